@@ -1,0 +1,89 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return err == std::errc() && end == text.data() + text.size();
+}
+
+bool ParseSeconds(const std::string& text, double& out) {
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return !text.empty() && end == text.c_str() + text.size() && std::isfinite(out) && out > 0.0 &&
+           out <= 1.0;
+}
+
+}  // namespace
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args,
+                                              std::string& error) {
+    CommandLine c;
+    using Flag = std::function<void()>;
+    using Valued = std::function<bool(const std::string&)>;
+    const std::map<std::string, Flag> flags{
+        {"--help", [&] { c.help = true; }},         {"-h", [&] { c.help = true; }},
+        {"--headless", [&] { c.headless = true; }}, {"--autoplay", [&] { c.autoplay = true; }},
+        {"--editor", [&] { c.editor = true; }},
+    };
+    const std::map<std::string, Valued> valued{
+        {"--data-dir", [&](const std::string& v) { return !(c.dataDir = v).empty(); }},
+        {"--lang", [&](const std::string& v) { return (c.lang = v) == "en" || v == "ru"; }},
+        {"--scene", [&](const std::string& v) { return ParseNumber(v, c.scene) && c.scene >= 0; }},
+        {"--frames",
+         [&](const std::string& v) { return ParseNumber(v, c.frames) && c.frames >= 0; }},
+        {"--fixed-dt", [&](const std::string& v) { return ParseSeconds(v, c.fixedDt); }},
+        {"--seed", [&](const std::string& v) { return c.seedGiven = ParseNumber(v, c.seed); }},
+        {"--record", [&](const std::string& v) { return !(c.record = v).empty(); }},
+        {"--replay", [&](const std::string& v) { return !(c.replay = v).empty(); }},
+        {"--dump-state", [&](const std::string& v) { return !(c.dumpState = v).empty(); }},
+        {"--screenshot", [&](const std::string& v) { return !(c.screenshot = v).empty(); }},
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (auto f = flags.find(arg); f != flags.end()) {
+            f->second();
+            continue;
+        }
+        auto v = valued.find(arg);
+        if (v == valued.end()) {
+            error = "unknown option " + arg;
+            return std::nullopt;
+        }
+        if (i + 1 >= args.size()) {
+            error = arg + " needs a value";
+            return std::nullopt;
+        }
+        if (!v->second(args[++i])) {
+            error = "bad value for " + arg + ": " + args[i];
+            return std::nullopt;
+        }
+    }
+    return c;
+}
+
+const char* CommandLine::Usage() {
+    return "Usage: ruvalife [options]\n"
+           "  (no options)       open the window on the main menu\n"
+           "  --headless         no window and no sound, virtual clock\n"
+           "  --data-dir DIR     where the save files, preferences and analytics go\n"
+           "  --lang en|ru       the language of the texts\n"
+           "  --scene N          start in scene N (0 menu, 1 story, 2 level, 3 world map)\n"
+           "  --frames N         stop after N frames (headless default: 600)\n"
+           "  --fixed-dt S       headless frame time in seconds (default 0.016667)\n"
+           "  --seed N           seed of the random service\n"
+           "  --record FILE      write the input of every frame to FILE\n"
+           "  --replay FILE      play the input recorded in FILE\n"
+           "  --autoplay         the walkthrough bot plays the story and prints a report\n"
+           "  --dump-state FILE  write a JSON snapshot of the game at the end\n"
+           "  --screenshot FILE  save a PNG of the last frame\n"
+           "  --editor           the maze builder on the level\n"
+           "  --help             this text\n";
+}

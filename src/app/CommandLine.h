@@ -1,0 +1,31 @@
+// The program's options, read from the command line. Bad input gives a one-line error for
+// the user and no options, never a crash.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+    bool help = false;
+    bool headless = false;
+    bool autoplay = false;
+    bool editor = false;
+    std::filesystem::path dataDir;
+    std::string lang;  // "en", "ru" or empty for the saved/system choice
+    int scene = 0;
+    long frames = -1;  // -1: until the game quits (headless: the replay's length or 600)
+    double fixedDt = 1.0 / 60.0;
+    unsigned seed = 1;
+    bool seedGiven = false;
+    std::filesystem::path record;
+    std::filesystem::path replay;
+    std::filesystem::path dumpState;
+    std::filesystem::path screenshot;
+
+    // Nothing, with `error` filled, when an option is unknown, lacks its value or has a bad one.
+    static std::optional<CommandLine> Parse(const std::vector<std::string>& args,
+                                            std::string& error);
+    static const char* Usage();
+};

@@ -1,0 +1,98 @@
+// ruvalife: the game's one program. Reads the command line, makes the engine and runs the
+// game in a window or headless.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/GameScenes.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/StateDump.h"
+#include "engine/headless/HeadlessRunner.h"
+
+namespace {
+
+int Fail(const std::string& message, int status) {
+    std::fprintf(stderr, "ruvalife: %s\n", message.c_str());
+    return status;
+}
+
+bool MakeFolder(const std::filesystem::path& dir, std::string& error) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec || !std::filesystem::is_directory(dir)) {
+        error = "cannot make the data folder " + dir.string() +
+                (ec ? ": " + ec.message() : std::string());
+        return false;
+    }
+    return true;
+}
+
+int RunHeadless(const CommandLine& options, engine::Engine& engine,
+                const engine::InputRecording* replay) {
+    engine::InputRecording record;
+    record.seed = options.seed;
+    record.frameTime = options.fixedDt;
+    long frames = options.frames;
+    if (frames < 0) {
+        frames = replay != nullptr ? static_cast<long>(replay->frames.size()) : 600;
+    }
+    engine::HeadlessRunner runner(engine.loop(), options.fixedDt);
+    runner.Run(frames, replay, options.record.empty() ? nullptr : &record);
+    if (!options.record.empty() && !record.Save(options.record)) {
+        return Fail("cannot write the recording " + options.record.string(), 1);
+    }
+    if (!options.dumpState.empty() &&
+        !engine::StateDump::Write(options.dumpState, engine::SceneManager::GetActiveScene())) {
+        return Fail("cannot write the state dump " + options.dumpState.string(), 1);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto parsed = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!parsed) {
+        return Fail(error + " (see --help)", 2);
+    }
+    CommandLine options = *parsed;
+    if (options.help) {
+        std::fputs(CommandLine::Usage(), stdout);
+        return 0;
+    }
+    if (!options.headless) {
+        return Fail("this build has no window yet; run with --headless", 1);
+    }
+    if (!options.dataDir.empty() && !MakeFolder(options.dataDir, error)) {
+        return Fail(error, 1);
+    }
+    std::optional<engine::InputRecording> replay;
+    if (!options.replay.empty()) {
+        replay = engine::InputRecording::Load(options.replay, error);
+        if (!replay) {
+            return Fail(error, 1);
+        }
+        if (!options.seedGiven) {
+            options.seed = replay->seed;
+        }
+        options.fixedDt = replay->frameTime;
+    }
+    if (options.lang == "ru" || options.lang == "en") {
+        engine::Application::SetSystemLanguage(options.lang == "ru"
+                                                   ? engine::SystemLanguage::Russian
+                                                   : engine::SystemLanguage::English);
+    }
+    engine::Engine engine({options.dataDir, {}, options.seed});
+    GameScenes::Register();
+    if (!engine::SceneManager::Has(options.scene)) {
+        return Fail("no scene " + std::to_string(options.scene), 2);
+    }
+    engine::SceneManager::LoadScene(options.scene);
+    engine::SceneManager::ApplyPending();
+    return RunHeadless(options, engine, replay ? &*replay : nullptr);
+}

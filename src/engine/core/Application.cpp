@@ -1,0 +1,65 @@
+#include "engine/core/Application.h"
+
+#include <cctype>
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+SystemLanguage Application::LanguageOfLocale(const std::string& locale) {
+    std::string code;
+    for (char ch : locale) {
+        if (!std::isalpha(static_cast<unsigned char>(ch))) {
+            break;
+        }
+        code += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    }
+    if (code.empty() || code == "c" || code == "posix") {
+        return SystemLanguage::Unknown;
+    }
+    if (code == "ru") {
+        return SystemLanguage::Russian;
+    }
+    if (code == "uk") {
+        return SystemLanguage::Ukrainian;
+    }
+    if (code == "be") {
+        return SystemLanguage::Belarusian;
+    }
+    return code == "en" ? SystemLanguage::English : SystemLanguage::Other;
+}
+
+SystemLanguage Application::systemLanguage() {
+    if (_language != SystemLanguage::Unknown) {
+        return _language;
+    }
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0') {
+            return LanguageOfLocale(value);
+        }
+    }
+    return SystemLanguage::Unknown;
+}
+
+bool Application::OpenURL(const std::string& url) {
+    const bool safe = url.rfind("https://", 0) == 0 && url.size() > 8 &&
+                      url.find_first_of(" \t\r\n\"'`\\") == std::string::npos;
+    if (!safe) {
+        Log::Warning("refused to open a non-https address");
+        return false;
+    }
+    if (_opener) {
+        _opener(url);
+    } else {
+        Log::Info("would open " + url);
+    }
+    return true;
+}
+
+void Application::SetUrlOpener(std::function<void(const std::string&)> opener) {
+    _opener = std::move(opener);
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+// A sound emitter on a scene object: one-shot effects and a playable, pausable clip (music).
+#pragma once
+
+#include "engine/core/AudioClip.h"
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class AudioBackend;
+
+class AudioSource : public Component {
+public:
+    AudioSource();
+
+    AudioClipRef clip;
+    float volume = 1.0f;
+    bool loop = false;
+    bool playOnAwake = false;
+
+    void PlayOneShot(const AudioClipRef& oneShot, float volumeScale = 1.0f);
+    void Play();
+    void Pause();
+    void UnPause();
+    void Stop();
+    bool isPlaying() const;
+    int sourceId() const { return _id; }
+
+    void Start() override;
+    void OnDestroy() override { Stop(); }
+
+private:
+    int _id;
+};
+
+// The master volume and the backend all sources play through.
+class AudioListener {
+public:
+    static float volume() { return _volume; }
+    static void SetVolume(float volume);
+    static void UseBackend(AudioBackend* backend);
+    // The backend in use; a silent recorder when none was installed.
+    static AudioBackend& Backend();
+
+private:
+    static inline float _volume = 1.0f;
+    static inline AudioBackend* _backend = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+// The services of one run, made in order and torn down together: data folder, preference
+// store, analytics file, random seed, game loop. The game reaches them through Current().
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "engine/core/DataFolder.h"
+#include "engine/core/GameLoop.h"
+#include "engine/core/Preferences.h"
+
+namespace engine {
+
+struct EngineSettings {
+    std::filesystem::path dataDir;    // empty: DataFolder::DefaultRoot()
+    std::filesystem::path prefsFile;  // empty: "prefs.txt" in the data folder
+    std::uint32_t seed = 1;
+};
+
+class Engine {
+public:
+    explicit Engine(const EngineSettings& settings);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    DataFolder& dataFolder() { return _data; }
+    Preferences& preferences() { return _prefs; }
+    GameLoop& loop() { return _loop; }
+
+    // The running engine; null before one is made and after it is gone.
+    static Engine* Current() { return _current; }
+
+private:
+    DataFolder _data;
+    Preferences _prefs;
+    GameLoop _loop;
+    static inline Engine* _current = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+// Key codes of the keyboard keys the game reads; values follow the common engine numbering
+// (the back key is 27, Escape).
+#pragma once
+
+namespace engine {
+
+enum class KeyCode : int {
+    None = 0,
+    Backspace = 8,
+    Return = 13,
+    Escape = 27,
+    Space = 32,
+    A = 97,
+    D = 100,
+    E = 101,
+    I = 105,
+    Q = 113,
+    S = 115,
+    T = 116,
+    W = 119,
+    Delete = 127,
+    UpArrow = 273,
+    DownArrow = 274,
+    RightArrow = 275,
+    LeftArrow = 276,
+    F11 = 292,
+    // Mouse buttons, so replays and bindings can treat them like keys.
+    Mouse0 = 323,
+};
+
+}  // namespace engine

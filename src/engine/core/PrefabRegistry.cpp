@@ -1,0 +1,27 @@
+#include "engine/core/PrefabRegistry.h"
+
+namespace engine {
+
+std::map<std::string, PrefabRegistry::Builder>& PrefabRegistry::Table() {
+    static std::map<std::string, Builder> table;
+    return table;
+}
+
+void PrefabRegistry::Register(const std::string& path, Builder builder) {
+    Table()[path] = std::move(builder);
+}
+
+bool PrefabRegistry::Has(const std::string& path) {
+    return Table().count(path) > 0;
+}
+
+const PrefabRegistry::Builder* PrefabRegistry::Find(const std::string& path) {
+    auto it = Table().find(path);
+    return it == Table().end() ? nullptr : &it->second;
+}
+
+void PrefabRegistry::Clear() {
+    Table().clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,147 @@
+#include "engine/core/Preferences.h"
+
+#include <cctype>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+// Keys are plain names: letters, digits, '_', '.', '-'. Anything else is not ours.
+bool ValidKey(const std::string& key) {
+    if (key.empty() || key.size() > 64) {
+        return false;
+    }
+    for (unsigned char ch : key) {
+        if (!(std::isalnum(ch) || ch == '_' || ch == '.' || ch == '-')) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string Trim(const std::string& s) {
+    const auto first = s.find_first_not_of(" \t\r");
+    if (first == std::string::npos) {
+        return {};
+    }
+    return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
+}
+
+}  // namespace
+
+Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
+    if (!_file.empty()) {
+        _folder = std::make_unique<DataFolder>(_file.parent_path());
+    }
+    Load();
+}
+
+std::map<std::string, int> Preferences::Parse(const std::string& text, int* skipped) {
+    std::map<std::string, int> values;
+    int bad = 0;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        line = Trim(line);
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        const auto eq = line.find('=');
+        const std::string key = Trim(line.substr(0, eq));
+        const std::string value = eq == std::string::npos ? "" : Trim(line.substr(eq + 1));
+        int parsed = 0;
+        auto [end, err] = std::from_chars(value.data(), value.data() + value.size(), parsed);
+        if (!ValidKey(key) || value.empty() || err != std::errc() ||
+            end != value.data() + value.size()) {
+            ++bad;
+            continue;
+        }
+        values[key] = parsed;
+    }
+    if (skipped != nullptr) {
+        *skipped = bad;
+    }
+    return values;
+}
+
+void Preferences::Load() {
+    if (_file.empty() || !std::filesystem::exists(_file)) {
+        return;
+    }
+    std::ifstream in(_file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    int skipped = 0;
+    _values = Parse(text.str(), &skipped);
+    if (skipped > 0) {
+        Log::Warning("Preferences: skipped " + std::to_string(skipped) + " unreadable line(s) in " +
+                     _file.string());
+    }
+}
+
+int Preferences::GetInt(const std::string& key, int defaultValue) const {
+    auto it = _values.find(key);
+    return it == _values.end() ? defaultValue : it->second;
+}
+
+void Preferences::SetInt(const std::string& key, int value) {
+    if (!ValidKey(key)) {
+        Log::Warning("Preferences: refused key \"" + key + "\"");
+        return;
+    }
+    auto it = _values.find(key);
+    if (it != _values.end() && it->second == value) {
+        return;
+    }
+    _values[key] = value;
+    Save();
+}
+
+void Preferences::DeleteKey(const std::string& key) {
+    if (_values.erase(key) > 0) {
+        Save();
+    }
+}
+
+void Preferences::Save() {
+    if (!_folder) {
+        return;
+    }
+    std::string text;
+    for (const auto& [k, v] : _values) {
+        text += k + "=" + std::to_string(v) + "\n";
+    }
+    _folder->WriteAtomic(_file.filename().string(),
+                         std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
+int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
+    return Store().GetInt(key, defaultValue);
+}
+
+void PlayerPrefs::SetInt(const std::string& key, int value) {
+    Store().SetInt(key, value);
+}
+
+bool PlayerPrefs::HasKey(const std::string& key) {
+    return Store().HasKey(key);
+}
+
+void PlayerPrefs::DeleteKey(const std::string& key) {
+    Store().DeleteKey(key);
+}
+
+void PlayerPrefs::Use(Preferences* store) {
+    _store = store;
+}
+
+Preferences& PlayerPrefs::Store() {
+    static Preferences memoryOnly;
+    return _store != nullptr ? *_store : memoryOnly;
+}
+
+}  // namespace engine

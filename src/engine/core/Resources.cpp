@@ -1,0 +1,23 @@
+#include "engine/core/Resources.h"
+
+namespace engine {
+
+std::map<std::string, TextureRef>& Resources::Textures() {
+    static std::map<std::string, TextureRef> textures;
+    return textures;
+}
+
+void Resources::RegisterTexture(const std::string& path, int width, int height) {
+    Textures()[path] = std::make_shared<const Texture>(Texture{path, width, height});
+}
+
+TextureRef Resources::LoadTexture(const std::string& path) {
+    auto it = Textures().find(path);
+    return it == Textures().end() ? nullptr : it->second;
+}
+
+void Resources::Clear() {
+    Textures().clear();
+}
+
+}  // namespace engine

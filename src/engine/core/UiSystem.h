@@ -1,0 +1,27 @@
+// Turns the primary pointer into taps on the interface: the topmost raycast target under
+// the pointer takes the press; a release on the same button clicks it.
+#pragma once
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+class Scene;
+class UiButton;
+class UiImage;
+
+class UiSystem {
+public:
+    // Screen pixels (origin bottom-left) to working units (origin top-left).
+    static glm::vec2 ToWorking(const glm::vec2& pixels);
+    // The topmost raycast-target image at a working-unit point, or null.
+    static UiImage* HitTest(Scene& scene, const glm::vec2& working);
+    // Reads this frame's pointer input and clicks buttons (called once per frame).
+    static void Process(Scene& scene);
+    static void Reset() { _pressed = nullptr; }
+
+private:
+    static inline UiButton* _pressed = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#include "framework/helpers/DisplayHelper.h"
+
+#include "engine/core/Screen.h"
+
+void DisplayHelper::UpdateScreenSacle() {
+    ScreenScale = static_cast<float>(engine::Screen::width()) / WorkingScreenSize.x;
+}
+
+float DisplayHelper::Scale() {
+    // Converting before any scene computed the scale would otherwise divide by zero.
+    if (ScreenScale <= 0.0f) {
+        UpdateScreenSacle();
+    }
+    return ScreenScale;
+}
+
+glm::vec2 DisplayHelper::EngineToNormalCoord(glm::vec2 position) {
+    return {position.x, static_cast<float>(engine::Screen::height()) - position.y};
+}
+
+glm::vec3 DisplayHelper::EngineToNormalCoord(glm::vec3 position) {
+    return {EngineToNormalCoord(glm::vec2(position)), position.z};
+}
+
+glm::vec2 DisplayHelper::EngineToScreenCoord(glm::vec2 position) {
+    return EngineToNormalCoord(position) / Scale();
+}
+
+glm::vec3 DisplayHelper::EngineToScreenCoord(glm::vec3 position) {
+    return EngineToNormalCoord(position) / Scale();
+}

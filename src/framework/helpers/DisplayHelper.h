@@ -1,0 +1,26 @@
+// The game is laid out for a 768 x 1280 portrait screen; this scales that working size to the
+// real screen and converts engine screen points (origin bottom left) to layout points.
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+class DisplayHelper {
+public:
+    static inline const glm::vec2 WorkingScreenSize{768.0f, 1280.0f};
+    // Screen width in pixels / 768; 0 until first computed.
+    static inline float ScreenScale = 0.0f;
+
+    static void UpdateScreenSacle();
+
+    // Engine pixels with the origin moved to the top left; z is kept.
+    static glm::vec2 EngineToNormalCoord(glm::vec2 position);
+    static glm::vec3 EngineToNormalCoord(glm::vec3 position);
+    // Engine pixels to working-size units with a top-left origin; z is scaled too.
+    static glm::vec2 EngineToScreenCoord(glm::vec2 position);
+    static glm::vec3 EngineToScreenCoord(glm::vec3 position);
+
+private:
+    // The scale, computed first when nothing has computed it yet.
+    static float Scale();
+};
