@@ -1,3 +1,6 @@
+#include <limits>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "EventLog.h"
@@ -12,11 +15,19 @@ public:
     int steps = 0;
     int frames = 0;
     float fixedDelta = 0.0f;
+    std::vector<int> stepsPerFrame;
     void FixedUpdate() override {
         ++steps;
         fixedDelta = engine::Time::deltaTime();
     }
-    void Update() override { ++frames; }
+    void Update() override {
+        ++frames;
+        stepsPerFrame.push_back(steps - _stepsAtLastFrame);
+        _stepsAtLastFrame = steps;
+    }
+
+private:
+    int _stepsAtLastFrame = 0;
 };
 
 }  // namespace
@@ -53,6 +64,21 @@ INSTANTIATE_TEST_SUITE_P(FrameTimes, ClockSteps,
                                            ClockCase{0.05, 20, 0.5f, 25},
                                            ClockCase{0.05, 20, 0.0f, 0},
                                            ClockCase{5.0, 1, 1.0f, 16}));  // capped at 1/3 s
+
+TEST(Clock, StepsAreSpreadOverTheFramesThatOweThem) {
+    const std::vector<std::pair<double, std::vector<int>>> cases{
+        {0.016, {0, 1, 1, 1, 1, 0, 1, 1, 1, 1}},
+        {0.05, {2, 3, 2, 3, 2, 3}},
+    };
+    for (const auto& [frameTime, expected] : cases) {
+        World world;
+        auto& counter = world.scene().CreateObject("c").AddComponent<StepCounter>();
+        for (size_t i = 0; i < expected.size(); ++i) {
+            world.Frame(frameTime);
+        }
+        EXPECT_EQ(counter.stepsPerFrame, expected) << frameTime;
+    }
+}
 
 TEST(Clock, ReportsScaledAndUnscaledFrameTime) {
     World world;

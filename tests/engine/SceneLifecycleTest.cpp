@@ -23,11 +23,15 @@ public:
 TEST(SceneLifecycle, HooksRunInOrderAcrossTheFirstFrames) {
     Events log;  // outlives the world: components write to it while it closes
     World world;
-    world.scene().CreateObject("a").AddComponent<Recorder>(log);
+    world.scene().CreateObject("a").AddComponent<Recorder>(log, "a");
+    world.scene().CreateObject("b").AddComponent<Recorder>(log, "b");
     world.Frame(0.02);
     world.Frame(0.02);
-    EXPECT_THAT(log, ElementsAre("r.Awake", "r.OnEnable", "r.Start", "r.FixedUpdate", "r.Update",
-                                 "r.LateUpdate", "r.FixedUpdate", "r.Update", "r.LateUpdate"));
+    EXPECT_THAT(
+        log, ElementsAre("a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "a.Start", "b.Start",
+                         "a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.Update", "a.LateUpdate",
+                         "b.LateUpdate", "a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.Update",
+                         "a.LateUpdate", "b.LateUpdate"));
 }
 
 TEST(SceneLifecycle, BuildBatchDelaysAwakeUntilReferencesAreSet) {
@@ -66,21 +70,20 @@ TEST(SceneLifecycle, DestroyWaitsForTheEndOfTheFrameOrTheDelay) {
     now.AddComponent<Recorder>(log, "now");
     auto& later = world.scene().CreateObject("later");
     later.AddComponent<Recorder>(log, "later");
-    world.Frame(0.02);
+    world.Frame(0.02);  // t = 0.02
     world.scene().Destroy(now);
-    world.scene().Destroy(later, 0.1f);
+    world.scene().Destroy(later, 0.05f);  // due at t = 0.07
     EXPECT_FALSE(now.destroyed());
-    world.Frame(0.02);
+    world.Frame(0.02);  // t = 0.04
     EXPECT_TRUE(now.destroyed());
     EXPECT_EQ(world.scene().Find("now"), nullptr);
     EXPECT_EQ(Count(log, "now.OnDestroy"), 1);
-    for (int i = 0; i < 3; ++i) {
-        world.Frame(0.02);
-    }
+    world.Frame(0.02);  // t = 0.06
     EXPECT_FALSE(later.destroyed());
-    world.Frame(0.02);
-    world.Frame(0.02);
+    EXPECT_EQ(Count(log, "later.Update"), 3);
+    world.Frame(0.02);  // t = 0.08
     EXPECT_TRUE(later.destroyed());
+    EXPECT_EQ(Count(log, "later.Update"), 4);  // its last frame still ran
     EXPECT_EQ(Count(log, "later.OnDestroy"), 1);
 }
 

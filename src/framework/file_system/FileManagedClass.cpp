@@ -1,0 +1,20 @@
+#include "framework/file_system/FileManagedClass.h"
+
+#include <stdexcept>
+
+#include "framework/file_system/FileManager.h"
+
+bool FileManagedClass::Save(const std::string& fileName) const {
+    return FileManager::Save(fileName, ConvertToSaveData());
+}
+
+void FileManagedClass::Load(const std::string& fileName) {
+    LoadFromSaveData(FileManager::Load(fileName, ConvertToSaveData()));
+}
+
+void FileManagedClass::RequireCount(const std::vector<FileManagerData>& datas, std::size_t count) {
+    if (datas.size() != count) {
+        throw std::invalid_argument("record expects " + std::to_string(count) + " values, got " +
+                                    std::to_string(datas.size()));
+    }
+}

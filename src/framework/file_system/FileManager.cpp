@@ -1,0 +1,184 @@
+#include "framework/file_system/FileManager.h"
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "framework/file_system/ByteConverter.h"
+
+namespace {
+
+engine::DataFolder*& CurrentFolder() {
+    static engine::DataFolder* folder = nullptr;
+    return folder;
+}
+
+engine::DataFolder* FolderFor(const std::string& fileName) {
+    engine::DataFolder* folder = CurrentFolder();
+    if (folder == nullptr) {
+        engine::Log::Error("save file " + fileName + ": no data folder set");
+    }
+    return folder;
+}
+
+// Up to count bytes from the stream; what lies past its end stays zero.
+FileManager::Bytes ReadUpTo(std::istream& stream, std::int32_t count) {
+    FileManager::Bytes bytes(static_cast<std::size_t>(count), 0);
+    if (count > 0 && stream.good()) {
+        stream.read(reinterpret_cast<char*>(bytes.data()), count);
+    }
+    if (stream.bad()) {
+        throw std::runtime_error("read error");
+    }
+    return bytes;
+}
+
+std::int32_t ReadTextByteCount(std::istream& stream) {
+    const std::int32_t count = ByteConverter::GetInt32(ReadUpTo(stream, 4));
+    if (count < 0 || count % 2 != 0 || count > FileManager::kMaxStringBytes) {
+        throw std::runtime_error("bad text byte count " + std::to_string(count));
+    }
+    return count;
+}
+
+// Logs why there is nothing to read: a missing file is normal, anything else in its place
+// is not.
+void ReportMissing(const engine::DataFolder& folder, const std::string& fileName) {
+    std::error_code ec;
+    if (std::filesystem::exists(folder.PathOf(fileName), ec)) {
+        engine::Log::Warning("save file " + fileName + " is not a regular file; not read");
+    } else {
+        engine::Log::Info("no save file " + fileName);
+    }
+}
+
+void ReportShort(const std::istream& stream, const std::string& fileName) {
+    if (stream.eof()) {
+        engine::Log::Warning("save file " + fileName +
+                             " is shorter than its layout; missing values read as zero");
+    }
+}
+
+}  // namespace
+
+void FileManager::SetFolder(engine::DataFolder* folder) {
+    CurrentFolder() = folder;
+}
+
+engine::DataFolder* FileManager::Folder() {
+    return CurrentFolder();
+}
+
+FileManager::Bytes FileManager::GetSaveDatas(const std::vector<FileManagerData>& datas) {
+    Bytes buffer;
+    for (const FileManagerData& entry : datas) {
+        const Bytes bytes = ByteConverter::GetBytes(entry);
+        if (entry.DataType == FileManagerTypes::String) {
+            if (bytes.size() > static_cast<std::size_t>(kMaxStringBytes)) {
+                throw std::length_error("save text of " + std::to_string(bytes.size()) +
+                                        " bytes is too long");
+            }
+            const Bytes count = ByteConverter::GetBytes(static_cast<std::int32_t>(bytes.size()));
+            buffer.insert(buffer.end(), count.begin(), count.end());
+        }
+        buffer.insert(buffer.end(), bytes.begin(), bytes.end());
+    }
+    return buffer;
+}
+
+void FileManager::SaveDatas(std::ostream& stream, const std::vector<FileManagerData>& datas) {
+    const Bytes bytes = GetSaveDatas(datas);
+    stream.write(reinterpret_cast<const char*>(bytes.data()),
+                 static_cast<std::streamsize>(bytes.size()));
+    if (!stream) {
+        throw std::runtime_error("write error");
+    }
+}
+
+void FileManager::LoadDatas(std::istream& stream, std::vector<FileManagerData>& datas) {
+    for (FileManagerData& entry : datas) {
+        std::int32_t size = ByteConverter::GetSize(entry);
+        if (entry.DataType == FileManagerTypes::String) {
+            size = ReadTextByteCount(stream);
+        }
+        ByteConverter::GetData(entry, ReadUpTo(stream, size));
+    }
+}
+
+bool FileManager::Save(const std::string& fileName, const std::vector<FileManagedClass*>& objs) {
+    Bytes buffer;
+    for (const FileManagedClass* obj : objs) {
+        const Bytes bytes = GetSaveDatas(obj->ConvertToSaveData());
+        buffer.insert(buffer.end(), bytes.begin(), bytes.end());
+    }
+    engine::DataFolder* folder = FolderFor(fileName);
+    return folder != nullptr && folder->WriteAtomic(fileName, buffer);
+}
+
+bool FileManager::Save(const std::string& fileName, const std::vector<FileManagerData>& datas) {
+    const Bytes buffer = GetSaveDatas(datas);
+    engine::DataFolder* folder = FolderFor(fileName);
+    return folder != nullptr && folder->WriteAtomic(fileName, buffer);
+}
+
+bool FileManager::Load(const std::string& fileName, const std::vector<FileManagedClass*>& objs) {
+    engine::DataFolder* folder = FolderFor(fileName);
+    if (folder == nullptr) {
+        return false;
+    }
+    if (!folder->Exists(fileName)) {
+        ReportMissing(*folder, fileName);
+        return false;
+    }
+    try {
+        std::ifstream stream(folder->PathOf(fileName), std::ios::binary);
+        if (!stream) {
+            throw std::runtime_error("cannot open");
+        }
+        for (FileManagedClass* obj : objs) {
+            std::vector<FileManagerData> datas = obj->ConvertToSaveData();
+            LoadDatas(stream, datas);
+            obj->LoadFromSaveData(datas);
+        }
+        ReportShort(stream, fileName);
+        return true;
+    } catch (const std::exception& error) {
+        engine::Log::Warning("save file " + fileName + " is damaged (" + error.what() +
+                             "); not read");
+        return false;
+    }
+}
+
+std::vector<FileManagerData> FileManager::Load(const std::string& fileName,
+                                               std::vector<FileManagerData> datas) {
+    engine::DataFolder* folder = FolderFor(fileName);
+    if (folder == nullptr || !folder->Exists(fileName)) {
+        return datas;
+    }
+    std::ifstream stream(folder->PathOf(fileName), std::ios::binary);
+    if (!stream) {
+        throw std::runtime_error("save file " + fileName + " cannot be opened");
+    }
+    LoadDatas(stream, datas);
+    ReportShort(stream, fileName);
+    return datas;
+}
+
+void FileManager::Delete(const std::string& fileName) {
+    engine::DataFolder* folder = FolderFor(fileName);
+    if (folder != nullptr && folder->Exists(fileName)) {
+        folder->Remove(fileName);
+    }
+}
+
+bool FileManager::SaveText(const std::string& fileName, const std::vector<std::string>& datas) {
+    Bytes buffer;
+    for (const std::string& line : datas) {
+        buffer.insert(buffer.end(), line.begin(), line.end());
+        buffer.push_back('\n');
+    }
+    engine::DataFolder* folder = FolderFor(fileName);
+    return folder != nullptr && folder->WriteAtomic(fileName, buffer);
+}

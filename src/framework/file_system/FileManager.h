@@ -1,0 +1,58 @@
+// Reads and writes save files in the persistent data folder. A file is the plain
+// concatenation of its values' encodings; the record's own value list is the template for
+// reading it back. Saving replaces a file atomically, so a failed save leaves the old one.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "engine/core/DataFolder.h"
+#include "framework/file_system/FileManagedClass.h"
+#include "framework/file_system/FileManagerData.h"
+
+class FileManager {
+public:
+    using Bytes = std::vector<std::uint8_t>;
+
+    // The longest text the codec reads or writes, in bytes. A longer count in a file marks it
+    // as damaged rather than asking for that much memory.
+    static constexpr std::int32_t kMaxStringBytes = 64 * 1024;
+
+    // The folder every file name is relative to; set by the game at start-up (tests set their
+    // own). Without one, saves and loads log an error and do nothing.
+    static void SetFolder(engine::DataFolder* folder);
+    static engine::DataFolder* Folder();
+
+    // The encoding of all values in list order; throws when a value cannot be encoded.
+    static Bytes GetSaveDatas(const std::vector<FileManagerData>& datas);
+    static void SaveDatas(std::ostream& stream, const std::vector<FileManagerData>& datas);
+    // Fills every entry from the stream by the entries' types. Past the end of the stream a
+    // value reads as zero bytes. Throws std::runtime_error on a bad text byte count or a
+    // failing stream.
+    static void LoadDatas(std::istream& stream, std::vector<FileManagerData>& datas);
+
+    // Write the objects' values one after another (or one value list) into one file; false
+    // when the file could not be written (logged by the data folder).
+    static bool Save(const std::string& fileName, const std::vector<FileManagedClass*>& objs);
+    // A braced list of records ({&a, &b}) would otherwise also fit the value-list overloads.
+    static bool Save(const std::string& fileName, std::initializer_list<FileManagedClass*> objs) {
+        return Save(fileName, std::vector<FileManagedClass*>(objs));
+    }
+    static bool Save(const std::string& fileName, const std::vector<FileManagerData>& datas);
+    // Reads one file into the objects in order; true when the file existed and every object
+    // took its values. A damaged file is logged and gives false; objects already read keep
+    // what they took, the failing one and those after it are left as they were.
+    static bool Load(const std::string& fileName, const std::vector<FileManagedClass*>& objs);
+    static bool Load(const std::string& fileName, std::initializer_list<FileManagedClass*> objs) {
+        return Load(fileName, std::vector<FileManagedClass*>(objs));
+    }
+    // The template filled from the file, or unchanged when there is no file; errors throw.
+    static std::vector<FileManagerData> Load(const std::string& fileName,
+                                             std::vector<FileManagerData> datas);
+    static void Delete(const std::string& fileName);
+    // The strings as UTF-8 lines of a text file.
+    static bool SaveText(const std::string& fileName, const std::vector<std::string>& datas);
+};
