@@ -1,6 +1,6 @@
 // One fixed step of the contact world: one moving body among N static triggers spread over
-// a town-sized grid. The cost should follow the body, not N. The whole scene step (every
-// component's FixedUpdate as well) is measured beside it for reference.
+// a town-sized grid. The cost should follow the body, not N. A whole frame holding one fixed
+// step (every phase of the scene) is measured beside it.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -41,6 +41,9 @@ void FixedStep(benchmark::State& state) {
         hero.transform().SetPosition({x, 0.0f, 0.0f});
         if constexpr (WholeScene) {
             scene.RunFixedStep();
+            scene.RunUpdate();
+            scene.RunLateUpdate();
+            scene.RunGui();
         } else {
             scene.physics().Step();
         }
@@ -50,11 +53,11 @@ void FixedStep(benchmark::State& state) {
 void ContactStep(benchmark::State& state) {
     FixedStep<false>(state);
 }
-void SceneFixedStep(benchmark::State& state) {
+void FrameWithOneStep(benchmark::State& state) {
     FixedStep<true>(state);
 }
 
 }  // namespace
 
 BENCHMARK(ContactStep)->Arg(100)->Arg(1000)->Arg(10000);
-BENCHMARK(SceneFixedStep)->Arg(100)->Arg(1000)->Arg(10000);
+BENCHMARK(FrameWithOneStep)->Arg(100)->Arg(1000)->Arg(10000);

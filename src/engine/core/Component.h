@@ -34,9 +34,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The default bodies of the per-step hooks mark themselves idle, so the scene stops
+    // calling hooks a component does not have. An override must not call these bases.
+    virtual void FixedUpdate() { _idleHooks |= kIdleFixedUpdate; }
+    virtual void Update() { _idleHooks |= kIdleUpdate; }
+    virtual void LateUpdate() { _idleHooks |= kIdleLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
@@ -45,7 +47,7 @@ public:
     virtual void OnCollisionEnter(Collider& /*other*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     // Immediate-mode drawing over the screen (Gui::DrawTexture), once per frame.
-    virtual void OnGUI() {}
+    virtual void OnGUI() { _idleHooks |= kIdleGui; }
     // An animation state reached a timed event (see Animator).
     virtual void OnAnimationEvent(const std::string& /*eventName*/) {}
     // Adds the component's own state to a snapshot (--dump-state); nothing by default.
@@ -55,11 +57,18 @@ private:
     friend class GameObject;
     friend class Scene;
 
+    static constexpr unsigned kIdleFixedUpdate = 1;
+    static constexpr unsigned kIdleUpdate = 2;
+    static constexpr unsigned kIdleLateUpdate = 4;
+    static constexpr unsigned kIdleGui = 8;
+    static constexpr unsigned kIdleAll = 15;
+
     GameObject* _owner = nullptr;
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;
     bool _enableNotified = false;
+    unsigned _idleHooks = 0;
 };
 
 }  // namespace engine

@@ -69,6 +69,9 @@ void GameObject::RefreshActivation() {
             Scene::Guard(c, "Awake", [&c] { c.Awake(); });
         }
         const bool live = active && c._enabled && !_destroyed;
+        if (live != c._enableNotified) {
+            _scene->MarkTickingDirty();
+        }
         if (live && !c._enableNotified) {
             c._enableNotified = true;
             Scene::Guard(c, "OnEnable", [&c] { c.OnEnable(); });
@@ -93,6 +96,7 @@ void GameObject::MarkDestroyed() {
         Component& c = *_components[i];
         if (c._enableNotified) {
             c._enableNotified = false;
+            _scene->MarkTickingDirty();
             Scene::Guard(c, "OnDisable", [&c] { c.OnDisable(); });
         }
         if (c._awoken) {

@@ -17,16 +17,9 @@ Scene::~Scene() {
     }
 }
 
-void Scene::Guard(Component& component, const char* what, const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        Log::Error(component.gameObject().name() + "/" + component.TypeName() + "." + what +
-                   " failed: " + e.what());
-    } catch (...) {
-        Log::Error(component.gameObject().name() + "/" + component.TypeName() + "." + what +
-                   " failed with an unknown exception");
-    }
+void Scene::ReportFailure(Component& component, const char* what, const char* error) {
+    Log::Error(component.gameObject().name() + "/" + component.TypeName() + "." + what +
+               " failed: " + error);
 }
 
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {
@@ -122,29 +115,43 @@ std::vector<GameObject*> Scene::Roots() const {
     return out;
 }
 
-// Visits every live, enabled component of an active object. The object count and each
-// object's component count are taken when the visit reaches them, so objects made during
-// the phase wait for the next one.
-template <class F>
-void Scene::ForEachLive(F&& f) {
-    const size_t count = _objects.size();
-    for (size_t i = 0; i < count; ++i) {
-        GameObject& o = *_objects[i];
-        if (o.destroyed() || !o.activeInHierarchy()) {
-            continue;
+// The components that still need calls: enabled on an active object and either not started
+// or with a per-step hook of their own. Rebuilt only after something changed, so a scene
+// full of static pieces costs nothing per step.
+void Scene::RefreshTicking() {
+    if (!_tickingDirty) {
+        return;
+    }
+    _tickingDirty = false;
+    _ticking.clear();
+    for (const auto& o : _objects) {
+        for (const auto& c : o->_components) {
+            if (c->_enableNotified && (!c->_started || c->_idleHooks != Component::kIdleAll)) {
+                _ticking.push_back(c.get());
+            }
         }
-        const size_t components = o._components.size();
-        for (size_t j = 0; j < components; ++j) {
-            Component& c = *o._components[j];
-            if (c._enableNotified && c._enabled && !o.destroyed() && o.activeInHierarchy()) {
-                f(c);
+    }
+}
+
+// Visits the ticking components in creation order. Components enabled during the phase wait
+// for the next one; those disabled or destroyed during it are skipped.
+template <class F>
+void Scene::ForEachLive(unsigned idleHook, F&& f) {
+    RefreshTicking();
+    const size_t count = _ticking.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component& c = *_ticking[i];
+        if ((c._idleHooks & idleHook) == 0 && c._enableNotified && c._enabled) {
+            f(c);
+            if (c._idleHooks == Component::kIdleAll && c._started) {
+                _tickingDirty = true;
             }
         }
     }
 }
 
 void Scene::RunStarts() {
-    ForEachLive([](Component& c) {
+    ForEachLive(0, [](Component& c) {
         if (!c._started) {
             c._started = true;
             Guard(c, "Start", [&c] { c.Start(); });
@@ -154,27 +161,38 @@ void Scene::RunStarts() {
 
 void Scene::RunFixedStep() {
     RunStarts();
-    ForEachLive([](Component& c) { Guard(c, "FixedUpdate", [&c] { c.FixedUpdate(); }); });
+    ForEachLive(Component::kIdleFixedUpdate,
+                [](Component& c) { Guard(c, "FixedUpdate", [&c] { c.FixedUpdate(); }); });
     _physics.Step();
 }
 
 void Scene::RunUpdate() {
     RunStarts();
-    ForEachLive([](Component& c) { Guard(c, "Update", [&c] { c.Update(); }); });
+    ForEachLive(Component::kIdleUpdate,
+                [](Component& c) { Guard(c, "Update", [&c] { c.Update(); }); });
 }
 
 void Scene::RunLateUpdate() {
-    ForEachLive([](Component& c) { Guard(c, "LateUpdate", [&c] { c.LateUpdate(); }); });
+    ForEachLive(Component::kIdleLateUpdate,
+                [](Component& c) { Guard(c, "LateUpdate", [&c] { c.LateUpdate(); }); });
 }
 
 void Scene::RunGui() {
-    ForEachLive([](Component& c) { Guard(c, "OnGUI", [&c] { c.OnGUI(); }); });
+    ForEachLive(Component::kIdleGui, [](Component& c) { Guard(c, "OnGUI", [&c] { c.OnGUI(); }); });
 }
 
 void Scene::SendApplicationPause(bool paused) {
-    ForEachLive([paused](Component& c) {
-        Guard(c, "OnApplicationPause", [&c, paused] { c.OnApplicationPause(paused); });
-    });
+    // Every live component, ticking or not: pausing is rare and must reach them all.
+    const size_t count = _objects.size();
+    for (size_t i = 0; i < count; ++i) {
+        const auto& components = _objects[i]->_components;
+        for (size_t j = 0; j < components.size(); ++j) {
+            Component& c = *components[j];
+            if (c._enableNotified) {
+                Guard(c, "OnApplicationPause", [&c, paused] { c.OnApplicationPause(paused); });
+            }
+        }
+    }
 }
 
 void Scene::EndOfFrame() {

@@ -3,6 +3,7 @@
 // pointer is safe to ask `destroyed()`.
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -73,14 +74,27 @@ public:
     void SendApplicationPause(bool paused);
 
     // Runs one component callback; an exception is logged and the frame goes on.
-    static void Guard(Component& component, const char* what, const std::function<void()>& call);
+    template <class F>
+    static void Guard(Component& component, const char* what, F&& call) {
+        try {
+            call();
+        } catch (const std::exception& e) {
+            ReportFailure(component, what, e.what());
+        } catch (...) {
+            ReportFailure(component, what, "an unknown exception");
+        }
+    }
 
 private:
     friend class GameObject;
 
+    static void ReportFailure(Component& component, const char* what, const char* error);
     void RunStarts();
+    void RefreshTicking();
+    void MarkTickingDirty() { _tickingDirty = true; }
+    // Visits live components, skipping those whose `idleHook` is known to be empty.
     template <class F>
-    void ForEachLive(F&& f);
+    void ForEachLive(unsigned idleHook, F&& f);
     void DestroyNow(GameObject& object);
 
     struct PendingDestroy {
@@ -95,6 +109,8 @@ private:
     Physics _physics;
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<PendingDestroy> _pendingDestroy;
+    std::vector<Component*> _ticking;
+    bool _tickingDirty = true;
 };
 
 }  // namespace engine
