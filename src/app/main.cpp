@@ -12,6 +12,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/StateDump.h"
 #include "engine/headless/HeadlessRunner.h"
+#include "framework/file_system/FileManager.h"
+#include "framework/helpers/MathHelpers.h"
 
 namespace {
 
@@ -88,6 +90,9 @@ int main(int argc, char** argv) {
                                                    : engine::SystemLanguage::English);
     }
     engine::Engine engine({options.dataDir, {}, options.seed});
+    FileManager::SetFolder(&engine.dataFolder());
+    // Both random sources follow the seed, so a replay draws the same numbers.
+    MathHelpers::Rnd().seed(options.seed);
     GameScenes::Register();
     if (!engine::SceneManager::Has(options.scene)) {
         return Fail("no scene " + std::to_string(options.scene), 2);

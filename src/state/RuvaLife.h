@@ -1,0 +1,91 @@
+// The process-wide game state: progress records, save files, player settings and the scene
+// changes. Every scene controller calls Init, ScreenInit, OnScreenLoaded and Tick.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "framework/GameLanguages.h"
+#include "framework/GameLife.h"
+#include "state/RuvaBigQuests.h"
+#include "state/RuvaLifeGlobalData.h"
+#include "state/TaskData.h"
+#include "state/UserStateData.h"
+
+class RuvaLife {
+public:
+    using GameLanguages = ::GameLanguages;
+    enum class ControlTypes : std::int32_t { Dynamic = 1, Stopper = 2 };
+
+    // Scene indices of the game.
+    static constexpr int kMenuScene = 0;
+    static constexpr int kStoryScene = 1;
+    static constexpr int kLevelScene = 2;
+
+    // Save files in the persistent data folder.
+    static inline const std::string kGlobalFile = "gld.kfd";
+    static inline const std::string kUserStateFile = "sl.kfd";
+    static inline const std::string kTasksFile = "tsk.kfd";
+    static inline const std::string kUserQuestsFile = "beq.kfd";
+
+    // Once per process: state, saves, settings.
+    static void Init();
+    // Reads the save files; a missing or older global file is rewritten instead.
+    static void LoadGame();
+    static void SaveGame();
+    static void SaveGlobalOnly();
+    static void SaveUserStateOnly();
+    static void SaveUserQuestsOnly();
+    // One file holds the whole task table, so worldNum chooses nothing.
+    static void SaveTaskWorldOnly(int worldNum, bool notSaveIfNotRealeased = false);
+    // Progress back to defaults and written out; settings are kept.
+    static void ResetGame();
+    static void ResetGameDataToDefault();
+
+    // The Russian text when the language is Russian, the English one otherwise.
+    static std::string GetString(const std::string& strEn, const std::string& strRu);
+    static void PlayStory(int storyNum);
+
+    static void InitLanguage();
+    static void SetLanguage(GameLanguages language);
+    static void InitSound();
+    static void SetSound(bool enabled);
+    // Master volume follows SoundEnabled, so sound off silences music too.
+    static void SetAudioSound();
+    static void SetMusic(bool enabled);
+    static void InitControls();
+    static void SetControls(ControlTypes controlType);
+
+    static bool GetIsRate();
+    static void SetGameAsRate();
+    // True once the world number has grown since the previous map visit of this process.
+    static bool RateLastLevelNumOnMap();
+    static void RateShowed();
+
+    static void ScreenInit(GameLife::BackPressAction onBackPress);
+    static void OnScreenLoaded();
+    static void Tick();
+    static void DrawLoadingScreen();
+
+    static void GoToMenu();
+    static void GoToStory();
+    static void GoToLevel();
+
+    // Everything back to how a fresh process starts (tests and restarts of the runner).
+    static void ResetProcessState();
+
+    static inline RuvaLifeGlobalData GlobalData;
+    static inline ::GameLife GameLife;
+    static inline UserStateData UserState;
+    static inline TaskData Tasks;
+    static inline RuvaBigQuests UserQuests;
+    static inline GameLanguages Language = GameLanguages::English;
+    static inline bool SoundEnabled = true;
+    static inline bool MusicEnabled = true;
+    static inline ControlTypes ControlType = ControlTypes::Dynamic;
+
+private:
+    static inline bool _inited = false;
+    static inline int _rateLastLevelOnMap = 99999;
+    static inline bool _rateYes = false;
+};
