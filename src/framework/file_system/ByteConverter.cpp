@@ -1,7 +1,7 @@
 #include "framework/file_system/ByteConverter.h"
 
 #include <algorithm>
-#include <bit>
+#include <cstring>
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
@@ -228,8 +228,11 @@ Bytes ByteConverter::GetBytes(std::int64_t value) {
     return ToLittleEndian(static_cast<std::uint64_t>(value));
 }
 
+// memcpy rather than std::bit_cast: the browser build's C++ library does not have it yet.
 Bytes ByteConverter::GetBytes(float value) {
-    return ToLittleEndian(std::bit_cast<std::uint32_t>(value));
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return ToLittleEndian(bits);
 }
 
 Bytes ByteConverter::GetBytes(bool value) {
@@ -249,7 +252,10 @@ std::int64_t ByteConverter::GetInt64(ByteView bytes) {
 }
 
 float ByteConverter::GetSingle(ByteView bytes) {
-    return std::bit_cast<float>(FromLittleEndian<std::uint32_t>(bytes));
+    const std::uint32_t bits = FromLittleEndian<std::uint32_t>(bytes);
+    float value = 0.0f;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
 }
 
 bool ByteConverter::GetBoolean(ByteView bytes) {
