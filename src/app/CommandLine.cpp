@@ -35,6 +35,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     };
     const std::map<std::string, Valued> valued{
         {"--data-dir", [&](const std::string& v) { return !(c.dataDir = v).empty(); }},
+        {"--level", [&](const std::string& v) { return !(c.level = v).empty(); }},
         {"--lang", [&](const std::string& v) { return (c.lang = v) == "en" || v == "ru"; }},
         {"--scene", [&](const std::string& v) { return ParseNumber(v, c.scene) && c.scene >= 0; }},
         {"--frames",
@@ -74,6 +75,7 @@ const char* CommandLine::Usage() {
            "  (no options)       open the window on the main menu\n"
            "  --headless         no window and no sound, virtual clock\n"
            "  --data-dir DIR     where the save files, preferences and analytics go\n"
+           "  --level FILE       play this level data file instead of world 1\n"
            "  --lang en|ru       the language of the texts\n"
            "  --scene N          start in scene N (0 menu, 1 story, 2 level, 3 world map)\n"
            "  --frames N         stop after N frames (headless default: 600)\n"

@@ -1,12 +1,16 @@
 #include "app/GameScenes.h"
 
+#include "app/level/LevelBuilder.h"
+#include "app/level/LevelData.h"
+#include "app/scenes/MapSceneBuilder.h"
+#include "app/scenes/MenuSceneBuilder.h"
+#include "app/scenes/StorySceneBuilder.h"
 #include "engine/core/SceneManager.h"
 
-void GameScenes::Register() {
-    using engine::Scene;
+void GameScenes::Register(const LevelData& level) {
     using engine::SceneManager;
-    SceneManager::Register(0, "Menu", [](Scene&) {});
-    SceneManager::Register(1, "Story", [](Scene&) {});
-    SceneManager::Register(2, "Level", [](Scene&) {});
-    SceneManager::Register(3, "WorldMap", [](Scene&) {});
+    SceneManager::Register(0, "Menu", MenuSceneBuilder::Build);
+    SceneManager::Register(1, "Story", StorySceneBuilder::Build);
+    SceneManager::Register(2, "Level", LevelBuilder::SceneBuilder(level));
+    SceneManager::Register(3, "WorldMap", MapSceneBuilder::Build);
 }

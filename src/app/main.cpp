@@ -1,25 +1,35 @@
 // ruvalife: the game's one program. Reads the command line, makes the engine and runs the
 // game in a window or headless.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/GameScenes.h"
-#include "engine/core/Application.h"
+#include "app/level/LevelData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StateDump.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "framework/file_system/FileManager.h"
 #include "framework/helpers/MathHelpers.h"
+#include "state/RuvaLife.h"
 
 namespace {
 
 int Fail(const std::string& message, int status) {
     std::fprintf(stderr, "ruvalife: %s\n", message.c_str());
     return status;
+}
+
+// The packaged content: $RUVA_CONTENT when set, else the content folder of the source tree.
+std::filesystem::path ContentFolder() {
+    if (const char* dir = std::getenv("RUVA_CONTENT"); dir != nullptr && *dir != '\0') {
+        return dir;
+    }
+    return RUVA_CONTENT_DIR;
 }
 
 bool MakeFolder(const std::filesystem::path& dir, std::string& error) {
@@ -84,16 +94,20 @@ int main(int argc, char** argv) {
         }
         options.fixedDt = replay->frameTime;
     }
-    if (options.lang == "ru" || options.lang == "en") {
-        engine::Application::SetSystemLanguage(options.lang == "ru"
-                                                   ? engine::SystemLanguage::Russian
-                                                   : engine::SystemLanguage::English);
+    const auto level = LevelData::Load(
+        options.level.empty() ? ContentFolder() / "world1" / "level.json" : options.level);
+    if (!level) {
+        return Fail(level.error, 1);
     }
     engine::Engine engine({options.dataDir, {}, options.seed});
     FileManager::SetFolder(&engine.dataFolder());
+    if (!options.lang.empty()) {
+        RuvaLife::SetLanguage(options.lang == "ru" ? GameLanguages::Russian
+                                                   : GameLanguages::English);
+    }
     // Both random sources follow the seed, so a replay draws the same numbers.
     MathHelpers::Rnd().seed(options.seed);
-    GameScenes::Register();
+    GameScenes::Register(*level.data);
     if (!engine::SceneManager::Has(options.scene)) {
         return Fail("no scene " + std::to_string(options.scene), 2);
     }

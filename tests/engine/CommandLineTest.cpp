@@ -103,6 +103,34 @@ TEST(Program, HeadlessRunStopsAfterTheFramesAndDumpsItsState) {
     fs::remove_all(dir);
 }
 
+TEST(Program, AFirstStartLeavesTheGlobalRecordAndPreferencesButNoAnalytics) {
+    const fs::path dir = TempDir("first");
+    RunResult r = Ruvalife("--headless --frames 5 --data-dir " + dir.string());
+    ASSERT_EQ(r.status, 0) << r.output;
+    ASSERT_TRUE(fs::exists(dir / "gld.kfd"));
+    EXPECT_EQ(fs::file_size(dir / "gld.kfd"), 26u);
+    std::ifstream gld(dir / "gld.kfd", std::ios::binary);
+    unsigned char version[4] = {};
+    gld.read(reinterpret_cast<char*>(version), 4);
+    EXPECT_EQ(version[0] | version[1] << 8 | version[2] << 16 | version[3] << 24, 13);
+    EXPECT_TRUE(fs::exists(dir / "prefs.txt"));
+    EXPECT_FALSE(fs::exists(dir / "analytics.jsonl"));
+    fs::remove_all(dir);
+}
+
+TEST(Program, ABadLevelFileStopsTheStartWithItsReason) {
+    const fs::path dir = TempDir("level");
+    fs::create_directories(dir);
+    std::ofstream(dir / "level.json")
+        << R"({"name": "x", "entries": [{"kind": "volcano", "id": "v1"}]})";
+    RunResult r = Ruvalife("--headless --frames 5 --data-dir " + dir.string() + " --level " +
+                           (dir / "level.json").string());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_THAT(r.output, ::testing::HasSubstr("level.json"));
+    EXPECT_THAT(r.output, ::testing::HasSubstr("volcano"));
+    fs::remove_all(dir);
+}
+
 TEST(Program, BadOptionsFailWithOneLineAndNoCrash) {
     const fs::path dir = TempDir("bad");
     fs::create_directories(dir);

@@ -69,7 +69,11 @@ std::map<std::string, int> Preferences::Parse(const std::string& text, int* skip
 }
 
 void Preferences::Load() {
-    if (_file.empty() || !std::filesystem::exists(_file)) {
+    if (_file.empty()) {
+        return;
+    }
+    if (!std::filesystem::exists(_file)) {
+        Save();  // the file exists from the first start, so a player can find and edit it
         return;
     }
     std::ifstream in(_file, std::ios::binary);
@@ -111,7 +115,7 @@ void Preferences::Save() {
     if (!_folder) {
         return;
     }
-    std::string text;
+    std::string text = "# ruvalife preferences: key=integer\n";
     for (const auto& [k, v] : _values) {
         text += k + "=" + std::to_string(v) + "\n";
     }

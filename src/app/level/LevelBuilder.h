@@ -1,0 +1,29 @@
+// Makes the level scene from a level's data: the controller, camera, containers, heroes'
+// templates and every checkpoint, door, pick-up, enemy and decoration, with the references
+// between them filled before any component wakes.
+#pragma once
+
+#include <functional>
+
+#include "app/level/LevelData.h"
+
+namespace engine {
+class Scene;
+}
+class LevelContoller;
+
+class LevelBuilder {
+public:
+    // Sizes of the contact volumes (x and z; all are 4 units high).
+    static constexpr float kCheckpointSize = 2.0f;
+    static constexpr float kHeroSize = 1.0f;
+    static constexpr float kPickupSize = 2.5f;
+
+    // Registers the templates the level copies: both heroes, the item picture, the wizard's
+    // effect and the rolling stone.
+    static void RegisterPrefabs(const LevelData& data);
+    // Builds the level into `scene`; returns its controller.
+    static LevelContoller& Build(engine::Scene& scene, const LevelData& data);
+    // A scene builder for the scene manager that builds `data`.
+    static std::function<void(engine::Scene&)> SceneBuilder(LevelData data);
+};

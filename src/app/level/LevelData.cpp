@@ -1,0 +1,523 @@
+#include "app/level/LevelData.h"
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "state/TaskData.h"
+
+namespace {
+
+using nlohmann::json;
+
+enum class FieldType {
+    Number,
+    Integer,
+    Bool,
+    Text,
+    Point,
+    Exits,
+    Direction,
+    ExitDirection,
+    Route,
+    IntList,
+    Objects
+};
+
+struct FieldSpec {
+    std::string name;
+    FieldType type;
+    bool required = false;
+    // Kinds a reference may name, separated by '|'; empty for a plain value.
+    std::string ref;
+    std::vector<std::string> choices;
+    std::vector<FieldSpec> nested;
+    size_t maxItems = 0;
+};
+
+FieldSpec Req(std::string name, FieldType type) {
+    return {std::move(name), type, true, {}, {}, {}, 0};
+}
+FieldSpec Opt(std::string name, FieldType type) {
+    return {std::move(name), type, false, {}, {}, {}, 0};
+}
+FieldSpec Ref(FieldSpec spec, std::string kinds) {
+    spec.ref = std::move(kinds);
+    return spec;
+}
+FieldSpec Choice(FieldSpec spec, std::vector<std::string> choices) {
+    spec.choices = std::move(choices);
+    return spec;
+}
+FieldSpec List(std::string name, size_t maxItems, std::vector<FieldSpec> nested) {
+    return {std::move(name), FieldType::Objects, false, {}, {}, std::move(nested), maxItems};
+}
+
+using FT = FieldType;
+const std::vector<std::string> kLooks{"none", "up",       "upRight", "right", "rightDown",
+                                      "down", "downLeft", "left",    "leftUp"};
+const std::vector<std::string> kMeshes{"road",  "house",    "tree", "fence",  "water",
+                                       "grass", "pavement", "flag", "person", "stone"};
+
+std::vector<FieldSpec> DoorFields() {
+    return {Req("at", FT::Point), Opt("yaw", FT::Number),
+            List("links", 2,
+                 {Ref(Req("checkpoint", FT::Text), "checkpoint"), Req("dir", FT::ExitDirection),
+                  Opt("stateOpen", FT::Bool), Opt("deactivate", FT::Bool)})};
+}
+
+const std::map<std::string, std::vector<FieldSpec>>& Schema() {
+    static const std::map<std::string, std::vector<FieldSpec>> schema{
+        {"road", {Req("from", FT::Point), Req("to", FT::Point), Opt("width", FT::Number)}},
+        {"checkpoint", {Req("at", FT::Point), Req("exits", FT::Exits), Opt("active", FT::Bool)}},
+        {"taskPoint",
+         {Req("at", FT::Point), Req("task", FT::Integer), Opt("reaction", FT::Bool),
+          Choice(Opt("look", FT::Text), kLooks)}},
+        {"signPoint", {Req("at", FT::Point), Opt("sign", FT::Integer)}},
+        {"door", DoorFields()},
+        {"questDoor", DoorFields()},
+        {"questDoorOpenOnly", DoorFields()},
+        {"groundButton",
+         {Req("at", FT::Point), List("doors", 3,
+                                     {Ref(Req("door", FT::Text), "door"), Opt("time", FT::Number),
+                                      Opt("close", FT::Bool)})}},
+        {"jumpButton",
+         {Req("at", FT::Point),
+          List("pads", 3, {Ref(Req("pad", FT::Text), "jumpPad"), Req("dir", FT::Direction)})}},
+        {"jumpPad", {Req("at", FT::Point), Req("dir", FT::Direction), Opt("active", FT::Bool)}},
+        {"exit", {Req("at", FT::Point)}},
+        {"key", {Req("at", FT::Point)}},
+        {"coin", {Req("at", FT::Point)}},
+        {"timeBonus",
+         {Req("at", FT::Point), Choice(Opt("seconds", FT::Integer), {"5", "15", "30"})}},
+        {"item", {Req("at", FT::Point), Req("item", FT::Integer)}},
+        {"tutorial", {Req("at", FT::Point), Req("step", FT::Integer)}},
+        {"enemy",
+         {Req("at", FT::Point), Req("route", FT::Route), Opt("speed", FT::Number),
+          Opt("groundTap", FT::Bool), Opt("stopped", FT::Bool), Opt("loser", FT::Bool),
+          Choice(Opt("heroForBow", FT::Integer), {"1", "2"})}},
+        {"stoneStarter",
+         {Req("at", FT::Point), Req("dir", FT::Direction), Opt("preStart", FT::Number),
+          Opt("interval", FT::Number)}},
+        {"stoneCatcher", {Req("at", FT::Point)}},
+        {"golem", {Req("at", FT::Point), Opt("dir", FT::Point), Opt("speed", FT::Number)}},
+        {"golemTrigger",
+         {Req("at", FT::Point), Ref(Req("golem", FT::Text), "golem"), Opt("size", FT::Point)}},
+        {"trap",
+         {Req("at", FT::Point), Opt("startOffset", FT::Number), Opt("interval", FT::Number)}},
+        {"fire", {Req("at", FT::Point)}},
+        {"fiend", {Req("at", FT::Point)}},
+        {"animal", {Req("at", FT::Point)}},
+        {"decoration",
+         {Req("at", FT::Point), Choice(Req("mesh", FT::Text), kMeshes), Opt("size", FT::Point),
+          Opt("height", FT::Number), Opt("yaw", FT::Number)}},
+        {"heroChanger",
+         {Req("at", FT::Point), Req("exits", FT::Exits),
+          Ref(Opt("checkpoint", FT::Text), "checkpoint"), Opt("closeDir", FT::ExitDirection),
+          Opt("deactivate", FT::Bool), Opt("active", FT::Bool)}},
+        {"townsperson",
+         {Req("at", FT::Point), Req("perc", FT::Integer), Choice(Opt("look", FT::Text), kLooks)}},
+        {"hero",
+         {Choice(Req("hero", FT::Integer), {"1", "2"}), Req("at", FT::Point),
+          Req("exits", FT::Exits), Opt("current", FT::Bool), Opt("speed", FT::Number)}},
+        {"group", {Req("episodes", FT::IntList)}},
+    };
+    return schema;
+}
+
+const char* TypeName(FieldType type) {
+    switch (type) {
+        case FT::Number:
+            return "a number";
+        case FT::Integer:
+            return "a whole number";
+        case FT::Bool:
+            return "true or false";
+        case FT::Text:
+            return "a text";
+        case FT::Point:
+            return "a point [x, z]";
+        case FT::Exits:
+            return "exits such as \"URDL\"";
+        case FT::Direction:
+            return "one of idle, up, right, down, left";
+        case FT::ExitDirection:
+            return "one of up, right, down, left";
+        case FT::Route:
+            return "a list of directions";
+        case FT::IntList:
+            return "a list of whole numbers";
+        case FT::Objects:
+            return "a list of objects";
+    }
+    return "";
+}
+
+bool IsPoint(const json& v) {
+    return v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number();
+}
+
+bool IsExits(const json& v) {
+    if (!v.is_string()) {
+        return false;
+    }
+    std::set<char> seen;
+    for (char c : v.get<std::string>()) {
+        if (std::string("URDL").find(c) == std::string::npos || !seen.insert(c).second) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool IsDirection(const json& v) {
+    return v.is_string() &&
+           (v == "idle" || LevelData::CheckpointDirectionFromName(v.get<std::string>()));
+}
+
+// The problem with one value, or empty when it fits its type.
+std::string CheckValue(const FieldSpec& spec, const json& v);
+
+std::string CheckObject(const std::vector<FieldSpec>& specs, const json& obj,
+                        const std::string& where, const std::set<std::string>& common) {
+    if (!obj.is_object()) {
+        return where + "is not an object";
+    }
+    for (const auto& [key, value] : obj.items()) {
+        bool known = common.count(key) > 0;
+        for (const FieldSpec& s : specs) {
+            known = known || s.name == key;
+        }
+        if (!known) {
+            return where + "unknown field \"" + key + "\"";
+        }
+    }
+    for (const FieldSpec& s : specs) {
+        if (!obj.contains(s.name)) {
+            if (s.required) {
+                return where + "missing field \"" + s.name + "\"";
+            }
+            continue;
+        }
+        std::string problem = CheckValue(s, obj[s.name]);
+        if (!problem.empty()) {
+            return where + "field \"" + s.name + "\" " + problem;
+        }
+    }
+    return {};
+}
+
+std::string CheckValue(const FieldSpec& spec, const json& v) {
+    bool ok = true;
+    switch (spec.type) {
+        case FT::Number:
+            ok = v.is_number();
+            break;
+        case FT::Integer:
+            ok = v.is_number_integer();
+            break;
+        case FT::Bool:
+            ok = v.is_boolean();
+            break;
+        case FT::Text:
+            ok = v.is_string();
+            break;
+        case FT::Point:
+            ok = IsPoint(v);
+            break;
+        case FT::Exits:
+            ok = IsExits(v);
+            break;
+        case FT::Direction:
+            ok = IsDirection(v);
+            break;
+        case FT::ExitDirection:
+            ok = v.is_string() && LevelData::CheckpointDirectionFromName(v.get<std::string>());
+            break;
+        case FT::Route:
+            if (v.is_array() && v.empty()) {
+                return "has no entry";
+            }
+            ok = v.is_array();
+            for (const json& d : v) {
+                ok = ok && IsDirection(d);
+            }
+            break;
+        case FT::IntList:
+            ok = v.is_array();
+            for (const json& n : v) {
+                ok = ok && n.is_number_integer();
+            }
+            break;
+        case FT::Objects:
+            if (!v.is_array()) {
+                ok = false;
+                break;
+            }
+            if (v.size() > spec.maxItems) {
+                return "has more than " + std::to_string(spec.maxItems) + " items";
+            }
+            for (size_t i = 0; i < v.size(); ++i) {
+                std::string problem =
+                    CheckObject(spec.nested, v[i], "item " + std::to_string(i + 1) + ": ", {});
+                if (!problem.empty()) {
+                    return "has a bad " + problem;
+                }
+            }
+            return {};
+    }
+    if (!ok) {
+        return std::string("must be ") + TypeName(spec.type);
+    }
+    if (!spec.choices.empty()) {
+        const std::string text = v.is_string() ? v.get<std::string>() : v.dump();
+        bool listed = false;
+        for (const std::string& c : spec.choices) {
+            listed = listed || c == text;
+        }
+        if (!listed) {
+            return "has the unknown value " + v.dump();
+        }
+    }
+    return {};
+}
+
+// A reference found in an entry: the field, the id it names and the kinds it may name.
+struct RefUse {
+    std::string field;
+    std::string target;
+    std::string kinds;
+};
+
+void CollectRefs(const std::vector<FieldSpec>& specs, const json& obj, const std::string& prefix,
+                 std::vector<RefUse>& out) {
+    for (const FieldSpec& s : specs) {
+        if (!obj.contains(s.name)) {
+            continue;
+        }
+        if (!s.ref.empty()) {
+            out.push_back({prefix + s.name, obj[s.name].get<std::string>(), s.ref});
+        }
+        if (s.type == FT::Objects) {
+            for (size_t i = 0; i < obj[s.name].size(); ++i) {
+                CollectRefs(s.nested, obj[s.name][i],
+                            s.name + " item " + std::to_string(i + 1) + " ", out);
+            }
+        }
+    }
+}
+
+bool KindAllowed(const std::string& kinds, const std::string& kind) {
+    std::stringstream list(kinds);
+    std::string k;
+    while (std::getline(list, k, '|')) {
+        if (k == kind) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class Checker {
+public:
+    Checker(std::string file) : _file(std::move(file)) {}
+
+    LevelData::LoadResult Fail(const std::string& where, const std::string& problem) const {
+        LevelData::LoadResult result;
+        result.error = _file + ": " + (where.empty() ? "" : where + ": ") + problem;
+        return result;
+    }
+
+private:
+    std::string _file;
+};
+
+std::string EntryWhere(size_t index, const json& entry) {
+    std::string where = "entry " + std::to_string(index + 1);
+    if (entry.is_object() && entry.contains("kind") && entry["kind"].is_string()) {
+        where += " (" + entry["kind"].get<std::string>();
+        if (entry.contains("id") && entry["id"].is_string()) {
+            where += " \"" + entry["id"].get<std::string>() + "\"";
+        }
+        where += ")";
+    }
+    return where;
+}
+
+}  // namespace
+
+float LevelEntry::Number(const char* name, float fallback) const {
+    return Has(name) ? fields[name].get<float>() : fallback;
+}
+
+int LevelEntry::Integer(const char* name, int fallback) const {
+    return Has(name) ? fields[name].get<int>() : fallback;
+}
+
+bool LevelEntry::Flag(const char* name, bool fallback) const {
+    return Has(name) ? fields[name].get<bool>() : fallback;
+}
+
+std::string LevelEntry::Text(const char* name, const std::string& fallback) const {
+    return Has(name) ? fields[name].get<std::string>() : fallback;
+}
+
+glm::vec2 LevelEntry::Point(const char* name, glm::vec2 fallback) const {
+    return Has(name) ? glm::vec2(fields[name][0].get<float>(), fields[name][1].get<float>())
+                     : fallback;
+}
+
+HeroMoveDirection LevelEntry::Direction(const char* name) const {
+    return LevelData::DirectionFromName(Text(name, "idle"));
+}
+
+LevelCheckpointDirection LevelEntry::CheckpointDirection(const char* name) const {
+    return LevelData::CheckpointDirectionFromName(Text(name, "up"))
+        .value_or(LevelCheckpointDirection::Up);
+}
+
+LevelEntry::Exits LevelEntry::ExitsOf(const char* name) const {
+    const std::string text = Text(name);
+    auto has = [&](char c) { return text.find(c) != std::string::npos; };
+    return {has('U'), has('R'), has('D'), has('L')};
+}
+
+std::string LevelEntry::Label() const {
+    return kind + (id.empty() ? " #" + std::to_string(index + 1) : " \"" + id + "\"");
+}
+
+HeroMoveDirection LevelData::DirectionFromName(const std::string& name) {
+    auto dir = CheckpointDirectionFromName(name);
+    return dir ? static_cast<HeroMoveDirection>(*dir) : HeroMoveDirection::Idle;
+}
+
+std::optional<LevelCheckpointDirection> LevelData::CheckpointDirectionFromName(
+    const std::string& name) {
+    if (name == "up")
+        return LevelCheckpointDirection::Up;
+    if (name == "right")
+        return LevelCheckpointDirection::Right;
+    if (name == "down")
+        return LevelCheckpointDirection::Down;
+    if (name == "left")
+        return LevelCheckpointDirection::Left;
+    return std::nullopt;
+}
+
+LevelData::LoadResult LevelData::Load(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return Checker(path.string()).Fail("", "cannot be read");
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), path.string());
+}
+
+LevelData::LoadResult LevelData::Parse(const std::string& text, const std::string& fileName) {
+    const Checker check(fileName);
+    json root = json::parse(text, nullptr, false);
+    if (root.is_discarded()) {
+        return check.Fail("", "is not valid JSON");
+    }
+    if (!root.is_object() || !root.contains("entries") || !root["entries"].is_array()) {
+        return check.Fail("", "needs an \"entries\" list");
+    }
+    LevelData data;
+    data.file = fileName;
+    data.name = root.value("name", std::string());
+    data.world = root.value("world", 1);
+    if (root.contains("camera") && root["camera"].is_object()) {
+        data.cameraHeight = root["camera"].value("height", data.cameraHeight);
+        data.cameraPitch = root["camera"].value("pitch", data.cameraPitch);
+    }
+    static const std::set<std::string> kCommon{"kind", "id", "group"};
+    std::map<std::string, size_t> ids;
+    const json& list = root["entries"];
+    for (size_t i = 0; i < list.size(); ++i) {
+        const json& e = list[i];
+        const std::string where = EntryWhere(i, e);
+        if (!e.is_object() || !e.contains("kind") || !e["kind"].is_string()) {
+            return check.Fail(where, "needs a \"kind\"");
+        }
+        const std::string kind = e["kind"].get<std::string>();
+        auto spec = Schema().find(kind);
+        if (spec == Schema().end()) {
+            return check.Fail(where, "unknown kind \"" + kind + "\"");
+        }
+        for (const char* textField : {"id", "group"}) {
+            if (e.contains(textField) && !e[textField].is_string()) {
+                return check.Fail(where, std::string("field \"") + textField + "\" must be a text");
+            }
+        }
+        std::string problem = CheckObject(spec->second, e, "", kCommon);
+        if (!problem.empty()) {
+            return check.Fail(where, problem);
+        }
+        LevelEntry entry;
+        entry.index = static_cast<int>(i);
+        entry.kind = kind;
+        entry.id = e.value("id", std::string());
+        entry.group = e.value("group", std::string());
+        entry.fields = e;
+        if (e.contains("at")) {
+            entry.at = entry.Point("at", {});
+        }
+        if (!entry.id.empty() && !ids.emplace(entry.id, i).second) {
+            return check.Fail(where, "id \"" + entry.id + "\" is already used by entry " +
+                                         std::to_string(ids[entry.id] + 1));
+        }
+        data.entries.push_back(std::move(entry));
+    }
+    const TaskData tasks;
+    for (const LevelEntry& entry : data.entries) {
+        const std::string where = EntryWhere(static_cast<size_t>(entry.index), entry.fields);
+        std::vector<RefUse> refs;
+        CollectRefs(Schema().at(entry.kind), entry.fields, "", refs);
+        if (!entry.group.empty()) {
+            refs.push_back({"group", entry.group, "group"});
+        }
+        for (const RefUse& ref : refs) {
+            const LevelEntry* target = data.FindById(ref.target);
+            if (target == nullptr) {
+                return check.Fail(
+                    where, "field \"" + ref.field + "\" names no entry \"" + ref.target + "\"");
+            }
+            if (!KindAllowed(ref.kinds, target->kind)) {
+                return check.Fail(where, "field \"" + ref.field + "\" names \"" + ref.target +
+                                             "\", a " + target->kind + ", not a " + ref.kinds);
+            }
+        }
+        if (entry.kind == "taskPoint" &&
+            tasks.GetTaskModel(data.world, entry.Integer("task", -1)) == nullptr) {
+            return check.Fail(where, "task " + std::to_string(entry.Integer("task", -1)) +
+                                         " does not exist in the task table");
+        }
+        if (entry.kind == "heroChanger" && entry.Has("checkpoint") && !entry.Has("closeDir")) {
+            return check.Fail(where, "missing field \"closeDir\"");
+        }
+    }
+    LoadResult result;
+    result.data = std::move(data);
+    return result;
+}
+
+const LevelEntry* LevelData::FindById(const std::string& id) const {
+    for (const LevelEntry& e : entries) {
+        if (!id.empty() && e.id == id) {
+            return &e;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<const LevelEntry*> LevelData::OfKind(const std::string& kind) const {
+    std::vector<const LevelEntry*> out;
+    for (const LevelEntry& e : entries) {
+        if (e.kind == kind) {
+            out.push_back(&e);
+        }
+    }
+    return out;
+}

@@ -1,0 +1,195 @@
+#include "app/scenes/MapSceneBuilder.h"
+
+#include <string>
+
+#include "app/scenes/UiFactory.h"
+#include "app/scenes/UiStyle.h"
+#include "engine/core/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/UiImage.h"
+#include "engine/core/UiRect.h"
+#include "scenes/LevelPointsPanelUI.h"
+#include "scenes/MapController.h"
+#include "scenes/PanelFriendUI.h"
+#include "scenes/PanelLivesUI.h"
+#include "scenes/PanelRateUI.h"
+#include "ui/widgets/ImageButtonUI.h"
+#include "ui/widgets/ToggleImageButtonUI.h"
+
+namespace {
+
+using engine::GameObject;
+using glm::vec2;
+
+std::string FriendPortrait(int n) {
+    return "portrait:friend" + std::to_string(n);
+}
+
+void Scenery(UiFactory& ui, GameObject& canvas) {
+    ui.Image(canvas, "Grass", {0.0f, 0.0f}, {768.0f, 1280.0f}, {}, UiStyle::Hill);
+    ui.Image(canvas, "Sky", {0.0f, 0.0f}, {768.0f, 270.0f}, {}, UiStyle::Sky);
+    ui.Image(canvas, "Field", {-120.0f, 900.0f}, {1008.0f, 560.0f}, UiStyle::Circle,
+             UiStyle::HillDark);
+}
+
+void BuildFriends(UiFactory& ui, GameObject& canvas, MapController& map) {
+    ShadowLabel title = ui.Shadowed(canvas, "FriendTitleTxt", {0.0f, 20.0f}, {768.0f, 76.0f},
+                                    UiStyle::TitleSize, UiStyle::Primary);
+    map.FriendTitleBackTxt = title.back;
+    map.FriendTitleTxt = title.front;
+    GameObject** buttons[] = {&map.Friend1Btn, &map.Friend2Btn, &map.Friend3Btn, &map.Friend4Btn,
+                              &map.Friend5Btn};
+    MapController* m = &map;
+    for (int i = 0; i < 5; ++i) {
+        const int n = i + 1;
+        *buttons[i] = &ui.Portrait(canvas, "Friend" + std::to_string(n) + "Btn",
+                                   {24.0f + 148.0f * static_cast<float>(i), 110.0f}, 128.0f,
+                                   FriendPortrait(n), [m, n] { m->ShowFriend(n); });
+    }
+}
+
+// Twenty level points winding over four rows, with a dot between neighbours.
+void BuildPoints(UiFactory& ui, GameObject& canvas, MapController& map) {
+    GameObject& root = ui.Panel(canvas, "PointsPlace", {34.0f, 290.0f}, {700.0f, 610.0f},
+                                glm::vec4(glm::vec3(UiStyle::Panel), 0.92f));
+    auto& strip = root.AddComponent<LevelPointsPanelUI>();
+    map.PointsPlace = &strip;
+    const float point = 64.0f;
+    auto centre = [](int level) {
+        const int row = level / 5;
+        const int column = row % 2 == 0 ? level % 5 : 4 - level % 5;
+        return vec2(90.0f + 130.0f * static_cast<float>(column),
+                    90.0f + 143.0f * static_cast<float>(row));
+    };
+    for (int level = 0; level + 1 < 20; ++level) {
+        const vec2 middle = (centre(level) + centre(level + 1)) * 0.5f;
+        strip.DotLevel[level] =
+            ui.Image(root, "DotLevel" + std::to_string(level + 1), middle - 10.0f, vec2(20.0f),
+                     UiStyle::Circle, UiStyle::PanelEdge)
+                .gameObject()
+                .GetComponent<engine::UiRect>();
+    }
+    for (int level = 0; level < 20; ++level) {
+        strip.PointLevel[level] =
+            ui.Image(root, "PointLevel" + std::to_string(level), centre(level) - point / 2.0f,
+                     vec2(point), UiStyle::Circle,
+                     level == 0 ? UiStyle::Primary : UiStyle::Secondary)
+                .gameObject()
+                .GetComponent<engine::UiRect>();
+    }
+    strip.CurrentPoint = ui.Image(root, "CurrentPoint", {0.0f, 0.0f}, vec2(92.0f), UiStyle::Circle,
+                                  glm::vec4(glm::vec3(UiStyle::Accent), 0.8f))
+                             .gameObject()
+                             .GetComponent<engine::UiRect>();
+}
+
+void BuildFriendCard(UiFactory& ui, GameObject& canvas, MapController& map) {
+    SubstrateUI& backdrop = ui.Backdrop(canvas, "FriendBackdrop");
+    GameObject& root = ui.Panel(canvas, "PanelFriend", {64.0f, 200.0f}, {640.0f, 860.0f});
+    auto& card = root.AddComponent<PanelFriendUI>();
+    card.Substrate = &backdrop;
+    map.PanelFriend = &card;
+    ui.Image(root, "PhotoFrame", {210.0f, 36.0f}, {220.0f, 220.0f}, UiStyle::Circle,
+             UiStyle::PanelEdge);
+    card.PhotoImg =
+        &ui.Image(root, "PhotoImg", {220.0f, 46.0f}, {200.0f, 200.0f}, {}, UiStyle::Light);
+    std::string* portraits[] = {&card.SpriteFriend1, &card.SpriteFriend2, &card.SpriteFriend3,
+                                &card.SpriteFriend4, &card.SpriteFriend5};
+    for (int i = 0; i < 5; ++i) {
+        *portraits[i] = FriendPortrait(i + 1);
+    }
+    ShadowLabel title = ui.Shadowed(root, "Title", {0.0f, 270.0f}, {640.0f, 80.0f},
+                                    UiStyle::TitleSize, UiStyle::Primary);
+    card.TitleBackText = title.back;
+    card.TitleText = title.front;
+    card.DescText = &ui.Text(root, "DescText", {40.0f, 370.0f}, {560.0f, 300.0f}, UiStyle::BodySize,
+                             UiStyle::Ink);
+    MapController* m = &map;
+    map.LanguagePictures.push_back(&ui.Button(root, "CloseBtn", {170.0f, 720.0f}, {300.0f, 100.0f},
+                                              UiStyle::Primary, {"Back", "Назад"},
+                                              [m] { m->HideFriendPanel(); }));
+    root.SetActive(false);
+}
+
+void BuildLives(UiFactory& ui, GameObject& canvas, MapController& map) {
+    SubstrateUI& backdrop = ui.Backdrop(canvas, "LivesBackdrop");
+    GameObject& root = ui.Panel(canvas, "PanelLives", {54.0f, 260.0f}, {660.0f, 740.0f});
+    auto& panel = root.AddComponent<PanelLivesUI>();
+    panel.Substrate = &backdrop;
+    map.PanelLives = &panel;
+    engine::UiImage& heading =
+        ui.Image(root, "Title", {40.0f, 30.0f}, {580.0f, 80.0f}, {}, UiStyle::Primary);
+    auto& headingPicture = heading.gameObject().AddComponent<ImageButtonUI>();
+    headingPicture.SpriteEn = ImageButtonUI::TextSprite("New game");
+    headingPicture.SpriteRu = ImageButtonUI::TextSprite("Новая игра");
+    map.LanguagePictures.push_back(&headingPicture);
+    panel.DescResetText = &ui.Text(root, "DescResetText", {40.0f, 140.0f}, {580.0f, 120.0f},
+                                   UiStyle::BodySize, UiStyle::Ink);
+    PanelLivesUI* p = &panel;
+    panel.Check1Btn =
+        &ui.Check(root, "Check1Btn", {50.0f, 320.0f}, 90.0f, [p] { p->SetCheck1On(); });
+    panel.Check2Btn =
+        &ui.Check(root, "Check2Btn", {160.0f, 320.0f}, 90.0f, [p] { p->SetCheck2On(); });
+    panel.Check3Btn =
+        &ui.Check(root, "Check3Btn", {270.0f, 320.0f}, 90.0f, [p] { p->SetCheck3On(); });
+    panel.ResetBtn =
+        &ui.Toggle(root, "ResetBtn", {390.0f, 320.0f}, {220.0f, 90.0f}, {"Reset", "Сбросить"},
+                   {"locked", "закрыто"}, [p] { p->ResetGame(); });
+    MapController* m = &map;
+    map.LanguagePictures.push_back(&ui.Button(root, "CloseBtn", {180.0f, 590.0f}, {300.0f, 100.0f},
+                                              UiStyle::Primary, {"Back", "Назад"},
+                                              [m] { m->HideLivesPanel(); }));
+    root.SetActive(false);
+}
+
+void BuildRate(UiFactory& ui, GameObject& canvas, MapController& map) {
+    SubstrateUI& backdrop = ui.Backdrop(canvas, "RateBackdrop");
+    GameObject& root = ui.Panel(canvas, "PanelRate", {54.0f, 260.0f}, {660.0f, 740.0f});
+    auto& panel = root.AddComponent<PanelRateUI>();
+    panel.Substrate = &backdrop;
+    map.PanelRate = &panel;
+    ShadowLabel title = ui.Shadowed(root, "Title", {0.0f, 30.0f}, {660.0f, 80.0f},
+                                    UiStyle::TitleSize, UiStyle::Primary);
+    panel.TitleBackText = title.back;
+    panel.TitleText = title.front;
+    panel.DescText = &ui.Text(root, "DescText", {40.0f, 140.0f}, {580.0f, 380.0f},
+                              UiStyle::BodySize, UiStyle::Ink);
+    MapController* m = &map;
+    panel.RateBtn = &ui.Button(root, "RateBtn", {60.0f, 590.0f}, {260.0f, 100.0f}, UiStyle::Accent,
+                               {"Rate", "Оценить"}, [m] { m->HideRatePanelAndRated(); });
+    map.LanguagePictures.push_back(&ui.Button(root, "CloseBtn", {340.0f, 590.0f}, {260.0f, 100.0f},
+                                              UiStyle::Primary, {"Later", "Позже"},
+                                              [m] { m->HideRatePanel(); }));
+    root.SetActive(false);
+}
+
+}  // namespace
+
+void MapSceneBuilder::Build(engine::Scene& scene) {
+    scene.BeginBuild();
+    UiFactory ui(scene);
+    GameObject& controller = scene.CreateObject("MapController");
+    auto& map = controller.AddComponent<MapController>();
+    controller.AddComponent<engine::AudioSource>();
+    map.AudioClickSmall = engine::MakeClip("sfx:click");
+    map.StoreUrl = StoreUrl;
+    MapController* m = &map;
+
+    GameObject& canvas = ui.Canvas("MapCanvas");
+    Scenery(ui, canvas);
+    BuildFriends(ui, canvas, map);
+    BuildPoints(ui, canvas, map);
+    map.PlayBtn = &ui.Button(canvas, "PlayBtn", {184.0f, 940.0f}, {400.0f, 130.0f},
+                             UiStyle::Primary, {"Play", "Играть"}, [m] { m->PlayLevel(); });
+    map.TutorialBtn = &ui.Button(canvas, "TutorialBtn", {84.0f, 1100.0f}, {290.0f, 96.0f},
+                                 UiStyle::Secondary, {"Menu", "Меню"}, [m] { m->GoToMain(); });
+    map.LanguagePictures.push_back(&ui.Button(canvas, "ResetBtn", {394.0f, 1100.0f},
+                                              {290.0f, 96.0f}, UiStyle::Secondary,
+                                              {"Reset", "Сброс"}, [m] { m->ShowLivesPanel(); }));
+    BuildFriendCard(ui, canvas, map);
+    BuildLives(ui, canvas, map);
+    BuildRate(ui, canvas, map);
+    map.LoadingImg = &ui.Loading();
+    scene.EndBuild();
+}

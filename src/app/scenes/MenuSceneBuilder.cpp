@@ -1,0 +1,175 @@
+#include "app/scenes/MenuSceneBuilder.h"
+
+#include <string>
+
+#include "app/scenes/UiFactory.h"
+#include "app/scenes/UiStyle.h"
+#include "engine/core/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/UiImage.h"
+#include "scenes/MainController.h"
+#include "scenes/PanelAboutUI.h"
+#include "scenes/PanelOptionsUI.h"
+#include "ui/widgets/ImageButtonUI.h"
+#include "ui/widgets/ToggleImageButtonUI.h"
+
+namespace {
+
+using engine::GameObject;
+using glm::vec2;
+
+// A warm evening sky over two green hills.
+void Scenery(UiFactory& ui, GameObject& canvas) {
+    ui.Image(canvas, "Sky", {0.0f, 0.0f}, {768.0f, 1280.0f}, {}, UiStyle::Sky);
+    ui.Image(canvas, "SkyLow", {0.0f, 560.0f}, {768.0f, 720.0f}, {}, UiStyle::SkyLow);
+    ui.Image(canvas, "Sun", {510.0f, 70.0f}, {210.0f, 210.0f}, UiStyle::Circle, UiStyle::Sun);
+    ui.Image(canvas, "HillBack", {-260.0f, 1010.0f}, {860.0f, 620.0f}, UiStyle::Circle,
+             UiStyle::HillDark);
+    ui.Image(canvas, "HillFront", {220.0f, 1070.0f}, {860.0f, 620.0f}, UiStyle::Circle,
+             UiStyle::Hill);
+}
+
+void BuildOptions(UiFactory& ui, GameObject& canvas, MainController& menu) {
+    SubstrateUI& backdrop = ui.Backdrop(canvas, "OptionsBackdrop");
+    GameObject& root = ui.Panel(canvas, "PanelOptions", {54.0f, 140.0f}, {660.0f, 1000.0f});
+    auto& panel = root.AddComponent<PanelOptionsUI>();
+    panel.Substrate = &backdrop;
+    panel.MainController = &menu;
+    menu.PanelOptions = &panel;
+    PanelOptionsUI* p = &panel;
+    MainController* m = &menu;
+
+    ShadowLabel title = ui.Shadowed(root, "Title", {0.0f, 24.0f}, {660.0f, 80.0f},
+                                    UiStyle::TitleSize, UiStyle::Primary);
+    panel.TitleBackText = title.back;
+    panel.TitleText = title.front;
+    panel.SoundBtn =
+        &ui.Toggle(root, "SoundBtn", {80.0f, 130.0f}, {500.0f, 96.0f}, {"Sound: on", "Звук: вкл"},
+                   {"Sound: off", "Звук: выкл"}, [p] { p->ToggleSound(); });
+    panel.MusicBtn =
+        &ui.Toggle(root, "MusicBtn", {80.0f, 246.0f}, {500.0f, 96.0f}, {"Music: on", "Музыка: вкл"},
+                   {"Music: off", "Музыка: выкл"}, [p] { p->ToggleMusic(); });
+
+    auto languagePicture = [&](const std::string& name, vec2 pos, vec2 size, const Caption& c) {
+        engine::UiImage& image = ui.Image(root, name, pos, size, {}, UiStyle::Ink);
+        auto& picture = image.gameObject().AddComponent<ImageButtonUI>();
+        picture.SpriteEn = ImageButtonUI::TextSprite(c.en);
+        picture.SpriteRu = ImageButtonUI::TextSprite(c.ru);
+        menu.LanguagePictures.push_back(&picture);
+    };
+    languagePicture("ControlsTitle", {80.0f, 370.0f}, {500.0f, 54.0f}, {"Controls", "Управление"});
+    panel.ControlDynamicBtn = &ui.Check(root, "ControlDynamicBtn", {50.0f, 440.0f}, 84.0f,
+                                        [p] { p->SetControlDynamicOn(); });
+    languagePicture("ControlDynamicCaption", {144.0f, 452.0f}, {170.0f, 60.0f},
+                    {"Dynamic", "Динамичное"});
+    panel.ControlStopperBtn = &ui.Check(root, "ControlStopperBtn", {340.0f, 440.0f}, 84.0f,
+                                        [p] { p->SetControlStopperOn(); });
+    languagePicture("ControlStopperCaption", {434.0f, 452.0f}, {170.0f, 60.0f},
+                    {"Manual", "Ручное"});
+
+    panel.DescResetText = &ui.Text(root, "DescResetText", {60.0f, 570.0f}, {540.0f, 100.0f},
+                                   UiStyle::SmallSize, UiStyle::Ink);
+    panel.Check1Btn =
+        &ui.Check(root, "Check1Btn", {60.0f, 690.0f}, 90.0f, [p] { p->SetCheck1On(); });
+    panel.Check2Btn =
+        &ui.Check(root, "Check2Btn", {170.0f, 690.0f}, 90.0f, [p] { p->SetCheck2On(); });
+    panel.Check3Btn =
+        &ui.Check(root, "Check3Btn", {280.0f, 690.0f}, 90.0f, [p] { p->SetCheck3On(); });
+    panel.ResetBtn =
+        &ui.Toggle(root, "ResetBtn", {400.0f, 690.0f}, {210.0f, 90.0f}, {"Reset", "Сбросить"},
+                   {"locked", "закрыто"}, [p] { p->ResetGame(); });
+    menu.LanguagePictures.push_back(&ui.Button(root, "CloseBtn", {180.0f, 860.0f}, {300.0f, 100.0f},
+                                               UiStyle::Primary, {"Back", "Назад"},
+                                               [m] { m->HideOptions(); }));
+    root.SetActive(false);
+}
+
+void BuildAbout(UiFactory& ui, GameObject& canvas, MainController& menu) {
+    SubstrateUI& backdrop = ui.Backdrop(canvas, "AboutBackdrop");
+    GameObject& root = ui.Panel(canvas, "PanelAbout", {54.0f, 200.0f}, {660.0f, 880.0f});
+    auto& panel = root.AddComponent<PanelAboutUI>();
+    panel.Substrate = &backdrop;
+    menu.PanelAbout = &panel;
+    MainController* m = &menu;
+
+    ShadowLabel title = ui.Shadowed(root, "Title", {0.0f, 24.0f}, {660.0f, 80.0f},
+                                    UiStyle::TitleSize, UiStyle::Primary);
+    panel.TitleBackText = title.back;
+    panel.TitleText = title.front;
+    engine::UiText** roles[] = {&panel.Line1Text, &panel.Line2Text, &panel.Line3Text};
+    const char* names[] = {"Ruva Life team", "Ruva Life team", "our friends and families"};
+    for (int i = 0; i < 3; ++i) {
+        const float y = 140.0f + 170.0f * static_cast<float>(i);
+        *roles[i] = &ui.Text(root, "Line" + std::to_string(i + 1) + "Text", {40.0f, y},
+                             {580.0f, 70.0f}, UiStyle::SmallSize, UiStyle::Ink);
+        ui.Text(root, "Line" + std::to_string(i + 1) + "Name", {40.0f, y + 70.0f}, {580.0f, 60.0f},
+                UiStyle::BodySize, UiStyle::Primary, engine::TextAlign::MiddleCenter, names[i]);
+    }
+    menu.LanguagePictures.push_back(&ui.Button(root, "CloseBtn", {180.0f, 740.0f}, {300.0f, 100.0f},
+                                               UiStyle::Primary, {"Back", "Назад"},
+                                               [m] { m->HideAbout(); }));
+    root.SetActive(false);
+}
+
+void BuildMenuControls(UiFactory& ui, GameObject& canvas, MainController& menu) {
+    MainController* m = &menu;
+    menu.BigTitle = &ui.Image(canvas, "BigTitle", {64.0f, 150.0f}, {640.0f, 190.0f},
+                              ImageButtonUI::TextSprite("Ruva Life"), UiStyle::Primary);
+    menu.BigTitleEng = ImageButtonUI::TextSprite("Ruva Life");
+    menu.BigTitleRus = ImageButtonUI::TextSprite("Рува Лайф");
+    menu.PlayBtn = &ui.Button(canvas, "PlayBtn", {184.0f, 470.0f}, {400.0f, 140.0f},
+                              UiStyle::Primary, {"Play", "Играть"}, [m] { m->GoToMap(); });
+    ImageButtonUI& options =
+        ui.Button(canvas, "OptionBtn", {204.0f, 650.0f}, {360.0f, 104.0f}, UiStyle::Secondary,
+                  {"Options", "Настройки"}, [m] { m->ShowOptions(); });
+    ImageButtonUI& about =
+        ui.Button(canvas, "AboutBtn", {204.0f, 790.0f}, {360.0f, 104.0f}, UiStyle::Secondary,
+                  {"Credits", "Авторы"}, [m] { m->ShowAbout(); });
+    menu.OptionBtn = &options.gameObject();
+    menu.AboutBtn = &about.gameObject();
+    ShadowLabel language =
+        ui.Shadowed(canvas, "LngNameText", {184.0f, 925.0f}, {400.0f, 56.0f}, 36.0f, UiStyle::Ink);
+    menu.LngNameBackText = language.back;
+    menu.LngNameText = language.front;
+    ImageButtonUI& change =
+        ui.Button(canvas, "ChangeLngBtn", {259.0f, 990.0f}, {250.0f, 92.0f}, UiStyle::Accent,
+                  {"Language", "Язык"}, [m] { m->ShowLanguageFlags(); });
+    ImageButtonUI& russian =
+        ui.Button(canvas, "LngRusBtn", {114.0f, 990.0f}, {250.0f, 92.0f}, UiStyle::Accent,
+                  {"Русский", "Русский"}, [m] { m->SetLanguage(1); });
+    ImageButtonUI& english =
+        ui.Button(canvas, "LngEngBtn", {404.0f, 990.0f}, {250.0f, 92.0f}, UiStyle::Accent,
+                  {"English", "English"}, [m] { m->SetLanguage(2); });
+    menu.ChangeLngBtn = &change.gameObject();
+    menu.LngRusBtn = &russian.gameObject();
+    menu.LngEngBtn = &english.gameObject();
+    menu.LngRusBtn->SetActive(false);
+    menu.LngEngBtn->SetActive(false);
+    for (ImageButtonUI* picture : {&options, &about, &change, &russian, &english}) {
+        menu.LanguagePictures.push_back(picture);
+    }
+}
+
+}  // namespace
+
+void MenuSceneBuilder::Build(engine::Scene& scene) {
+    scene.BeginBuild();
+    UiFactory ui(scene);
+    GameObject& controller = scene.CreateObject("MainController");
+    auto& menu = controller.AddComponent<MainController>();
+    controller.AddComponent<engine::AudioSource>();
+    menu.AudioClickSmall = engine::MakeClip("sfx:click");
+    auto& music = scene.CreateObject("MenuMusic").AddComponent<engine::AudioSource>();
+    music.clip = engine::MakeClip("music:menu");
+    music.loop = true;
+    menu.MusicSource = &music;
+
+    GameObject& canvas = ui.Canvas("MenuCanvas");
+    Scenery(ui, canvas);
+    BuildMenuControls(ui, canvas, menu);
+    BuildOptions(ui, canvas, menu);
+    BuildAbout(ui, canvas, menu);
+    menu.LoadingImg = &ui.Loading();
+    scene.EndBuild();
+}

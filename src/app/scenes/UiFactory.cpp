@@ -1,0 +1,171 @@
+#include "app/scenes/UiFactory.h"
+
+#include "app/scenes/UiStyle.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/UiButton.h"
+#include "engine/core/UiCanvas.h"
+#include "engine/core/UiImage.h"
+#include "engine/core/UiRect.h"
+#include "framework/helpers/DisplayHelper.h"
+#include "ui/widgets/ImageButtonUI.h"
+#include "ui/widgets/LoadingImgUI.h"
+#include "ui/widgets/SubstrateUI.h"
+#include "ui/widgets/ToggleImageButtonUI.h"
+
+namespace {
+
+constexpr glm::vec2 kShadowOffset{3.0f, 4.0f};
+// Captions sit inside their plate with this margin on every side.
+constexpr float kCaptionMargin = 14.0f;
+
+std::string Sprite(const std::string& caption) {
+    return ImageButtonUI::TextSprite(caption);
+}
+
+}  // namespace
+
+engine::GameObject& UiFactory::Child(engine::GameObject& parent, const std::string& name,
+                                     glm::vec2 pos, glm::vec2 size) {
+    engine::GameObject& object = _scene.CreateObject(name, &parent.transform());
+    auto& rect = object.AddComponent<engine::UiRect>();
+    rect.position = pos;
+    rect.size = size;
+    return object;
+}
+
+engine::GameObject& UiFactory::Canvas(const std::string& name, int sortingOrder) {
+    engine::GameObject& object = _scene.CreateObject(name);
+    object.AddComponent<engine::UiCanvas>().sortingOrder = sortingOrder;
+    auto& rect = object.AddComponent<engine::UiRect>();
+    rect.size = DisplayHelper::WorkingScreenSize;
+    return object;
+}
+
+engine::GameObject& UiFactory::Node(engine::GameObject& parent, const std::string& name,
+                                    glm::vec2 pos, glm::vec2 size) {
+    return Child(parent, name, pos, size);
+}
+
+engine::UiImage& UiFactory::Image(engine::GameObject& parent, const std::string& name,
+                                  glm::vec2 pos, glm::vec2 size, const std::string& sprite,
+                                  glm::vec4 color, bool raycast) {
+    auto& image = Child(parent, name, pos, size).AddComponent<engine::UiImage>();
+    image.sprite = sprite;
+    image.color = color;
+    image.raycastTarget = raycast;
+    return image;
+}
+
+engine::GameObject& UiFactory::Panel(engine::GameObject& parent, const std::string& name,
+                                     glm::vec2 pos, glm::vec2 size, glm::vec4 color) {
+    engine::GameObject& panel = Child(parent, name, pos, size);
+    // The rim and the body are children so the panel object itself can carry a component.
+    Image(panel, "Rim", {-6.0f, -6.0f}, size + 12.0f, UiStyle::Rounded, UiStyle::PanelEdge, true);
+    Image(panel, "Body", {0.0f, 0.0f}, size, UiStyle::Rounded, color);
+    return panel;
+}
+
+engine::UiText& UiFactory::Text(engine::GameObject& parent, const std::string& name, glm::vec2 pos,
+                                glm::vec2 size, float fontSize, glm::vec4 color,
+                                engine::TextAlign align, const std::string& text) {
+    auto& label = Child(parent, name, pos, size).AddComponent<engine::UiText>();
+    label.fontSize = fontSize;
+    label.color = color;
+    label.alignment = align;
+    label.text = text;
+    return label;
+}
+
+ShadowLabel UiFactory::Shadowed(engine::GameObject& parent, const std::string& name, glm::vec2 pos,
+                                glm::vec2 size, float fontSize, glm::vec4 color,
+                                const std::string& text) {
+    ShadowLabel label;
+    label.back = &Text(parent, name + "Back", pos + kShadowOffset, size, fontSize, UiStyle::Shadow,
+                       engine::TextAlign::MiddleCenter, text);
+    label.front =
+        &Text(parent, name, pos, size, fontSize, color, engine::TextAlign::MiddleCenter, text);
+    return label;
+}
+
+engine::UiImage& UiFactory::Plate(engine::GameObject& object, glm::vec4 color,
+                                  std::function<void()> onClick) {
+    const glm::vec2 size = object.GetComponent<engine::UiRect>()->size;
+    engine::UiImage& plate =
+        Image(object, "Plate", {0.0f, 0.0f}, size, UiStyle::Raised, color, true);
+    plate.gameObject().AddComponent<engine::UiButton>().onClick = std::move(onClick);
+    return plate;
+}
+
+ImageButtonUI& UiFactory::Button(engine::GameObject& parent, const std::string& name, glm::vec2 pos,
+                                 glm::vec2 size, glm::vec4 color, const Caption& caption,
+                                 std::function<void()> onClick) {
+    engine::GameObject& object = Child(parent, name, pos, size);
+    Image(object, "Shade", kShadowOffset, size, UiStyle::Rounded, UiStyle::Shadow);
+    Plate(object, color, std::move(onClick));
+    auto& picture = object.AddComponent<ImageButtonUI>();
+    picture.SpriteEn = Sprite(caption.en);
+    picture.SpriteRu = Sprite(caption.ru);
+    picture.Img = &Image(object, "Caption", glm::vec2(kCaptionMargin), size - 2.0f * kCaptionMargin,
+                         picture.SpriteEn, UiStyle::Light);
+    return picture;
+}
+
+ToggleImageButtonUI& UiFactory::Toggle(engine::GameObject& parent, const std::string& name,
+                                       glm::vec2 pos, glm::vec2 size, const Caption& on,
+                                       const Caption& off, std::function<void()> onClick) {
+    engine::GameObject& object = Child(parent, name, pos, size);
+    Plate(object, UiStyle::Secondary, std::move(onClick));
+    auto& toggle = object.AddComponent<ToggleImageButtonUI>();
+    toggle.SpriteToggleOnEn = Sprite(on.en);
+    toggle.SpriteToggleOffEn = Sprite(off.en);
+    toggle.SpriteToggleOnRu = Sprite(on.ru);
+    toggle.SpriteToggleOffRu = Sprite(off.ru);
+    toggle.Img = &Image(object, "Caption", glm::vec2(kCaptionMargin), size - 2.0f * kCaptionMargin,
+                        {}, UiStyle::Ink);
+    return toggle;
+}
+
+ToggleImageButtonUI& UiFactory::Check(engine::GameObject& parent, const std::string& name,
+                                      glm::vec2 pos, float size, std::function<void()> onClick) {
+    engine::GameObject& object = Child(parent, name, pos, glm::vec2(size));
+    Plate(object, UiStyle::Light, std::move(onClick));
+    auto& toggle = object.AddComponent<ToggleImageButtonUI>();
+    toggle.SpriteToggleOnEn = toggle.SpriteToggleOnRu = UiStyle::CheckOn;
+    toggle.SpriteToggleOffEn = toggle.SpriteToggleOffRu = UiStyle::CheckOff;
+    toggle.Img =
+        &Image(object, "Mark", glm::vec2(8.0f), glm::vec2(size - 16.0f), {}, UiStyle::Accent);
+    return toggle;
+}
+
+engine::GameObject& UiFactory::Portrait(engine::GameObject& parent, const std::string& name,
+                                        glm::vec2 pos, float size, const std::string& icon,
+                                        std::function<void()> onClick) {
+    engine::GameObject& object = Child(parent, name, pos, glm::vec2(size));
+    Image(object, "Shade", kShadowOffset, glm::vec2(size), UiStyle::Circle, UiStyle::Shadow);
+    engine::UiImage& ring =
+        Image(object, "Ring", {0.0f, 0.0f}, glm::vec2(size), UiStyle::Circle, UiStyle::Panel, true);
+    ring.gameObject().AddComponent<engine::UiButton>().onClick = std::move(onClick);
+    Image(object, "Picture", glm::vec2(8.0f), glm::vec2(size - 16.0f), icon, UiStyle::Light);
+    return object;
+}
+
+SubstrateUI& UiFactory::Backdrop(engine::GameObject& canvas, const std::string& name) {
+    engine::GameObject& object =
+        Child(canvas, name, {0.0f, 0.0f}, DisplayHelper::WorkingScreenSize);
+    auto& image = object.AddComponent<engine::UiImage>();
+    image.raycastTarget = true;  // taps stop here instead of reaching the screen below
+    auto& backdrop = object.AddComponent<SubstrateUI>();
+    backdrop.Img = &image;
+    backdrop.Color = UiStyle::Backdrop;
+    image.color = glm::vec4(glm::vec3(UiStyle::Backdrop), 0.0f);
+    object.SetActive(false);
+    return backdrop;
+}
+
+LoadingImgUI& UiFactory::Loading() {
+    engine::GameObject& canvas = Canvas("LoadingCanvas", 100);
+    auto& image = Image(canvas, "LoadingImg", {0.0f, 0.0f}, DisplayHelper::WorkingScreenSize, {},
+                        UiStyle::Black, true);
+    return image.gameObject().AddComponent<LoadingImgUI>();
+}

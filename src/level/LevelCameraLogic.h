@@ -1,0 +1,46 @@
+// The level camera: follows the controlled hero from a fixed height and offset, looking
+// along -x, and leans slightly towards the way he runs.
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Component.h"
+
+class HeroMan;
+
+class LevelCameraLogic : public engine::Component {
+public:
+    float RotateSpeed = 5.0f;
+    float RotateAngleStep = 1.0f;
+
+    void Init();
+    void UpdateCameraPos(const HeroMan* hero, bool withLerp);
+    void RotateUp() { Lean(_upRotate); }
+    void RotateRight() { Lean(_rightRotate); }
+    void RotateDown() { Lean(_downRotate); }
+    void RotateLeft() { Lean(_leftRotate); }
+    void RotateIdle();
+    void CheckRotateSpeedDif();
+
+    const glm::quat& TargetRotate() const { return _targetRotate; }
+    const glm::quat& IdleRotate() const { return _idleRotate; }
+    float RotateSpeedDif() const { return _rotateSpeedDif; }
+    bool RotInChanging() const { return _rotInChanging; }
+
+private:
+    void Lean(const glm::quat& target);
+    void RotateDo();
+
+    glm::vec3 _cameraPosition{0.0f};
+    float _rotateSpeedDif = 1.0f;
+    glm::quat _targetRotate{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::quat _idleRotate{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::quat _rightRotate{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::quat _leftRotate{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::quat _upRotate{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::quat _downRotate{1.0f, 0.0f, 0.0f, 0.0f};
+    float _rotIntervalBetween = 2.0f;
+    float _rotCurrIntervalBetween = 99.0f;
+    bool _rotInChanging = false;
+};

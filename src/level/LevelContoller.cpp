@@ -1,0 +1,752 @@
+#include "level/LevelContoller.h"
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Physics.h"
+#include "engine/core/Rotation.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "framework/helpers/DisplayHelper.h"
+#include "framework/helpers/GestHelpers.h"
+#include "level/HeroChangerLogic.h"
+#include "level/HeroMan.h"
+#include "level/LevelCameraLogic.h"
+#include "level/LevelPrefabs.h"
+#include "level/LevelUiHooks.h"
+#include "level/objects/ExitLogic.h"
+#include "level/objects/InventoryItemLogic.h"
+#include "state/RuvaLife.h"
+
+namespace {
+
+// Layer pairs that never touch; 9 is the heroes' layer.
+const std::vector<std::pair<int, std::vector<int>>> kIgnoredLayers{
+    {8, {10, 11, 12, 14, 15, 16, 17, 18}},     {9, {14}},
+    {10, {8, 11, 12, 13, 14, 15, 16, 17, 18}}, {11, {8, 10, 12, 14, 16, 17, 18}},
+    {12, {8, 10, 11, 13, 14, 15, 16, 17, 18}}, {13, {10, 12, 14, 15, 16, 17, 18}},
+    {14, {8, 9, 10, 11, 12, 13, 16, 17, 18}},  {15, {8, 10, 12, 13, 16, 17, 18}},
+    {16, {8, 10, 11, 12, 13, 14, 15, 17, 18}}, {17, {8, 10, 11, 12, 13, 14, 15, 16, 18}},
+    {18, {8, 10, 11, 12, 13, 14, 15, 16, 17}},
+};
+
+constexpr int kHeroLayer = 9;
+
+}  // namespace
+
+void LevelContoller::Awake() {
+    gameObject().SetTag(kTag);
+    RuvaLife::Init();
+    RuvaLife::ScreenInit([this] { BackPressed(); });
+    if (Ui != nullptr) {
+        Ui->LoadingImgJustShow();
+    }
+}
+
+void LevelContoller::Start() {
+    _audio = gameObject().GetComponent<engine::AudioSource>();
+    ApplyLayerTable();
+
+    const TaskHeroDatasChanges start = TaskController != nullptr
+                                           ? TaskController->GetHeroStartedChanges()
+                                           : TaskHeroDatasChanges(HeroTypes::Hero1);
+    PlaceStartHero(_hero1, HeroTypes::Hero1, start.Hero1Changes);
+    PlaceStartHero(_hero2, HeroTypes::Hero2, start.Hero2Changes);
+    HeroesSetCurrent(start.CurrentHeroPlay);
+
+    RuvaLife::LoadGame();
+    HeroChangerInits();
+    if (TaskController != nullptr) {
+        TaskController->Init(*this);
+        TaskController->InitSmartObjects();
+        TaskController->InitItemObjects(TaskController->worldNum());
+    }
+    TasksInits();
+    SignInits();
+
+    const UserStateData& user = RuvaLife::UserState;
+    if (user.HeroHasChanges) {
+        if (_hero1 != nullptr) {
+            _hero1->HeroTaskChangePos(user.HeroDatasChanges.Hero1Changes);
+        }
+        if (_hero2 != nullptr) {
+            _hero2->HeroTaskChangePos(user.HeroDatasChanges.Hero2Changes);
+        }
+        HeroesSetCurrent(user.HeroDatasChanges.CurrentHeroPlay);
+    }
+
+    if (CameraLogic != nullptr) {
+        CameraLogic->Init();
+        CameraLogic->UpdateCameraPos(_hero, false);
+    }
+    if (Ui != nullptr) {
+        Ui->PanelsInit(*this);
+        Ui->PanelActionInit(*this);
+        Ui->SetGoingTime(_timeOnGoing);
+        Ui->UpdateTime(_totalTime);
+    }
+    MoneyUpdate();
+    if (Ui != nullptr) {
+        Ui->PanelIntroInitLevelData();
+        Ui->PanelIntroShow();
+    }
+    DisplayHelper::UpdateScreenSacle();
+    RuvaLife::OnScreenLoaded();
+    if (Ui != nullptr) {
+        Ui->LoadingImgAnimHide();
+    }
+    _inited = true;
+}
+
+void LevelContoller::PlaceStartHero(HeroMan*& slot, HeroTypes type,
+                                    const TaskDialogHeroChanges& changes) {
+    if (!changes.HasChangePosition) {
+        return;
+    }
+    slot = GenerateHero(type, changes.Position.x, changes.Position.y);
+    if (slot == nullptr) {
+        return;
+    }
+    slot->Init(this);
+    slot->HeroNum = type;
+    slot->SetMightMoveDir(changes.CanMoveUp, changes.CanMoveRight, changes.CanMoveDown,
+                          changes.CanMoveLeft);
+    slot->FixPosition();
+    slot->gameObject().SetLayer(kHeroLayer);
+}
+
+void LevelContoller::ApplyLayerTable() {
+    for (const auto& [layer, ignored] : kIgnoredLayers) {
+        for (int other : ignored) {
+            engine::Physics::IgnoreLayerCollision(layer, other);
+        }
+    }
+}
+
+void LevelContoller::Update() {
+    RuvaLife::Tick();
+    if (_onPause || _gameIsEnd) {
+        return;
+    }
+    if (RunTimer()) {
+        return;
+    }
+    if (CameraLogic != nullptr) {
+        CameraLogic->UpdateCameraPos(_hero, false);
+    }
+    if (RunShortcuts() || !_heroCanMove) {
+        return;
+    }
+    ReadDirectionInput();
+}
+
+bool LevelContoller::RunTimer() {
+    if (!_timeOnGoing) {
+        return false;
+    }
+    _totalTime -= engine::Time::deltaTime();
+    if (_totalTime > 0.0f) {
+        if (Ui != nullptr) {
+            Ui->UpdateTime(_totalTime);
+        }
+        return false;
+    }
+    _totalTime = 0.0f;
+    if (Ui != nullptr) {
+        Ui->UpdateTime(0.0f);
+    }
+    if (_hero != nullptr && _hero->InJump()) {
+        return false;
+    }
+    OnTimeEnd();
+    return true;
+}
+
+bool LevelContoller::RunShortcuts() {
+    using engine::Input;
+    using engine::KeyCode;
+    if (Input::GetKeyDown(KeyCode::Q) || Input::GetKeyDown(KeyCode::T)) {
+        if (Ui != nullptr) {
+            Ui->ShowBigQuestDialog();
+        }
+        return true;
+    }
+    if (Input::GetKeyDown(KeyCode::I)) {
+        if (Ui != nullptr) {
+            Ui->ShowInventoryDialog();
+        }
+        return true;
+    }
+    if (!Input::GetKeyDown(KeyCode::Space)) {
+        return false;
+    }
+    if (Ui != nullptr && Ui->IsHeroChangeButtonShowed()) {
+        Ui->HeroChangingDo();
+    } else if (Ui != nullptr && Ui->IsTaskDialogShowed()) {
+        Ui->TaskActonDialogEnd();
+    } else {
+        TaskActonDo();
+    }
+    return true;
+}
+
+void LevelContoller::ReadDirectionInput() {
+    ReadArrowKeys();
+    ReadSwipe();
+}
+
+void LevelContoller::ReadArrowKeys() {
+    using engine::Input;
+    using engine::KeyCode;
+    if (Input::GetKeyDown(KeyCode::UpArrow)) {
+        GiveDirection(HeroMoveDirection::Up, MoveDirection::Up);
+    } else if (Input::GetKeyDown(KeyCode::DownArrow)) {
+        GiveDirection(HeroMoveDirection::Down, MoveDirection::Down);
+    } else if (Input::GetKeyDown(KeyCode::LeftArrow)) {
+        GiveDirection(HeroMoveDirection::Left, MoveDirection::Left);
+    } else if (Input::GetKeyDown(KeyCode::RightArrow)) {
+        GiveDirection(HeroMoveDirection::Right, MoveDirection::Right);
+    }
+}
+
+void LevelContoller::ReadSwipe() {
+    using engine::Input;
+    if (Input::GetMouseButtonDown(0)) {
+        fingerStart = fingerEnd = Input::mousePosition();
+        _fingerDown = true;
+    }
+    if (Input::GetMouseButton(0) && _fingerDown) {
+        fingerEnd = Input::mousePosition();
+        const glm::vec3 d = fingerEnd - fingerStart;
+        const float tolerance = GestHelpers::SwipeTolerance;
+        if (std::abs(d.x) > tolerance || std::abs(d.y) > tolerance) {
+            if (std::abs(d.x) > std::abs(d.y)) {
+                d.x > 0.0f ? GiveDirection(HeroMoveDirection::Right, MoveDirection::Right)
+                           : GiveDirection(HeroMoveDirection::Left, MoveDirection::Left);
+            } else {
+                d.y > 0.0f ? GiveDirection(HeroMoveDirection::Up, MoveDirection::Up)
+                           : GiveDirection(HeroMoveDirection::Down, MoveDirection::Down);
+            }
+            fingerStart = fingerEnd;
+        }
+    }
+    if (Input::GetMouseButtonUp(0)) {
+        fingerStart = fingerEnd = glm::vec3(0.0f);
+        _fingerDown = false;
+    }
+}
+
+void LevelContoller::GiveDirection(HeroMoveDirection dir, MoveDirection arrow) {
+    if (_hero != nullptr) {
+        _hero->NextMove(dir);
+    }
+    if (Ui != nullptr) {
+        Ui->TouchMove(arrow, _taskPanelShowed);
+    }
+}
+
+void LevelContoller::StartTimer(float time) {
+    _timeOnGoing = true;
+    _totalTime = time;
+    if (Ui != nullptr) {
+        Ui->SetGoingTime(true);
+        Ui->UpdateTime(time);
+    }
+}
+
+void LevelContoller::StopTimer() {
+    _timeOnGoing = false;
+    _totalTime = 0.0f;
+    if (Ui != nullptr) {
+        Ui->SetGoingTime(false);
+        Ui->UpdateTime(0.0f);
+    }
+}
+
+void LevelContoller::OnGoldKeyCollected() {
+    SoundGoldKey();
+    ++_goldKeyCollected;
+    if (Ui != nullptr) {
+        Ui->ShowGoldKey(_goldKeyCollected);
+    }
+    if (_goldKeyCollected > 2) {
+        if (ExitLogic != nullptr) {
+            ExitLogic->Activate();
+        }
+        if (Ui != nullptr) {
+            Ui->OnAllKeysCollected();
+        }
+    }
+}
+
+void LevelContoller::OnPrizeTimeCollected(PrizeTimes addTime) {
+    SoundPrizeTime();
+    switch (addTime) {
+        case PrizeTimes::Second30:
+            _totalTime += 30.0f;
+            break;
+        case PrizeTimes::Second15:
+            _totalTime += 15.0f;
+            break;
+        default:
+            _totalTime += 5.0f;
+            break;
+    }
+    if (Ui != nullptr) {
+        Ui->OnAddTime(addTime);
+    }
+}
+
+void LevelContoller::OnItemCollected(int itemIndex, glm::vec3 pos) {
+    const int world = TaskController != nullptr ? TaskController->worldNum() : 1;
+    RuvaLife::UserState.InventoryAdd(world, _currentHeroPlay, itemIndex);
+    SoundItemCollected();
+    GenerateItem(pos, TaskController != nullptr ? TaskController->GetInventoryItemPic(itemIndex)
+                                                : std::string());
+}
+
+void LevelContoller::OnHeroInExit() {
+    // A level already lost stays lost: the exit must not save or show the win over it.
+    if (_isHeroOnExit || _gameIsEnd) {
+        return;
+    }
+    _isHeroOnExit = true;
+    if (_hero != nullptr) {
+        _hero->WinAnimation();
+    }
+    RuvaLife::SaveGame();
+    ShowWinPanel();
+}
+
+void LevelContoller::ShowWinPanel() {
+    _gameIsEnd = true;
+    CloseOpenWindows();
+    MusicPause();
+    SoundWin();
+    if (Ui != nullptr) {
+        Ui->PanelWinShow();
+    }
+}
+
+void LevelContoller::OnHeroDie(int loseAnimNum) {
+    if (_gameIsEnd) {
+        return;
+    }
+    if (_hero != nullptr) {
+        _hero->LoseTimeAnimation();
+    }
+    ShowLosePanel(false, loseAnimNum);
+}
+
+void LevelContoller::OnTimeEnd() {
+    if (_gameIsEnd) {
+        return;
+    }
+    if (_hero != nullptr) {
+        _hero->LoseTimeAnimation();
+    }
+    ShowLosePanel(true, -1);
+}
+
+void LevelContoller::ShowLosePanel(bool isTimeEnd, int dieNum) {
+    if (_isShowedLosePanel) {
+        return;
+    }
+    _isShowedLosePanel = true;
+    CloseOpenWindows();
+    MusicPause();
+    _gameIsEnd = true;
+    if (Ui != nullptr) {
+        isTimeEnd ? Ui->PanelLoseSetAsTimeEnd() : Ui->PanelLoseSetAsDieEnd(dieNum);
+    }
+    SoundLose();
+    if (Ui != nullptr) {
+        Ui->PanelLoseShow();
+    }
+}
+
+void LevelContoller::CloseOpenWindows() {
+    if (Ui != nullptr) {
+        Ui->PanelActionTryCloseAnyPanel();
+        Ui->PanelControlsTryCloseAnyPanel();
+    }
+}
+
+void LevelContoller::ShowTutorialPanel(int step) {
+    if (Ui == nullptr || !Ui->HasPanelTutorial()) {
+        return;
+    }
+    _onPause = true;
+    Ui->PanelTutorialShow(step);
+}
+
+void LevelContoller::LevelGo() {
+    _onPause = false;
+    _isShowedLosePanel = false;
+    MusicPlay();
+}
+
+void LevelContoller::ShowPausePanel() {
+    CloseOpenWindows();
+    _onPause = true;
+    MusicPause();
+    if (Ui != nullptr) {
+        Ui->PanelPauseShow();
+    }
+}
+
+void LevelContoller::HidePausePanel() {
+    if (Ui != nullptr) {
+        Ui->PanelPauseHide();
+    }
+    _onPause = false;
+    MusicUnPause();
+}
+
+void LevelContoller::HideTutorialPanel() {
+    if (Ui != nullptr) {
+        Ui->PanelTutorialHide();
+    }
+    _onPause = false;
+}
+
+void LevelContoller::ShowControlTypePanel() {
+    if (Ui != nullptr) {
+        Ui->PanelActionTryCloseAnyPanel();
+    }
+    _onPause = true;
+    if (Ui != nullptr) {
+        Ui->PanelControlsShow();
+    }
+}
+
+void LevelContoller::HideControlTypePanel() {
+    if (Ui != nullptr) {
+        Ui->PanelControlsHide();
+    }
+    _onPause = false;
+}
+
+void LevelContoller::OnApplicationPause(bool /*paused*/) {
+    if (_inited && !_onPause && !_gameIsEnd) {
+        ShowPausePanel();
+    }
+}
+
+void LevelContoller::BackPressed() {
+    if (Ui != nullptr && Ui->PanelIntroIsShowed()) {
+        return;
+    }
+    if (Ui != nullptr && Ui->HasPanelTutorial() && Ui->PanelTutorialIsShowed()) {
+        HideTutorialPanel();
+    } else if (Ui != nullptr &&
+               (Ui->PanelActionTryCloseAnyPanel() || Ui->PanelControlsTryCloseAnyPanel())) {
+        return;
+    } else if (Ui != nullptr && Ui->PanelPauseIsShowed()) {
+        HidePausePanel();
+    } else if (_gameIsEnd) {
+        GoToMap();
+    } else {
+        ShowPausePanel();
+    }
+}
+
+void LevelContoller::RestartLevel(bool /*withLiveDie*/) {
+    if (_inRestartDo) {
+        return;
+    }
+    _inRestartDo = true;
+    if (Ui != nullptr) {
+        Ui->LoadingImgAnimShow();
+    }
+    RuvaLife::GoToLevel();
+}
+
+void LevelContoller::GoToMap() {
+    if (Ui != nullptr) {
+        Ui->LoadingImgAnimShow();
+    }
+    RuvaLife::GoToMenu();
+}
+
+void LevelContoller::MoneySpend() {
+    MoneyUpdate();
+    if (Ui != nullptr) {
+        Ui->MoneySpendAnim();
+    }
+}
+
+void LevelContoller::MoneyEarned() {
+    MoneyUpdate();
+    if (Ui != nullptr) {
+        Ui->MoneyEarnAnim();
+    }
+}
+
+void LevelContoller::MoneyUpdate() {
+    if (Ui != nullptr) {
+        Ui->MoneyUpdateMoney();
+    }
+}
+
+HeroMan* LevelContoller::GenerateHero(HeroTypes heroType, float x, float y) {
+    const char* path =
+        heroType == HeroTypes::Hero1 ? LevelPrefabs::kHeroRich : LevelPrefabs::kHeroJack;
+    engine::GameObject* obj =
+        scene().Instantiate(path, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    if (obj == nullptr) {
+        return nullptr;
+    }
+    obj->transform().SetPosition({x, 0.0f, y});
+    obj->transform().SetLocalScale(glm::vec3(1.0f));
+    return obj->GetComponent<HeroMan>();
+}
+
+void LevelContoller::GenerateItem(glm::vec3 pos, const std::string& picSprite) {
+    engine::GameObject* obj = scene().Instantiate(LevelPrefabs::kInventItem, glm::vec3(0.0f),
+                                                  glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    if (obj == nullptr) {
+        return;
+    }
+    if (pos == glm::vec3(0.0f) && _hero != nullptr) {
+        pos = _hero->transform().position();
+    }
+    obj->transform().SetPosition(pos);
+    obj->transform().SetLocalScale(glm::vec3(1.0f));
+    obj->transform().SetRotation(engine::Rotation::Euler(90.0f, 0.0f, -90.0f));
+    if (auto* item = obj->GetComponent<InventoryItemLogic>()) {
+        item->Init(pos, picSprite);
+    }
+}
+
+void LevelContoller::GenerateEffectWizard1(glm::vec3 pos) {
+    engine::GameObject* obj =
+        scene().Instantiate(LevelPrefabs::kWizardMagic, {pos.x + 1.94f, 2.268f, pos.z},
+                            glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    if (obj == nullptr) {
+        return;
+    }
+    obj->transform().SetLocalScale(glm::vec3(1.0f));
+    scene().Destroy(*obj, 5.0f);
+}
+
+void LevelContoller::OnScreenSizeChange() {
+    DisplayHelper::UpdateScreenSacle();
+}
+
+void LevelContoller::DebugToggleTrees() {
+    if (TreeObjs != nullptr) {
+        _dbgTreesOn = !_dbgTreesOn;
+        TreeObjs->SetActive(_dbgTreesOn);
+    }
+}
+
+void LevelContoller::DebugToggleRoads() {
+    if (SpriteRounds != nullptr) {
+        _dbgRoadsOn = !_dbgRoadsOn;
+        SpriteRounds->SetActive(_dbgRoadsOn);
+    }
+}
+
+void LevelContoller::DebugToggleBuilds() {
+    if (BuildsObjs != nullptr) {
+        _dbgBuldsOn = !_dbgBuldsOn;
+        BuildsObjs->SetActive(_dbgBuldsOn);
+    }
+}
+
+void LevelContoller::DebugTextDo(const std::string& msg) {
+    if (Ui != nullptr) {
+        Ui->DebugText(msg);
+    }
+}
+
+void LevelContoller::DebugTextAddDo(const std::string& msg) {
+    _debugMsgBuilder += msg;
+    DebugTextDo(_debugMsgBuilder);
+}
+
+void LevelContoller::MusicPlay() {
+    if (!RuvaLife::MusicEnabled || MusicStingSource == nullptr) {
+        return;
+    }
+    MusicStingSource->clip = MusicSting;
+    MusicStingSource->Play();
+}
+
+void LevelContoller::MusicPause() {
+    if (RuvaLife::MusicEnabled && MusicStingSource != nullptr) {
+        MusicStingSource->Pause();
+    }
+}
+
+void LevelContoller::MusicUnPause() {
+    if (RuvaLife::MusicEnabled && MusicStingSource != nullptr) {
+        MusicStingSource->UnPause();
+    }
+}
+
+void LevelContoller::SoundDo(const engine::AudioClipRef& clip) {
+    if (_audio != nullptr && clip != nullptr) {
+        _audio->PlayOneShot(clip);
+    }
+}
+
+void LevelContoller::SetActionArrowIdle() {
+    if (Ui != nullptr) {
+        Ui->SetActionArrowIdle();
+    }
+}
+
+void LevelContoller::TasksInits() {
+    if (TaskController != nullptr) {
+        TaskController->TasksInits();
+    }
+}
+
+void LevelContoller::SignInits() {
+    if (TaskController != nullptr) {
+        TaskController->SignInits();
+    }
+}
+
+void LevelContoller::TaskSteppedIn(int taskIndexNum, TaskDotLogic* taskDot) {
+    if (TaskController != nullptr) {
+        TaskController->TaskSteppedIn(taskIndexNum, taskDot);
+    }
+}
+
+void LevelContoller::TaskActionHide() {
+    _taskPanelShowed = false;
+    if (TaskController != nullptr) {
+        TaskController->TaskActionHide();
+    }
+}
+
+void LevelContoller::TaskActonDo() {
+    if (TaskController != nullptr) {
+        TaskController->TaskActonDo();
+    }
+}
+
+void LevelContoller::HeroesTaskChangePosForSave(const TaskDialogHeroChanges& heroChanges,
+                                                HeroTypes heroType) {
+    if (!heroChanges.HasChangePosition) {
+        return;
+    }
+    UserStateData& user = RuvaLife::UserState;
+    user.HeroHasChanges = true;
+    TaskDialogHeroChanges& saved = heroType == HeroTypes::Hero1
+                                       ? user.HeroDatasChanges.Hero1Changes
+                                       : user.HeroDatasChanges.Hero2Changes;
+    saved.HasChangePosition = true;
+    saved.Position = heroChanges.Position;
+    saved.CanMoveUp = heroChanges.CanMoveUp;
+    saved.CanMoveRight = heroChanges.CanMoveRight;
+    saved.CanMoveDown = heroChanges.CanMoveDown;
+    saved.CanMoveLeft = heroChanges.CanMoveLeft;
+}
+
+void LevelContoller::HeroChangerInits() {
+    if (HeroChangerContainer == nullptr) {
+        return;
+    }
+    for (engine::Transform* child : HeroChangerContainer->transform().children()) {
+        if (auto* changer = child->gameObject().GetComponent<HeroChangerLogic>()) {
+            changer->Init(this);
+        }
+    }
+}
+
+void LevelContoller::HeroesSetCurrent(HeroTypes heroIndex) {
+    HeroMan* next = heroIndex == HeroTypes::Hero1   ? _hero1
+                    : heroIndex == HeroTypes::Hero2 ? _hero2
+                                                    : _hero;
+    // A record naming a hero this level does not have leaves the control where it is.
+    if (next == nullptr) {
+        return;
+    }
+    _currentHeroPlay = heroIndex;
+    if (_hero != nullptr) {
+        _hero->AnimationStanding();
+    }
+    _hero = next;
+    _hero->JustRotateDown();
+    _hero->AnimationWaving();
+}
+
+void LevelContoller::ChangeCurrentHeroWithAnim(HeroTypes heroIndex) {
+    HeroesSetCurrent(heroIndex);
+    if (CameraLogic != nullptr) {
+        CameraLogic->UpdateCameraPos(_hero, false);
+    }
+}
+
+void LevelContoller::HeroChangeShow() {
+    if (Ui != nullptr) {
+        Ui->HeroChangerShow(_currentHeroPlay);
+    }
+}
+
+void LevelContoller::HeroChangeHide() {
+    _heroChangerPanelShowed = false;
+    if (Ui != nullptr) {
+        Ui->HeroChangerHide();
+    }
+}
+
+void LevelContoller::HeroChangeHideIfShowed() {
+    if (_heroChangerPanelShowed) {
+        HeroChangeHide();
+    }
+}
+
+void LevelContoller::OnHeroChangerStepped(const TaskDialogHeroChanges& heroChanges,
+                                          HeroTypes heroNum) {
+    if (heroNum != _currentHeroPlay) {
+        return;
+    }
+    _heroChangerPanelShowed = true;
+    _heroWantToChangingData = heroChanges;
+    HeroChangeShow();
+}
+
+void LevelContoller::HeroChangeDo() {
+    HeroChangeHide();
+    const HeroTypes other =
+        _currentHeroPlay == HeroTypes::Hero1 ? HeroTypes::Hero2 : HeroTypes::Hero1;
+    // Without the other hero there is nobody to hand over to; nothing is recorded.
+    if ((other == HeroTypes::Hero1 ? _hero1 : _hero2) == nullptr) {
+        return;
+    }
+    HeroesTaskChangePosForSave(_heroWantToChangingData, _currentHeroPlay);
+    _currentHeroPlay = other;
+    ChangeCurrentHeroWithAnim(other);
+    RuvaLife::UserState.HeroDatasChanges.CurrentHeroPlay = _currentHeroPlay;
+}
+
+void LevelContoller::HeroChangeCurrentIfAnotherForSave() {
+    UserStateData& user = RuvaLife::UserState;
+    if (user.HeroDatasChanges.CurrentHeroPlay != _currentHeroPlay) {
+        user.HeroDatasChanges.CurrentHeroPlay = _currentHeroPlay;
+        user.HeroHasChanges = true;
+    }
+}
+
+void LevelContoller::Describe(nlohmann::json& out) const {
+    out["onPause"] = _onPause;
+    out["gameIsEnd"] = _gameIsEnd;
+    out["won"] = _isHeroOnExit;
+    out["lost"] = _isShowedLosePanel;
+    out["goldKeys"] = _goldKeyCollected;
+    out["totalTime"] = _totalTime;
+    out["timeOnGoing"] = _timeOnGoing;
+    out["currentHero"] = static_cast<int>(_currentHeroPlay);
+    out["heroCanMove"] = _heroCanMove;
+}

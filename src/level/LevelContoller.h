@@ -1,0 +1,222 @@
+// The controller of the level scene: places the heroes, runs the round (pause, input,
+// countdown, keys, win and loss), plays the level's sounds and music, and is the hub
+// through which level objects, the interface and the task engine reach each other.
+// Level objects find it through the scene tag "LevelController".
+#pragma once
+
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/AudioClip.h"
+#include "engine/core/Component.h"
+#include "framework/helpers/MoveDirection.h"
+#include "level/HeroMoveDirection.h"
+#include "level/PrizeTimes.h"
+#include "state/HeroTypes.h"
+#include "state/TaskDialogHeroChanges.h"
+#include "tasks/TaskBigQuestController.h"
+
+namespace engine {
+class AudioSource;
+class GameObject;
+}  // namespace engine
+class ExitLogic;
+class HeroMan;
+class ILevelTasks;
+class ILevelUi;
+class LevelCameraLogic;
+class TaskDotLogic;
+
+class LevelContoller : public engine::Component {
+public:
+    static constexpr const char* kTag = "LevelController";
+    // Loss causes handed to the lose panel.
+    static constexpr int kLoseTime = 1;
+    static constexpr int kLoseCaught = 2;
+    static constexpr int kLoseTrap = 3;
+
+    // Set in the scene.
+    ILevelUi* Ui = nullptr;
+    ILevelTasks* TaskController = nullptr;
+    engine::GameObject* TasksContainer = nullptr;
+    engine::GameObject* HeroChangerContainer = nullptr;
+    engine::GameObject* SignContainer = nullptr;
+    LevelCameraLogic* CameraLogic = nullptr;
+    class ExitLogic* ExitLogic = nullptr;
+    engine::GameObject* SpriteRounds = nullptr;
+    engine::GameObject* TreeObjs = nullptr;
+    engine::GameObject* BuildsObjs = nullptr;
+
+    engine::AudioClipRef AudioClick, AudioDialogDo, AudioActionSucc, AudioActionFail,
+        AudioQuestCompleted, AudioGameWin, AudioGameLose, AudioKeyCollected, AudioTimeCollected,
+        AudioRollStartCollected, AudioBugBowed, AudioJumpYo, AudioButtonTap, AudioMoneySpend,
+        AudioHurryUp, AudioTimeTick, AudioHeroMove, AudioBlow1;
+    engine::AudioClipRef MusicSting;
+    engine::AudioSource* MusicStingSource = nullptr;
+
+    // Scene life cycle.
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void Describe(nlohmann::json& out) const override;
+
+    // Reported by level objects.
+    void OnMoneyCollected() {}
+    void OnGoldKeyCollected();
+    void OnPrizeTimeCollected(PrizeTimes addTime);
+    void OnItemCollected(int itemIndex, glm::vec3 pos);
+    void OnHeroInExit();
+    void OnHeroDie(int loseAnimNum);
+    void ShowTutorialPanel(int step);
+    bool IsGameNotUpdating() const { return _gameIsEnd || _onPause; }
+    bool IsGameOnPause() const { return _onPause; }
+    bool IsGameEnd() const { return _gameIsEnd; }
+
+    // Called by the panels and the HUD.
+    void LevelGo();
+    void ShowPausePanel();
+    void HidePausePanel();
+    void HideTutorialPanel();
+    void ShowControlTypePanel();
+    void HideControlTypePanel();
+    void JustPauseOn() { _onPause = true; }
+    void JustPauseOff() { _onPause = false; }
+    void RestartLevel(bool withLiveDie);
+    void GoToMap();
+    void NextToWin() { GoToMap(); }
+    void MoneySpend();
+    void MoneyEarned();
+    void MoneyUpdate();
+    void StartTimer(float time);
+    void StopTimer();
+    bool TimerIsGoing() const { return _timeOnGoing; }
+    void BackPressed();
+
+    // Created objects.
+    HeroMan* GenerateHero(HeroTypes heroType, float x, float y);
+    void GenerateItem(glm::vec3 pos, const std::string& picSprite);
+    void GenerateRemoveItem(glm::vec3 /*pos*/, const std::string& /*picSprite*/) {}
+    void GenerateEffectWizard1(glm::vec3 pos);
+    void OnScreenSizeChange();
+
+    // Display toggles and diagnostics.
+    void DebugToggleTrees();
+    void DebugToggleRoads();
+    void DebugToggleBuilds();
+    void DebugTextDo(const std::string& msg);
+    void DebugTextAddDo(const std::string& msg);
+
+    ILevelTasks* GetTaskController() const { return TaskController; }
+    const TaskBigQuestController& GetTaskBigQuestController() const { return _bigQuestController; }
+
+    // Two heroes and hero changers.
+    void HeroChangerInits();
+    void HeroesSetCurrent(HeroTypes heroIndex);
+    void ChangeCurrentHeroWithAnim(HeroTypes heroIndex);
+    HeroTypes GetCurrentHeroType() const { return _currentHeroPlay; }
+    void HeroChangeShow();
+    void HeroChangeHide();
+    void HeroChangeHideIfShowed();
+    void OnHeroChangerStepped(const TaskDialogHeroChanges& heroChanges, HeroTypes heroNum);
+    void HeroChangeDo();
+    void HeroChangeCurrentIfAnotherForSave();
+    bool HeroChangerPanelShowed() const { return _heroChangerPanelShowed; }
+    HeroMan* Hero() const { return _hero; }
+    HeroMan* Hero1() const { return _hero1; }
+    HeroMan* Hero2() const { return _hero2; }
+
+    // Task flow, carried out by the task engine.
+    void TasksInits();
+    void SignInits();
+    void TaskSteppedIn(int taskIndexNum, TaskDotLogic* taskDot);
+    void TaskActionHide();
+    void TaskActonDo();
+    void HeroesTaskChangePosForSave(const TaskDialogHeroChanges& heroChanges, HeroTypes heroType);
+    bool TaskPanelShowed() const { return _taskPanelShowed; }
+    void SetTaskPanelShowed(bool showed) { _taskPanelShowed = showed; }
+    bool HeroCanMove() const { return _heroCanMove; }
+    void SetHeroCanMove(bool canMove) { _heroCanMove = canMove; }
+
+    // The hero leans the camera and the HUD arrow through these.
+    void SetActionArrowIdle();
+
+    // Sounds, each a one-shot on the controller's own source.
+    void SoundClick() { SoundDo(AudioClick); }
+    void SoundActionDialog() { SoundDo(AudioDialogDo); }
+    void SoundHeroDoActionTask() { SoundDo(AudioActionSucc); }
+    void SoundHeroDoActionBadTask() { SoundDo(AudioActionFail); }
+    void SoundQuestCompleted() { SoundDo(AudioQuestCompleted); }
+    void SoundWin() { SoundDo(AudioGameWin); }
+    void SoundLose() { SoundDo(AudioGameLose); }
+    void SoundGoldKey() { SoundDo(AudioKeyCollected); }
+    void SoundItemCollected() { SoundDo(AudioKeyCollected); }
+    void SoundPrizeTime() { SoundDo(AudioTimeCollected); }
+    void SoundRollStart() { SoundDo(AudioRollStartCollected); }
+    void SoundBugBowed() { SoundDo(AudioBugBowed); }
+    void SoundHeroJump() { SoundDo(AudioJumpYo); }
+    void SoundButtonJumpClick() { SoundDo(AudioButtonTap); }
+    void SoundGroundButtonClick1() { SoundDo(AudioButtonTap); }
+    void SoundMoneySpend() { SoundDo(AudioMoneySpend); }
+    void SoundHurryUp() { SoundDo(AudioHurryUp); }
+    void SoundTimeTick() { SoundDo(AudioTimeTick); }
+    void SoundHeroMoveDo() { SoundDo(AudioHeroMove); }
+    void SoundDo(const engine::AudioClipRef& clip);
+    void SoundExitActivated() {}
+    void SoundTrapHlop() {}
+    void SoundDoorOpen1() {}
+    void SoundDoorClose1() {}
+    void SoundDoor2Open1() {}
+    void SoundDoor2Close1() {}
+    void SoundDoor3Open1() {}
+
+    void MusicPlay();
+    void MusicPause();
+    void MusicUnPause();
+
+    int GoldKeyCollected() const { return _goldKeyCollected; }
+    float TotalTime() const { return _totalTime; }
+    bool Inited() const { return _inited; }
+
+private:
+    void PlaceStartHero(HeroMan*& slot, HeroTypes type, const TaskDialogHeroChanges& changes);
+    bool RunTimer();
+    bool RunShortcuts();
+    void ReadDirectionInput();
+    void ReadArrowKeys();
+    void ReadSwipe();
+    void GiveDirection(HeroMoveDirection dir, MoveDirection arrow);
+    void OnTimeEnd();
+    void ShowWinPanel();
+    void ShowLosePanel(bool isTimeEnd, int dieNum);
+    void CloseOpenWindows();
+    static void ApplyLayerTable();
+
+    engine::AudioSource* _audio = nullptr;
+    HeroMan* _hero1 = nullptr;
+    HeroMan* _hero2 = nullptr;
+    HeroMan* _hero = nullptr;
+    HeroTypes _currentHeroPlay = HeroTypes::Hero1;
+    bool _onPause = true;
+    bool _gameIsEnd = false;
+    bool _heroCanMove = true;
+    bool _timeOnGoing = false;
+    float _totalTime = 999.0f;
+    int _goldKeyCollected = 0;
+    TaskBigQuestController _bigQuestController;
+    bool _inited = false;
+    bool _inRestartDo = false;
+    bool _isShowedLosePanel = false;
+    bool _isHeroOnExit = false;
+    bool _taskPanelShowed = false;
+    bool _heroChangerPanelShowed = false;
+    TaskDialogHeroChanges _heroWantToChangingData;
+    glm::vec3 fingerStart{0.0f};
+    glm::vec3 fingerEnd{0.0f};
+    bool _fingerDown = false;
+    bool _dbgTreesOn = true;
+    bool _dbgRoadsOn = true;
+    bool _dbgBuldsOn = true;
+    std::string _debugMsgBuilder;
+};

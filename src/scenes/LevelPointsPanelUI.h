@@ -1,0 +1,22 @@
+// The world map's strip of level points: twenty points joined by dots, and the marker on the
+// level the player stands at.
+#pragma once
+
+#include <array>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class UiRect;
+}
+
+class LevelPointsPanelUI : public engine::Component {
+public:
+    engine::UiRect* CurrentPoint = nullptr;
+    // PointLevel[i] is the point of level i; DotLevel[i] lies between points i and i + 1.
+    std::array<engine::UiRect*, 20> PointLevel{};
+    std::array<engine::UiRect*, 19> DotLevel{};
+
+    // Centres the marker on the first level's point.
+    void Init();
+};

@@ -1,0 +1,181 @@
+#include "scenes/MainController.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/UiImage.h"
+#include "framework/helpers/DisplayHelper.h"
+#include "scenes/PanelAboutUI.h"
+#include "scenes/PanelOptionsUI.h"
+#include "state/RuvaLife.h"
+#include "ui/widgets/ImageButtonUI.h"
+#include "ui/widgets/LoadingImgUI.h"
+#include "ui/widgets/UiLabels.h"
+
+namespace {
+
+void SetActive(engine::GameObject* object, bool active) {
+    if (object != nullptr) {
+        object->SetActive(active);
+    }
+}
+
+void SetActive(engine::Component* component, bool active) {
+    if (component != nullptr) {
+        component->gameObject().SetActive(active);
+    }
+}
+
+}  // namespace
+
+void MainController::Awake() {
+    RuvaLife::Init();
+    RuvaLife::ScreenInit([this] { BackPressed(); });
+}
+
+void MainController::Start() {
+    _audio = gameObject().GetComponent<engine::AudioSource>();
+    OnUpdateLanguage();
+    PanelOptions->Init();
+    InitMusic();
+    DisplayHelper::UpdateScreenSacle();
+    RuvaLife::OnScreenLoaded();
+    if (LoadingImg != nullptr) {
+        LoadingImg->AnimHide();
+    }
+}
+
+void MainController::Update() {
+    RuvaLife::Tick();
+}
+
+void MainController::OnDestroy() {
+    // The handler points at this scene; the next scene registers its own when it wakes.
+    RuvaLife::ScreenInit({});
+}
+
+void MainController::SetMenuControlsActive(bool active) {
+    SetActive(PlayBtn, active);
+    SetActive(AboutBtn, active);
+    SetActive(OptionBtn, active);
+    SetActive(ChangeLngBtn, active);
+    SetActive(LngNameText, active);
+    SetActive(LngNameBackText, active);
+}
+
+void MainController::SetFlagsActive(bool active) {
+    SetActive(LngRusBtn, active);
+    SetActive(LngEngBtn, active);
+}
+
+void MainController::ShowOptions() {
+    if (PanelOptions->IsShowed) {
+        return;
+    }
+    SoundClickSmall();
+    SetMenuControlsActive(false);
+    SetFlagsActive(false);
+    PanelOptions->Show();
+}
+
+void MainController::ShowAbout() {
+    if (PanelAbout->IsShowed) {
+        return;
+    }
+    SoundClickSmall();
+    SetMenuControlsActive(false);
+    SetFlagsActive(false);
+    PanelAbout->Show();
+}
+
+void MainController::HideOptions() {
+    if (!PanelOptions->IsShowed) {
+        return;
+    }
+    SoundClickSmall();
+    SetMenuControlsActive(true);
+    SetFlagsActive(false);
+    PanelOptions->Hide();
+}
+
+void MainController::HideAbout() {
+    if (!PanelAbout->IsShowed) {
+        return;
+    }
+    SoundClickSmall();
+    SetMenuControlsActive(true);
+    SetFlagsActive(false);
+    PanelAbout->Hide();
+}
+
+void MainController::GoToMap() {
+    if (LoadingImg != nullptr) {
+        LoadingImg->JustShow();
+    }
+    RuvaLife::GoToStory();
+}
+
+void MainController::ShowLanguageFlags() {
+    SoundClickSmall();
+    SetFlagsActive(true);
+    SetActive(ChangeLngBtn, false);
+}
+
+void MainController::SetLanguage(int languageIndex) {
+    SoundClickSmall();
+    RuvaLife::SetLanguage(languageIndex == 2 ? GameLanguages::English : GameLanguages::Russian);
+    OnUpdateLanguage();
+    SetFlagsActive(false);
+    SetActive(ChangeLngBtn, true);
+}
+
+void MainController::OnUpdateLanguage() {
+    if (PlayBtn != nullptr) {
+        PlayBtn->UpdateLanguage();
+    }
+    for (ImageButtonUI* picture : LanguagePictures) {
+        picture->UpdateLanguage();
+    }
+    PanelOptions->OnUpdateLanguage();
+    PanelAbout->OnUpdateLanguage();
+    SetLabels(LngNameBackText, LngNameText,
+              RuvaLife::Language == GameLanguages::English ? "english" : "русский");
+    UpdateBigTitle();
+}
+
+void MainController::UpdateBigTitle() {
+    if (BigTitle != nullptr) {
+        BigTitle->sprite = RuvaLife::Language == GameLanguages::Russian ? BigTitleRus : BigTitleEng;
+    }
+}
+
+void MainController::InitMusic() {
+    if (MusicSource == nullptr) {
+        return;
+    }
+    if (RuvaLife::MusicEnabled) {
+        MusicSource->Play();
+    } else {
+        MusicSource->Stop();
+    }
+}
+
+void MainController::SoundClickSmall() {
+    if (_audio != nullptr) {
+        _audio->PlayOneShot(AudioClickSmall);
+    }
+}
+
+void MainController::BackPressed() {
+    if (PanelOptions->IsShowed) {
+        HideOptions();
+    } else if (PanelAbout->IsShowed) {
+        HideAbout();
+    } else {
+        engine::Application::Quit();
+    }
+}
+
+void MainController::OnScreenSizeChange() {
+    DisplayHelper::UpdateScreenSacle();
+}

@@ -1,0 +1,69 @@
+// The main menu's controller (scene 0): the title, play, options, credits and the language
+// chooser, the menu music and the back key.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/AudioClip.h"
+#include "engine/core/Component.h"
+
+namespace engine {
+class AudioSource;
+class GameObject;
+class UiImage;
+class UiText;
+}  // namespace engine
+class ImageButtonUI;
+class LoadingImgUI;
+class PanelAboutUI;
+class PanelOptionsUI;
+
+class MainController : public engine::Component {
+public:
+    LoadingImgUI* LoadingImg = nullptr;
+    ImageButtonUI* PlayBtn = nullptr;
+    engine::GameObject* OptionBtn = nullptr;
+    engine::GameObject* AboutBtn = nullptr;
+    PanelOptionsUI* PanelOptions = nullptr;
+    PanelAboutUI* PanelAbout = nullptr;
+    engine::AudioSource* MusicSource = nullptr;
+    engine::GameObject* ChangeLngBtn = nullptr;
+    engine::GameObject* LngRusBtn = nullptr;
+    engine::GameObject* LngEngBtn = nullptr;
+    engine::UiText* LngNameText = nullptr;
+    engine::UiText* LngNameBackText = nullptr;
+    engine::UiImage* BigTitle = nullptr;
+    std::string BigTitleRus;
+    std::string BigTitleEng;
+    engine::AudioClipRef AudioClickSmall;
+    // The scene's other language pictures (button captions), switched with PlayBtn.
+    std::vector<ImageButtonUI*> LanguagePictures;
+
+    void ShowOptions();
+    void ShowAbout();
+    void HideOptions();
+    void HideAbout();
+    // The play button: the story scene when an episode is due, the level otherwise.
+    void GoToMap();
+    void ShowLanguageFlags();
+    // 2 chooses English, any other index Russian.
+    void SetLanguage(int languageIndex);
+    void OnUpdateLanguage();
+    void InitMusic();
+    void SoundClickSmall();
+    void BackPressed();
+    void OnScreenSizeChange();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void SetMenuControlsActive(bool active);
+    void SetFlagsActive(bool active);
+    void UpdateBigTitle();
+
+    engine::AudioSource* _audio = nullptr;
+};

@@ -1,0 +1,65 @@
+#include "scenes/PanelFriendUI.h"
+
+#include <array>
+
+#include "engine/core/UiImage.h"
+#include "state/RuvaLife.h"
+#include "ui/widgets/UiLabels.h"
+
+namespace {
+
+struct FriendCard {
+    const char* nameEn;
+    const char* descEn;
+    const char* nameRu;
+    const char* descRu;
+};
+
+const std::array<FriendCard, 5> kFriends{{
+    {"Poppik",
+     "Very loyal friend and lover of honey. Always help in difficult times... if not busy eating.",
+     "Медвежатка",
+     "Очень преданный друг и любитель мёда. Всегда поможет в трудную минуту... если не будет занят "
+     "едой."},
+    {"Cockock",
+     "He considers all are best friends. He is happy to come and support the company... if he does "
+     "not get lost.",
+     "Цыплятка",
+     "Считает всех своими лучшими друзьями. С радостью придет и поддержит компанию... если не "
+     "заблудится."},
+    {"Jumpuk", "Very funky, but a good friend. He likes to help everyone around... if not scared.",
+     "Зайчишка",
+     "Очень трусливый, но добрый друг. Любит помогать всем вокруг... если не испугается."},
+    {"Earlik",
+     "Great and good friend. It is very naive and simple, because that constantly gets into "
+     "trouble.",
+     "Хоботков",
+     "Большой и добрый друг. Очень наивный и простой, из-за чего постоянно попадает в передряги."},
+    {"Catik", "Freedom-loving cat. It loves the attention of friends. But its does not show them.",
+     "Рыжик", "Свободолюбивый кот. Любит внимание друзей. Но свое к ним не показывает."},
+}};
+
+}  // namespace
+
+void PanelFriendUI::SetPortrait(const std::string& sprite) {
+    if (PhotoImg != nullptr) {
+        PhotoImg->sprite = sprite;
+        // Without a portrait the frame stays empty rather than showing a blank square.
+        PhotoImg->SetEnabled(!sprite.empty());
+    }
+}
+
+void PanelFriendUI::InitFriend(int friendNum) {
+    SetPortrait({});
+    if (friendNum < 1 || friendNum > 5) {
+        SetLabels(TitleBackText, TitleText, "Друг");
+        SetLabel(DescText, "");
+        return;
+    }
+    const std::array<const std::string*, 5> portraits{
+        &SpriteFriend1, &SpriteFriend2, &SpriteFriend3, &SpriteFriend4, &SpriteFriend5};
+    const FriendCard& card = kFriends[friendNum - 1];
+    SetPortrait(*portraits[friendNum - 1]);
+    SetLabels(TitleBackText, TitleText, RuvaLife::GetString(card.nameEn, card.nameRu));
+    SetLabel(DescText, RuvaLife::GetString(card.descEn, card.descRu));
+}

@@ -1,0 +1,101 @@
+#include "scenes/PanelOptionsUI.h"
+
+#include "engine/core/GameObject.h"
+#include "scenes/MainController.h"
+#include "state/RuvaLife.h"
+#include "ui/widgets/ToggleImageButtonUI.h"
+#include "ui/widgets/UiLabels.h"
+
+namespace {
+
+void Invert(ToggleImageButtonUI* toggle) {
+    toggle->SetValue(!toggle->IsOn());
+}
+
+}  // namespace
+
+void PanelOptionsUI::Init() {
+    SoundBtn->SetValue(RuvaLife::SoundEnabled);
+    MusicBtn->SetValue(RuvaLife::MusicEnabled);
+    Check1Btn->SetValue(false);
+    Check2Btn->SetValue(false);
+    Check3Btn->SetValue(false);
+    ResetBtn->SetValue(false);
+    ShowControlType();
+}
+
+void PanelOptionsUI::OnUpdateLanguage() {
+    SetLabels(TitleBackText, TitleText, RuvaLife::GetString("Options", "Настройки"));
+    for (ToggleImageButtonUI* toggle : {SoundBtn, MusicBtn, ResetBtn, Check1Btn, Check2Btn,
+                                        Check3Btn, ControlDynamicBtn, ControlStopperBtn}) {
+        if (toggle != nullptr) {
+            toggle->UpdateLanguage();
+        }
+    }
+    SetLabel(DescResetText,
+             RuvaLife::GetString("reset the game progress and restart",
+                                 "сбросить весь игровой прогресс и начать игру заново"));
+}
+
+void PanelOptionsUI::ToggleSound() {
+    RuvaLife::SetSound(!RuvaLife::SoundEnabled);
+    SoundBtn->SetValue(RuvaLife::SoundEnabled);
+}
+
+void PanelOptionsUI::ToggleMusic() {
+    RuvaLife::SetMusic(!RuvaLife::MusicEnabled);
+    MusicBtn->SetValue(RuvaLife::MusicEnabled);
+    if (MainController != nullptr) {
+        MainController->InitMusic();
+    }
+}
+
+void PanelOptionsUI::ShowControlType() {
+    if (ControlDynamicBtn != nullptr && ControlStopperBtn != nullptr) {
+        ControlDynamicBtn->SetValue(RuvaLife::ControlType == RuvaLife::ControlTypes::Dynamic);
+        ControlStopperBtn->SetValue(RuvaLife::ControlType == RuvaLife::ControlTypes::Stopper);
+    }
+}
+
+void PanelOptionsUI::SetControlDynamicOn() {
+    if (ControlDynamicBtn == nullptr || ControlDynamicBtn->IsOn()) {
+        return;
+    }
+    RuvaLife::SetControls(RuvaLife::ControlTypes::Dynamic);
+    ShowControlType();
+}
+
+void PanelOptionsUI::SetControlStopperOn() {
+    if (ControlStopperBtn == nullptr || ControlStopperBtn->IsOn()) {
+        return;
+    }
+    RuvaLife::SetControls(RuvaLife::ControlTypes::Stopper);
+    ShowControlType();
+}
+
+void PanelOptionsUI::SetCheck1On() {
+    Invert(Check1Btn);
+    DoResetEnable();
+}
+
+void PanelOptionsUI::SetCheck2On() {
+    Invert(Check2Btn);
+    DoResetEnable();
+}
+
+void PanelOptionsUI::SetCheck3On() {
+    Invert(Check3Btn);
+    DoResetEnable();
+}
+
+void PanelOptionsUI::DoResetEnable() {
+    ResetBtn->SetValue(Check1Btn->IsOn() && Check2Btn->IsOn() && Check3Btn->IsOn());
+}
+
+void PanelOptionsUI::ResetGame() {
+    if (!ResetBtn->IsOn()) {
+        return;
+    }
+    ResetBtn->gameObject().SetActive(false);
+    RuvaLife::ResetGame();
+}

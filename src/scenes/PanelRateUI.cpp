@@ -1,0 +1,17 @@
+#include "scenes/PanelRateUI.h"
+
+#include "state/RuvaLife.h"
+#include "ui/widgets/ImageButtonUI.h"
+#include "ui/widgets/UiLabels.h"
+
+void PanelRateUI::Init() {
+    SetLabels(TitleBackText, TitleText, RuvaLife::GetString("Rate us", "Оцените нас"));
+    SetLabel(DescText,
+             RuvaLife::GetString("We noticed that the game you are interested in. Please, rate "
+                                 "the game in the Market.\nThank you!",
+                                 "Мы заметили, что игра Вас заинтересовала. Пожалуйста, если Вам "
+                                 "не трудно, оцените игру в маркете.\nСпасибо!"));
+    if (RateBtn != nullptr) {
+        RateBtn->UpdateLanguage();
+    }
+}

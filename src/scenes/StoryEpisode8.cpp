@@ -1,0 +1,74 @@
+#include "scenes/StoryEpisode8.h"
+
+#include <algorithm>
+
+#include "engine/core/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/UiRect.h"
+#include "framework/helpers/DisplayHelper.h"
+#include "state/RuvaLife.h"
+#include "ui/widgets/UiLabels.h"
+
+std::shared_ptr<const engine::AnimatorController> StoryEpisode8::MakeAnimation() {
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->name = "StoryEnding";
+    c->entry = "Page1";
+    c->states = {
+        {"Page1", 1.0f, false, {}, ""},
+        {"Step2", kTurnSeconds, false, {{kTurnSeconds / 2.0f, kPageTurnedEvent}}, "Page2"},
+        {"Page2", 1.0f, false, {}, ""},
+    };
+    c->transitions = {{"Page1", "Step2", "Step2", "", true}};
+    return c;
+}
+
+void StoryEpisode8::InitStory(StoryController* controller, int storyNum) {
+    SetLabel(Story1Text1,
+             RuvaLife::GetString(
+                 "Finally, Rich got his profit from the farm; his business is profitable again.",
+                 "Рич наконец-то получил свою прибыль с фермы. Бизнес снова приносит доход."));
+    SetLabel(Story2Text1,
+             RuvaLife::GetString(
+                 "But who’s in power now? Nobody!\n\nSuddenly, Rich came up with an idea..",
+                 "Но, кто же сейчас у власти?! Никого!\n\nУ Рича появилась идея.. ;)"));
+    SetLabel(Story2Text2, RuvaLife::GetString("THE END..", "КОНЕЦ.."));
+    ShowPage(1);
+    StoryEpisode::InitStory(controller, storyNum);
+}
+
+bool StoryEpisode8::PressNext() {
+    if (_step != 1) {
+        return true;
+    }
+    if (Anim != nullptr) {
+        Anim->SetTrigger("Step2");
+    }
+    _step = 2;
+    return false;
+}
+
+void StoryEpisode8::OnAnimationEvent(const std::string& eventName) {
+    if (eventName == kPageTurnedEvent) {
+        ShowPage(2);
+    }
+}
+
+void StoryEpisode8::ShowPage(int page) {
+    if (Page1 != nullptr && Page2 != nullptr) {
+        Page1->gameObject().SetActive(page == 1);
+        Page2->gameObject().SetActive(page == 2);
+    }
+}
+
+void StoryEpisode8::LateUpdate() {
+    if (Anim == nullptr || Page1 == nullptr || Page2 == nullptr) {
+        return;
+    }
+    // During the turn the first page slides out to the left, then the second comes in from
+    // the right; outside it both rest in place.
+    const float width = DisplayHelper::WorkingScreenSize.x;
+    const float t = std::clamp(Anim->normalizedTime(), 0.0f, 1.0f);
+    const bool turning = Anim->currentState() == "Step2";
+    Page1->position.x = turning ? -width * std::min(1.0f, 2.0f * t) : 0.0f;
+    Page2->position.x = turning ? width * std::max(0.0f, 2.0f - 2.0f * t) : 0.0f;
+}
