@@ -1,5 +1,6 @@
 #include "app/level/LevelBuilder.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SphereCollider.h"
 #include "engine/core/SpriteRenderer.h"
+#include "level/EpisodeGroupLogic.h"
 #include "level/HeroChangerLogic.h"
 #include "level/HeroMan.h"
 #include "level/LevelCameraLogic.h"
@@ -45,6 +47,13 @@
 #include "level/objects/TrapHlopLogic.h"
 #include "level/objects/TutorialPointLogic.h"
 #include "state/RuvaLife.h"
+#include "tasks/DialogBubbleLogic.h"
+#include "tasks/PercBammerLogic.h"
+#include "tasks/PercWizardOdbolLogic.h"
+#include "tasks/PercWorld1Perc1Logic.h"
+#include "tasks/SignDotLogic.h"
+#include "tasks/TaskDotLogic.h"
+#include "tasks/world1/TaskLevel1Controller.h"
 
 namespace {
 
@@ -106,7 +115,16 @@ float HeroSpeed(const LevelData& data, int hero) {
     return 12.0f;
 }
 
+// Whether an entry belongs to the episode in play (a group entry: whether it is its own).
 bool GroupShown(const LevelData& data, const LevelEntry& entry) {
+    if (entry.kind == "group") {
+        for (const auto& episode : entry.fields["episodes"]) {
+            if (episode.get<int>() == RuvaLife::UserState.EpisodeNum) {
+                return true;
+            }
+        }
+        return false;
+    }
     const LevelEntry* group = data.FindById(entry.group);
     if (group == nullptr) {
         return true;
@@ -140,6 +158,11 @@ private:
     T* Find(const std::string& id) const;
     void MakeController();
     void MakeCamera();
+    void MakeTaskPoint(const LevelEntry& e, GameObject& obj);
+    void MakeSignPoint(const LevelEntry& e, GameObject& obj);
+    void MakeTownsperson(const LevelEntry& e, GameObject& obj);
+    DialogBubbleLogic& MakeBubble(const std::string& name);
+    void WireWorld1Script();
 
     engine::Scene& _scene;
     const LevelData& _data;
@@ -156,6 +179,10 @@ private:
     GameObject* _changers = nullptr;
     GameObject* _enemies = nullptr;
     ExitLogic* _exit = nullptr;
+    TaskLevel1Controller* _script = nullptr;
+    // Townspeople by number, for the script's named partners.
+    std::map<int, GameObject*> _percs;
+    std::vector<const LevelEntry*> _valenki;
 };
 
 LevelContoller& Build::Run() {
@@ -177,9 +204,20 @@ LevelContoller& Build::Run() {
     for (const LevelEntry& e : _data.entries) {
         Link(e);
         auto found = _byIndex.find(e.index);
-        if (found != _byIndex.end() && !e.group.empty() && !GroupShown(_data, e)) {
+        if (found == _byIndex.end() || e.group.empty()) {
+            continue;
+        }
+        if (GameObject* group = _byId.count(e.group) ? _byId[e.group] : nullptr) {
+            if (auto* logic = group->GetComponent<EpisodeGroupLogic>()) {
+                logic->Members.push_back(found->second);
+            }
+        }
+        if (!GroupShown(_data, e)) {
             found->second->SetActive(false);
         }
+    }
+    if (_script != nullptr) {
+        WireWorld1Script();
     }
     _controller->TasksContainer = _tasks;
     _controller->SignContainer = _signs;
@@ -196,9 +234,15 @@ void Build::MakeController() {
     _controllerObj = &_scene.CreateObject("LevelController");
     _controllerObj->SetTag(LevelContoller::kTag);
     _controllerObj->AddComponent<engine::AudioSource>();
-    auto& tasks = _controllerObj->AddComponent<LevelDataTasks>(_data);
-    _controller = &_controllerObj->AddComponent<LevelContoller>();
-    _controller->TaskController = &tasks;
+    if (_data.script == "world1") {
+        _script = &_controllerObj->AddComponent<TaskLevel1Controller>();
+        _controller = &_controllerObj->AddComponent<LevelContoller>();
+        _controller->TaskController = _script;
+    } else {
+        auto& tasks = _controllerObj->AddComponent<LevelDataTasks>(_data);
+        _controller = &_controllerObj->AddComponent<LevelContoller>();
+        _controller->TaskController = &tasks;
+    }
     GameObject& music = _scene.CreateObject("Music", &_controllerObj->transform());
     auto& source = music.AddComponent<engine::AudioSource>();
     source.loop = true;
@@ -265,10 +309,15 @@ void Build::MakeEntry(const LevelEntry& e) {
         stop.CanMoveLeft = exits.left;
         stop.IsActive = e.Flag("active", true);
         Volume(*obj, glm::vec2(LevelBuilder::kCheckpointSize));
-    } else if (e.kind == "taskPoint" || e.kind == "signPoint") {
-        obj = &Make(_scene, name, e.kind == "taskPoint" ? _tasks : _signs, e.at, "flag");
+    } else if (e.kind == "taskPoint") {
+        obj = &Make(_scene, name, _tasks, e.at);
+        MakeTaskPoint(e, *obj);
+    } else if (e.kind == "signPoint") {
+        obj = &Make(_scene, name, _signs, e.at);
+        MakeSignPoint(e, *obj);
     } else if (e.kind == "townsperson") {
-        obj = &Make(_scene, name, _level, e.at, "person");
+        obj = &Make(_scene, name, _level, e.at);
+        MakeTownsperson(e, *obj);
     } else if (e.kind == "decoration") {
         const std::string mesh = e.Text("mesh");
         GameObject* parent = mesh == "tree"    ? _trees
@@ -296,7 +345,11 @@ void Build::MakeEntry(const LevelEntry& e) {
     } else if (e.kind == "door" || e.kind == "questDoor" || e.kind == "questDoorOpenOnly") {
         obj = &Make(_scene, name, _level, e.at, "door");
         MakeDoor(e, *obj);
-    } else if (e.kind == "hero" || e.kind == "group") {
+    } else if (e.kind == "group") {
+        obj = &_scene.CreateObject(name, &_level->transform());
+        obj->AddComponent<EpisodeGroupLogic>();
+        obj->SetActive(GroupShown(_data, e));
+    } else if (e.kind == "hero") {
         return;
     } else {
         MakeObjects(e);
@@ -511,6 +564,121 @@ void Build::LinkDoor(const LevelEntry& e, DoorBaseLogic& door) {
             door.DiactivatePoint2 = deactivate;
         }
     }
+}
+
+void Build::MakeTaskPoint(const LevelEntry& e, GameObject& obj) {
+    auto& dot = obj.AddComponent<TaskDotLogic>();
+    dot.TaskIndexNum = e.Integer("task", 0);
+    dot.CanReactionInHeroMove = e.Flag("reaction", false);
+    const std::string look = e.Text("look", "none");
+    static const std::vector<std::string> kLookNames{
+        "none", "up", "upRight", "right", "rightDown", "down", "downLeft", "left", "leftUp"};
+    const auto it = std::find(kLookNames.begin(), kLookNames.end(), look);
+    dot.LookDirection = static_cast<HeroLookDirectionOnDialog>(
+        it == kLookNames.end() ? 0 : it - kLookNames.begin() + 1);
+    dot.Anim = Anim(obj);
+    dot.ArrowModel = &Make(_scene, "Arrow", &obj, {0.0f, 0.0f}, "flag", 0.0f);
+    dot.ArrowShadow = &Make(_scene, "ArrowShadow", &obj, {0.0f, 0.0f}, {}, 0.0f);
+    Volume(obj, glm::vec2(LevelBuilder::kCheckpointSize));
+}
+
+void Build::MakeSignPoint(const LevelEntry& e, GameObject& obj) {
+    auto& sign = obj.AddComponent<SignDotLogic>();
+    sign.SignIndexNum = e.Integer("sign", 0);
+    GameObject& board = Make(_scene, "Board", &obj, {0.0f, 0.0f}, {}, 2.5f);
+    sign.AnimObject = &board;
+    sign.SpriteRender = &board.AddComponent<engine::SpriteRenderer>();
+    sign.SpriteRender->size = {2.0f, 1.0f};
+    sign.Anim = Anim(board);
+    Make(_scene, "Post", &obj, {0.0f, 0.0f}, "fence", 0.0f);
+    Volume(obj, glm::vec2(LevelBuilder::kCheckpointSize));
+}
+
+// Townspeople 4 (the wizard) and 5 (the mayor) have their own behaviour; the others share one.
+void Build::MakeTownsperson(const LevelEntry& e, GameObject& obj) {
+    const int perc = e.Integer("perc", 1);
+    if (perc == 4) {
+        obj.AddComponent<PercWizardOdbolLogic>().LevelContoller2 = _controller;
+        obj.GetComponent<PercWizardOdbolLogic>()->AudioMagicDo = engine::MakeClip("AudioMagicDo");
+    } else if (perc == 5) {
+        obj.AddComponent<PercBammerLogic>().LevelContoller2 = _controller;
+    } else {
+        obj.AddComponent<PercWorld1Perc1Logic>().LevelContoller2 = _controller;
+    }
+    const std::string look = e.Text("look", "none");
+    static const std::map<std::string, float> kYaw{
+        {"up", 270.0f},      {"right", 0.0f},      {"down", 90.0f},      {"left", 180.0f},
+        {"upRight", 315.0f}, {"rightDown", 45.0f}, {"downLeft", 135.0f}, {"leftUp", 225.0f}};
+    if (auto yaw = kYaw.find(look); yaw != kYaw.end()) {
+        obj.transform().SetLocalEulerAngles({0.0f, yaw->second, 0.0f});
+    }
+    if (!_percs.count(perc)) {
+        _percs[perc] = &obj;
+    }
+    if (e.Text("role", "") == "valenki") {
+        _valenki.push_back(&e);
+        _percs[-1] = &obj;
+    }
+}
+
+DialogBubbleLogic& Build::MakeBubble(const std::string& name) {
+    GameObject& obj = _scene.CreateObject(name, &_level->transform());
+    obj.transform().SetLocalPosition({0.0f, 3.5f, 0.0f});
+    auto& bubble = obj.AddComponent<DialogBubbleLogic>();
+    bubble.BubbleSprite = &obj.AddComponent<engine::SpriteRenderer>();
+    bubble.BubbleSprite->sprite = "ui:bubble";
+    bubble.BubbleSprite->size = {2.4f, 1.6f};
+    return bubble;
+}
+
+// Fills the references the world-1 script expects to be set in the scene, by the entries'
+// ids ("door1".."door11", "changer1", "enemies1".."enemies7", "harbosBata", "fogners4",
+// "cityHallFlag1", "cityHallFlag2", "nearBug") and the townspeople's numbers.
+void Build::WireWorld1Script() {
+    TaskLevel1Controller& s = *_script;
+    s.Bubble1 = &MakeBubble("Bubble1");
+    s.Bubble2 = &MakeBubble("Bubble2");
+    for (int i = 0; i < TaskLevel1Controller::kPercCount; ++i) {
+        s.PercPics[static_cast<size_t>(i)] = "portrait:perc" + std::to_string(i + 1);
+    }
+    for (int i = 0; i < 20; ++i) {
+        s.InventoryItemsPics.push_back("item:" + std::to_string(i));
+    }
+    s.Door1 = Find<Door2Logic>(std::string("door1"));
+    s.Door2 = Find<Door2Logic>(std::string("door2"));
+    for (size_t i = 0; i < s.Doors3.size(); ++i) {
+        s.Doors3[i] = Find<Door3Logic>("door" + std::to_string(i + 3));
+    }
+    s.Changer1 = Find<HeroChangerLogic>(std::string("changer1"));
+    for (size_t i = 0; i < s.Enemies.size(); ++i) {
+        auto found = _byId.find("enemies" + std::to_string(i + 1));
+        s.Enemies[i] = found == _byId.end() ? nullptr : found->second;
+    }
+    auto object = [this](const char* id) {
+        auto found = _byId.find(id);
+        return found == _byId.end() ? nullptr : found->second;
+    };
+    s.PercHarbosBata = object("harbosBata");
+    s.FognersForEpisode4 = object("fogners4");
+    s.CityHallFlag1 = object("cityHallFlag1");
+    s.CityHallFlag2 = object("cityHallFlag2");
+    s.StopLogicNearBug = Find<StopLogic>(std::string("nearBug"));
+    auto perc = [this](int number) -> GameObject* {
+        auto found = _percs.find(number);
+        return found == _percs.end() ? nullptr : found->second;
+    };
+    auto plain = [&perc](int number) {
+        GameObject* obj = perc(number);
+        return obj == nullptr ? nullptr : obj->GetComponent<PercWorld1Perc1Logic>();
+    };
+    s.Perc1Logic = plain(2);
+    s.Perc2Logic = perc(4) ? perc(4)->GetComponent<PercWizardOdbolLogic>() : nullptr;
+    s.PercBammer = perc(5) ? perc(5)->GetComponent<PercBammerLogic>() : nullptr;
+    s.PercBataSoldier = plain(10);
+    s.PercVeteran = plain(11);
+    s.PercGamin = plain(12);
+    s.PercBadFogner = plain(15);
+    s.PercValenki = plain(-1);
 }
 
 }  // namespace

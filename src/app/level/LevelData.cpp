@@ -117,7 +117,8 @@ const std::map<std::string, std::vector<FieldSpec>>& Schema() {
           Ref(Opt("checkpoint", FT::Text), "checkpoint"), Opt("closeDir", FT::ExitDirection),
           Opt("deactivate", FT::Bool), Opt("active", FT::Bool)}},
         {"townsperson",
-         {Req("at", FT::Point), Req("perc", FT::Integer), Choice(Opt("look", FT::Text), kLooks)}},
+         {Req("at", FT::Point), Req("perc", FT::Integer), Choice(Opt("look", FT::Text), kLooks),
+          Choice(Opt("role", FT::Text), {"valenki"})}},
         {"hero",
          {Choice(Req("hero", FT::Integer), {"1", "2"}), Req("at", FT::Point),
           Req("exits", FT::Exits), Opt("current", FT::Bool), Opt("speed", FT::Number)}},
@@ -426,11 +427,19 @@ LevelData::LoadResult LevelData::Parse(const std::string& text, const std::strin
     }
     LevelData data;
     data.file = fileName;
-    data.name = root.value("name", std::string());
-    data.world = root.value("world", 1);
-    if (root.contains("camera") && root["camera"].is_object()) {
-        data.cameraHeight = root["camera"].value("height", data.cameraHeight);
-        data.cameraPitch = root["camera"].value("pitch", data.cameraPitch);
+    try {
+        data.name = root.value("name", std::string());
+        data.world = root.value("world", 1);
+        data.script = root.value("script", std::string());
+        if (root.contains("camera") && root["camera"].is_object()) {
+            data.cameraHeight = root["camera"].value("height", data.cameraHeight);
+            data.cameraPitch = root["camera"].value("pitch", data.cameraPitch);
+        }
+    } catch (const json::exception&) {
+        return check.Fail("", "has a name, world, script or camera of the wrong type");
+    }
+    if (!data.script.empty() && data.script != "world1") {
+        return check.Fail("", "names an unknown script \"" + data.script + "\"");
     }
     static const std::set<std::string> kCommon{"kind", "id", "group"};
     std::map<std::string, size_t> ids;

@@ -49,6 +49,9 @@ public:
     std::string file;
     std::string name;
     int world = 1;
+    // The quest script that runs the level: "world1", or empty for the file's own start
+    // positions and no story (test levels).
+    std::string script;
     float cameraHeight = 30.0f;
     float cameraPitch = 45.0f;
     std::vector<LevelEntry> entries;

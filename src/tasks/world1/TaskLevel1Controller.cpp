@@ -1,0 +1,555 @@
+#include "tasks/world1/TaskLevel1Controller.h"
+
+#include "engine/core/GameObject.h"
+#include "level/HeroChangerLogic.h"
+#include "level/LevelCheckpointDirection.h"
+#include "level/StopLogic.h"
+#include "level/objects/Door2Logic.h"
+#include "level/objects/Door3Logic.h"
+#include "state/RuvaLife.h"
+#include "tasks/PercBammerLogic.h"
+#include "tasks/PercWizardOdbolLogic.h"
+#include "tasks/PercWorld1Perc1Logic.h"
+
+namespace {
+
+TaskDialogHeroChanges Position(float x, float z, bool up, bool right, bool down, bool left) {
+    TaskDialogHeroChanges changes;
+    changes.Position = {x, z};
+    changes.CanMoveUp = up;
+    changes.CanMoveRight = right;
+    changes.CanMoveDown = down;
+    changes.CanMoveLeft = left;
+    return changes;
+}
+
+void SetActive(engine::GameObject* object, bool active) {
+    if (object != nullptr) {
+        object->SetActive(active);
+    }
+}
+
+void Open(DoorBaseLogic* door, bool withAnimationAndSound) {
+    if (auto* d2 = dynamic_cast<Door2Logic*>(door)) {
+        d2->OpenDoor(withAnimationAndSound);
+    } else if (auto* d3 = dynamic_cast<Door3Logic*>(door)) {
+        d3->OpenDoor(withAnimationAndSound);
+    }
+}
+
+struct Bilingual {
+    const char* en;
+    const char* ru;
+};
+
+const std::array<Bilingual, 19> kPercNames = {{
+    {" ", " "},
+    {"boatman", "лодочник"},
+    {"wood sign", "табличка"},
+    {"Varlok, wizard", "Варлок, маг"},
+    {"Bammer, mayor", "Баммер, мэр"},
+    {"Kathy, mayor's daughter", "Катя, дочь мэра"},
+    {"Monro, banker", "Монро, банкир"},
+    {"pointsman", "постовой"},
+    {"officer", "офицер"},
+    {"soldier", "солдат"},
+    {"veteran", "ветеран"},
+    {"gamin", "беспризорник"},
+    {"worker", "работник"},
+    {"lumberjack", "дровосек"},
+    {"exiled Fogner", "изгнанный Фогнер"},
+    {"Mizeron, market owner", "Мизерон, владелец рынка"},
+    {"market's worker", "рабочий рынка"},
+    {"miller", "мельник"},
+    {"Harbos, fogner's leader", "Харбос, главарь фогнеров"},
+}};
+
+const std::array<Bilingual, 17> kItemNames = {{
+    {"nothing", "пусто"},
+    {"a fish", "рыба"},
+    {"fishing rod", "удочка"},
+    {"the key to the back door of the farm", "ключ от черного хода фермы"},
+    {"documents for the farm", "документы на ферму"},
+    {"the key from sheep paddock", "ключ от загона овец"},
+    {"farm key", "ключ от фермы"},
+    {"pass to the Battalion", "пропуск в Батальон"},
+    {"the key", "ключ"},
+    {"soldier's ticket", "военный билет солдата"},
+    {"milk", "молоко"},
+    {"the key", "ключ"},
+    {"helm of Obedience", "шлем Послушания"},
+    {"the key", "ключ"},
+    {"the key to the market", "ключ на Рынок"},
+    {"the key to the castle", "ключ в Замок"},
+    {"sheep's wool", "овечья шерсть"},
+}};
+
+const std::array<Bilingual, 7> kEpisodeDescs = {{
+    {"The search for the farm", "Поиски фермы"},
+    {"Salvation of Jack", "Спасение Ивана"},
+    {"Revolt", "Бунт"},
+    {"The Helm of Obedience", "Шлем Послушания"},
+    {"..", "...."},
+    {"..", "...."},
+    {"Profit", "Выручка"},
+}};
+
+}  // namespace
+
+TaskLevel1Controller::TaskLevel1Controller()
+    : _startPosDot1(Position(-30.0f, -82.0f, false, true, false, true)),
+      _startPosDotPlacer{Position(12.0f, -120.0f, false, false, true, false),
+                         Position(20.0f, -114.0f, false, false, false, true),
+                         Position(34.0f, -288.0f, false, false, true, false),
+                         Position(-32.0f, -274.0f, false, false, true, false)} {}
+
+void TaskLevel1Controller::Init(LevelContoller& levelController) {
+    TaskController::Init(levelController);
+    _worldNum = kWorld;
+}
+
+TaskHeroDatasChanges TaskLevel1Controller::GetHeroStartedChanges() {
+    TaskHeroDatasChanges changes(HeroTypes::Hero1);
+    changes.Hero1Changes = Placed(_startPosDot1);
+    changes.Hero2Changes = Placed(_startPosDotPlacer[0]);
+    return changes;
+}
+
+TaskDialogHeroChanges TaskLevel1Controller::Placed(const TaskDialogHeroChanges& position,
+                                                   bool notNow) {
+    TaskDialogHeroChanges changes = position;
+    changes.HasChangePosition = true;
+    changes.NotPlaceHeroAtTime = notNow;
+    return changes;
+}
+
+void TaskLevel1Controller::InitSmartObjects() {
+    InitPercesDefault();
+    for (int index : {1, 7, 18, 21, 22, 28, 20, 30, 31, 37, 38, 43, 45, 46, 48, 52, 56}) {
+        if (TaskModel* task = RuvaLife::Tasks.GetTaskModel(kWorld, index)) {
+            TaskCompletedDoResort(*task, false);
+        }
+    }
+}
+
+void TaskLevel1Controller::InitPercesDefault() {
+    if (PercBammer != nullptr) {
+        PercBammer->AnimBacking();
+    }
+    const int episode = Episode();
+    if (episode >= 1 && episode <= 7) {
+        SetActive(Enemies[static_cast<std::size_t>(episode - 1)], true);
+    }
+    if (episode == 1 && PercValenki != nullptr) {
+        PercValenki->PlaceOnPosition({-21.32f, -114.15f}, 75.23f);
+    }
+    if (episode == 2 && PercBataSoldier != nullptr) {
+        PercBataSoldier->PercEnable();
+    }
+    if (episode == 4) {
+        if (PercGamin != nullptr) {
+            PercGamin->PlaceOnPosition({-24.55f, -200.85f}, 136.52f);
+        }
+        if (PercBadFogner != nullptr) {
+            PercBadFogner->PercEnable();
+        }
+        SetActive(FognersForEpisode4, true);
+    }
+    if (episode >= 4 && episode <= 7 && PercVeteran != nullptr) {
+        PercVeteran->PlaceOnPosition({20.5f, -152.38f}, 0.0f);
+    }
+    if (episode >= 5 && episode <= 7) {
+        SetActive(PercHarbosBata, true);
+    }
+}
+
+void TaskLevel1Controller::TaskCompletedDoResort(TaskModel& task, bool withAnimationAndSound) {
+    if (task.WorldNum != kWorld) {
+        return;
+    }
+    const int q = task.QuestNum;
+    const bool anim = withAnimationAndSound;
+    switch (task.TaskIndex) {
+        case 7:
+            if (q >= 5) {
+                Open(Door1, anim);
+                if (Perc2Logic != nullptr) {
+                    Perc2Logic->TryPlaceOnPosition({20.0f, -92.0f}, 45.0f, anim);
+                }
+            }
+            break;
+        case 18:
+            if (q >= 9) {
+                Open(Door2, anim);
+                if (Perc2Logic != nullptr) {
+                    Perc2Logic->TryPlaceOnPosition({41.0f, -11.0f}, 90.0f, anim);
+                }
+            }
+            break;
+        case 20:
+            if (q >= 9)
+                Open(Doors3[0], anim);
+            break;
+        case 21:
+            if (q >= 2)
+                Open(Doors3[1], anim);
+            break;
+        case 22:
+            if (q >= 2)
+                Open(Doors3[2], anim);
+            break;
+        case 28:
+            if (q >= 2 && Changer1 != nullptr) {
+                Changer1->ActivateChanger();
+            }
+            break;
+        case 30:
+            if (q >= 9)
+                Open(Doors3[3], anim);
+            break;
+        case 31:
+            if (q >= 41) {
+                SetActive(CityHallFlag1, true);
+                SetActive(CityHallFlag2, false);
+            }
+            break;
+        case 37:
+            if (q == 6 && PercBataSoldier != nullptr) {
+                PercBataSoldier->PercDisable();
+            }
+            break;
+        case 38:
+            if (q >= 9)
+                Open(Doors3[4], anim);
+            break;
+        case 43:
+            if (q >= 9 && PercGamin != nullptr) {
+                PercGamin->PlaceOnPosition({97.53f, -111.97f}, 0.0f, 22.0f);
+            }
+            break;
+        case 45:
+            if (q >= 9)
+                Open(Doors3[5], anim);
+            break;
+        case 46:
+            if (q >= 9)
+                Open(Doors3[6], anim);
+            break;
+        case 48:
+            if (q >= 9)
+                Open(Doors3[7], anim);
+            break;
+        case 52:
+            if (q >= 9)
+                Open(Doors3[8], anim);
+            break;
+        case 56:
+            if (q >= 6 && StopLogicNearBug != nullptr) {
+                StopLogicNearBug->ChangeDirectionAccess(LevelCheckpointDirection::Left, true);
+                StopLogicNearBug->IsActive = false;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+TaskLevelTitles TaskLevel1Controller::GetWorldTitles() {
+    const int episode = Episode();
+    if (episode < 1 || episode > 7) {
+        return {RuvaLife::GetString("Episode", "Эпизод"), RuvaLife::GetString("..", "..")};
+    }
+    const std::string num = " " + std::to_string(episode);
+    const Bilingual& desc = kEpisodeDescs[static_cast<std::size_t>(episode - 1)];
+    return {RuvaLife::GetString("Episode" + num, "Эпизод" + num),
+            RuvaLife::GetString(desc.en, desc.ru)};
+}
+
+void TaskLevel1Controller::BeforeTaskDialog(TaskModel& task) {
+    switch (task.TaskIndex) {
+        case 4:
+            if (Perc1Logic != nullptr)
+                Perc1Logic->AnimTalking();
+            break;
+        case 7:
+        case 18:
+            if (Perc2Logic != nullptr)
+                Perc2Logic->AnimStanding();
+            break;
+        case 23:
+            if (PercBammer != nullptr)
+                PercBammer->AnimSitting();
+            break;
+        case 32:
+        case 37:
+            if (PercBataSoldier != nullptr)
+                PercBataSoldier->AnimTalking();
+            break;
+        case 44:
+            if (PercBadFogner != nullptr)
+                PercBadFogner->AnimTalking();
+            break;
+        default:
+            break;
+    }
+}
+
+void TaskLevel1Controller::AfterTaskDialog(TaskModel& task) {
+    switch (task.TaskIndex) {
+        case 4:
+            if (Perc1Logic != nullptr)
+                Perc1Logic->AnimWorking();
+            break;
+        case 7:
+        case 18:
+            if (Perc2Logic != nullptr) {
+                const int threshold = task.TaskIndex == 7 ? 4 : 8;
+                if (task.QuestNum > threshold) {
+                    Perc2Logic->AnimDoMagic();
+                } else {
+                    Perc2Logic->AnimTryWizard();
+                }
+            }
+            break;
+        case 23:
+            if (PercBammer != nullptr)
+                PercBammer->AnimBacking();
+            break;
+        case 32:
+        case 37:
+            if (PercBataSoldier != nullptr)
+                PercBataSoldier->AnimWorking();
+            break;
+        case 44:
+            if (PercBadFogner != nullptr)
+                PercBadFogner->AnimWorking();
+            break;
+        default:
+            break;
+    }
+}
+
+std::string TaskLevel1Controller::GetInventoryItemTitle(int itemIndex) {
+    if (itemIndex < 0 || itemIndex >= static_cast<int>(kItemNames.size())) {
+        return {};
+    }
+    const Bilingual& name = kItemNames[static_cast<std::size_t>(itemIndex)];
+    return RuvaLife::GetString(name.en, name.ru);
+}
+
+std::optional<TaskDialogPercData> TaskLevel1Controller::GetLevelPercData(int percIndex) {
+    if (percIndex < 1 || percIndex > kPercCount) {
+        return std::nullopt;
+    }
+    const auto slot = static_cast<std::size_t>(percIndex - 1);
+    return TaskDialogPercData(
+        percIndex, RuvaLife::GetString(kPercNames[slot].en, kPercNames[slot].ru), PercPics[slot]);
+}
+
+TaskDialogData TaskLevel1Controller::DoTaskDialog(TaskModel& task, HeroTypes hero) {
+    TaskDialogData data;
+    data.IsSuccess = false;
+    data.DoDark = false;
+    BuildDialog(task, hero, data);
+    return data;
+}
+
+bool TaskLevel1Controller::BuildDialog(TaskModel& task, HeroTypes hero, TaskDialogData& data) {
+    switch (task.TaskIndex) {
+        case 1:
+            _taskDoIndex1(task, hero, data);
+            return true;
+        case 2:
+            _taskDoIndex2(task, hero, data);
+            return true;
+        case 3:
+            _taskDoIndex3(task, hero, data);
+            return true;
+        case 4:
+            _taskDoIndex4(task, hero, data);
+            return true;
+        case 6:
+            _taskDoIndex6(task, data);
+            return true;
+        case 7:
+            _taskDoIndex7(task, hero, data);
+            return true;
+        case 16:
+            _taskDoIndex16(task, data);
+            return true;
+        case 17:
+            _taskDoIndex17(task, hero, data);
+            return true;
+        case 18:
+            _taskDoIndex18(task, hero, data);
+            return true;
+        case 20:
+            _taskDoIndex20(task, hero, data);
+            return true;
+        case 21:
+            _taskDoIndex21(task, hero, data);
+            return true;
+        case 22:
+            _taskDoIndex22(task, hero, data);
+            return true;
+        case 23:
+            _taskDoIndex23(task, hero, data);
+            return true;
+        case 27:
+            _taskDoIndex27(task, hero, data);
+            return true;
+        case 28:
+            _taskDoIndex28(task, hero, data);
+            return true;
+        case 29:
+            _taskDoIndex29(task, hero, data);
+            return true;
+        case 30:
+            _taskDoIndex30(task, hero, data);
+            return true;
+        case 31:
+            _taskDoIndex31(task, hero, data);
+            return true;
+        case 32:
+            _taskDoIndex32(task, hero, data);
+            return true;
+        case 33:
+            _taskDoIndex33(task, hero, data);
+            return true;
+        case 34:
+            _taskDoIndex34(task, hero, data);
+            return true;
+        case 35:
+            _taskDoIndex35(task, hero, data);
+            return true;
+        case 37:
+            _taskDoIndex37(task, hero, data);
+            return true;
+        case 38:
+            _taskDoIndex38(task, hero, data);
+            return true;
+        case 39:
+            _taskDoIndex39(task, hero, data);
+            return true;
+        case 40:
+            _taskDoIndex40(task, hero, data);
+            return true;
+        case 41:
+            _taskDoIndex41(task, hero, data);
+            return true;
+        case 42:
+            _taskDoIndex42(task, hero, data);
+            return true;
+        case 43:
+            _taskDoIndex43(task, hero, data);
+            return true;
+        case 44:
+            _taskDoIndex44(task, hero, data);
+            return true;
+        case 45:
+            _taskDoIndex45(task, hero, data);
+            return true;
+        case 46:
+            _taskDoIndex46(task, hero, data);
+            return true;
+        case 47:
+            _taskDoIndex47(task, hero, data);
+            return true;
+        case 48:
+            _taskDoIndex48(task, hero, data);
+            return true;
+        case 49:
+            _taskDoIndex49(task, hero, data);
+            return true;
+        case 50:
+            _taskDoIndex50(task, hero, data);
+            return true;
+        case 51:
+            _taskDoIndex51(task, hero, data);
+            return true;
+        case 52:
+            _taskDoIndex52(task, hero, data);
+            return true;
+        case 53:
+            _taskDoIndex53(task, hero, data);
+            return true;
+        case 54:
+            _taskDoIndex54(task, hero, data);
+            return true;
+        case 55:
+            _taskDoIndex55(task, hero, data);
+            return true;
+        case 56:
+            _taskDoIndex56(task, hero, data);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void TaskLevel1Controller::Talk(TaskDialogData& data, HeroTypes hero, const DialogLines& lines) {
+    for (const DialogLine& line : lines) {
+        const int speaker = line.speaker == World1Dialogs::H ? HeroIndex(hero) : line.speaker;
+        data.AddDialogMsg(speaker, RuvaLife::GetString(line.en, line.ru));
+    }
+}
+
+void TaskLevel1Controller::Talk(TaskDialogData& data, HeroTypes hero, const DialogLines& lines,
+                                int bubbleSpeaker, glm::vec3 heroBubble, bool heroBubbleRight) {
+    for (const DialogLine& line : lines) {
+        const int speaker = line.speaker == World1Dialogs::H ? HeroIndex(hero) : line.speaker;
+        const std::string text = RuvaLife::GetString(line.en, line.ru);
+        if (speaker == bubbleSpeaker) {
+            data.AddDialogMsg(speaker, text, heroBubble, heroBubbleRight);
+        } else {
+            data.AddDialogMsg(speaker, text);
+        }
+    }
+}
+
+void TaskLevel1Controller::Bubble(TaskDialogData& data, glm::vec3 pos, bool right) {
+    data.BubblePerces = pos;
+    data.BubbleLookToRight = right;
+}
+
+void TaskLevel1Controller::Give(TaskDialogData& data, HeroTypes hero, int item) {
+    data.InventoryChanges.emplace_back(true, hero, kWorld, item);
+}
+
+void TaskLevel1Controller::Take(TaskDialogData& data, HeroTypes hero, int item) {
+    data.InventoryChanges.emplace_back(false, hero, kWorld, item);
+}
+
+TaskModel& TaskLevel1Controller::Task(int taskIndex) {
+    // The world's table always holds every scripted index.
+    return *RuvaLife::Tasks.GetTaskModel(kWorld, taskIndex);
+}
+
+int TaskLevel1Controller::Q(int taskIndex) {
+    const TaskModel* task = RuvaLife::Tasks.GetTaskModel(kWorld, taskIndex);
+    return task != nullptr ? task->QuestNum : 0;
+}
+
+bool TaskLevel1Controller::Holds(HeroTypes hero, int item) {
+    return RuvaLife::UserState.HasHeroInventory(kWorld, hero, item);
+}
+
+int TaskLevel1Controller::Episode() {
+    return RuvaLife::UserState.EpisodeNum;
+}
+
+TaskDialogTaskForEnable TaskLevel1Controller::_taskChangingTask4() {
+    const TaskModel& t4 = Task(4);
+    if (t4.IsActive && Q(7) > 0) {
+        return t4.ChangeQuest(1);
+    }
+    return t4.ChangeNone();
+}
+
+TaskDialogTaskForEnable TaskLevel1Controller::_taskChangingTask7() {
+    const TaskModel& t7 = Task(7);
+    if (t7.IsActive && t7.QuestNum < 5) {
+        return t7.ChangeEnableAndHightLightAndType(true, true, TaskTypes::Action);
+    }
+    return t7.ChangeNone();
+}
