@@ -3,7 +3,9 @@
 set -euo pipefail
 packages=(cmake g++ clang libclang-rt-14-dev clang-format libgtest-dev libgmock-dev googletest
     libbenchmark-dev libglfw3-dev libgles-dev libegl-dev libgl1-mesa-dri libglm-dev libstb-dev
-    nlohmann-json3-dev libopenal-dev fonts-dejavu-core xvfb xauth)
+    nlohmann-json3-dev libopenal-dev fonts-dejavu-core xvfb xauth emscripten chromium)
+# npm comes with some Node.js builds, and Debian's npm package conflicts with those.
+command -v npm >/dev/null 2>&1 || packages+=(npm)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -46,6 +46,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         {"--replay", [&](const std::string& v) { return !(c.replay = v).empty(); }},
         {"--dump-state", [&](const std::string& v) { return !(c.dumpState = v).empty(); }},
         {"--screenshot", [&](const std::string& v) { return !(c.screenshot = v).empty(); }},
+        {"--benchmark-frames",
+         [&](const std::string& v) {
+             return ParseNumber(v, c.benchmarkFrames) && c.benchmarkFrames > 0;
+         }},
     };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -87,5 +91,6 @@ const char* CommandLine::Usage() {
            "  --dump-state FILE  write a JSON snapshot of the game at the end\n"
            "  --screenshot FILE  save a PNG of the last frame\n"
            "  --editor           the maze builder on the level\n"
+           "  --benchmark-frames N  draw N frames unpaced and print frame-time figures\n"
            "  --help             this text\n";
 }

@@ -24,6 +24,7 @@ struct CommandLine {
     std::filesystem::path replay;
     std::filesystem::path dumpState;
     std::filesystem::path screenshot;
+    long benchmarkFrames = 0;  // > 0: draw this many frames as fast as possible and report
 
     // Nothing, with `error` filled, when an option is unknown, lacks its value or has a bad one.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args,

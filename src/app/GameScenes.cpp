@@ -6,6 +6,7 @@
 #include "app/scenes/MenuSceneBuilder.h"
 #include "app/scenes/StorySceneBuilder.h"
 #include "engine/core/SceneManager.h"
+#include "tools/MazeEditor.h"
 
 void GameScenes::Register(const LevelData& level) {
     using engine::SceneManager;
@@ -13,4 +14,10 @@ void GameScenes::Register(const LevelData& level) {
     SceneManager::Register(1, "Story", StorySceneBuilder::Build);
     SceneManager::Register(2, "Level", LevelBuilder::SceneBuilder(level));
     SceneManager::Register(3, "WorldMap", MapSceneBuilder::Build);
+}
+
+void GameScenes::RegisterEditor(const std::filesystem::path& levelFile) {
+    engine::SceneManager::Register(kEditorScene, "MazeEditor", [levelFile](engine::Scene& scene) {
+        MazeEditor::BuildScene(scene, levelFile);
+    });
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,11 @@
 #include "framework/file_system/FileManager.h"
 #include "framework/helpers/MathHelpers.h"
 #include "state/RuvaLife.h"
+#if defined(__EMSCRIPTEN__)
+#include "engine/web/WebRunner.h"
+#elif defined(RUVA_HAS_DESKTOP)
+#include "engine/desktop/DesktopRunner.h"
+#endif
 
 namespace {
 
@@ -52,8 +58,9 @@ int RunHeadless(const CommandLine& options, engine::Engine& engine,
     if (frames < 0) {
         frames = replay != nullptr ? static_cast<long>(replay->frames.size()) : 600;
     }
+    engine::InputRecording* recordTo = options.record.empty() ? nullptr : &record;
     engine::HeadlessRunner runner(engine.loop(), options.fixedDt);
-    runner.Run(frames, replay, options.record.empty() ? nullptr : &record);
+    runner.Run(frames, replay, recordTo);
     if (!options.record.empty() && !record.Save(options.record)) {
         return Fail("cannot write the recording " + options.record.string(), 1);
     }
@@ -73,12 +80,12 @@ int main(int argc, char** argv) {
         return Fail(error + " (see --help)", 2);
     }
     CommandLine options = *parsed;
+#ifdef __EMSCRIPTEN__
+    engine::WebRunner::Prepare();
+#endif
     if (options.help) {
         std::fputs(CommandLine::Usage(), stdout);
         return 0;
-    }
-    if (!options.headless) {
-        return Fail("this build has no window yet; run with --headless", 1);
     }
     if (!options.dataDir.empty() && !MakeFolder(options.dataDir, error)) {
         return Fail(error, 1);
@@ -94,9 +101,11 @@ int main(int argc, char** argv) {
         }
         options.fixedDt = replay->frameTime;
     }
-    const auto level = LevelData::Load(
-        options.level.empty() ? ContentFolder() / "world1" / "level.json" : options.level);
-    if (!level) {
+    const std::filesystem::path levelFile =
+        options.level.empty() ? ContentFolder() / "world1" / "level.json" : options.level;
+    // The maze builder opens any file (a broken one read-only, with its error shown).
+    const auto level = options.editor ? LevelData::LoadResult{} : LevelData::Load(levelFile);
+    if (!options.editor && !level) {
         return Fail(level.error, 1);
     }
     engine::Engine engine({options.dataDir, {}, options.seed});
@@ -107,11 +116,28 @@ int main(int argc, char** argv) {
     }
     // Both random sources follow the seed, so a replay draws the same numbers.
     MathHelpers::Rnd().seed(options.seed);
-    GameScenes::Register(*level.data);
+    if (options.editor) {
+        GameScenes::RegisterEditor(levelFile);
+        options.scene = GameScenes::kEditorScene;
+    } else {
+        GameScenes::Register(*level.data);
+    }
     if (!engine::SceneManager::Has(options.scene)) {
         return Fail("no scene " + std::to_string(options.scene), 2);
     }
     engine::SceneManager::LoadScene(options.scene);
     engine::SceneManager::ApplyPending();
-    return RunHeadless(options, engine, replay ? &*replay : nullptr);
+    if (options.headless) {
+        return RunHeadless(options, engine, replay ? &*replay : nullptr);
+    }
+#if defined(__EMSCRIPTEN__)
+    return engine::WebRunner::Run();
+#elif defined(RUVA_HAS_DESKTOP)
+    if (options.benchmarkFrames > 0) {
+        return engine::DesktopRunner::Benchmark(options.benchmarkFrames, std::cout);
+    }
+    return engine::DesktopRunner::Run(options.frames, options.screenshot);
+#else
+    return Fail("this build has no window; run with --headless", 1);
+#endif
 }

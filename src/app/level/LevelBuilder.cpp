@@ -54,6 +54,7 @@
 #include "tasks/SignDotLogic.h"
 #include "tasks/TaskDotLogic.h"
 #include "tasks/world1/TaskLevel1Controller.h"
+#include "ui/level/LevelUiBuilder.h"
 
 namespace {
 
@@ -180,9 +181,6 @@ private:
     GameObject* _enemies = nullptr;
     ExitLogic* _exit = nullptr;
     TaskLevel1Controller* _script = nullptr;
-    // Townspeople by number, for the script's named partners.
-    std::map<int, GameObject*> _percs;
-    std::vector<const LevelEntry*> _valenki;
 };
 
 LevelContoller& Build::Run() {
@@ -579,7 +577,8 @@ void Build::MakeTaskPoint(const LevelEntry& e, GameObject& obj) {
     dot.Anim = Anim(obj);
     dot.ArrowModel = &Make(_scene, "Arrow", &obj, {0.0f, 0.0f}, "flag", 0.0f);
     dot.ArrowShadow = &Make(_scene, "ArrowShadow", &obj, {0.0f, 0.0f}, {}, 0.0f);
-    Volume(obj, glm::vec2(LevelBuilder::kCheckpointSize));
+    // As wide as pick-ups: a hero stopped off a dead end's middle still stands in it.
+    Volume(obj, glm::vec2(LevelBuilder::kPickupSize));
 }
 
 void Build::MakeSignPoint(const LevelEntry& e, GameObject& obj) {
@@ -612,12 +611,8 @@ void Build::MakeTownsperson(const LevelEntry& e, GameObject& obj) {
     if (auto yaw = kYaw.find(look); yaw != kYaw.end()) {
         obj.transform().SetLocalEulerAngles({0.0f, yaw->second, 0.0f});
     }
-    if (!_percs.count(perc)) {
-        _percs[perc] = &obj;
-    }
-    if (e.Text("role", "") == "valenki") {
-        _valenki.push_back(&e);
-        _percs[-1] = &obj;
+    if (e.Has("yaw")) {
+        obj.transform().SetLocalEulerAngles({0.0f, e.Number("yaw", 0.0f), 0.0f});
     }
 }
 
@@ -631,9 +626,9 @@ DialogBubbleLogic& Build::MakeBubble(const std::string& name) {
     return bubble;
 }
 
-// Fills the references the world-1 script expects to be set in the scene, by the entries'
-// ids ("door1".."door11", "changer1", "enemies1".."enemies7", "harbosBata", "fogners4",
-// "cityHallFlag1", "cityHallFlag2", "nearBug") and the townspeople's numbers.
+// Fills the references the world-1 script expects to be set in the scene: entries whose ids
+// are the script's field names ("Door1".."Door11", "Changer1", "Enemies1".."Enemies7",
+// "FognersForEpisode4", "PercHarbosBata", "CityHallFlag1", "PercGamin", ...).
 void Build::WireWorld1Script() {
     TaskLevel1Controller& s = *_script;
     s.Bubble1 = &MakeBubble("Bubble1");
@@ -644,41 +639,32 @@ void Build::WireWorld1Script() {
     for (int i = 0; i < 20; ++i) {
         s.InventoryItemsPics.push_back("item:" + std::to_string(i));
     }
-    s.Door1 = Find<Door2Logic>(std::string("door1"));
-    s.Door2 = Find<Door2Logic>(std::string("door2"));
-    for (size_t i = 0; i < s.Doors3.size(); ++i) {
-        s.Doors3[i] = Find<Door3Logic>("door" + std::to_string(i + 3));
-    }
-    s.Changer1 = Find<HeroChangerLogic>(std::string("changer1"));
-    for (size_t i = 0; i < s.Enemies.size(); ++i) {
-        auto found = _byId.find("enemies" + std::to_string(i + 1));
-        s.Enemies[i] = found == _byId.end() ? nullptr : found->second;
-    }
-    auto object = [this](const char* id) {
+    auto object = [this](const std::string& id) {
         auto found = _byId.find(id);
         return found == _byId.end() ? nullptr : found->second;
     };
-    s.PercHarbosBata = object("harbosBata");
-    s.FognersForEpisode4 = object("fogners4");
-    s.CityHallFlag1 = object("cityHallFlag1");
-    s.CityHallFlag2 = object("cityHallFlag2");
-    s.StopLogicNearBug = Find<StopLogic>(std::string("nearBug"));
-    auto perc = [this](int number) -> GameObject* {
-        auto found = _percs.find(number);
-        return found == _percs.end() ? nullptr : found->second;
-    };
-    auto plain = [&perc](int number) {
-        GameObject* obj = perc(number);
-        return obj == nullptr ? nullptr : obj->GetComponent<PercWorld1Perc1Logic>();
-    };
-    s.Perc1Logic = plain(2);
-    s.Perc2Logic = perc(4) ? perc(4)->GetComponent<PercWizardOdbolLogic>() : nullptr;
-    s.PercBammer = perc(5) ? perc(5)->GetComponent<PercBammerLogic>() : nullptr;
-    s.PercBataSoldier = plain(10);
-    s.PercVeteran = plain(11);
-    s.PercGamin = plain(12);
-    s.PercBadFogner = plain(15);
-    s.PercValenki = plain(-1);
+    s.Door1 = Find<Door2Logic>(std::string("Door1"));
+    s.Door2 = Find<Door2Logic>(std::string("Door2"));
+    for (size_t i = 0; i < s.Doors3.size(); ++i) {
+        s.Doors3[i] = Find<Door3Logic>("Door" + std::to_string(i + 3));
+    }
+    s.Changer1 = Find<HeroChangerLogic>(std::string("Changer1"));
+    for (size_t i = 0; i < s.Enemies.size(); ++i) {
+        s.Enemies[i] = object("Enemies" + std::to_string(i + 1));
+    }
+    s.PercHarbosBata = object("PercHarbosBata");
+    s.FognersForEpisode4 = object("FognersForEpisode4");
+    s.CityHallFlag1 = object("CityHallFlag1");
+    s.CityHallFlag2 = object("CityHallFlag2");
+    s.StopLogicNearBug = Find<StopLogic>(std::string("StopLogicNearBug"));
+    s.Perc1Logic = Find<PercWorld1Perc1Logic>(std::string("Perc1Logic"));
+    s.Perc2Logic = Find<PercWizardOdbolLogic>(std::string("Perc2Logic"));
+    s.PercBammer = Find<PercBammerLogic>(std::string("PercBammerLogic"));
+    s.PercBataSoldier = Find<PercWorld1Perc1Logic>(std::string("PercBataSoldier"));
+    s.PercVeteran = Find<PercWorld1Perc1Logic>(std::string("PercVeteran"));
+    s.PercGamin = Find<PercWorld1Perc1Logic>(std::string("PercGamin"));
+    s.PercBadFogner = Find<PercWorld1Perc1Logic>(std::string("PercBadFogner"));
+    s.PercValenki = Find<PercWorld1Perc1Logic>(std::string("PercValenki"));
 }
 
 }  // namespace
@@ -709,5 +695,10 @@ LevelContoller& LevelBuilder::Build(engine::Scene& scene, const LevelData& data)
 }
 
 std::function<void(engine::Scene&)> LevelBuilder::SceneBuilder(LevelData data) {
-    return [data = std::move(data)](engine::Scene& scene) { Build(scene, data); };
+    return [data = std::move(data)](engine::Scene& scene) {
+        scene.BeginBuild();
+        LevelContoller& controller = Build(scene, data);
+        LevelUiBuilder::Build(scene, controller, !data.OfKind("tutorial").empty());
+        scene.EndBuild();
+    };
 }

@@ -24,6 +24,6 @@ public:
     static void RegisterPrefabs(const LevelData& data);
     // Builds the level into `scene`; returns its controller.
     static LevelContoller& Build(engine::Scene& scene, const LevelData& data);
-    // A scene builder for the scene manager that builds `data`.
+    // A scene builder for the scene manager: the level of `data` with its interface.
     static std::function<void(engine::Scene&)> SceneBuilder(LevelData data);
 };

@@ -1,5 +1,8 @@
 #include "app/level/LevelData.h"
 
+#include <climits>
+#include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <set>
@@ -57,8 +60,9 @@ FieldSpec List(std::string name, size_t maxItems, std::vector<FieldSpec> nested)
 using FT = FieldType;
 const std::vector<std::string> kLooks{"none", "up",       "upRight", "right", "rightDown",
                                       "down", "downLeft", "left",    "leftUp"};
-const std::vector<std::string> kMeshes{"road",  "house",    "tree", "fence",  "water",
-                                       "grass", "pavement", "flag", "person", "stone"};
+const std::vector<std::string> kMeshes{
+    "road",   "house", "tree", "fence", "water", "grass",  "pavement",  "flag",
+    "person", "stone", "cube", "farm",  "mill",  "market", "battalion", "cityhall"};
 
 std::vector<FieldSpec> DoorFields() {
     return {Req("at", FT::Point), Opt("yaw", FT::Number),
@@ -118,7 +122,7 @@ const std::map<std::string, std::vector<FieldSpec>>& Schema() {
           Opt("deactivate", FT::Bool), Opt("active", FT::Bool)}},
         {"townsperson",
          {Req("at", FT::Point), Req("perc", FT::Integer), Choice(Opt("look", FT::Text), kLooks),
-          Choice(Opt("role", FT::Text), {"valenki"})}},
+          Opt("yaw", FT::Number)}},
         {"hero",
          {Choice(Req("hero", FT::Integer), {"1", "2"}), Req("at", FT::Point),
           Req("exits", FT::Exits), Opt("current", FT::Bool), Opt("speed", FT::Number)}},
@@ -155,8 +159,25 @@ const char* TypeName(FieldType type) {
     return "";
 }
 
+// Whole numbers must fit an int, other numbers a float of level size: a value beyond
+// them cannot be converted without undefined behaviour.
+bool IsInt(const json& v) {
+    if (v.is_number_unsigned()) {
+        return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX);
+    }
+    if (!v.is_number_integer()) {
+        return false;
+    }
+    const std::int64_t n = v.get<std::int64_t>();
+    return n >= INT_MIN && n <= INT_MAX;
+}
+
+bool IsNumber(const json& v) {
+    return v.is_number() && std::abs(v.get<double>()) <= 1e6;
+}
+
 bool IsPoint(const json& v) {
-    return v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number();
+    return v.is_array() && v.size() == 2 && IsNumber(v[0]) && IsNumber(v[1]);
 }
 
 bool IsExits(const json& v) {
@@ -213,10 +234,10 @@ std::string CheckValue(const FieldSpec& spec, const json& v) {
     bool ok = true;
     switch (spec.type) {
         case FT::Number:
-            ok = v.is_number();
+            ok = IsNumber(v);
             break;
         case FT::Integer:
-            ok = v.is_number_integer();
+            ok = IsInt(v);
             break;
         case FT::Bool:
             ok = v.is_boolean();
@@ -248,7 +269,7 @@ std::string CheckValue(const FieldSpec& spec, const json& v) {
         case FT::IntList:
             ok = v.is_array();
             for (const json& n : v) {
-                ok = ok && n.is_number_integer();
+                ok = ok && IsInt(n);
             }
             break;
         case FT::Objects:
@@ -427,11 +448,19 @@ LevelData::LoadResult LevelData::Parse(const std::string& text, const std::strin
     }
     LevelData data;
     data.file = fileName;
+    if (root.contains("world") && !IsInt(root["world"])) {
+        return check.Fail("", "has a world that is not a whole number");
+    }
     try {
         data.name = root.value("name", std::string());
         data.world = root.value("world", 1);
         data.script = root.value("script", std::string());
         if (root.contains("camera") && root["camera"].is_object()) {
+            for (const char* field : {"height", "pitch"}) {
+                if (root["camera"].contains(field) && !IsNumber(root["camera"][field])) {
+                    return check.Fail("", std::string("has a camera ") + field + " out of range");
+                }
+            }
             data.cameraHeight = root["camera"].value("height", data.cameraHeight);
             data.cameraPitch = root["camera"].value("pitch", data.cameraPitch);
         }

@@ -1,6 +1,7 @@
 #include "engine/core/DataFolder.h"
 
 #include <unistd.h>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -44,6 +45,12 @@ bool DataFolder::WriteAtomic(const std::string& fileName, const std::vector<std:
     const fs::path target = PathOf(fileName);
     const fs::path temp = target.string() + ".tmp";
     std::FILE* file = std::fopen(temp.c_str(), "wb");
+    if (file == nullptr && errno == ENOENT) {
+        // The folder went away (or was never made): make it again and try once more.
+        std::error_code ec;
+        fs::create_directories(_root, ec);
+        file = std::fopen(temp.c_str(), "wb");
+    }
     if (file == nullptr) {
         ReportFailure(fileName, "cannot create " + temp.string());
         return false;

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonNumbers.h"
+
 namespace engine {
 namespace {
 
@@ -16,7 +18,7 @@ std::vector<int> Codes(const std::vector<KeyCode>& keys) {
 std::vector<KeyCode> Keys(const nlohmann::json& codes) {
     std::vector<KeyCode> out;
     for (const auto& c : codes) {
-        out.push_back(static_cast<KeyCode>(c.get<int>()));
+        out.push_back(static_cast<KeyCode>(CheckedInteger<int>(c)));
     }
     return out;
 }
@@ -45,15 +47,15 @@ void from_json(const nlohmann::json& in, InputFrame& frame) {
     frame.released = Keys(in.value("up", nlohmann::json::array()));
     frame.pointerHeld = in.at("held").get<bool>();
     const auto& pos = in.at("pos");
-    frame.pointerPosition = {pos.at(0).get<float>(), pos.at(1).get<float>()};
+    frame.pointerPosition = {CheckedFloat(pos.at(0)), CheckedFloat(pos.at(1))};
     for (const auto& t : in.value("touches", nlohmann::json::array())) {
-        int phase = t.at(5).get<int>();
+        const int phase = CheckedInteger<int>(t.at(5));
         if (phase < 0 || phase > static_cast<int>(TouchPhase::Canceled)) {
             throw nlohmann::json::other_error::create(501, "touch phase out of range", &t);
         }
-        frame.touches.push_back({t.at(0).get<int>(),
-                                 {t.at(1).get<float>(), t.at(2).get<float>()},
-                                 {t.at(3).get<float>(), t.at(4).get<float>()},
+        frame.touches.push_back({CheckedInteger<int>(t.at(0)),
+                                 {CheckedFloat(t.at(1)), CheckedFloat(t.at(2))},
+                                 {CheckedFloat(t.at(3)), CheckedFloat(t.at(4))},
                                  static_cast<TouchPhase>(phase)});
     }
 }

@@ -12,6 +12,8 @@ struct Touch {
     glm::vec2 position{0.0f};       // pixels, origin bottom-left
     glm::vec2 deltaPosition{0.0f};  // movement since the last frame, pixels
     TouchPhase phase = TouchPhase::Began;
+
+    bool operator==(const Touch&) const = default;
 };
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonNumbers.h"
+
 namespace engine {
 
 bool InputRecording::Save(const std::filesystem::path& file) const {
@@ -23,13 +25,13 @@ bool InputRecording::Save(const std::filesystem::path& file) const {
 std::optional<InputRecording> InputRecording::Parse(const std::string& text, std::string& error) {
     try {
         const nlohmann::json in = nlohmann::json::parse(text);
-        if (in.at("version").get<int>() != 1) {
+        if (CheckedInteger<int>(in.at("version")) != 1) {
             error = "unsupported recording version";
             return std::nullopt;
         }
         InputRecording r;
-        r.seed = in.at("seed").get<std::uint32_t>();
-        r.frameTime = in.at("frameTime").get<double>();
+        r.seed = CheckedInteger<std::uint32_t>(in.at("seed"));
+        r.frameTime = in.at("frameTime").is_number() ? in.at("frameTime").get<double>() : -1.0;
         if (!std::isfinite(r.frameTime) || r.frameTime <= 0.0 || r.frameTime > 1.0) {
             error = "frame time out of range";
             return std::nullopt;

@@ -1,0 +1,159 @@
+#include "engine/render/QuadBatch.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace engine {
+namespace {
+
+const char* kVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uMatrix;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uMatrix * vec4(aPosition, 1.0);
+}
+)";
+
+const char* kFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 outColor;
+void main() {
+    outColor = texture(uTexture, vUv) * vColor;
+    if (outColor.a < 0.004) discard;
+}
+)";
+
+}  // namespace
+
+QuadBatch::~QuadBatch() {
+    glDeleteBuffers(1, &_vbo);
+    glDeleteBuffers(1, &_ibo);
+    glDeleteVertexArrays(1, &_vao);
+}
+
+bool QuadBatch::Init() {
+    if (!_program.Build(kVertex, kFragment, "quads")) {
+        return false;
+    }
+    std::vector<std::uint16_t> indices;
+    for (std::uint16_t q = 0; q < kMaxQuads; ++q) {
+        const std::uint16_t b = static_cast<std::uint16_t>(q * 4);
+        indices.insert(indices.end(),
+                       {b, static_cast<std::uint16_t>(b + 1), static_cast<std::uint16_t>(b + 2), b,
+                        static_cast<std::uint16_t>(b + 2), static_cast<std::uint16_t>(b + 3)});
+    }
+    glGenVertexArrays(1, &_vao);
+    glBindVertexArray(_vao);
+    glGenBuffers(1, &_vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
+    glBufferData(GL_ARRAY_BUFFER, kMaxQuads * 4 * sizeof(Vertex), nullptr, GL_DYNAMIC_DRAW);
+    glGenBuffers(1, &_ibo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)), indices.data(),
+                 GL_STATIC_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
+    glBindVertexArray(0);
+    return true;
+}
+
+void QuadBatch::Begin(const glm::mat4& matrix, RenderStats& stats) {
+    _stats = &stats;
+    _program.Use();
+    _program.Set("uMatrix", matrix);
+    _program.Set("uTexture", 0);
+    _vertices.clear();
+    _texture = 0;
+}
+
+void QuadBatch::Add(const GpuTexture& texture, const glm::vec3 (&corners)[4], const glm::vec4& uv,
+                    const glm::vec4& color) {
+    if (texture.id != _texture || _vertices.size() >= kMaxQuads * 4) {
+        Flush();
+        _texture = texture.id;
+    }
+    _vertices.push_back({corners[0], {uv.x, uv.y}, color});
+    _vertices.push_back({corners[1], {uv.z, uv.y}, color});
+    _vertices.push_back({corners[2], {uv.z, uv.w}, color});
+    _vertices.push_back({corners[3], {uv.x, uv.w}, color});
+}
+
+void QuadBatch::AddRect(const GpuTexture& texture, const glm::vec4& rect, const glm::vec4& uv,
+                        const glm::vec4& color, float clipRight) {
+    float x1 = rect.x + rect.z;
+    float u1 = uv.z;
+    if (clipRight < x1) {
+        if (clipRight <= rect.x || rect.z <= 0.0f) {
+            return;
+        }
+        u1 = uv.x + (uv.z - uv.x) * (clipRight - rect.x) / rect.z;
+        x1 = clipRight;
+    }
+    const float y1 = rect.y + rect.w;
+    const glm::vec3 corners[4] = {
+        {rect.x, rect.y, 0}, {x1, rect.y, 0}, {x1, y1, 0}, {rect.x, y1, 0}};
+    Add(texture, corners, {uv.x, uv.y, u1, uv.w}, color);
+}
+
+void QuadBatch::AddNineSlice(const GpuTexture& texture, const glm::vec4& rect, float corner,
+                             const glm::vec4& color, float clipRight) {
+    if (texture.border <= 0) {
+        AddRect(texture, rect, {0, 0, 1, 1}, color, clipRight);
+        return;
+    }
+    const float c = std::min({corner, rect.z * 0.5f, rect.w * 0.5f});
+    const float xs[4] = {rect.x, rect.x + c, rect.x + rect.z - c, rect.x + rect.z};
+    const float ys[4] = {rect.y, rect.y + c, rect.y + rect.w - c, rect.y + rect.w};
+    const float bu = static_cast<float>(texture.border) / static_cast<float>(texture.width);
+    const float bv = static_cast<float>(texture.border) / static_cast<float>(texture.height);
+    const float us[4] = {0, bu, 1 - bu, 1};
+    const float vs[4] = {0, bv, 1 - bv, 1};
+    for (int j = 0; j < 3; ++j) {
+        for (int i = 0; i < 3; ++i) {
+            AddRect(texture, {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]},
+                    {us[i], vs[j], us[i + 1], vs[j + 1]}, color, clipRight);
+        }
+    }
+}
+
+void QuadBatch::Flush() {
+    if (_vertices.empty()) {
+        return;
+    }
+    glBindVertexArray(_vao);
+    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)),
+                    _vertices.data());
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _texture);
+    const auto quads = static_cast<GLsizei>(_vertices.size() / 4);
+    glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr);
+    glBindVertexArray(0);
+    _stats->Add(1, quads * 2);
+    _vertices.clear();
+}
+
+void QuadBatch::End() {
+    Flush();
+}
+
+}  // namespace engine

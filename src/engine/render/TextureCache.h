@@ -1,0 +1,43 @@
+// The pictures on the GPU: sprites by name (made on first use by SpriteLibrary), the font
+// atlas and a plain white texture for flat colours.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/render/Font.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+struct GpuTexture {
+    unsigned id = 0;
+    int width = 1;
+    int height = 1;
+    int border = 0;  // nine-slice corner size in texture pixels
+};
+
+class TextureCache {
+public:
+    TextureCache() = default;
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+    ~TextureCache();
+
+    // Loads the font and makes the white texture and the atlas (needs a current context).
+    void Init();
+    const Font& font() const { return _font; }
+    const GpuTexture& white() const { return _white; }
+    const GpuTexture& atlas() const { return _atlas; }
+    const GpuTexture& Sprite(const std::string& name);
+
+    static GpuTexture Upload(const Image& image, bool mipmaps);
+
+private:
+    Font _font;
+    GpuTexture _white;
+    GpuTexture _atlas;
+    std::map<std::string, GpuTexture> _sprites;
+};
+
+}  // namespace engine

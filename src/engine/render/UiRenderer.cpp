@@ -1,0 +1,150 @@
+#include "engine/render/UiRenderer.h"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Gui.h"
+#include "engine/core/Scene.h"
+#include "engine/core/UiCanvas.h"
+#include "engine/core/UiImage.h"
+#include "engine/core/UiRect.h"
+#include "engine/core/UiText.h"
+#include "engine/desktop/Letterbox.h"
+
+namespace engine {
+namespace {
+
+// The largest rectangle of the picture's aspect inside `rect`, centred.
+glm::vec4 Fit(const glm::vec4& rect, float aspect) {
+    if (aspect <= 0.0f || rect.w <= 0.0f) {
+        return rect;
+    }
+    if (rect.z / rect.w > aspect) {
+        const float w = rect.w * aspect;
+        return {rect.x + (rect.z - w) * 0.5f, rect.y, w, rect.w};
+    }
+    const float h = rect.z / aspect;
+    return {rect.x, rect.y + (rect.w - h) * 0.5f, rect.z, h};
+}
+
+float Aspect(const GpuTexture& t) {
+    return static_cast<float>(t.width) / static_cast<float>(std::max(t.height, 1));
+}
+
+// The working-unit rectangle an element draws in: its own, else its nearest parent's,
+// else the whole screen.
+glm::vec4 RectOf(const GameObject& object) {
+    for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
+        if (const UiRect* r = t->gameObject().GetComponent<UiRect>()) {
+            return r->WorldRect();
+        }
+    }
+    return {0.0f, 0.0f, Letterbox::kWorkingWidth, Letterbox::kWorkingHeight};
+}
+
+}  // namespace
+
+void UiRenderer::Draw(Scene& scene, const glm::vec2& area, RenderStats& stats) {
+    auto canvases = scene.FindObjectsOfType<UiCanvas>();
+    std::erase_if(canvases, [](UiCanvas* c) { return !c->enabled(); });
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](UiCanvas* a, UiCanvas* b) { return a->sortingOrder < b->sortingOrder; });
+    _scale = area.x / Letterbox::kWorkingWidth;
+    _quads.Begin(glm::ortho(0.0f, area.x, area.y, 0.0f, -1.0f, 1.0f), stats);
+    for (UiCanvas* canvas : canvases) {
+        Visit(canvas->gameObject());
+    }
+    _quads.End();
+}
+
+void UiRenderer::Visit(GameObject& object) {
+    if (!object.activeInHierarchy()) {
+        return;
+    }
+    const UiImage* image = object.GetComponent<UiImage>();
+    const UiText* text = object.GetComponent<UiText>();
+    if ((image != nullptr && image->enabled()) || (text != nullptr && text->enabled())) {
+        const glm::vec4 rect = RectOf(object) * _scale;
+        if (image != nullptr && image->enabled()) {
+            DrawImage(*image, rect);
+        }
+        if (text != nullptr && text->enabled()) {
+            DrawText(*text, rect);
+        }
+    }
+    for (Transform* child : object.transform().children()) {
+        Visit(child->gameObject());
+    }
+}
+
+void UiRenderer::DrawImage(const UiImage& image, const glm::vec4& rect) {
+    if (image.color.a <= 0.0f) {
+        return;
+    }
+    const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
+    if (image.sprite.empty()) {
+        _quads.AddRect(_textures.white(), rect, {0, 0, 1, 1}, image.color, rect.x + rect.z * fill);
+        return;
+    }
+    const GpuTexture& texture = _textures.Sprite(image.sprite);
+    const glm::vec4 box = image.preserveAspect ? Fit(rect, Aspect(texture)) : rect;
+    const float clip = box.x + box.z * fill;
+    if (texture.border > 0) {
+        _quads.AddNineSlice(texture, box, static_cast<float>(texture.border) * _scale, image.color,
+                            clip);
+    } else {
+        _quads.AddRect(texture, box, {0, 0, 1, 1}, image.color, clip);
+    }
+}
+
+void UiRenderer::DrawText(const UiText& text, const glm::vec4& rect) {
+    if (text.text.empty() || text.color.a <= 0.0f) {
+        return;
+    }
+    const Font& font = _textures.font();
+    const glm::vec2 box = glm::vec2(rect.z, rect.w) / _scale;
+    for (const Font::Quad& q :
+         font.Arrange(text.text, text.fontSize, box, text.alignment, text.wrap)) {
+        const glm::vec4 glyph(rect.x + q.rect.x * _scale, rect.y + q.rect.y * _scale,
+                              q.rect.z * _scale, q.rect.w * _scale);
+        _quads.AddRect(_textures.atlas(), glyph, q.uv, text.color);
+    }
+}
+
+void UiRenderer::DrawGui(const glm::vec2& area, RenderStats& stats) {
+    std::vector<Gui::Draw> draws = Gui::draws();
+    if (draws.empty()) {
+        return;
+    }
+    // Lower depth lies on top, so the deepest is drawn first.
+    std::stable_sort(draws.begin(), draws.end(),
+                     [](const Gui::Draw& a, const Gui::Draw& b) { return a.depth > b.depth; });
+    _quads.Begin(glm::ortho(0.0f, area.x, area.y, 0.0f, -1.0f, 1.0f), stats);
+    for (const Gui::Draw& d : draws) {
+        const GpuTexture& texture = _textures.Sprite(d.texture->name);
+        const float aspect = d.texture->width > 0 && d.texture->height > 0
+                                 ? static_cast<float>(d.texture->width) / d.texture->height
+                                 : Aspect(texture);
+        glm::vec4 rect = d.rect;
+        glm::vec4 uv(0, 0, 1, 1);
+        if (d.mode == ScaleMode::ScaleToFit) {
+            rect = Fit(d.rect, aspect);
+        } else if (d.mode == ScaleMode::ScaleAndCrop && d.rect.w > 0.0f) {
+            // Fill the rectangle and cut the picture's overhang evenly on both sides.
+            const float rectAspect = d.rect.z / d.rect.w;
+            if (rectAspect > aspect) {
+                const float keep = aspect / rectAspect;
+                uv = {0, (1 - keep) * 0.5f, 1, (1 + keep) * 0.5f};
+            } else {
+                const float keep = rectAspect / aspect;
+                uv = {(1 - keep) * 0.5f, 0, (1 + keep) * 0.5f, 1};
+            }
+        }
+        _quads.AddRect(texture, rect, uv, d.color);
+    }
+    _quads.End();
+}
+
+}  // namespace engine

@@ -1,0 +1,353 @@
+#include "engine/render/WorldRenderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Animator.h"
+#include "engine/core/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/MeshRenderer.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SpriteRenderer.h"
+#include "engine/core/Time.h"
+#include "engine/render/Frustum.h"
+#include "engine/render/MeshLibrary.h"
+#include "engine/render/Pose.h"
+
+namespace engine {
+namespace {
+
+// Faces are flat, so lighting per vertex equals lighting per pixel and costs far less on
+// software rasterisers. Sun plus a sky/ground ambient; faces lit from the side the eye
+// sees, so winding never darkens a face.
+const char* kMeshVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+layout(location = 7) in vec4 iTint;
+uniform mat4 uViewProjection;
+uniform vec3 uEye;
+uniform vec3 uSun;
+uniform vec4 uFog;
+out vec4 vColor;
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    vec3 n = normalize(mat3(model) * aNormal);
+    vec3 toEye = uEye - world.xyz;
+    if (dot(n, toEye) < 0.0) n = -n;
+    vec3 base = aColor.rgb * mix(vec3(1.0), iTint.rgb, aColor.a);
+    float sun = max(dot(n, uSun), 0.0);
+    vec3 ambient = mix(vec3(0.42, 0.4, 0.38), vec3(0.55, 0.6, 0.7), n.y * 0.5 + 0.5);
+    vec3 lit = base * (ambient + vec3(1.0, 0.96, 0.88) * sun * 0.62);
+    float fog = clamp((length(toEye) - uFog.w * 0.6) / (uFog.w * 0.4), 0.0, 1.0);
+    vColor = vec4(mix(lit, uFog.rgb, fog * 0.8), iTint.a);
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* kMeshFragment = R"(#version 300 es
+precision mediump float;
+in vec4 vColor;
+out vec4 outColor;
+void main() {
+    outColor = vColor;
+}
+)";
+
+const char* kShadowVertex = R"(#version 300 es
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 iShadow;
+uniform mat4 uViewProjection;
+out vec2 vCorner;
+void main() {
+    vCorner = aCorner;
+    vec3 p = vec3(iShadow.x + aCorner.x * iShadow.w, iShadow.y, iShadow.z + aCorner.y * iShadow.w);
+    gl_Position = uViewProjection * vec4(p, 1.0);
+}
+)";
+
+const char* kShadowFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vCorner;
+out vec4 outColor;
+void main() {
+    float a = 1.0 - smoothstep(0.4, 1.0, length(vCorner));
+    outColor = vec4(0.0, 0.0, 0.05, a * 0.32);
+}
+)";
+
+constexpr float kShadowLift = 0.015f;  // above the ground tiles, which top out at y = 0
+
+// The procedural pose of a model whose object (or an ancestor) has an animator.
+glm::mat4 PoseOf(const MeshRenderer& renderer) {
+    const Animator* animator = renderer.gameObject().GetComponentInParent<Animator>();
+    if (animator == nullptr || !animator->enabled()) {
+        return glm::mat4(1.0f);
+    }
+    const Pose::Motion motion = Pose::MotionOf(*animator);
+    if (motion == Pose::Motion::None) {
+        return glm::mat4(1.0f);
+    }
+    const bool fromState = Pose::MotionOfName(animator->currentState()) == motion;
+    return Pose::Offset(motion, fromState ? animator->stateTime() : Time::time());
+}
+
+glm::mat4 CameraPose(const Transform& t) {
+    return glm::translate(glm::mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
+}
+
+}  // namespace
+
+CameraView CameraView::Of(const Camera& camera, float aspect) {
+    const Transform& t = camera.transform();
+    const glm::mat4 view = glm::inverse(CameraPose(t));
+    const glm::mat4 projection = glm::perspectiveLH_NO(
+        glm::radians(camera.fieldOfView), std::max(aspect, 0.01f), std::max(camera.nearClip, 0.01f),
+        std::max(camera.farClip, camera.nearClip + 0.1f));
+    return {projection * view, t.position(), t.right(), t.up(), camera.background};
+}
+
+WorldRenderer::~WorldRenderer() {
+    for (auto& [name, mesh] : _meshes) {
+        glDeleteBuffers(1, &mesh.vbo);
+        glDeleteVertexArrays(1, &mesh.vao);
+    }
+    glDeleteBuffers(1, &_instanceVbo);
+    glDeleteBuffers(1, &_shadowVbo);
+    glDeleteBuffers(1, &_shadowInstances);
+    glDeleteVertexArrays(1, &_shadowVao);
+}
+
+bool WorldRenderer::Init() {
+    if (!_meshProgram.Build(kMeshVertex, kMeshFragment, "meshes") ||
+        !_shadowProgram.Build(kShadowVertex, kShadowFragment, "shadows")) {
+        return false;
+    }
+    glGenBuffers(1, &_instanceVbo);
+    const float corners[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
+    glGenVertexArrays(1, &_shadowVao);
+    glBindVertexArray(_shadowVao);
+    glGenBuffers(1, &_shadowVbo);
+    glBindBuffer(GL_ARRAY_BUFFER, _shadowVbo);
+    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glGenBuffers(1, &_shadowInstances);
+    glBindBuffer(GL_ARRAY_BUFFER, _shadowInstances);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glVertexAttribDivisor(1, 1);
+    glBindVertexArray(0);
+    return true;
+}
+
+Camera* WorldRenderer::ActiveCamera(Scene& scene) {
+    for (Camera* camera : scene.FindObjectsOfType<Camera>()) {
+        if (camera->enabled()) {
+            return camera;
+        }
+    }
+    return nullptr;
+}
+
+const WorldRenderer::GpuMesh& WorldRenderer::Mesh(const std::string& name) {
+    if (auto it = _meshes.find(name); it != _meshes.end()) {
+        return it->second;
+    }
+    const MeshData* data = MeshLibrary::Find(name);
+    if (data == nullptr) {
+        Log::Warning("no model named \"" + name + "\"; drawing a cube");
+        data = &MeshLibrary::Get("cube");
+    }
+    GpuMesh mesh;
+    mesh.vertexCount = static_cast<int>(data->vertices.size());
+    glm::vec3 lo(1e9f);
+    glm::vec3 hi(-1e9f);
+    for (const MeshVertex& v : data->vertices) {
+        lo = glm::min(lo, v.position);
+        hi = glm::max(hi, v.position);
+    }
+    mesh.flat = hi.y <= 0.05f;
+    mesh.center = (lo + hi) * 0.5f;
+    mesh.radius = glm::length(hi - lo) * 0.5f;
+    mesh.footprint = std::max(hi.x - lo.x, hi.z - lo.z) * 0.6f;
+    glGenVertexArrays(1, &mesh.vao);
+    glBindVertexArray(mesh.vao);
+    glGenBuffers(1, &mesh.vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(data->vertices.size() * sizeof(MeshVertex)),
+                 data->vertices.data(), GL_STATIC_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, color)));
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
+    const auto instanceStride = static_cast<GLsizei>(sizeof(Instance));
+    for (int i = 0; i < 5; ++i) {
+        const auto offset = static_cast<std::size_t>(i) * sizeof(glm::vec4);
+        glEnableVertexAttribArray(static_cast<GLuint>(3 + i));
+        glVertexAttribPointer(static_cast<GLuint>(3 + i), 4, GL_FLOAT, GL_FALSE, instanceStride,
+                              reinterpret_cast<const void*>(offset));
+        glVertexAttribDivisor(static_cast<GLuint>(3 + i), 1);
+    }
+    glBindVertexArray(0);
+    return _meshes[name] = mesh;
+}
+
+void WorldRenderer::DrawInstances(const GpuMesh& mesh, const std::vector<Instance>& instances,
+                                  RenderStats& stats) {
+    if (instances.empty()) {
+        return;
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)),
+                 instances.data(), GL_STREAM_DRAW);
+    glBindVertexArray(mesh.vao);
+    const auto count = static_cast<GLsizei>(instances.size());
+    glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.vertexCount, count);
+    glBindVertexArray(0);
+    stats.Add(1, static_cast<long>(mesh.vertexCount / 3) * count);
+}
+
+void WorldRenderer::DrawShadows(const std::vector<glm::vec4>& shadows, RenderStats& stats) {
+    if (shadows.empty()) {
+        return;
+    }
+    _shadowProgram.Use();
+    glBindBuffer(GL_ARRAY_BUFFER, _shadowInstances);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shadows.size() * sizeof(glm::vec4)),
+                 shadows.data(), GL_STREAM_DRAW);
+    glBindVertexArray(_shadowVao);
+    glDepthMask(GL_FALSE);
+    glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(shadows.size()));
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+    stats.Add(1, static_cast<long>(shadows.size()) * 2);
+}
+
+void WorldRenderer::Collect(Scene& scene, const CameraView& view,
+                            std::map<std::string, Batch>& batches,
+                            std::vector<glm::vec4>& shadows) {
+    const Frustum frustum(view.viewProjection);
+    for (MeshRenderer* renderer : scene.FindObjectsOfType<MeshRenderer>()) {
+        if (!renderer->enabled() || renderer->mesh.empty()) {
+            continue;
+        }
+        const GpuMesh& mesh = Mesh(renderer->mesh);
+        const glm::mat4 model = renderer->transform().localToWorldMatrix() * PoseOf(*renderer);
+        const glm::mat3 linear(model);
+        const float scale =
+            std::max({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])});
+        const glm::vec3 center(model * glm::vec4(mesh.center, 1.0f));
+        if (!frustum.Sees(center, mesh.radius * scale)) {
+            continue;
+        }
+        Batch& batch = batches[renderer->mesh];
+        auto& list = renderer->color.a < 0.999f     ? batch.clear
+                     : glm::determinant(linear) < 0 ? batch.mirrored
+                                                    : batch.opaque;
+        list.push_back({model, renderer->color});
+        const glm::vec3 p(model[3]);
+        if (renderer->castShadow && !mesh.flat && p.y > -0.2f) {
+            const float across = std::max(glm::length(linear[0]), glm::length(linear[2]));
+            const float fade = std::clamp(1.0f - p.y * 0.25f, 0.3f, 1.0f);
+            shadows.emplace_back(p.x, kShadowLift, p.z, mesh.footprint * across * fade);
+        }
+    }
+}
+
+void WorldRenderer::Draw(Scene& scene, const CameraView& view, QuadBatch& quads,
+                         TextureCache& textures, RenderStats& stats) {
+    std::map<std::string, Batch> batches;
+    std::vector<glm::vec4> shadows;
+    Collect(scene, view, batches, shadows);
+    // Near ones first: what they hide fails the depth test before it is shaded.
+    auto nearFirst = [&](const Instance& a, const Instance& b) {
+        return glm::distance(glm::vec3(a.model[3]), view.eye) <
+               glm::distance(glm::vec3(b.model[3]), view.eye);
+    };
+    for (auto& [name, batch] : batches) {
+        std::sort(batch.opaque.begin(), batch.opaque.end(), nearFirst);
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    // Models wind their outer faces clockwise as seen through the left-handed projection.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    _meshProgram.Use();
+    _meshProgram.Set("uViewProjection", view.viewProjection);
+    _meshProgram.Set("uEye", view.eye);
+    _meshProgram.Set("uSun", glm::normalize(glm::vec3(0.35f, 1.0f, -0.45f)));
+    _meshProgram.Set("uFog", glm::vec4(glm::vec3(view.background), 120.0f));
+    // Standing models first and the ground after them, so the depth test rejects the ground
+    // hidden behind buildings before it is shaded.
+    for (bool ground : {false, true}) {
+        for (const auto& [name, batch] : batches) {
+            const GpuMesh& mesh = Mesh(name);
+            if (mesh.flat == ground) {
+                glFrontFace(GL_CW);
+                DrawInstances(mesh, batch.opaque, stats);
+                glFrontFace(GL_CCW);
+                DrawInstances(mesh, batch.mirrored, stats);
+            }
+        }
+    }
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    _shadowProgram.Use();
+    _shadowProgram.Set("uViewProjection", view.viewProjection);
+    DrawShadows(shadows, stats);
+    _meshProgram.Use();
+    for (const auto& [name, batch] : batches) {
+        DrawInstances(Mesh(name), batch.clear, stats);
+    }
+    DrawSprites(scene, view, quads, textures, stats);
+}
+
+void WorldRenderer::DrawSprites(Scene& scene, const CameraView& view, QuadBatch& quads,
+                                TextureCache& textures, RenderStats& stats) {
+    auto sprites = scene.FindObjectsOfType<SpriteRenderer>();
+    std::erase_if(sprites, [](SpriteRenderer* s) { return !s->enabled() || s->sprite.empty(); });
+    if (sprites.empty()) {
+        return;
+    }
+    // Far ones first, so nearer pictures blend over them.
+    auto distance = [&](SpriteRenderer* s) {
+        return glm::length(s->transform().position() - view.eye);
+    };
+    std::stable_sort(sprites.begin(), sprites.end(), [&](SpriteRenderer* a, SpriteRenderer* b) {
+        return distance(a) > distance(b);
+    });
+    glDepthMask(GL_FALSE);
+    quads.Begin(view.viewProjection, stats);
+    for (SpriteRenderer* s : sprites) {
+        const Transform& t = s->transform();
+        const glm::vec3 scale = t.lossyScale();
+        const glm::vec3 c = t.position();
+        const glm::vec3 r = view.right * (s->size.x * std::abs(scale.x) * 0.5f);
+        const glm::vec3 u = view.up * (s->size.y * std::abs(scale.y) * 0.5f);
+        const glm::vec3 corners[4] = {c - r + u, c + r + u, c + r - u, c - r - u};
+        const glm::vec4 uv = s->flipX ? glm::vec4(1, 0, 0, 1) : glm::vec4(0, 0, 1, 1);
+        quads.Add(textures.Sprite(s->sprite), corners, uv, s->color);
+    }
+    quads.End();
+    glDepthMask(GL_TRUE);
+}
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+// Draws the 3D world from the scene's camera: the models (instanced, one draw per model and
+// pass), soft blob shadows under them, and the pictures that face the camera.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/GlProgram.h"
+#include "engine/render/MeshData.h"
+#include "engine/render/QuadBatch.h"
+#include "engine/render/RenderStats.h"
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+
+class Camera;
+class Scene;
+
+// Where the camera looks from, in the left-handed y-up world (+z forward).
+struct CameraView {
+    glm::mat4 viewProjection;
+    glm::vec3 eye;
+    glm::vec3 right;
+    glm::vec3 up;
+    glm::vec4 background;
+
+    static CameraView Of(const Camera& camera, float aspect);
+};
+
+class WorldRenderer {
+public:
+    WorldRenderer() = default;
+    WorldRenderer(const WorldRenderer&) = delete;
+    WorldRenderer& operator=(const WorldRenderer&) = delete;
+    ~WorldRenderer();
+
+    bool Init();
+    // The first active, enabled camera of the scene, if any.
+    static Camera* ActiveCamera(Scene& scene);
+    void Draw(Scene& scene, const CameraView& view, QuadBatch& quads, TextureCache& textures,
+              RenderStats& stats);
+
+private:
+    struct GpuMesh {
+        unsigned vao = 0;
+        unsigned vbo = 0;
+        int vertexCount = 0;
+        glm::vec3 center{0.0f};  // bounding sphere, model units
+        float radius = 1.0f;
+        float footprint = 0.5f;  // radius of its shadow at scale 1
+        bool flat = false;       // ground tiles cast no shadow
+    };
+    struct Instance {
+        glm::mat4 model;
+        glm::vec4 tint;
+    };
+    struct Batch {
+        std::vector<Instance> opaque;
+        std::vector<Instance> mirrored;  // negative scale: the faces wind the other way
+        std::vector<Instance> clear;     // see-through, drawn after the shadows, both sides
+    };
+
+    const GpuMesh& Mesh(const std::string& name);
+    void Collect(Scene& scene, const CameraView& view, std::map<std::string, Batch>& batches,
+                 std::vector<glm::vec4>& shadows);
+    void DrawInstances(const GpuMesh& mesh, const std::vector<Instance>& instances,
+                       RenderStats& stats);
+    void DrawShadows(const std::vector<glm::vec4>& shadows, RenderStats& stats);
+    void DrawSprites(Scene& scene, const CameraView& view, QuadBatch& quads, TextureCache& textures,
+                     RenderStats& stats);
+
+    GlProgram _meshProgram;
+    GlProgram _shadowProgram;
+    unsigned _instanceVbo = 0;
+    unsigned _shadowVao = 0;
+    unsigned _shadowVbo = 0;
+    unsigned _shadowInstances = 0;
+    std::map<std::string, GpuMesh> _meshes;
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+// What the game asks of the page around it: the browser's language, opening a web address
+// in a new tab, starting the sound on the first touch or key, and telling the page that the
+// first frame is on the screen.
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+class BrowserPage {
+public:
+    // The browser's preferred language tag ("ru-RU", "en"); empty when it gives none.
+    static std::string Language();
+    // True when the primary pointer is a finger (phones, tablets).
+    static bool HasTouchScreen();
+    // Opens an https address in a new tab without giving it a handle to this page; anything
+    // else is refused and logged.
+    static bool OpenInNewTab(const std::string& url);
+    // Browsers keep audio suspended until the player interacts with the page: resumes the
+    // sound on each touch, click or key until it runs.
+    static void ResumeAudioOnGesture();
+    // Calls the page's Module.onFirstFrame (the page hides its loading indicator).
+    static void ReportFirstFrame();
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+// Keeps the browser's copy of the data folder current: the folder lives in memory on an
+// IndexedDB mount, and after any frame in which a file in it was written (a save, the
+// preferences, analytics) the folder is written back to IndexedDB.
+#pragma once
+
+#include <ctime>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <tuple>
+
+namespace engine {
+
+class WebStorage {
+public:
+    // Watches `folder`. The first look always writes back, since the game may have saved
+    // while it started, before anyone watched.
+    explicit WebStorage(std::filesystem::path folder);
+
+    // Called after each frame: starts a write-back when a file was added, replaced, grown or
+    // removed since the last look. True when it did.
+    bool SyncIfChanged();
+
+private:
+    // A file's identity and size: an atomic save gives the file a new inode, an append a
+    // new size, so either shows without reading the contents.
+    using Stamp = std::tuple<unsigned long long, unsigned long long, std::time_t>;
+    std::map<std::string, Stamp> Look() const;
+
+    std::filesystem::path _folder;
+    std::map<std::string, Stamp> _seen;
+};
+
+}  // namespace engine

@@ -1,0 +1,162 @@
+#include "tools/MazeLevelFile.h"
+
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "app/level/LevelData.h"
+
+namespace {
+
+using Json = MazeLevelFile::Json;
+
+// One value on one line, spaced like a hand-written file: {"a": 1, "b": [2, 3]}.
+void WriteCompact(std::ostream& out, const Json& value) {
+    if (value.is_object()) {
+        out << '{';
+        const char* sep = "";
+        for (const auto& [key, item] : value.items()) {
+            out << sep << Json(key).dump() << ": ";
+            WriteCompact(out, item);
+            sep = ", ";
+        }
+        out << '}';
+    } else if (value.is_array()) {
+        out << '[';
+        const char* sep = "";
+        for (const Json& item : value) {
+            out << sep;
+            WriteCompact(out, item);
+            sep = ", ";
+        }
+        out << ']';
+    } else {
+        out << value.dump();
+    }
+}
+
+}  // namespace
+
+bool MazeLevelFile::Open(const std::filesystem::path& path) {
+    _path = path;
+    _error.clear();
+    _editable = false;
+    _dirty = false;
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec) && !ec) {
+        Json root = Json::object();
+        root["name"] = path.stem().string();
+        root["world"] = 1;
+        root["entries"] = Json::array();
+        Reset(std::move(root));
+        _editable = true;
+        return true;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in.is_open() || std::filesystem::is_directory(path, ec)) {
+        _error = path.string() + ": cannot be read";
+        Reset(Json::object({{"entries", Json::array()}}));
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto checked = LevelData::Parse(text.str(), path.string());
+    if (!checked) {
+        _error = checked.error;
+        Reset(Json::object({{"entries", Json::array()}}));
+        return false;
+    }
+    Reset(Json::parse(text.str()));
+    _editable = true;
+    return true;
+}
+
+void MazeLevelFile::Reset(Json root) {
+    _root = std::move(root);
+    _ids.clear();
+    for (const Json& entry : entries()) {
+        if (entry.contains("id") && entry["id"].is_string()) {
+            _ids.insert(entry["id"].get<std::string>());
+        }
+    }
+}
+
+void MazeLevelFile::Add(Json entry) {
+    if (entry.contains("id") && entry["id"].is_string()) {
+        _ids.insert(entry["id"].get<std::string>());
+    }
+    _root["entries"].push_back(std::move(entry));
+    _dirty = true;
+}
+
+void MazeLevelFile::Truncate(std::size_t count) {
+    Json& list = _root["entries"];
+    if (count >= list.size()) {
+        return;
+    }
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(count), list.end());
+    Reset(std::move(_root));
+    _dirty = true;
+}
+
+std::string MazeLevelFile::Text() const {
+    std::ostringstream out;
+    out << "{\n";
+    const char* sep = "";
+    for (const auto& [key, value] : _root.items()) {
+        out << sep << "  " << Json(key).dump() << ": ";
+        if (key == "entries" && value.is_array() && !value.empty()) {
+            out << "[\n";
+            const char* entrySep = "";
+            for (const Json& entry : value) {
+                out << entrySep << "    ";
+                WriteCompact(out, entry);
+                entrySep = ",\n";
+            }
+            out << "\n  ]";
+        } else {
+            WriteCompact(out, value);
+        }
+        sep = ",\n";
+    }
+    out << "\n}\n";
+    return out.str();
+}
+
+bool MazeLevelFile::Save(std::string& message) {
+    if (!_editable) {
+        message = "not saved: " + _error;
+        return false;
+    }
+    const std::string text = Text();
+    const auto checked = LevelData::Parse(text, _path.string());
+    if (!checked) {
+        message = "not saved: " + checked.error;
+        return false;
+    }
+    std::filesystem::path temp = _path;
+    temp += ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out << text;
+        out.flush();
+        if (!out) {
+            out.close();
+            std::error_code ignored;
+            std::filesystem::remove(temp, ignored);
+            message = "not saved: " + temp.string() + " cannot be written";
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, _path, ec);
+    if (ec) {
+        std::error_code ignored;
+        std::filesystem::remove(temp, ignored);
+        message = "not saved: " + _path.string() + ": " + ec.message();
+        return false;
+    }
+    _dirty = false;
+    message = "saved " + _path.string();
+    return true;
+}

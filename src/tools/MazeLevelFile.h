@@ -1,0 +1,48 @@
+// The level file the maze builder edits: its JSON kept entry for entry as it was read (key
+// order too), new entries appended, and written back only once the result loads as a level.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+class MazeLevelFile {
+public:
+    using Json = nlohmann::ordered_json;
+
+    // Reads `path`. A missing file starts a new, empty level that a save creates; a file that
+    // is not valid level data is left alone: the level is not editable and `error` says why.
+    bool Open(const std::filesystem::path& path);
+
+    const std::filesystem::path& path() const { return _path; }
+    bool editable() const { return _editable; }
+    const std::string& error() const { return _error; }
+    // Changed since it was opened or last saved.
+    bool dirty() const { return _dirty; }
+
+    const Json& entries() const { return _root["entries"]; }
+    std::size_t size() const { return entries().size(); }
+    void Add(Json entry);
+    // Drops the entries from `count` on (undoing the latest additions).
+    void Truncate(std::size_t count);
+    bool HasId(const std::string& id) const { return _ids.count(id) > 0; }
+
+    // The file's text: top-level fields one per line, one entry per line.
+    std::string Text() const;
+    // Checks the text as level data, then replaces the file through a temporary copy, so
+    // a failed write never leaves half a town. False with `message` saying why.
+    bool Save(std::string& message);
+
+private:
+    void Reset(Json root);
+
+    std::filesystem::path _path;
+    Json _root;
+    std::set<std::string> _ids;
+    std::string _error;
+    bool _editable = false;
+    bool _dirty = false;
+};

@@ -1,0 +1,95 @@
+#include "tools/MazeNumbering.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/UiImage.h"
+#include "engine/core/UiRect.h"
+#include "engine/core/UiText.h"
+
+namespace {
+
+constexpr float kWorkingWidth = 768.0f;
+constexpr float kWorkingHeight = 1280.0f;
+constexpr float kLabelHeight = 26.0f;
+// Labels sit at the upper-left corner of their cell, clear of the piece's own marks.
+const glm::vec2 kCorner{-0.8f, -0.8f};
+
+}  // namespace
+
+void MazeNumbering::Add(engine::GameObject& anchor) {
+    engine::GameObject& label = scene().CreateObject("Label " + anchor.name(), &transform());
+    const std::string shown = LabelOf(anchor.name());
+    label.AddComponent<engine::UiRect>().size = {12.0f * static_cast<float>(shown.size()) + 14.0f,
+                                                 kLabelHeight};
+    auto& back = label.AddComponent<engine::UiImage>();
+    back.color = {0.05f, 0.05f, 0.12f, 0.7f};
+    back.raycastTarget = false;
+    auto& text = label.AddComponent<engine::UiText>();
+    text.text = shown;
+    text.fontSize = 20.0f;
+    text.wrap = false;
+    label.SetActive(false);
+    _labels.push_back({&anchor, &label});
+}
+
+std::string MazeNumbering::LabelOf(const std::string& name) {
+    static const std::pair<const char*, const char*> kShort[] = {
+        {"StopPoint_", "S"}, {"Jumper_", "J"},     {"Thorns_", "T"},
+        {"BtnDoor_", "B"},   {"BtnJumper_", "BJ"}, {"Door_", "D"},
+    };
+    for (const auto& [prefix, shortName] : kShort) {
+        const std::string p(prefix);
+        const std::string rest = name.size() > p.size() ? name.substr(p.size()) : std::string();
+        if (name.rfind(p, 0) == 0 && !rest.empty() &&
+            std::all_of(rest.begin(), rest.end(),
+                        [](unsigned char c) { return std::isdigit(c); })) {
+            return shortName + rest;
+        }
+    }
+    return name;
+}
+
+std::optional<glm::vec2> MazeNumbering::ToWorking(const engine::Camera& eye,
+                                                  const glm::vec3& world) {
+    const engine::Transform& t = eye.transform();
+    const glm::mat4 pose =
+        glm::translate(glm::mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
+    const glm::mat4 projection = glm::perspectiveLH_NO(
+        glm::radians(eye.fieldOfView), kWorkingWidth / kWorkingHeight,
+        std::max(eye.nearClip, 0.01f), std::max(eye.farClip, eye.nearClip + 0.1f));
+    const glm::vec4 clip = projection * glm::inverse(pose) * glm::vec4(world, 1.0f);
+    if (clip.w <= 0.0f) {
+        return std::nullopt;
+    }
+    const glm::vec3 ndc = glm::vec3(clip) / clip.w;
+    if (std::abs(ndc.x) > 1.0f || std::abs(ndc.y) > 1.0f) {
+        return std::nullopt;
+    }
+    return glm::vec2((ndc.x + 1.0f) * 0.5f * kWorkingWidth, (1.0f - ndc.y) * 0.5f * kWorkingHeight);
+}
+
+void MazeNumbering::LateUpdate() {
+    std::erase_if(_labels, [this](const Label& label) {
+        if (label.anchor->destroyed()) {
+            scene().Destroy(*label.text);
+            return true;
+        }
+        return false;
+    });
+    for (const Label& label : _labels) {
+        const glm::vec3 at = label.anchor->transform().position();
+        const glm::vec3 corner{at.x + kCorner.x, 0.0f, at.z + kCorner.y};
+        const auto point = Eye != nullptr ? ToWorking(*Eye, corner) : std::optional<glm::vec2>();
+        label.text->SetActive(point.has_value());
+        if (point) {
+            auto* rect = label.text->GetComponent<engine::UiRect>();
+            rect->position = *point - rect->size * 0.5f;
+        }
+    }
+}

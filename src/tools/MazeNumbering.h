@@ -1,0 +1,39 @@
+// The maze builder's numbering: a label over every numbered piece (checkpoints, pads,
+// thorns, buttons, doors) showing its number, kept over the piece as the view moves.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class Camera;
+class GameObject;
+}  // namespace engine
+
+class MazeNumbering : public engine::Component {
+public:
+    // The camera the level is seen through.
+    engine::Camera* Eye = nullptr;
+
+    // Puts a label over `anchor`, made from its name.
+    void Add(engine::GameObject& anchor);
+    // "StopPoint_12" is shown as "S12", "BtnJumper_3" as "BJ3"; other names as they are.
+    static std::string LabelOf(const std::string& name);
+    // A world point in interface units (768 x 1280, origin top-left) as `eye` shows it; none
+    // when it lies behind the camera or off the screen.
+    static std::optional<glm::vec2> ToWorking(const engine::Camera& eye, const glm::vec3& world);
+
+    void LateUpdate() override;
+
+private:
+    struct Label {
+        engine::GameObject* anchor;
+        engine::GameObject* text;
+    };
+    std::vector<Label> _labels;
+};

@@ -1,0 +1,258 @@
+#include "tools/ObjectBuilderScript.h"
+
+#include <cmath>
+
+#include "app/level/LevelData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Rotation.h"
+#include "engine/core/Scene.h"
+#include "level/StopLogic.h"
+#include "level/objects/DoorLogic.h"
+#include "level/objects/JumperLogic.h"
+#include "level/objects/MarkerPointer.h"
+#include "tools/MazeGrid.h"
+#include "tools/MazeLevelFile.h"
+#include "tools/MazeNumbering.h"
+
+using engine::GameObject;
+
+void ObjectBuilderScript::ResetNumbers() {
+    _sopPointNum = 0;
+    _jumpPointNum = 0;
+}
+
+void ObjectBuilderScript::MoveBy(glm::vec2 step) {
+    Position += step;
+    if (Marker != nullptr) {
+        Marker->SetPosition(Position);
+    }
+}
+
+void ObjectBuilderScript::ChangePositionUp() {
+    MoveBy({-MazeGrid::kStep, 0.0f});
+}
+void ObjectBuilderScript::ChangePositionRight() {
+    MoveBy({0.0f, MazeGrid::kStep});
+}
+void ObjectBuilderScript::ChangePositionDown() {
+    MoveBy({MazeGrid::kStep, 0.0f});
+}
+void ObjectBuilderScript::ChangePositionLeft() {
+    MoveBy({0.0f, -MazeGrid::kStep});
+}
+
+void ObjectBuilderScript::LobDirectHorizontal() {
+    Lob(SpriteLobDirectPref, 90.0f, "");
+}
+void ObjectBuilderScript::LobDirectVertical() {
+    Lob(SpriteLobDirectPref, 0.0f, "");
+}
+void ObjectBuilderScript::LobNone() {
+    Lob(SpriteLobNonePref, 0.0f, "");
+}
+void ObjectBuilderScript::LobFour() {
+    Lob(SpriteLobFourPref, 0.0f, "URDL");
+}
+void ObjectBuilderScript::LobRightDown() {
+    Lob(SpriteLobTurnPref, 180.0f, "RD");
+}
+void ObjectBuilderScript::LobUpRight() {
+    Lob(SpriteLobTurnPref, 90.0f, "UR");
+}
+void ObjectBuilderScript::LobUpLeft() {
+    Lob(SpriteLobTurnPref, 0.0f, "UL");
+}
+void ObjectBuilderScript::LobLeftDown() {
+    Lob(SpriteLobTurnPref, -90.0f, "DL");
+}
+void ObjectBuilderScript::LobCrossUp() {
+    Lob(SpriteLobCrossPref, 90.0f, "URL");
+}
+void ObjectBuilderScript::LobCrossRight() {
+    Lob(SpriteLobCrossPref, 180.0f, "URD");
+}
+void ObjectBuilderScript::LobCrossDown() {
+    Lob(SpriteLobCrossPref, -90.0f, "RDL");
+}
+void ObjectBuilderScript::LobCrossLeft() {
+    Lob(SpriteLobCrossPref, 0.0f, "UDL");
+}
+void ObjectBuilderScript::LobStopUp() {
+    Lob(SpriteLobStopPref, -90.0f, "D");
+}
+void ObjectBuilderScript::LobStopRight() {
+    Lob(SpriteLobStopPref, 0.0f, "L");
+}
+void ObjectBuilderScript::LobStopDown() {
+    Lob(SpriteLobStopPref, 90.0f, "U");
+}
+void ObjectBuilderScript::LobStopLeft() {
+    Lob(SpriteLobStopPref, 180.0f, "R");
+}
+
+void ObjectBuilderScript::PlaceJumper() {
+    Begin();
+    GameObject* pad = PlaceNumbered(JumperPref, "Jumper_", _jumpPointNum, PlacerButtons,
+                                    kJumperHeight, {{"kind", "jumpPad"}, {"dir", "idle"}});
+    if (auto* jumper = pad != nullptr ? pad->GetComponent<JumperLogic>() : nullptr) {
+        jumper->JumpDir = HeroMoveDirection::Idle;
+    }
+}
+
+void ObjectBuilderScript::PlaceThorns() {
+    Begin();
+    PlaceNumbered(ThornsPref, "Thorns_", _jumpPointNum, PlacerObstacles, 0.0f, {{"kind", "trap"}});
+}
+
+void ObjectBuilderScript::PlaceDoorButton() {
+    Begin();
+    PlaceNumbered(BtnDoorPref, "BtnDoor_", _jumpPointNum, PlacerButtons, 0.0f,
+                  {{"kind", "groundButton"}});
+}
+
+void ObjectBuilderScript::PlaceJumperButton() {
+    Begin();
+    PlaceNumbered(BtnJumperPref, "BtnJumper_", _jumpPointNum, PlacerButtons, 0.0f,
+                  {{"kind", "jumpButton"}});
+}
+
+void ObjectBuilderScript::PlaceDoorVert() {
+    PlaceDoor({MazeGrid::kStep, 0.0f}, {-MazeGrid::kStep, 0.0f}, 0.0f, "up", "down");
+}
+
+void ObjectBuilderScript::PlaceDoorHor() {
+    PlaceDoor({0.0f, MazeGrid::kStep}, {0.0f, -MazeGrid::kStep}, 90.0f, "left", "right");
+}
+
+bool ObjectBuilderScript::Undo() {
+    if (_history.empty()) {
+        return false;
+    }
+    for (GameObject* object : _history.back().objects) {
+        scene().Destroy(*object);
+    }
+    if (Level != nullptr) {
+        Level->Truncate(_history.back().entriesBefore);
+    }
+    _history.pop_back();
+    return true;
+}
+
+void ObjectBuilderScript::Lob(const std::string& pref, float yaw, const std::string& exits) {
+    Begin();
+    Copy(pref, Position, kPictureHeight, yaw, PlacerSpriteLobs, -90.0f);
+    if (pref == SpriteLobNonePref) {
+        Record({{"kind", "decoration"},
+                {"at", MazeGrid::Point(Position)},
+                {"mesh", "pavement"},
+                {"size", MazeGrid::Point(glm::vec2(MazeGrid::kStep))},
+                {"height", 0.1}});
+    }
+    const std::string arms = MazeGrid::Turned(MazeEditorPrefabs::PictureArms(pref), yaw);
+    for (const Json& road : MazeGrid::CellRoads(Position, arms)) {
+        Record(road);
+    }
+    if (!exits.empty()) {
+        MakeCheckpoint(Position, exits);
+    }
+}
+
+std::string ObjectBuilderScript::MakeCheckpoint(glm::vec2 at, const std::string& exits,
+                                                GameObject** made) {
+    const std::string name = NextName("StopPoint_", _sopPointNum);
+    GameObject* obj = Copy(StopPref, at, kStopHeight, 0.0f, PlacerStops);
+    if (obj != nullptr) {
+        obj->SetName(name);
+        MazeEditorPrefabs::SetExits(*obj, exits);
+        if (Numbering != nullptr) {
+            Numbering->Add(*obj);
+        }
+    }
+    Record({{"kind", "checkpoint"},
+            {"id", name},
+            {"at", MazeGrid::Point(at)},
+            {"exits", MazeGrid::Sorted(exits)}});
+    if (made != nullptr) {
+        *made = obj;
+    }
+    return name;
+}
+
+GameObject* ObjectBuilderScript::PlaceNumbered(const std::string& pref, const std::string& prefix,
+                                               int& counter, GameObject* parent, float height,
+                                               Json entry) {
+    const std::string name = NextName(prefix, counter);
+    GameObject* obj = Copy(pref, Position, height, 0.0f, parent);
+    if (obj != nullptr) {
+        obj->SetName(name);
+        if (Numbering != nullptr) {
+            Numbering->Add(*obj);
+        }
+    }
+    Json full{{"kind", entry["kind"]}, {"id", name}, {"at", MazeGrid::Point(Position)}};
+    for (const auto& [key, value] : entry.items()) {
+        full[key] = value;
+    }
+    Record(full);
+    return obj;
+}
+
+void ObjectBuilderScript::PlaceDoor(glm::vec2 sideA, glm::vec2 sideB, float yaw, const char* dirA,
+                                    const char* dirB) {
+    Begin();
+    GameObject* a = nullptr;
+    GameObject* b = nullptr;
+    const std::string nameA = MakeCheckpoint(Position + sideA, "", &a);
+    const std::string nameB = MakeCheckpoint(Position + sideB, "", &b);
+    const std::string name = NextName("Door_", _jumpPointNum);
+    GameObject* obj = Copy(DoorPref, Position, kDoorHeight, yaw, PlacerDoors);
+    if (obj != nullptr) {
+        obj->SetName(name);
+        if (auto* door = obj->GetComponent<DoorLogic>()) {
+            door->CheckpointRef1 = a != nullptr ? a->GetComponent<StopLogic>() : nullptr;
+            door->Checkpoint1DirOpen = *LevelData::CheckpointDirectionFromName(dirA);
+            door->CheckpointRef2 = b != nullptr ? b->GetComponent<StopLogic>() : nullptr;
+            door->Checkpoint2DirOpen = *LevelData::CheckpointDirectionFromName(dirB);
+        }
+        if (Numbering != nullptr) {
+            Numbering->Add(*obj);
+        }
+    }
+    const float modelYaw = std::fmod(yaw + MazeEditorPrefabs::kDoorModelYaw + 360.0f, 360.0f);
+    Record({{"kind", "door"},
+            {"id", name},
+            {"at", MazeGrid::Point(Position)},
+            {"yaw", MazeGrid::Number(modelYaw)},
+            {"links", Json::array({Json{{"checkpoint", nameA}, {"dir", dirA}},
+                                   Json{{"checkpoint", nameB}, {"dir", dirB}}})}});
+}
+
+GameObject* ObjectBuilderScript::Copy(const std::string& pref, glm::vec2 at, float height,
+                                      float yaw, GameObject* parent, float tilt) {
+    GameObject* obj =
+        scene().Instantiate(pref, {at.x, height, at.y}, engine::Rotation::Euler(tilt, yaw, 0.0f),
+                            parent != nullptr ? &parent->transform() : nullptr);
+    if (obj != nullptr && !_history.empty()) {
+        _history.back().objects.push_back(obj);
+    }
+    return obj;
+}
+
+std::string ObjectBuilderScript::NextName(const std::string& prefix, int& counter) {
+    std::string name = prefix + std::to_string(counter);
+    while (Level != nullptr && Level->HasId(name)) {
+        name = prefix + std::to_string(++counter);
+    }
+    ++counter;
+    return name;
+}
+
+void ObjectBuilderScript::Begin() {
+    _history.push_back({Level != nullptr ? Level->size() : 0, {}});
+}
+
+void ObjectBuilderScript::Record(const Json& entry) {
+    if (Level != nullptr) {
+        Level->Add(entry);
+    }
+}

@@ -1,0 +1,124 @@
+// The level designer's maze builder: a cursor on the 2-unit ground grid and one operation per
+// road piece or object, each dropping the piece at the cursor (a road picture, and for every
+// decision point a checkpoint with its exits set) and writing it into the level file.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Component.h"
+#include "tools/MazeEditorPrefabs.h"
+
+namespace engine {
+class GameObject;
+}
+class MarkerPointer;
+class MazeLevelFile;
+class MazeNumbering;
+
+class ObjectBuilderScript : public engine::Component {
+public:
+    // Heights of the placed objects.
+    static constexpr float kPictureHeight = 0.0f;
+    static constexpr float kStopHeight = -1.44f;
+    static constexpr float kJumperHeight = -0.469f;
+    static constexpr float kDoorHeight = 0.24f;
+    static constexpr float kMarkerHeight = -2.0f;
+
+    // The cursor: x and z of the level grid.
+    glm::vec2 Position{0.0f};
+    // Parents of new road pictures, checkpoints, doors, jump pads and buttons, and thorns.
+    engine::GameObject* PlacerSpriteLobs = nullptr;
+    engine::GameObject* PlacerStops = nullptr;
+    engine::GameObject* PlacerDoors = nullptr;
+    engine::GameObject* PlacerButtons = nullptr;
+    engine::GameObject* PlacerObstacles = nullptr;
+    MarkerPointer* Marker = nullptr;
+    // Templates, by registered path.
+    std::string SpriteLobDirectPref = MazeEditorPrefabs::kSpriteLobDirect;
+    std::string SpriteLobTurnPref = MazeEditorPrefabs::kSpriteLobTurn;
+    std::string SpriteLobCrossPref = MazeEditorPrefabs::kSpriteLobCross;
+    std::string SpriteLobStopPref = MazeEditorPrefabs::kSpriteLobStop;
+    std::string SpriteLobFourPref = MazeEditorPrefabs::kSpriteLobFour;
+    std::string SpriteLobNonePref = MazeEditorPrefabs::kSpriteLobNone;
+    std::string StopPref = MazeEditorPrefabs::kStop;
+    std::string JumperPref = MazeEditorPrefabs::kJumper;
+    std::string ThornsPref = MazeEditorPrefabs::kThorns;
+    std::string BtnDoorPref = MazeEditorPrefabs::kBtnDoor;
+    std::string BtnJumperPref = MazeEditorPrefabs::kBtnJumper;
+    std::string DoorPref = MazeEditorPrefabs::kDoor;
+    // Where the placed pieces are written, and the labels that show their numbers.
+    MazeLevelFile* Level = nullptr;
+    MazeNumbering* Numbering = nullptr;
+
+    void ChangePositionUp();
+    void ChangePositionRight();
+    void ChangePositionDown();
+    void ChangePositionLeft();
+
+    void LobDirectHorizontal();
+    void LobDirectVertical();
+    void LobNone();
+    void LobFour();
+    void LobRightDown();
+    void LobUpRight();
+    void LobUpLeft();
+    void LobLeftDown();
+    void LobCrossUp();
+    void LobCrossRight();
+    void LobCrossDown();
+    void LobCrossLeft();
+    void LobStopUp();
+    void LobStopRight();
+    void LobStopDown();
+    void LobStopLeft();
+
+    void PlaceJumper();
+    void PlaceThorns();
+    void PlaceDoorButton();
+    void PlaceJumperButton();
+    void PlaceDoorVert();
+    void PlaceDoorHor();
+
+    // Takes back the latest placement of this session (objects and level entries); the
+    // numbers it used stay used. False when nothing is left to take back.
+    bool Undo();
+
+    // The numbers the next checkpoint and the next other object get; shared by every
+    // builder and started again at 0 when the editor is loaded.
+    static int StopPointNum() { return _sopPointNum; }
+    static int JumpPointNum() { return _jumpPointNum; }
+    static void ResetNumbers();
+
+private:
+    using Json = nlohmann::ordered_json;
+    struct Placement {
+        std::size_t entriesBefore = 0;
+        std::vector<engine::GameObject*> objects;
+    };
+
+    void Lob(const std::string& pref, float yaw, const std::string& exits);
+    // Makes a checkpoint and its level entry; returns its name.
+    std::string MakeCheckpoint(glm::vec2 at, const std::string& exits,
+                               engine::GameObject** made = nullptr);
+    engine::GameObject* PlaceNumbered(const std::string& pref, const std::string& prefix,
+                                      int& counter, engine::GameObject* parent, float height,
+                                      Json entry);
+    void PlaceDoor(glm::vec2 sideA, glm::vec2 sideB, float yaw, const char* dirA, const char* dirB);
+    engine::GameObject* Copy(const std::string& pref, glm::vec2 at, float height, float yaw,
+                             engine::GameObject* parent, float tilt = 0.0f);
+    // The next number with `prefix` that names nothing in the level yet.
+    std::string NextName(const std::string& prefix, int& counter);
+    void MoveBy(glm::vec2 step);
+    void Begin();
+    void Record(const Json& entry);
+
+    std::vector<Placement> _history;
+
+    static inline int _sopPointNum = 0;
+    static inline int _jumpPointNum = 0;
+};

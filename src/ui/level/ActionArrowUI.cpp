@@ -1,0 +1,26 @@
+#include "ui/level/ActionArrowUI.h"
+
+#include "engine/core/Animator.h"
+
+void ActionArrowUI::TouchMove(MoveDirection dir) {
+    if (Anim == nullptr) {
+        return;
+    }
+    switch (dir) {
+        case MoveDirection::Idle:
+            Anim->SetTrigger("Idle");
+            break;
+        case MoveDirection::Right:
+            Anim->SetTrigger("Right");
+            break;
+        case MoveDirection::Left:
+            Anim->SetTrigger("Left");
+            break;
+        case MoveDirection::Up:
+            Anim->SetTrigger("Up");
+            break;
+        case MoveDirection::Down:
+            Anim->SetTrigger("Down");
+            break;
+    }
+}

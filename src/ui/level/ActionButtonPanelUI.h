@@ -1,0 +1,29 @@
+// The HUD's inventory and quest-log buttons: each bounces when something new comes in, and
+// the quest-log button carries a marker until the log is opened.
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class Animator;
+class GameObject;
+}  // namespace engine
+class LevelContoller;
+
+class ActionButtonPanelUI : public engine::Component {
+public:
+    engine::GameObject* InventoryBtn = nullptr;
+    engine::GameObject* BigQuestsBtn = nullptr;
+    engine::GameObject* AlertMarker = nullptr;
+
+    // Stores the controller and takes the two buttons' animators.
+    void Init(LevelContoller* controller);
+    void InventIncom();
+    void BigQuestIncom();
+    void HideAlertMarker();
+
+private:
+    LevelContoller* _controller = nullptr;
+    engine::Animator* _inventAnimator = nullptr;
+    engine::Animator* _bigQuestAnimator = nullptr;
+};

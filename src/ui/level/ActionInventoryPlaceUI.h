@@ -1,0 +1,38 @@
+// The inventory window: the items of the hero being played laid into a fixed grid of cells,
+// rebuilt every time it opens, over the dark backdrop.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "state/HeroTypes.h"
+#include "ui/widgets/ModalPanelUI.h"
+
+namespace engine {
+class GameObject;
+class UiText;
+}  // namespace engine
+class ActionInventoryItemCellUI;
+class LevelContoller;
+class TaskController;
+
+class ActionInventoryPlaceUI : public ModalPanelUI {
+public:
+    engine::UiText* TitleBackTxt = nullptr;
+    engine::UiText* TitleTxt = nullptr;
+    engine::GameObject* CellItemPlacer = nullptr;
+
+    void Init(LevelContoller* controller);
+    void InitInventOfHero(HeroTypes heroType);
+    void ClearTable();
+    void PlaceItemInCell(int cellIndex, const std::string& picSprite, const std::string& title);
+
+    int TotalCells() const { return _totalCells; }
+    ActionInventoryItemCellUI* Cell(int index) const;
+
+private:
+    std::vector<ActionInventoryItemCellUI*> _cellItemList;
+    int _totalCells = 0;
+    LevelContoller* _controller = nullptr;
+    TaskController* _taskController = nullptr;
+};

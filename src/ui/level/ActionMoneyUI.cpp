@@ -1,0 +1,29 @@
+#include "ui/level/ActionMoneyUI.h"
+
+#include <string>
+
+#include "engine/core/Animator.h"
+#include "level/LevelContoller.h"
+#include "state/RuvaLife.h"
+#include "ui/widgets/UiLabels.h"
+
+void ActionMoneyUI::UpdateMoney() {
+    SetLabels(TimeBackTxt, TimeTxt, std::to_string(RuvaLife::UserState.TotalMoney));
+}
+
+void ActionMoneyUI::MoneyEarn() {
+    React("Earn");
+}
+
+void ActionMoneyUI::MoneySpend() {
+    React("Spend");
+}
+
+void ActionMoneyUI::React(const char* trigger) {
+    if (Anim != nullptr) {
+        Anim->SetTrigger(trigger);
+    }
+    if (_controller != nullptr) {
+        _controller->SoundMoneySpend();
+    }
+}

@@ -1,0 +1,85 @@
+#include "ui/level/ActionTaskDialogMsgBoardUI.h"
+
+#include "engine/core/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/UiImage.h"
+#include "ui/level/ActionTaskDialogUI.h"
+#include "ui/level/LevelUiAnimations.h"
+#include "ui/widgets/UiLabels.h"
+
+void ActionTaskDialogMsgBoardUI::Init(const std::string& percName, const std::string& msg,
+                                      const std::string& percSprite) {
+    SetLabel(PercName, percName);
+    SetLabel(Message, msg);
+    if (PicImg != nullptr) {
+        PicImg->sprite = percSprite;
+    }
+}
+
+void ActionTaskDialogMsgBoardUI::Play(const char* trigger) {
+    // The gate closes with the request, not a frame later when the animator takes it.
+    OnIncreaseAnimationCount();
+    Anim->SetTrigger(trigger);
+}
+
+void ActionTaskDialogMsgBoardUI::DialogShow() {
+    if (Anim != nullptr) {
+        Play("Show");
+    }
+}
+
+// Without an animator the float-aways end at once.
+void ActionTaskDialogMsgBoardUI::DialogFloat() {
+    Anim != nullptr ? Play("Hide") : DialogHide();
+}
+
+void ActionTaskDialogMsgBoardUI::DialogFloatEnd() {
+    Anim != nullptr ? Play("HideEnd") : OnDialogEnd();
+}
+
+void ActionTaskDialogMsgBoardUI::DialogJustHide() {
+    gameObject().SetActive(false);
+}
+
+void ActionTaskDialogMsgBoardUI::DialogHide() {
+    gameObject().SetActive(false);
+    OnDecreaseAnimationCount();
+}
+
+void ActionTaskDialogMsgBoardUI::OnIncreaseAnimationCount() {
+    if (_holdsCount || _parentPanel == nullptr) {
+        return;
+    }
+    _holdsCount = true;
+    _parentPanel->OnIncreaseAnimationCount();
+}
+
+void ActionTaskDialogMsgBoardUI::OnDecreaseAnimationCount() {
+    if (!_holdsCount || _parentPanel == nullptr) {
+        return;
+    }
+    _holdsCount = false;
+    _parentPanel->OnDecreaseAnimationCount();
+}
+
+void ActionTaskDialogMsgBoardUI::OnDialogEnd() {
+    if (_parentPanel != nullptr) {
+        _parentPanel->OnDialogEnd();
+    }
+}
+
+bool ActionTaskDialogMsgBoardUI::IsVisible() const {
+    return gameObject().activeSelf();
+}
+
+void ActionTaskDialogMsgBoardUI::OnAnimationEvent(const std::string& eventName) {
+    if (eventName == LevelUiAnimations::kAnimStart) {
+        OnIncreaseAnimationCount();
+    } else if (eventName == LevelUiAnimations::kAnimEnd) {
+        OnDecreaseAnimationCount();
+    } else if (eventName == LevelUiAnimations::kDialogHide) {
+        DialogHide();
+    } else if (eventName == LevelUiAnimations::kDialogEnd) {
+        OnDialogEnd();
+    }
+}

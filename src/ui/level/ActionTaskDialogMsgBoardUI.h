@@ -1,0 +1,49 @@
+// One message board of the dialog window: the speaker's portrait and name and the message.
+// Its animations (appear, float away, last float away) hold the window's tap gate while they
+// play and call the window back from their timed events.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class Animator;
+class UiImage;
+class UiText;
+}  // namespace engine
+class ActionTaskDialogUI;
+
+class ActionTaskDialogMsgBoardUI : public engine::Component {
+public:
+    engine::UiImage* PicImg = nullptr;
+    engine::UiText* Message = nullptr;
+    engine::UiText* PercName = nullptr;
+    engine::Animator* Anim = nullptr;
+
+    void SetParentPanel(ActionTaskDialogUI* parent) { _parentPanel = parent; }
+    void Init(const std::string& percName, const std::string& msg, const std::string& percSprite);
+    void DialogShow();
+    void DialogFloat();
+    void DialogFloatEnd();
+    void DialogJustHide();
+    void DialogHide();
+    void OnIncreaseAnimationCount();
+    void OnDecreaseAnimationCount();
+    void OnDialogEnd();
+    bool IsVisible() const;
+    // Drops the gate this board holds without giving it back (the window starts a new count).
+    void ForgetAnimationCount() { _holdsCount = false; }
+
+    void OnAnimationEvent(const std::string& eventName) override;
+    // A board hidden in the middle of an animation gives back the gate it held.
+    void OnDisable() override { OnDecreaseAnimationCount(); }
+
+private:
+    void Play(const char* trigger);
+
+    ActionTaskDialogUI* _parentPanel = nullptr;
+    // This board holds one count of the window's gate; a board never holds more than one,
+    // so the gate opens again whichever way its animation ends.
+    bool _holdsCount = false;
+};

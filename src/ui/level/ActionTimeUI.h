@@ -1,0 +1,40 @@
+// The HUD's time display: whole seconds left (a number and its shadow copy), the hurry-up
+// notice and pulse when 30 s remain, and a tick on each of the last ten seconds.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class Animator;
+class UiText;
+}  // namespace engine
+class ImageButtonUI;
+class LevelContoller;
+
+class ActionTimeUI : public engine::Component {
+public:
+    engine::UiText* TimeTxt = nullptr;
+    engine::UiText* TimeBackTxt = nullptr;
+    engine::Animator* Anim = nullptr;
+    ImageButtonUI* HurryupTxt = nullptr;
+
+    void Init(LevelContoller* controller);
+    void UpdateTime(float time);
+    void OnAddTime();
+
+    bool HurryShowing() const { return _hurryShowing; }
+    bool AlertShowed() const { return _alertShowed; }
+
+private:
+    void OnNewSecond(float time);
+    void SetHurryShown(bool shown);
+
+    LevelContoller* _controller = nullptr;
+    float _hurryShowTotalTime = 1.1f;
+    float _hurryShowTime = 0.0f;
+    bool _hurryShowing = false;
+    bool _alertShowed = false;
+    std::string _lastTimeStr = "999999";
+};

@@ -1,0 +1,491 @@
+#include "ui/level/LevelUiBuilder.h"
+
+#include <string>
+
+#include "engine/core/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/UiImage.h"
+#include "engine/core/UiRect.h"
+#include "engine/core/UiText.h"
+#include "framework/helpers/DisplayHelper.h"
+#include "level/LevelContoller.h"
+#include "tasks/TaskController.h"
+#include "ui/level/ActionArrowUI.h"
+#include "ui/level/ActionBigQuestPlaceUI.h"
+#include "ui/level/ActionBigQuestRowUI.h"
+#include "ui/level/ActionButtonPanelUI.h"
+#include "ui/level/ActionHeroChangeUI.h"
+#include "ui/level/ActionInventoryItemCellUI.h"
+#include "ui/level/ActionInventoryPlaceUI.h"
+#include "ui/level/ActionMoneyUI.h"
+#include "ui/level/ActionTaskDialogMsgBoardUI.h"
+#include "ui/level/ActionTaskDialogUI.h"
+#include "ui/level/ActionTaskUI.h"
+#include "ui/level/ActionTimeUI.h"
+#include "ui/level/LevelUiAnimations.h"
+#include "ui/level/LevelUiFactory.h"
+#include "ui/level/LevelUiHub.h"
+#include "ui/level/PanelActionUI.h"
+#include "ui/level/PanelControlTypeUI.h"
+#include "ui/level/PanelIntroUI.h"
+#include "ui/level/PanelLoseUI.h"
+#include "ui/level/PanelPauseUI.h"
+#include "ui/level/PanelTutorialUI.h"
+#include "ui/level/PanelWinUI.h"
+#include "ui/widgets/DarkerUI.h"
+#include "ui/widgets/ImageButtonUI.h"
+#include "ui/widgets/LoadingImgUI.h"
+#include "ui/widgets/SubstrateUI.h"
+#include "ui/widgets/ToggleImageButtonUI.h"
+
+namespace {
+
+using Kind = UiMotionUI::Kind;
+using S = LevelUiStyle;
+using T = LevelUiTexts;
+
+constexpr int kHudOrder = 10;
+constexpr int kDarkOrder = 15;
+constexpr int kPanelOrder = 20;
+constexpr int kLoadingOrder = 100;
+constexpr float kKeySlot = 64.0f;
+constexpr int kInventoryColumns = 3;
+constexpr int kInventoryRows = 3;
+
+const std::string kKeyEmpty = "hud-key-slot";
+const std::string kKeyFull = "hud-key-gold";
+
+// Builds one part of the interface after another into the same hub.
+class Builder {
+public:
+    Builder(engine::Scene& scene, LevelContoller& controller)
+        : f(scene),
+          c(controller),
+          hud(f.Canvas("LevelHudCanvas", kHudOrder)),
+          panels(f.Canvas("LevelPanelsCanvas", kPanelOrder)) {}
+
+    LevelUiHub& Run(bool withTutorial);
+
+private:
+    void BuildTopBar(PanelActionUI& action);
+    void BuildKeysAndNotices(PanelActionUI& action);
+    void BuildBottomBar(PanelActionUI& action);
+    void BuildTaskPanel(PanelActionUI& action);
+    void BuildDialog(ActionTaskUI& tasks);
+    ActionTaskDialogMsgBoardUI& BuildBoard(engine::GameObject& parent, const std::string& name,
+                                           bool portraitLeft);
+    void BuildInventory(PanelActionUI& action);
+    void BuildQuestLog(PanelActionUI& action);
+    void BuildIntro();
+    void BuildTutorial();
+    void BuildPause();
+    void BuildControls();
+    void BuildLose();
+    void BuildWin();
+    void BuildDarkerAndLoading(PanelActionUI& action);
+    // A centred window card with a close cross in its corner.
+    engine::GameObject& Card(const std::string& name, glm::vec2 pos, glm::vec2 size);
+
+    LevelUiFactory f;
+    LevelContoller& c;
+    engine::GameObject& hud;
+    engine::GameObject& panels;
+    LevelUiHub* hub = nullptr;
+};
+
+LevelUiHub& Builder::Run(bool withTutorial) {
+    hub = &hud.AddComponent<LevelUiHub>();
+    auto& action = hud.AddComponent<PanelActionUI>();
+    hub->PanelAction = &action;
+    BuildTopBar(action);
+    BuildKeysAndNotices(action);
+    BuildBottomBar(action);
+    BuildTaskPanel(action);
+    BuildInventory(action);
+    BuildQuestLog(action);
+    BuildIntro();
+    if (withTutorial) {
+        BuildTutorial();
+    }
+    BuildPause();
+    BuildControls();
+    BuildLose();
+    BuildWin();
+    BuildDarkerAndLoading(action);
+    hub->DebugLabel = &f.Text(hud, "DebugText", {20.0f, 1240.0f}, {728.0f, 32.0f}, 20.0f, S::Faded,
+                              engine::TextAlign::MiddleLeft);
+    return *hub;
+}
+
+void Builder::BuildTopBar(PanelActionUI& action) {
+    // Money, top left: a coin and the total on a dark plaque.
+    engine::GameObject& money = f.Node(hud, "Money", {20.0f, 20.0f}, {250.0f, 76.0f});
+    f.Image(money, "Plaque", {0.0f, 0.0f}, {250.0f, 76.0f}, S::Rounded, S::Plaque);
+    f.Image(money, "Coin", {8.0f, 8.0f}, {60.0f, 60.0f}, "hud-coin", S::Light);
+    auto& moneyUi = money.AddComponent<ActionMoneyUI>();
+    std::tie(moneyUi.TimeBackTxt, moneyUi.TimeTxt) =
+        f.Shadowed(money, "MoneyTxt", {72.0f, 4.0f}, {170.0f, 68.0f}, 40.0f, S::Gold);
+    moneyUi.Anim = &f.Animate(
+        money, LevelUiAnimations::Reactions("Money", {"Earn", "Spend"}),
+        {{"Earn", {Kind::Bump, {0.0f, -14.0f}, {}}}, {"Spend", {Kind::Bump, {0.0f, 14.0f}, {}}}});
+    action.Money = &moneyUi;
+
+    // Time, top centre: a clock and whole seconds; hidden while no countdown runs.
+    engine::GameObject& time = f.Node(hud, "Time", {274.0f, 16.0f}, {220.0f, 84.0f});
+    f.Image(time, "Plaque", {0.0f, 0.0f}, {220.0f, 84.0f}, S::Rounded, S::Plaque);
+    f.Image(time, "Clock", {10.0f, 12.0f}, {60.0f, 60.0f}, "hud-clock", S::Light);
+    auto& timeUi = time.AddComponent<ActionTimeUI>();
+    std::tie(timeUi.TimeBackTxt, timeUi.TimeTxt) =
+        f.Shadowed(time, "TimeTxt", {74.0f, 6.0f}, {136.0f, 72.0f}, 48.0f, S::Light);
+    timeUi.Anim = &f.Animate(
+        time, LevelUiAnimations::Reactions("Time", {"Alert", "Prize"}),
+        {{"Alert", {Kind::Shake, {10.0f, 0.0f}, {}}}, {"Prize", {Kind::Bump, {0.0f, 12.0f}, {}}}});
+    timeUi.HurryupTxt = &f.Notice(hud, "HurryUp", {234.0f, 112.0f}, {300.0f, 70.0f}, T::kHurryUp);
+    action.Timer = &timeUi;
+
+    // Pause and controls, top right. They act only while the round runs, so they cannot open
+    // a second pause over a tutorial hint or a window.
+    LevelContoller* level = &c;
+    f.IconButton(hud, "ControlsBtn", {596.0f, 20.0f}, 72.0f, S::Secondary, "hud-arrow-play",
+                 [level] {
+                     if (!level->IsGameNotUpdating()) {
+                         level->ShowControlTypePanel();
+                     }
+                 });
+    f.IconButton(hud, "PauseBtn", {680.0f, 20.0f}, 72.0f, S::Primary, "hud-pause", [level] {
+        if (!level->IsGameNotUpdating()) {
+            level->ShowPausePanel();
+        }
+    });
+
+    // The swipe arrow, right under them.
+    engine::UiImage& arrow =
+        f.Image(hud, "Arrow", {656.0f, 112.0f}, {92.0f, 92.0f}, "text:•", S::Faded);
+    arrow.preserveAspect = true;
+    auto& arrowUi = arrow.gameObject().AddComponent<ActionArrowUI>();
+    arrowUi.Anim = &f.Animate(arrow.gameObject(), LevelUiAnimations::Arrow(),
+                              {{"Idle", {Kind::Bump, {0.0f, 0.0f}, "text:•"}},
+                               {"Right", {Kind::Bump, {12.0f, 0.0f}, "text:→"}},
+                               {"Left", {Kind::Bump, {-12.0f, 0.0f}, "text:←"}},
+                               {"Up", {Kind::Bump, {0.0f, -12.0f}, "text:↑"}},
+                               {"Down", {Kind::Bump, {0.0f, 12.0f}, "text:↓"}}},
+                              &arrow);
+    action.Arrows = &arrowUi;
+}
+
+void Builder::BuildKeysAndNotices(PanelActionUI& action) {
+    engine::GameObject& keys =
+        f.Node(hud, "Keys", {20.0f, 108.0f}, {3.0f * kKeySlot + 24.0f, kKeySlot});
+    engine::UiImage* slots[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        engine::UiImage& slot = f.Image(keys, "Key" + std::to_string(i + 1),
+                                        {static_cast<float>(i) * (kKeySlot + 12.0f), 0.0f},
+                                        glm::vec2(kKeySlot), kKeyEmpty, S::Faded);
+        slot.preserveAspect = true;
+        f.Animate(slot.gameObject(), LevelUiAnimations::Reactions("Key", {"Collect"}),
+                  {{"Collect", {Kind::Bump, {0.0f, -18.0f}, {}}}});
+        slots[i] = &slot;
+    }
+    action.Key1Img = slots[0];
+    action.Key2Img = slots[1];
+    action.Key3Img = slots[2];
+    action.KeyCollectedSprite = kKeyFull;
+    // A filled slot is drawn in full colour: the sprite swap alone would stay faded.
+    for (engine::UiImage* slot : slots) {
+        slot->color = S::Light;
+    }
+
+    action.ExitOpenTxt =
+        &f.Notice(hud, "ExitOpen", {134.0f, 300.0f}, {500.0f, 84.0f}, T::kExitOpen);
+    PanelActionUI* root = &action;
+    action.QuestComplTxt =
+        &f.Notice(hud, "QuestCompleted", {134.0f, 396.0f}, {500.0f, 84.0f}, T::kQuestCompleted,
+                  [root] { root->BigQuestCompletedTextHide(); });
+    const std::pair<const char*, const char*> prizes[] = {
+        {"PrizeTime5", "+5"}, {"PrizeTime15", "+15"}, {"PrizeTime30", "+30"}};
+    ImageButtonUI* texts[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        texts[i] = &f.Notice(hud, prizes[i].first, {314.0f + 0.0f * i, 196.0f}, {140.0f, 70.0f},
+                             {prizes[i].second, prizes[i].second});
+        texts[i]->gameObject().GetComponent<engine::UiRect>()->position.x = 160.0f + 150.0f * i;
+    }
+    action.PrizeTime5Txt = texts[0];
+    action.PrizeTime15Txt = texts[1];
+    action.PrizeTime30Txt = texts[2];
+}
+
+void Builder::BuildBottomBar(PanelActionUI& action) {
+    PanelActionUI* root = &action;
+    auto& buttons = hud.AddComponent<ActionButtonPanelUI>();
+    ImageButtonUI& inventory =
+        f.IconButton(hud, "InventoryBtn", {24.0f, 1136.0f}, 116.0f, S::Secondary, "hud-item-box",
+                     [root] { root->ShowInventoryDialog(); });
+    ImageButtonUI& quests =
+        f.IconButton(hud, "BigQuestsBtn", {156.0f, 1136.0f}, 116.0f, S::Secondary, "hud-quest-book",
+                     [root] { root->ShowBigQuestDialog(); });
+    for (ImageButtonUI* button : {&inventory, &quests}) {
+        f.Animate(button->gameObject(), LevelUiAnimations::Reactions("Button", {"Incoming"}),
+                  {{"Incoming", {Kind::Bump, {0.0f, -26.0f}, {}}}});
+    }
+    buttons.InventoryBtn = &inventory.gameObject();
+    buttons.BigQuestsBtn = &quests.gameObject();
+    engine::UiImage& marker = f.Image(quests.gameObject(), "AlertMarker", {82.0f, -6.0f},
+                                      {40.0f, 40.0f}, S::Circle, S::Danger);
+    f.Image(marker.gameObject(), "Mark", {0.0f, 0.0f}, {40.0f, 40.0f}, "text:!", S::Light);
+    marker.gameObject().SetActive(false);
+    buttons.AlertMarker = &marker.gameObject();
+    action.ActionButtons = &buttons;
+
+    ImageButtonUI& change = f.IconButton(hud, "HeroChangeBtn", {604.0f, 1116.0f}, 140.0f, S::Accent,
+                                         "hero-portrait", [root] { root->HeroChangingDo(); });
+    change.gameObject().SetActive(false);
+    action.HeroChanger = &change.gameObject().AddComponent<ActionHeroChangeUI>();
+}
+
+void Builder::BuildTaskPanel(PanelActionUI& action) {
+    engine::GameObject& panel =
+        f.Node(hud, "TaskPanel", {0.0f, 0.0f}, DisplayHelper::WorkingScreenSize);
+    auto& tasks = panel.AddComponent<ActionTaskUI>();
+    ActionTaskUI* t = &tasks;
+    tasks.StartActionBtn = &f.IconButton(panel, "StartActionBtn", {314.0f, 1110.0f}, 140.0f,
+                                         S::Accent, "task-check", [t] { t->TaskActonDo(); });
+    tasks.StartDialogBtn = &f.IconButton(panel, "StartDialogBtn", {314.0f, 1110.0f}, 140.0f,
+                                         S::Primary, "text:…", [t] { t->TaskActonDo(); });
+    BuildDialog(tasks);
+    panel.SetActive(false);
+    action.Tasks = &tasks;
+}
+
+ActionTaskDialogMsgBoardUI& Builder::BuildBoard(engine::GameObject& parent, const std::string& name,
+                                                bool portraitLeft) {
+    const glm::vec2 size{720.0f, 300.0f};
+    engine::GameObject& board = f.Panel(parent, name, {24.0f, 780.0f}, size);
+    auto& ui = board.AddComponent<ActionTaskDialogMsgBoardUI>();
+    const float portraitX = portraitLeft ? 20.0f : size.x - 180.0f;
+    const float textX = portraitLeft ? 200.0f : 24.0f;
+    f.Image(board, "PortraitRing", {portraitX, 40.0f}, {160.0f, 160.0f}, S::Circle, S::PanelEdge);
+    ui.PicImg =
+        &f.Image(board, "Portrait", {portraitX + 8.0f, 48.0f}, {144.0f, 144.0f}, {}, S::Light);
+    ui.PercName =
+        &f.Text(board, "Name", {textX, 16.0f}, {496.0f, 44.0f}, 34.0f, S::Primary,
+                portraitLeft ? engine::TextAlign::MiddleLeft : engine::TextAlign::MiddleRight);
+    ui.Message = &f.Text(board, "Message", {textX, 66.0f}, {496.0f, 214.0f}, S::BodySize, S::Ink,
+                         engine::TextAlign::UpperLeft);
+    ui.Anim = &f.Animate(board, LevelUiAnimations::Board(),
+                         {{"Show", {Kind::In, {0.0f, 80.0f}, {}}},
+                          {"Hide", {Kind::Out, {0.0f, -260.0f}, {}}},
+                          {"HideEnd", {Kind::Out, {0.0f, -260.0f}, {}}}});
+    board.SetActive(false);
+    return ui;
+}
+
+void Builder::BuildDialog(ActionTaskUI& tasks) {
+    engine::GameObject& window =
+        f.Node(tasks.gameObject(), "Dialog", {0.0f, 0.0f}, DisplayHelper::WorkingScreenSize);
+    auto& dialog = window.AddComponent<ActionTaskDialogUI>();
+    dialog.Board1 = &BuildBoard(window, "Board1", true);
+    dialog.Board2 = &BuildBoard(window, "Board2", false);
+    ActionTaskDialogUI* d = &dialog;
+    dialog.NextBtn = &f.Button(window, "NextBtn", {484.0f, 1110.0f}, {260.0f, 104.0f}, S::Primary,
+                               T::kNext, [d] { d->TaskActonDialogEnd(); });
+    window.SetActive(false);
+    tasks.DialogUI = &dialog;
+}
+
+engine::GameObject& Builder::Card(const std::string& name, glm::vec2 pos, glm::vec2 size) {
+    engine::GameObject& card = f.Panel(panels, name, pos, size);
+    card.SetActive(false);
+    return card;
+}
+
+void Builder::BuildInventory(PanelActionUI& action) {
+    PanelActionUI* root = &action;
+    // The backdrop is made first so it lies under its card.
+    SubstrateUI& backdrop = f.Backdrop(panels, "InventoryBackdrop");
+    engine::GameObject& card = Card("Inventory", {64.0f, 190.0f}, {640.0f, 860.0f});
+    auto& inventory = card.AddComponent<ActionInventoryPlaceUI>();
+    inventory.Substrate = &backdrop;
+    std::tie(inventory.TitleBackTxt, inventory.TitleTxt) =
+        f.Shadowed(card, "Title", {40.0f, 24.0f}, {560.0f, 80.0f}, S::TitleSize, S::Primary);
+    engine::GameObject& placer = f.Node(card, "Cells", {35.0f, 130.0f}, {570.0f, 690.0f});
+    for (int i = 0; i < kInventoryColumns * kInventoryRows; ++i) {
+        const glm::vec2 pos{static_cast<float>(i % kInventoryColumns) * 195.0f,
+                            static_cast<float>(i / kInventoryColumns) * 232.0f};
+        engine::UiImage& back = f.Image(placer, "Cell" + std::to_string(i + 1), pos,
+                                        {180.0f, 216.0f}, S::Rounded, S::Row);
+        auto& cell = back.gameObject().AddComponent<ActionInventoryItemCellUI>();
+        cell.PicImg =
+            &f.Image(back.gameObject(), "Pic", {30.0f, 18.0f}, {120.0f, 120.0f}, {}, S::Light);
+        cell.PicImg->preserveAspect = true;
+        cell.Title = &f.Text(back.gameObject(), "Title", {8.0f, 144.0f}, {164.0f, 64.0f},
+                             S::SmallSize, S::Ink);
+    }
+    inventory.CellItemPlacer = &placer;
+    f.IconButton(card, "CloseBtn", {568.0f, -28.0f}, 96.0f, S::Danger, "ui-close",
+                 [root] { root->HideInventoryDialog(); });
+    action.InventoryPlace = &inventory;
+}
+
+void Builder::BuildQuestLog(PanelActionUI& action) {
+    PanelActionUI* root = &action;
+    // The backdrop is made first so it lies under its card.
+    SubstrateUI& backdrop = f.Backdrop(panels, "QuestLogBackdrop");
+    engine::GameObject& card = Card("QuestLog", {64.0f, 190.0f}, {640.0f, 860.0f});
+    auto& log = card.AddComponent<ActionBigQuestPlaceUI>();
+    log.Substrate = &backdrop;
+    std::tie(log.TitleBackTxt, log.TitleTxt) =
+        f.Shadowed(card, "Title", {40.0f, 24.0f}, {560.0f, 80.0f}, S::TitleSize, S::Primary);
+    auto row = [&](const std::string& name, float y, bool completed) {
+        engine::UiImage& back = f.Image(card, name, {32.0f, y}, {576.0f, 100.0f}, S::Rounded,
+                                        completed ? S::Accent : S::Row);
+        auto& ui = back.gameObject().AddComponent<ActionBigQuestRowUI>();
+        f.Image(back.gameObject(), "Mark", {16.0f, 22.0f}, {56.0f, 56.0f},
+                completed ? "quest-check" : S::Circle, completed ? S::Light : S::Secondary);
+        ui.TitleTxt =
+            &f.Text(back.gameObject(), "Title", {88.0f, 8.0f}, {472.0f, 84.0f}, S::SmallSize,
+                    completed ? S::Light : S::Ink, engine::TextAlign::MiddleLeft);
+        return &ui;
+    };
+    log.RowCompleted1 = row("RowCompleted1", 128.0f, true);
+    ActionBigQuestRowUI** active[] = {&log.RowActive1, &log.RowActive2, &log.RowActive3,
+                                      &log.RowActive4, &log.RowActive5};
+    for (int i = 0; i < 5; ++i) {
+        *active[i] = row("RowActive" + std::to_string(i + 1), 260.0f + 112.0f * i, false);
+    }
+    f.IconButton(card, "CloseBtn", {568.0f, -28.0f}, 96.0f, S::Danger, "ui-close",
+                 [root] { root->HideBigQuestDialog(); });
+    action.BigQuestPlace = &log;
+}
+
+void Builder::BuildIntro() {
+    // The backdrop is made first so it lies under its card.
+    SubstrateUI& backdrop = f.Backdrop(panels, "IntroBackdrop");
+    engine::GameObject& card = Card("Intro", {84.0f, 430.0f}, {600.0f, 380.0f});
+    auto& intro = card.AddComponent<PanelIntroUI>();
+    intro.Substrate = &backdrop;
+    std::tie(intro.TitleBackTxt, intro.TitleTxt) =
+        f.Shadowed(card, "Title", {30.0f, 40.0f}, {540.0f, 120.0f}, 64.0f, S::Primary);
+    std::tie(intro.DescBackTxt, intro.DescTxt) =
+        f.Shadowed(card, "Desc", {30.0f, 180.0f}, {540.0f, 160.0f}, 36.0f, S::Ink);
+    hub->PanelIntro = &intro;
+}
+
+void Builder::BuildTutorial() {
+    engine::GameObject& card = Card("Tutorial", {48.0f, 700.0f}, {672.0f, 380.0f});
+    auto& tutorial = card.AddComponent<PanelTutorialUI>();
+    std::tie(tutorial.TitleBackTxt, tutorial.TitleTxt) =
+        f.Shadowed(card, "Hint", {32.0f, 28.0f}, {608.0f, 220.0f}, 34.0f, S::Ink);
+    LevelContoller* level = &c;
+    tutorial.NextBtn = &f.Button(card, "NextBtn", {206.0f, 262.0f}, {260.0f, 96.0f}, S::Accent,
+                                 T::kGotIt, [level] { level->HideTutorialPanel(); });
+    hub->PanelTutorial = &tutorial;
+}
+
+void Builder::BuildPause() {
+    // The backdrop is made first so it lies under its card.
+    SubstrateUI& backdrop = f.Backdrop(panels, "PauseBackdrop");
+    engine::GameObject& card = Card("Pause", {134.0f, 330.0f}, {500.0f, 600.0f});
+    auto& pause = card.AddComponent<PanelPauseUI>();
+    pause.Substrate = &backdrop;
+    std::tie(pause.TitleBackTxt, pause.TitleTxt) =
+        f.Shadowed(card, "Title", {30.0f, 36.0f}, {440.0f, 90.0f}, 64.0f, S::Primary);
+    PanelPauseUI* p = &pause;
+    pause.PlayBtn = &f.Button(card, "PlayBtn", {70.0f, 170.0f}, {360.0f, 110.0f}, S::Accent,
+                              T::kContinue, [p] { p->OnContinue(); });
+    pause.RestartBtn = &f.Button(card, "RestartBtn", {70.0f, 310.0f}, {360.0f, 110.0f},
+                                 S::Secondary, T::kRestart, [p] { p->OnRestart(); });
+    pause.ExitBtn = &f.Button(card, "ExitBtn", {70.0f, 450.0f}, {360.0f, 110.0f}, S::Primary,
+                              T::kExit, [p] { p->OnExit(); });
+    hub->PanelPause = &pause;
+}
+
+void Builder::BuildControls() {
+    // The backdrop is made first so it lies under its card.
+    SubstrateUI& backdrop = f.Backdrop(panels, "ControlsBackdrop");
+    engine::GameObject& card = Card("Controls", {48.0f, 200.0f}, {672.0f, 880.0f});
+    auto& controls = card.AddComponent<PanelControlTypeUI>();
+    controls.Substrate = &backdrop;
+    std::tie(controls.TitleBackTxt, controls.TitleTxt) =
+        f.Shadowed(card, "Title", {36.0f, 30.0f}, {600.0f, 90.0f}, S::TitleSize, S::Primary);
+    PanelControlTypeUI* p = &controls;
+    for (int i = 0; i < 2; ++i) {
+        const float y = 150.0f + 300.0f * static_cast<float>(i);
+        f.Image(card, "Option" + std::to_string(i + 1), {28.0f, y}, {616.0f, 276.0f}, S::Rounded,
+                S::Row);
+        auto& check =
+            f.Check(card, "Check" + std::to_string(i + 1) + "Btn", {48.0f, y + 90.0f}, 96.0f,
+                    i == 0 ? std::function<void()>([p] { p->SetCheck1On(); })
+                           : std::function<void()>([p] { p->SetCheck2On(); }));
+        auto& desc = f.Text(card, "Desc" + std::to_string(i + 1) + "Txt", {164.0f, y + 12.0f},
+                            {464.0f, 252.0f}, S::SmallSize, S::Ink, engine::TextAlign::MiddleLeft);
+        (i == 0 ? controls.Check1Btn : controls.Check2Btn) = &check;
+        (i == 0 ? controls.Desc1Txt : controls.Desc2Txt) = &desc;
+    }
+    f.Button(card, "CloseBtn", {186.0f, 760.0f}, {300.0f, 96.0f}, S::Accent, T::kDone,
+             [p] { p->ClosePanel(); });
+    hub->PanelControls = &controls;
+}
+
+void Builder::BuildLose() {
+    // The backdrop is made first so it lies under its card.
+    SubstrateUI& backdrop = f.Backdrop(panels, "LoseBackdrop");
+    engine::GameObject& card = Card("Lose", {104.0f, 380.0f}, {560.0f, 520.0f});
+    auto& lose = card.AddComponent<PanelLoseUI>();
+    lose.Substrate = &backdrop;
+    std::tie(lose.TitleBackTxt, lose.TitleTxt) =
+        f.Shadowed(card, "Title", {30.0f, 40.0f}, {500.0f, 100.0f}, 68.0f, S::Danger);
+    std::tie(lose.DescBackTxt, lose.DescTxt) =
+        f.Shadowed(card, "Desc", {30.0f, 160.0f}, {500.0f, 90.0f}, 40.0f, S::Ink);
+    PanelLoseUI* p = &lose;
+    lose.RestartBtn = &f.Button(card, "RestartBtn", {40.0f, 320.0f}, {230.0f, 110.0f}, S::Accent,
+                                T::kRestart, [p] { p->OnRestart(); });
+    lose.ExitBtn = &f.Button(card, "ExitBtn", {290.0f, 320.0f}, {230.0f, 110.0f}, S::Primary,
+                             T::kExit, [p] { p->OnExit(); });
+    hub->PanelLose = &lose;
+}
+
+void Builder::BuildWin() {
+    // The backdrop is made first so it lies under its card.
+    SubstrateUI& backdrop = f.Backdrop(panels, "WinBackdrop");
+    engine::GameObject& card = Card("Win", {104.0f, 380.0f}, {560.0f, 520.0f});
+    auto& win = card.AddComponent<PanelWinUI>();
+    win.Substrate = &backdrop;
+    f.Image(card, "Star", {200.0f, -70.0f}, {160.0f, 160.0f}, "win-star", S::Light);
+    std::tie(win.TitleBackTxt, win.TitleTxt) =
+        f.Shadowed(card, "Title", {30.0f, 120.0f}, {500.0f, 160.0f}, 64.0f, S::Accent);
+    PanelWinUI* p = &win;
+    win.NextBtn = &f.Button(card, "NextBtn", {130.0f, 340.0f}, {300.0f, 110.0f}, S::Primary,
+                            T::kNext, [p] { p->NextToWin(); });
+    hub->PanelWin = &win;
+}
+
+void Builder::BuildDarkerAndLoading(PanelActionUI& action) {
+    engine::GameObject& dark = f.Canvas("LevelDarkCanvas", kDarkOrder);
+    engine::UiImage& overlay =
+        f.Image(dark, "Darker", {0.0f, 0.0f}, DisplayHelper::WorkingScreenSize, {},
+                glm::vec4(0.0f, 0.0f, 0.0f, 0.0f));
+    auto& anim = overlay.gameObject().AddComponent<engine::Animator>();
+    anim.SetController(DarkerUI::MakeAnimation());
+    auto& darker = overlay.gameObject().AddComponent<DarkerUI>();
+    darker.Anim = &anim;
+    darker.Overlay = &overlay;
+    action.Darker = &darker;
+
+    engine::GameObject& loading = f.Canvas("LevelLoadingCanvas", kLoadingOrder);
+    engine::UiImage& picture = f.Image(loading, "LoadingImg", {0.0f, 0.0f},
+                                       DisplayHelper::WorkingScreenSize, {}, S::Black, true);
+    hub->LoadingImg = &picture.gameObject().AddComponent<LoadingImgUI>();
+}
+
+}  // namespace
+
+LevelUiHub& LevelUiBuilder::Build(engine::Scene& scene, LevelContoller& controller,
+                                  bool withTutorial) {
+    LevelUiHub& hub = Builder(scene, controller).Run(withTutorial);
+    controller.Ui = &hub;
+    if (auto* script = dynamic_cast<TaskController*>(controller.TaskController)) {
+        script->Ui = hub.PanelAction;
+    }
+    return hub;
+}

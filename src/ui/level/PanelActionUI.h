@@ -1,0 +1,95 @@
+// The level's HUD root: time, money, gold keys, the swipe arrow, the inventory and quest-log
+// buttons and windows, the task panel with its dialog window and the hero-change button. It is
+// the only way the level controller and the task engine reach any of them.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "framework/helpers/MoveDirection.h"
+#include "level/PrizeTimes.h"
+#include "state/HeroTypes.h"
+#include "tasks/ITaskUi.h"
+
+namespace engine {
+class Animator;
+class UiImage;
+}  // namespace engine
+class ActionArrowUI;
+class ActionBigQuestPlaceUI;
+class ActionButtonPanelUI;
+class ActionHeroChangeUI;
+class ActionInventoryPlaceUI;
+class ActionMoneyUI;
+class ActionTaskUI;
+class ActionTimeUI;
+class DarkerUI;
+class ImageButtonUI;
+class LevelContoller;
+
+class PanelActionUI : public engine::Component, public ITaskUi {
+public:
+    ActionTimeUI* Timer = nullptr;
+    ActionArrowUI* Arrows = nullptr;
+    ActionTaskUI* Tasks = nullptr;
+    ActionMoneyUI* Money = nullptr;
+    ActionHeroChangeUI* HeroChanger = nullptr;
+    ActionButtonPanelUI* ActionButtons = nullptr;
+    ActionBigQuestPlaceUI* BigQuestPlace = nullptr;
+    ActionInventoryPlaceUI* InventoryPlace = nullptr;
+    ImageButtonUI* ExitOpenTxt = nullptr;
+    ImageButtonUI* QuestComplTxt = nullptr;
+    ImageButtonUI* PrizeTime5Txt = nullptr;
+    ImageButtonUI* PrizeTime15Txt = nullptr;
+    ImageButtonUI* PrizeTime30Txt = nullptr;
+    std::string KeyCollectedSprite;
+    engine::UiImage* Key1Img = nullptr;
+    engine::UiImage* Key2Img = nullptr;
+    engine::UiImage* Key3Img = nullptr;
+    // The darkening overlay the task engine asks for.
+    DarkerUI* Darker = nullptr;
+
+    void Init(LevelContoller& controller);
+    void UpdateTime(float time);
+    void SetGoingTime(bool enable);
+    void TouchMove(MoveDirection dir, bool taskPanelShowed);
+    void HeroChangerShow(HeroTypes hero);
+    void HeroChangerHide();
+    void HeroChangingDo();
+    void ShowGoldKey(int num);
+    void OnAllKeysCollected();
+    void OnAddTime(PrizeTimes addTime);
+    void BigQuestCompletedTextHide();
+    void ShowBigQuestDialog();
+    void HideBigQuestDialog();
+    void ShowInventoryDialog();
+    void HideInventoryDialog();
+    bool TryCloseAnyPanel();
+
+    // The task engine's side (ITaskUi).
+    void TaskActionShow(const TaskModel& task) override;
+    void TaskActionHide() override;
+    bool TaskActonDialogDo(const TaskModel& task, HeroTypes hero,
+                           const TaskDialogData& dialog) override;
+    void InventoryNew(int itemWorldNum, int itemIndex, HeroTypes heroType) override;
+    void BigQuestNew(std::int16_t bigQuestNum) override;
+    void BigQuestCompleted(std::int16_t bigQuestNum) override;
+    void DoDark() override;
+    void DoLight() override;
+
+    bool TimeOnGoing() const { return _timeOnGoing; }
+    bool SelfDisabled() const { return _selfDisabled; }
+
+    void Update() override;
+
+private:
+    void InitQuestLog();
+    void HidePrizeTexts();
+
+    LevelContoller* _controller = nullptr;
+    bool _timeOnGoing = false;
+    float _totalTimePrizeShow = 1.1f;
+    float _timePrizeShow = 0.0f;
+    bool _timePrizeShowed = false;
+    bool _selfDisabled = false;
+};

@@ -1,0 +1,30 @@
+// The control-type chooser: two switches that act as a radio pair between the dynamic and the
+// stopping control; the choice is stored at once.
+#pragma once
+
+#include "ui/widgets/ModalPanelUI.h"
+
+namespace engine {
+class UiText;
+}
+class LevelContoller;
+class ToggleImageButtonUI;
+
+class PanelControlTypeUI : public ModalPanelUI {
+public:
+    engine::UiText* TitleBackTxt = nullptr;
+    engine::UiText* TitleTxt = nullptr;
+    engine::UiText* Desc1Txt = nullptr;
+    ToggleImageButtonUI* Check1Btn = nullptr;
+    engine::UiText* Desc2Txt = nullptr;
+    ToggleImageButtonUI* Check2Btn = nullptr;
+
+    void Init(LevelContoller* controller);
+    void SetCheck1On();
+    void SetCheck2On();
+    void ClosePanel();
+    bool TryCloseAnyPanel();
+
+private:
+    LevelContoller* _controller = nullptr;
+};

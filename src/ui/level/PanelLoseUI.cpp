@@ -1,0 +1,33 @@
+#include "ui/level/PanelLoseUI.h"
+
+#include "level/LevelContoller.h"
+#include "ui/level/LevelUiTexts.h"
+#include "ui/widgets/ImageButtonUI.h"
+#include "ui/widgets/UiLabels.h"
+
+void PanelLoseUI::Init(LevelContoller* controller) {
+    _controller = controller;
+    for (ImageButtonUI* button : {RestartBtn, ExitBtn}) {
+        if (button != nullptr) {
+            button->UpdateLanguage();
+        }
+    }
+    SetLabels(TitleBackTxt, TitleTxt, LevelUiTexts::LoseTitle());
+    SetDescription(1);
+}
+
+void PanelLoseUI::SetDescription(int descNum) {
+    SetLabels(DescBackTxt, DescTxt, LevelUiTexts::LoseCause(descNum));
+}
+
+void PanelLoseUI::OnRestart() {
+    if (_controller != nullptr) {
+        _controller->RestartLevel(false);
+    }
+}
+
+void PanelLoseUI::OnExit() {
+    if (_controller != nullptr) {
+        _controller->GoToMap();
+    }
+}

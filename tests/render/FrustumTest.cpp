@@ -1,0 +1,64 @@
+// What the camera sees: models wholly outside the picture are skipped, anything touching it
+// is kept, in the left-handed world with +z forward.
+#ifdef RUVA_HAS_DESKTOP
+#include "engine/render/Frustum.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Rotation.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/WorldRenderer.h"
+
+namespace {
+
+TEST(Frustum, KeepsWhatTheCameraSeesAndSkipsTheRest) {
+    const glm::mat4 m = glm::perspectiveLH_NO(glm::radians(60.0f), 1.0f, 0.3f, 100.0f);
+    const engine::Frustum f(m);
+    struct Case {
+        glm::vec3 center;
+        float radius;
+        bool seen;
+    } cases[] = {
+        {{0, 0, 10}, 1, true},     // ahead
+        {{0, 0, -10}, 1, false},   // behind
+        {{50, 0, 10}, 1, false},   // far to the right
+        {{0, -50, 10}, 1, false},  // far below
+        {{0, 0, 150}, 1, false},   // beyond the far plane
+        {{6.2f, 0, 10}, 1, true},  // straddles the right edge
+        {{0, 0, -0.5f}, 1, true},  // around the eye
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(f.Sees(c.center, c.radius), c.seen)
+            << c.center.x << "," << c.center.y << "," << c.center.z;
+    }
+}
+
+TEST(Frustum, FollowsTheCameraTransform) {
+    engine::Engine engine({std::filesystem::temp_directory_path() / "ruva-frustum", {}, 1});
+    engine::SceneManager::Register(0, "F", [](engine::Scene& scene) {
+        auto& eye = scene.CreateObject("Camera");
+        eye.AddComponent<engine::Camera>();
+        eye.transform().SetPosition({0, 0, 0});
+        eye.transform().SetRotation(engine::Rotation::Euler(0, 90, 0));  // looks along +x
+    });
+    engine::SceneManager::LoadScene(0);
+    engine::SceneManager::ApplyPending();
+    engine::Camera* camera =
+        engine::WorldRenderer::ActiveCamera(*engine::SceneManager::GetActiveScene());
+    ASSERT_NE(camera, nullptr);
+    const engine::CameraView view = engine::CameraView::Of(*camera, 0.6f);
+    const engine::Frustum f(view.viewProjection);
+    EXPECT_TRUE(f.Sees({10, 0, 0}, 0.5f));
+    EXPECT_FALSE(f.Sees({0, 0, 10}, 0.5f));
+    EXPECT_FALSE(f.Sees({-10, 0, 0}, 0.5f));
+    // +z (the camera's left after turning right) appears on the left of the picture.
+    const glm::vec4 clip = view.viewProjection * glm::vec4(10, 0, 2, 1);
+    EXPECT_LT(clip.x / clip.w, 0.0f);
+    engine::SceneManager::Reset();
+}
+
+}  // namespace
+#endif

@@ -1,0 +1,572 @@
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "../engine/EventLog.h"
+#include "app/level/LevelData.h"
+#include "engine/core/Application.h"
+#include "engine/core/InputFrame.h"
+#include "engine/core/Rotation.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/UiRect.h"
+#include "engine/core/UiText.h"
+#include "level/StopLogic.h"
+#include "level/objects/DoorLogic.h"
+#include "level/objects/JumperLogic.h"
+#include "level/objects/MarkerPointer.h"
+#include "tools/MazeEditor.h"
+#include "tools/MazeGrid.h"
+#include "tools/MazeLevelFile.h"
+#include "tools/MazeNumbering.h"
+#include "tools/ObjectBuilderScript.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::GameObject;
+using engine::KeyCode;
+using Json = MazeLevelFile::Json;
+
+constexpr int kEditorScene = 7;
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool Near(glm::vec3 a, glm::vec3 b) {
+    return glm::length(a - b) < 1e-3f;
+}
+
+class MazeEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Application::ResetQuit();
+        _dir = fs::path(world.dir()) / "levels";
+        fs::create_directories(_dir);
+    }
+    void TearDown() override { engine::Application::ResetQuit(); }
+
+    // Loads the editor scene for `file` the way the program does.
+    MazeEditor& Open(const fs::path& file) {
+        engine::SceneManager::Register(kEditorScene, "MazeEditor", [file](engine::Scene& scene) {
+            MazeEditor::BuildScene(scene, file);
+        });
+        engine::SceneManager::LoadScene(kEditorScene);
+        engine::SceneManager::ApplyPending();
+        world.Frame();
+        editor = world.scene().FindObjectOfType<MazeEditor>();
+        builder = editor->Builder;
+        return *editor;
+    }
+    void Press(std::vector<KeyCode> keys) {
+        engine::InputFrame frame;
+        frame.pressed = std::move(keys);
+        world.Frame(0.02, frame);
+        world.Frame();
+    }
+    // Picks the piece list entry `name` with Q and E, as a designer would.
+    void Choose(const std::string& name) {
+        for (int i = 0; i < static_cast<int>(MazeEditor::Tools().size()); ++i) {
+            if (MazeEditor::Tools()[static_cast<std::size_t>(editor->toolIndex())].name == name) {
+                return;
+            }
+            Press({KeyCode::E});
+        }
+        FAIL() << "no piece " << name;
+    }
+    fs::path CopyFixture() {
+        const fs::path file = _dir / "town.json";
+        fs::copy_file(fs::path(RUVA_FIXTURES) / "tools_editor" / "town.json", file,
+                      fs::copy_options::overwrite_existing);
+        return file;
+    }
+    std::vector<GameObject*> Children(GameObject* placer) const {
+        std::vector<GameObject*> out;
+        for (engine::Transform* child : placer->transform().children()) {
+            if (!child->gameObject().destroyed()) {
+                out.push_back(&child->gameObject());
+            }
+        }
+        return out;
+    }
+    std::vector<std::string> Labels() {
+        std::vector<std::string> out;
+        for (auto* text : world.scene().FindObjectsOfType<engine::UiText>(true)) {
+            if (text->gameObject().name().rfind("Label ", 0) == 0 &&
+                !text->gameObject().destroyed()) {
+                out.push_back(text->text);
+            }
+        }
+        return out;
+    }
+
+    enginetest::World world;
+    fs::path _dir;
+    MazeEditor* editor = nullptr;
+    ObjectBuilderScript* builder = nullptr;
+};
+
+struct RoadCase {
+    void (ObjectBuilderScript::*place)();
+    const char* pref;
+    float yaw;
+    const char* arms;   // where the picture's road leads
+    const char* stops;  // the checkpoint's exits; nullptr: no checkpoint
+};
+
+const RoadCase kRoads[] = {
+    {&ObjectBuilderScript::LobDirectHorizontal, "Editor/SpriteLobDirectPref", 90, "RL", nullptr},
+    {&ObjectBuilderScript::LobDirectVertical, "Editor/SpriteLobDirectPref", 0, "UD", nullptr},
+    {&ObjectBuilderScript::LobNone, "Editor/SpriteLobNonePref", 0, "", nullptr},
+    {&ObjectBuilderScript::LobFour, "Editor/SpriteLobFourPref", 0, "URDL", "URDL"},
+    {&ObjectBuilderScript::LobRightDown, "Editor/SpriteLobTurnPref", 180, "RD", "RD"},
+    {&ObjectBuilderScript::LobUpRight, "Editor/SpriteLobTurnPref", 90, "UR", "UR"},
+    {&ObjectBuilderScript::LobUpLeft, "Editor/SpriteLobTurnPref", 0, "UL", "UL"},
+    {&ObjectBuilderScript::LobLeftDown, "Editor/SpriteLobTurnPref", -90, "DL", "DL"},
+    {&ObjectBuilderScript::LobCrossUp, "Editor/SpriteLobCrossPref", 90, "URL", "URL"},
+    {&ObjectBuilderScript::LobCrossRight, "Editor/SpriteLobCrossPref", 180, "URD", "URD"},
+    {&ObjectBuilderScript::LobCrossDown, "Editor/SpriteLobCrossPref", -90, "RDL", "RDL"},
+    {&ObjectBuilderScript::LobCrossLeft, "Editor/SpriteLobCrossPref", 0, "UDL", "UDL"},
+    {&ObjectBuilderScript::LobStopUp, "Editor/SpriteLobStopPref", -90, "D", "D"},
+    {&ObjectBuilderScript::LobStopRight, "Editor/SpriteLobStopPref", 0, "L", "L"},
+    {&ObjectBuilderScript::LobStopDown, "Editor/SpriteLobStopPref", 90, "U", "U"},
+    {&ObjectBuilderScript::LobStopLeft, "Editor/SpriteLobStopPref", 180, "R", "R"},
+};
+
+// The exit letters of the road strips drawn on a picture, read from where they lie.
+std::string DrawnArms(GameObject& picture) {
+    std::string arms;
+    const glm::vec3 centre = picture.transform().position();
+    for (char c : std::string("URDL")) {
+        for (const char* path : {"Flat/RoadU", "Flat/RoadR", "Flat/RoadD", "Flat/RoadL"}) {
+            engine::Transform* road = picture.transform().Find(path);
+            if (road == nullptr) {
+                continue;
+            }
+            const glm::vec3 off = road->position() - centre;
+            const glm::vec2 v = MazeGrid::Vector(c);
+            if (glm::dot(glm::vec2(off.x, off.z), v) > 0.1f) {
+                arms += c;
+            }
+        }
+    }
+    return arms;
+}
+
+TEST_F(MazeEditorTest, EveryRoadPieceLaysItsPictureCheckpointAndRoads) {
+    Open(_dir / "new.json");
+    int stopNum = 0;
+    for (const RoadCase& c : kRoads) {
+        SCOPED_TRACE(c.pref + std::string(" ") + c.arms);
+        builder->ChangePositionRight();
+        const glm::vec2 at = builder->Position;
+        const std::size_t entriesBefore = editor->level().size();
+        const std::size_t stopsBefore = Children(builder->PlacerStops).size();
+        std::invoke(c.place, *builder);
+
+        GameObject* picture = Children(builder->PlacerSpriteLobs).back();
+        EXPECT_EQ(picture->name(), fs::path(c.pref).filename().string() + "(Clone)");
+        EXPECT_TRUE(Near(picture->transform().position(), {at.x, 0.0f, at.y}));
+        EXPECT_LT(engine::Rotation::Angle(picture->transform().rotation(),
+                                          engine::Rotation::Euler(-90.0f, c.yaw, 0.0f)),
+                  0.01f);
+        EXPECT_EQ(DrawnArms(*picture), c.arms);
+
+        std::string laid;
+        for (std::size_t i = entriesBefore; i < editor->level().size(); ++i) {
+            if (auto road = MazeGrid::CellRoadOf(editor->level().entries()[i])) {
+                EXPECT_EQ(road->at, at);
+                laid += road->exits;
+            }
+        }
+        EXPECT_EQ(MazeGrid::Sorted(laid), c.arms);
+
+        const auto stops = Children(builder->PlacerStops);
+        if (c.stops == nullptr) {
+            EXPECT_EQ(stops.size(), stopsBefore);
+            continue;
+        }
+        ASSERT_EQ(stops.size(), stopsBefore + 1);
+        GameObject* stop = stops.back();
+        EXPECT_EQ(stop->name(), "StopPoint_" + std::to_string(stopNum++));
+        EXPECT_TRUE(Near(stop->transform().position(), {at.x, -1.44f, at.y}));
+        const auto* logic = stop->GetComponent<StopLogic>();
+        const std::string exits = c.stops;
+        EXPECT_EQ(logic->CanMoveUp, exits.find('U') != std::string::npos);
+        EXPECT_EQ(logic->CanMoveRight, exits.find('R') != std::string::npos);
+        EXPECT_EQ(logic->CanMoveDown, exits.find('D') != std::string::npos);
+        EXPECT_EQ(logic->CanMoveLeft, exits.find('L') != std::string::npos);
+        const Json& entry = editor->level().entries().back();
+        EXPECT_EQ(entry["kind"], "checkpoint");
+        EXPECT_EQ(entry["id"], stop->name());
+        EXPECT_EQ(entry["exits"], exits);
+    }
+    std::string message;
+    ASSERT_TRUE(editor->level().Save(message)) << message;
+    EXPECT_TRUE(LevelData::Load(_dir / "new.json")) << LevelData::Load(_dir / "new.json").error;
+}
+
+TEST_F(MazeEditorTest, ArrowsMoveTheCursorAndSpacePlacesWithoutMovingIt) {
+    Open(_dir / "new.json");
+    const struct {
+        KeyCode key;
+        glm::vec2 to;
+    } steps[] = {{KeyCode::UpArrow, {-2, 0}},
+                 {KeyCode::RightArrow, {-2, 2}},
+                 {KeyCode::RightArrow, {-2, 4}},
+                 {KeyCode::DownArrow, {0, 4}},
+                 {KeyCode::LeftArrow, {0, 2}}};
+    for (const auto& step : steps) {
+        Press({step.key});
+        EXPECT_EQ(builder->Position, step.to);
+        EXPECT_TRUE(Near(builder->Marker->transform().position(), {step.to.x, -2.0f, step.to.y}));
+    }
+    EXPECT_EQ(editor->level().size(), 0u);
+    EXPECT_TRUE(Children(builder->PlacerSpriteLobs).empty());
+
+    Choose("LobUpRight");
+    Press({KeyCode::Space});
+    EXPECT_EQ(builder->Position, glm::vec2(0, 2));
+    ASSERT_EQ(Children(builder->PlacerStops).size(), 1u);
+    EXPECT_TRUE(Near(Children(builder->PlacerStops)[0]->transform().position(), {0, -1.44f, 2}));
+
+    Press({KeyCode::Q});
+    EXPECT_EQ(MazeEditor::Tools()[static_cast<std::size_t>(editor->toolIndex())].name,
+              std::string("LobDirectVertical"));
+    Press({KeyCode::Q});
+    Press({KeyCode::Q});
+    EXPECT_EQ(MazeEditor::Tools()[static_cast<std::size_t>(editor->toolIndex())].name,
+              std::string("PlaceDoorHor"));
+}
+
+TEST_F(MazeEditorTest, NumbersAreSharedAcrossObjectsAndShownAsLabels) {
+    Open(_dir / "new.json");
+    builder->LobFour();
+    builder->PlaceJumper();
+    builder->ChangePositionRight();
+    builder->PlaceThorns();
+    builder->PlaceDoorButton();
+    builder->PlaceJumperButton();
+    builder->LobCrossUp();
+    world.Frame();
+
+    auto names = [](const std::vector<GameObject*>& objects) {
+        std::vector<std::string> out;
+        for (GameObject* o : objects) {
+            out.push_back(o->name());
+        }
+        return out;
+    };
+    EXPECT_EQ(names(Children(builder->PlacerStops)),
+              (std::vector<std::string>{"StopPoint_0", "StopPoint_1"}));
+    EXPECT_EQ(names(Children(builder->PlacerButtons)),
+              (std::vector<std::string>{"Jumper_0", "BtnDoor_2", "BtnJumper_3"}));
+    EXPECT_EQ(names(Children(builder->PlacerObstacles)), (std::vector<std::string>{"Thorns_1"}));
+
+    GameObject* pad = Children(builder->PlacerButtons)[0];
+    EXPECT_TRUE(Near(pad->transform().position(), {0, -0.469f, 0}));
+    EXPECT_EQ(pad->GetComponent<JumperLogic>()->JumpDir, HeroMoveDirection::Idle);
+    EXPECT_TRUE(Near(Children(builder->PlacerObstacles)[0]->transform().position(), {0, 0, 2}));
+
+    const std::vector<std::string> kinds{"jumpPad", "trap", "groundButton", "jumpButton"};
+    std::vector<std::string> found;
+    for (const Json& e : editor->level().entries()) {
+        if (std::find(kinds.begin(), kinds.end(), e["kind"].get<std::string>()) != kinds.end()) {
+            found.push_back(e["kind"].get<std::string>() + " " + e["id"].get<std::string>());
+        }
+    }
+    EXPECT_EQ(found,
+              (std::vector<std::string>{"jumpPad Jumper_0", "trap Thorns_1",
+                                        "groundButton BtnDoor_2", "jumpButton BtnJumper_3"}));
+    auto labels = Labels();
+    std::sort(labels.begin(), labels.end());
+    EXPECT_EQ(labels, (std::vector<std::string>{"B2", "BJ3", "J0", "S0", "S1", "T1"}));
+    EXPECT_EQ(ObjectBuilderScript::StopPointNum(), 2);
+    EXPECT_EQ(ObjectBuilderScript::JumpPointNum(), 4);
+}
+
+struct DoorCase {
+    void (ObjectBuilderScript::*place)();
+    glm::vec2 sideA, sideB;
+    float yaw;
+    LevelCheckpointDirection openA, openB;
+    const char* dirA;
+    const char* dirB;
+};
+
+TEST_F(MazeEditorTest, DoorSetsMakeTwoClosedCheckpointsAndALinkedDoor) {
+    Open(_dir / "new.json");
+    const DoorCase cases[] = {
+        {&ObjectBuilderScript::PlaceDoorVert,
+         {2, 0},
+         {-2, 0},
+         0.0f,
+         LevelCheckpointDirection::Up,
+         LevelCheckpointDirection::Down,
+         "up",
+         "down"},
+        {&ObjectBuilderScript::PlaceDoorHor,
+         {0, 2},
+         {0, -2},
+         90.0f,
+         LevelCheckpointDirection::Left,
+         LevelCheckpointDirection::Right,
+         "left",
+         "right"},
+    };
+    for (const DoorCase& c : cases) {
+        SCOPED_TRACE(c.dirA);
+        builder->ChangePositionDown();
+        builder->ChangePositionDown();
+        builder->ChangePositionDown();
+        const glm::vec2 at = builder->Position;
+        std::invoke(c.place, *builder);
+        const auto stops = Children(builder->PlacerStops);
+        ASSERT_GE(stops.size(), 2u);
+        GameObject* a = stops[stops.size() - 2];
+        GameObject* b = stops.back();
+        EXPECT_TRUE(Near(a->transform().position(), {at.x + c.sideA.x, -1.44f, at.y + c.sideA.y}));
+        EXPECT_TRUE(Near(b->transform().position(), {at.x + c.sideB.x, -1.44f, at.y + c.sideB.y}));
+        for (GameObject* stop : {a, b}) {
+            EXPECT_FALSE(stop->GetComponent<StopLogic>()->CanMoveAnyDirections());
+        }
+        GameObject* doorObj = Children(builder->PlacerDoors).back();
+        EXPECT_TRUE(Near(doorObj->transform().position(), {at.x, 0.24f, at.y}));
+        EXPECT_LT(engine::Rotation::Angle(doorObj->transform().rotation(),
+                                          engine::Rotation::Euler(0, c.yaw, 0)),
+                  0.01f);
+        const auto* door = doorObj->GetComponent<DoorLogic>();
+        EXPECT_EQ(door->CheckpointRef1, a->GetComponent<StopLogic>());
+        EXPECT_EQ(door->Checkpoint1DirOpen, c.openA);
+        EXPECT_EQ(door->CheckpointRef2, b->GetComponent<StopLogic>());
+        EXPECT_EQ(door->Checkpoint2DirOpen, c.openB);
+
+        const Json& entry = editor->level().entries().back();
+        EXPECT_EQ(entry["kind"], "door");
+        EXPECT_EQ(entry["id"], doorObj->name());
+        EXPECT_EQ(entry["links"][0]["checkpoint"], a->name());
+        EXPECT_EQ(entry["links"][0]["dir"], c.dirA);
+        EXPECT_EQ(entry["links"][1]["checkpoint"], b->name());
+        EXPECT_EQ(entry["links"][1]["dir"], c.dirB);
+    }
+    EXPECT_EQ(Children(builder->PlacerDoors)[0]->name(), "Door_0");
+    EXPECT_EQ(Children(builder->PlacerDoors)[1]->name(), "Door_1");
+    EXPECT_EQ(Children(builder->PlacerStops).back()->name(), "StopPoint_3");
+
+    // The file says how the door stands in the game: its model turned across the corridor.
+    std::string message;
+    ASSERT_TRUE(editor->level().Save(message)) << message;
+    const auto data = LevelData::Load(_dir / "new.json");
+    ASSERT_TRUE(data) << data.error;
+    const auto doors = data.data->OfKind("door");
+    ASSERT_EQ(doors.size(), 2u);
+    EXPECT_EQ(doors[0]->Number("yaw", -1), 90.0f);
+    EXPECT_EQ(doors[1]->Number("yaw", -1), 180.0f);
+    EXPECT_FALSE(data.data->FindById(doors[1]->fields["links"][0]["checkpoint"].get<std::string>())
+                     ->ExitsOf("exits")
+                     .left);
+}
+
+TEST_F(MazeEditorTest, BackspaceTakesBackTheLastPlacementButNotItsNumbers) {
+    Open(_dir / "new.json");
+    builder->LobFour();
+    const std::size_t afterFirst = editor->level().size();
+    builder->ChangePositionUp();
+    Choose("PlaceDoorVert");
+    Press({KeyCode::Space});
+    EXPECT_EQ(Children(builder->PlacerStops).size(), 3u);
+    Press({KeyCode::Backspace});
+    EXPECT_EQ(editor->level().size(), afterFirst);
+    EXPECT_EQ(Children(builder->PlacerStops).size(), 1u);
+    EXPECT_TRUE(Children(builder->PlacerDoors).empty());
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"S0"}));
+
+    builder->LobFour();
+    EXPECT_EQ(Children(builder->PlacerStops).back()->name(), "StopPoint_3");
+    Press({KeyCode::Backspace});
+    Press({KeyCode::Backspace});
+    Press({KeyCode::Backspace});
+    EXPECT_EQ(editor->level().size(), 0u);
+    EXPECT_EQ(editor->message(), "nothing to take back");
+}
+
+TEST_F(MazeEditorTest, AHandEditedTownSurvivesARoundTripUnchanged) {
+    const fs::path file = CopyFixture();
+    const std::string original = ReadAll(file);
+    Open(file);
+    ASSERT_TRUE(editor->level().editable()) << editor->level().error();
+    Press({KeyCode::S});
+    EXPECT_EQ(ReadAll(file), original);
+    EXPECT_EQ(editor->message(), "saved " + file.string());
+}
+
+TEST_F(MazeEditorTest, EditingKeepsEveryEntryAndSavesAValidLevel) {
+    const fs::path file = CopyFixture();
+    const Json before = Json::parse(ReadAll(file));
+    Open(file);
+    Press({KeyCode::DownArrow});
+    Press({KeyCode::DownArrow});
+    Choose("LobCrossLeft");
+    Press({KeyCode::Space});
+    Press({KeyCode::DownArrow});
+    Choose("PlaceDoorVert");
+    Press({KeyCode::Return});
+    Choose("PlaceJumper");
+    Press({KeyCode::Space});
+    Press({KeyCode::S});
+
+    const auto data = LevelData::Load(file);
+    ASSERT_TRUE(data) << data.error;
+    const Json after = Json::parse(ReadAll(file));
+    for (const char* key : {"name", "world", "camera"}) {
+        EXPECT_EQ(after[key], before[key]) << key;
+    }
+    const Json& old = before["entries"];
+    ASSERT_GT(after["entries"].size(), old.size());
+    for (std::size_t i = 0; i < old.size(); ++i) {
+        EXPECT_EQ(after["entries"][i].dump(), old[i].dump()) << "entry " << i + 1;
+    }
+    // The town already has a "StopPoint_0": the new checkpoints never take a used name.
+    EXPECT_NE(data.data->FindById("StopPoint_1"), nullptr);
+    EXPECT_EQ(data.data->FindById("StopPoint_1")->Text("exits"), "UDL");
+    EXPECT_EQ(data.data->FindById("StopPoint_1")->at, glm::vec2(4, 0));
+    const LevelEntry* door = data.data->FindById("Door_0");
+    ASSERT_NE(door, nullptr);
+    EXPECT_EQ(door->fields["links"][0]["checkpoint"], "StopPoint_2");
+    EXPECT_EQ(data.data->FindById("Jumper_1")->Text("dir"), "idle");
+}
+
+TEST_F(MazeEditorTest, ReopeningShowsTheTownAndContinuesWithFreeNames) {
+    const fs::path file = CopyFixture();
+    Open(file);
+    EXPECT_EQ(Children(builder->PlacerStops).size(), 3u);
+    EXPECT_EQ(Children(builder->PlacerSpriteLobs).size(), 2u);  // the road cell and blank cell
+    EXPECT_EQ(Children(builder->PlacerDoors).size(), 1u);
+    EXPECT_EQ(Children(builder->PlacerButtons).size(), 3u);
+    EXPECT_EQ(Children(builder->PlacerObstacles).size(), 1u);
+
+    const auto* gate = Children(builder->PlacerDoors)[0]->GetComponent<DoorLogic>();
+    EXPECT_EQ(gate->CheckpointRef1,
+              world.scene().Find("PlacerStops/c0")->GetComponent<StopLogic>());
+    EXPECT_EQ(gate->Checkpoint2DirOpen, LevelCheckpointDirection::Left);
+    EXPECT_TRUE(gate->DiactivatePoint2);
+    EXPECT_FALSE(world.scene().Find("PlacerStops/c1")->GetComponent<StopLogic>()->IsActive);
+    EXPECT_EQ(world.scene().Find("PlacerButtons/pad")->GetComponent<JumperLogic>()->JumpDir,
+              HeroMoveDirection::Left);
+
+    builder->LobFour();
+    builder->PlaceThorns();
+    std::string message;
+    ASSERT_TRUE(editor->level().Save(message)) << message;
+
+    Open(file);
+    EXPECT_EQ(ObjectBuilderScript::StopPointNum(), 0);
+    EXPECT_EQ(Children(builder->PlacerStops).size(), 4u);
+    EXPECT_EQ(Children(builder->PlacerSpriteLobs).size(), 3u);
+    builder->ChangePositionLeft();
+    builder->LobFour();
+    builder->PlaceThorns();
+    EXPECT_EQ(Children(builder->PlacerStops).back()->name(), "StopPoint_2");
+    EXPECT_EQ(Children(builder->PlacerObstacles).back()->name(), "Thorns_1");
+    ASSERT_TRUE(editor->level().Save(message)) << message;
+    EXPECT_TRUE(LevelData::Load(file)) << LevelData::Load(file).error;
+}
+
+TEST_F(MazeEditorTest, AFileThatIsNoLevelIsShownReadOnlyAndNeverOverwritten) {
+    const struct {
+        const char* name;
+        const char* text;
+    } cases[] = {
+        {"broken JSON", "{\"entries\": [ {\"kind\": \"key\", "},
+        {"unknown field", "{\"entries\": [{\"kind\": \"key\", \"at\": [0, 0], \"colour\": 1}]}"},
+        {"dangling link",
+         "{\"entries\": [{\"kind\": \"door\", \"at\": [0, 0], \"links\": "
+         "[{\"checkpoint\": \"gone\", \"dir\": \"up\"}]}]}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = _dir / "bad.json";
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << c.text;
+        Open(file);
+        EXPECT_FALSE(editor->level().editable());
+        EXPECT_NE(editor->message().find("bad.json"), std::string::npos) << editor->message();
+        Press({KeyCode::Space});
+        EXPECT_TRUE(Children(builder->PlacerSpriteLobs).empty());
+        Press({KeyCode::S});
+        EXPECT_EQ(editor->message().rfind("not saved", 0), 0u) << editor->message();
+        EXPECT_EQ(ReadAll(file), c.text);
+        EXPECT_FALSE(fs::exists(_dir / "bad.json.tmp"));
+    }
+}
+
+TEST_F(MazeEditorTest, ANewLevelIsCreatedOnSaveAndAnUnwritableOneReportsIt) {
+    const fs::path file = _dir / "fresh.json";
+    Open(file);
+    EXPECT_TRUE(editor->level().editable());
+    Press({KeyCode::Space});
+    Press({KeyCode::S});
+    const auto data = LevelData::Load(file);
+    ASSERT_TRUE(data) << data.error;
+    EXPECT_EQ(data.data->name, "fresh");
+
+    Open(_dir / "missing" / "deep.json");
+    Press({KeyCode::Space});
+    Press({KeyCode::S});
+    EXPECT_EQ(editor->message().rfind("not saved", 0), 0u) << editor->message();
+    EXPECT_TRUE(editor->level().dirty());
+}
+
+TEST_F(MazeEditorTest, EscapeQuitsAtOnceOnlyWhenNothingIsUnsaved) {
+    Open(_dir / "new.json");
+    Press({KeyCode::Escape});
+    EXPECT_TRUE(engine::Application::quitRequested());
+
+    engine::Application::ResetQuit();
+    Press({KeyCode::Space});
+    Press({KeyCode::Escape});
+    EXPECT_FALSE(engine::Application::quitRequested());
+    EXPECT_NE(editor->message().find("unsaved"), std::string::npos);
+    Press({KeyCode::Escape});
+    EXPECT_TRUE(engine::Application::quitRequested());
+
+    engine::Application::ResetQuit();
+    Press({KeyCode::Space});
+    Press({KeyCode::S});
+    Press({KeyCode::Escape});
+    EXPECT_TRUE(engine::Application::quitRequested());
+}
+
+TEST_F(MazeEditorTest, LabelsFollowTheirPiecesOnTheScreen) {
+    Open(_dir / "new.json");
+    builder->LobFour();
+    world.Frame();
+    auto* label = world.scene().Find("EditorUi/Numbering/Label StopPoint_0");
+    ASSERT_NE(label, nullptr);
+    const glm::vec4 rect = label->GetComponent<engine::UiRect>()->WorldRect();
+    const glm::vec2 centre{rect.x + rect.z * 0.5f, rect.y + rect.w * 0.5f};
+    // The camera looks at the cursor, so it is seen in the middle of the screen; the label
+    // of the piece under it sits a little up and left, at the cell's corner.
+    const auto cursor = MazeNumbering::ToWorking(*editor->Eye, {0.0f, 0.0f, 0.0f});
+    ASSERT_TRUE(cursor.has_value());
+    EXPECT_NEAR(cursor->x, 384.0f, 0.5f);
+    EXPECT_NEAR(cursor->y, 640.0f, 0.5f);
+    EXPECT_LT(centre.x, 384.0f);
+    EXPECT_GT(centre.x, 300.0f);
+    EXPECT_LT(centre.y, 640.0f);
+    EXPECT_GT(centre.y, 560.0f);
+    for (int i = 0; i < 12; ++i) {
+        Press({KeyCode::DownArrow});
+    }
+    EXPECT_EQ(world.scene().Find("EditorUi/Numbering/Label StopPoint_0"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,228 @@
+// The browser build in Debian's headless Chromium: the menu is drawn, a tap on Play starts
+// the game, a swipe reaches the level, and the saves written before a reload are there after.
+// Run by scripts/web-test.sh, which builds and serves the page (RUVA_WEB_URL).
+import assert from 'node:assert/strict';
+import { createRequire } from 'node:module';
+import { after, before, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+
+const require = createRequire(fileURLToPath(new URL('../../web/test/package.json', import.meta.url)));
+const { chromium } = require('playwright-core');
+
+const url = process.env.RUVA_WEB_URL ?? 'http://127.0.0.1:8080/';
+const kWorking = { width: 768, height: 1280 };
+const kSaveFiles = ['gld.kfd', 'sl.kfd', 'tsk.kfd', 'beq.kfd', 'prefs.txt'];
+const kMenu = 0;
+const kLevel = 2;
+
+let browser;
+let context;
+let page;
+const log = [];
+
+before(async () => {
+    browser = await chromium.launch({
+        executablePath: process.env.RUVA_CHROMIUM ?? '/usr/bin/chromium',
+        args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
+    });
+    // A portrait phone with a touch screen.
+    context = await browser.newContext({
+        viewport: { width: 390, height: 844 },
+        deviceScaleFactor: 2,
+        hasTouch: true,
+        isMobile: true,
+        locale: 'en-US',
+    });
+    page = await context.newPage();
+    page.on('console', (message) => log.push(message.text()));
+    page.on('pageerror', (error) => log.push('page error: ' + error.message));
+});
+
+after(async () => {
+    await browser?.close();
+});
+
+function failWithLog(error) {
+    error.message += '\n--- page log ---\n' + log.slice(-40).join('\n');
+    throw error;
+}
+
+// Loads (or reloads) the page and waits for the first frame; gives its time since navigation.
+async function open(reload) {
+    if (reload) {
+        await page.reload();
+    } else {
+        await page.goto(url);
+    }
+    await page.waitForFunction(
+        () => window.ruvaFirstFrameMs !== undefined || document.querySelector('#loading.failed'),
+        null, { timeout: 90000 });
+    const failed = await page.locator('#loading.failed').count();
+    assert.equal(failed, 0, 'the page reports: ' + (await page.locator('#status').textContent()));
+    return page.evaluate(() => window.ruvaFirstFrameMs);
+}
+
+const scene = () => page.evaluate(() => Module._ruva_active_scene());
+
+// The save files as the game's data folder holds them (hex strings; null when missing).
+function saves() {
+    return page.evaluate((names) => {
+        const out = {};
+        for (const name of names) {
+            const bytes = Module.ruvaStorage.readFile(name);
+            out[name] = bytes ? Array.from(bytes, (b) => b.toString(16).padStart(2, '0')).join('') : null;
+        }
+        return out;
+    }, kSaveFiles);
+}
+
+// The same files as IndexedDB holds them, read past the game.
+function savedInIndexedDb() {
+    return page.evaluate((names) => new Promise((resolve, reject) => {
+        const request = indexedDB.open('/data');
+        request.onerror = () => reject(request.error);
+        request.onsuccess = () => {
+            const store = request.result.transaction('FILE_DATA').objectStore('FILE_DATA');
+            const out = {};
+            let left = names.length;
+            for (const name of names) {
+                const get = store.get('/data/ruvalife/' + name);
+                get.onsuccess = () => {
+                    const entry = get.result;
+                    // IDBFS keeps the bytes in a signed array.
+                    out[name] = entry && entry.contents
+                        ? Array.from(entry.contents, (b) => (b & 255).toString(16).padStart(2, '0')).join('')
+                        : null;
+                    if (--left === 0) resolve(out);
+                };
+                get.onerror = () => reject(get.error);
+            }
+        };
+    }), kSaveFiles);
+}
+
+// Working units (768 x 1280, origin top-left) to page pixels, the way the game fits its
+// portrait area into the canvas.
+async function toPage(x, y) {
+    const box = await page.locator('#canvas').boundingBox();
+    const scale = Math.min(box.width / kWorking.width, box.height / kWorking.height);
+    const left = box.x + (box.width - kWorking.width * scale) / 2;
+    const top = box.y + (box.height - kWorking.height * scale) / 2;
+    return { x: left + x * scale, y: top + y * scale };
+}
+
+// A finger drag as the touch screen reports it: down, a few moves, up.
+async function swipe(from, to, steps = 8) {
+    const cdp = await context.newCDPSession(page);
+    const send = (type, touchPoints) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
+    await send('touchStart', [from]);
+    for (let i = 1; i <= steps; ++i) {
+        await page.waitForTimeout(16);
+        const t = i / steps;
+        await send('touchMove', [{ x: from.x + (to.x - from.x) * t, y: from.y + (to.y - from.y) * t }]);
+    }
+    await send('touchEnd', []);
+    await cdp.detach();
+}
+
+// Distinct colours on a grid over a PNG screenshot, counted in the page.
+function colours(png) {
+    return page.evaluate(async (base64) => {
+        const blob = await (await fetch('data:image/png;base64,' + base64)).blob();
+        const image = await createImageBitmap(blob);
+        const canvas = new OffscreenCanvas(image.width, image.height);
+        const g = canvas.getContext('2d');
+        g.drawImage(image, 0, 0);
+        const data = g.getImageData(0, 0, image.width, image.height).data;
+        const seen = new Set();
+        for (let y = 0; y < image.height; y += 7) {
+            for (let x = 0; x < image.width; x += 7) {
+                const i = (y * image.width + x) * 4;
+                seen.add((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]);
+            }
+        }
+        return seen.size;
+    }, png.toString('base64'));
+}
+
+async function waitForScene(predicate, what) {
+    const deadline = Date.now() + 30000;
+    let now = await scene();
+    while (!predicate(now)) {
+        assert.ok(Date.now() < deadline, `${what}: still on scene ${now}`);
+        await page.waitForTimeout(100);
+        now = await scene();
+    }
+    return now;
+}
+
+test('the menu is drawn, play and a swipe reach the level, the saves survive a reload', async () => {
+    try {
+        const firstFrame = await open(false);
+        console.log(`first menu frame ${Math.round(firstFrame)} ms after navigation`);
+        assert.equal(await scene(), kMenu);
+        assert.ok(await page.evaluate(() => Module.ruvaStorage.loaded), 'IndexedDB mount did not load');
+        const fresh = await saves();
+        await page.waitForTimeout(500);
+        const shot = await page.screenshot();
+        const menuColours = await colours(shot);
+        assert.ok(menuColours >= 8, `the menu looks blank (${menuColours} colours)`);
+        assert.ok(await page.locator('#loading.done').count() === 1, 'the loading indicator is still up');
+
+        const play = await toPage(384, 540);
+        await page.touchscreen.tap(play.x, play.y);
+        await waitForScene((s) => s !== kMenu, 'play was tapped');
+        // A new game may open on the story: its Next button leads to the level.
+        const next = await toPage(601, 1200);
+        const deadline = Date.now() + 30000;
+        while ((await scene()) !== kLevel) {
+            assert.ok(Date.now() < deadline, `the level did not start (scene ${await scene()})`);
+            await page.touchscreen.tap(next.x, next.y);
+            await page.waitForTimeout(400);
+        }
+        const centre = await toPage(384, 640);
+        const above = await toPage(384, 340);
+        await page.waitForTimeout(500);
+        await swipe(centre, above);
+        await page.waitForTimeout(1000);
+        assert.equal(await scene(), kLevel);
+        const levelColours = await colours(await page.screenshot());
+        assert.ok(levelColours >= 8, `the level looks blank (${levelColours} colours)`);
+
+        await page.evaluate(() => Module.ruvaStorage.settled());
+        const before = await saves();
+        assert.ok(before['sl.kfd'], 'no progress file was saved');
+        // A reload that lost the saves would start from the fresh state again.
+        assert.notDeepEqual(before, fresh, 'playing saved nothing');
+        assert.deepEqual(await savedInIndexedDb(), before, 'IndexedDB lags behind the data folder');
+
+        await open(true);
+        assert.equal(await scene(), kMenu);
+        const afterReload = await saves();
+        for (const name of kSaveFiles) {
+            assert.equal(afterReload[name], before[name], `${name} changed across the reload`);
+        }
+    } catch (error) {
+        failWithLog(error);
+    }
+});
+
+test('the picture comes back after the browser takes the GL context away', async () => {
+    try {
+        await open(false);
+        await page.evaluate(() => {
+            const gl = document.getElementById('canvas').getContext('webgl2');
+            window.ruvaLoseContext = gl.getExtension('WEBGL_lose_context');
+            window.ruvaLoseContext.loseContext();
+        });
+        await page.waitForFunction(() => document.getElementById('canvas').getContext('webgl2').isContextLost());
+        await page.waitForTimeout(300);
+        await page.evaluate(() => window.ruvaLoseContext.restoreContext());
+        await page.waitForFunction(() => !document.getElementById('canvas').getContext('webgl2').isContextLost());
+        await page.waitForTimeout(800);
+        const restored = await colours(await page.screenshot());
+        assert.ok(restored >= 8, `the menu stays blank after the context came back (${restored} colours)`);
+    } catch (error) {
+        failWithLog(error);
+    }
+});
