@@ -359,6 +359,7 @@ void LevelContoller::ShowLosePanel(bool isTimeEnd, int dieNum) {
         return;
     }
     _isShowedLosePanel = true;
+    _loseCause = isTimeEnd ? kLoseTime : dieNum;
     CloseOpenWindows();
     MusicPause();
     _gameIsEnd = true;
@@ -744,6 +745,7 @@ void LevelContoller::Describe(nlohmann::json& out) const {
     out["gameIsEnd"] = _gameIsEnd;
     out["won"] = _isHeroOnExit;
     out["lost"] = _isShowedLosePanel;
+    out["loseCause"] = _loseCause;
     out["goldKeys"] = _goldKeyCollected;
     out["totalTime"] = _totalTime;
     out["timeOnGoing"] = _timeOnGoing;

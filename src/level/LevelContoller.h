@@ -208,6 +208,7 @@ private:
     bool _inited = false;
     bool _inRestartDo = false;
     bool _isShowedLosePanel = false;
+    int _loseCause = 0;  // what lost the round (kLoseTime, ...), for the state dump
     bool _isHeroOnExit = false;
     bool _taskPanelShowed = false;
     bool _heroChangerPanelShowed = false;
