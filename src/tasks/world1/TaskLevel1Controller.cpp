@@ -259,10 +259,10 @@ TaskLevelTitles TaskLevel1Controller::GetWorldTitles() {
     if (episode < 1 || episode > 7) {
         return {RuvaLife::GetString("Episode", "Эпизод"), RuvaLife::GetString("..", "..")};
     }
-    const std::string num = " " + std::to_string(episode);
     const Bilingual& desc = kEpisodeDescs[static_cast<std::size_t>(episode - 1)];
-    return {RuvaLife::GetString("Episode" + num, "Эпизод" + num),
-            RuvaLife::GetString(desc.en, desc.ru)};
+    std::string title = RuvaLife::GetString("Episode ", "Эпизод ");
+    title.append(std::to_string(episode));
+    return {title, RuvaLife::GetString(desc.en, desc.ru)};
 }
 
 void TaskLevel1Controller::BeforeTaskDialog(TaskModel& task) {
