@@ -633,6 +633,9 @@ void Build::WireWorld1Script() {
     TaskLevel1Controller& s = *_script;
     s.Bubble1 = &MakeBubble("Bubble1");
     s.Bubble2 = &MakeBubble("Bubble2");
+    s.PercHeroPic = "portrait:rich";
+    s.PercHeroJackPic = "portrait:jack";
+    s.PercNonePic = "portrait:none";
     for (int i = 0; i < TaskLevel1Controller::kPercCount; ++i) {
         s.PercPics[static_cast<size_t>(i)] = "portrait:perc" + std::to_string(i + 1);
     }
