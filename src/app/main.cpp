@@ -9,6 +9,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameScenes.h"
+#include "app/autoplay/AutoplayBot.h"
 #include "app/level/LevelData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -59,8 +60,18 @@ int RunHeadless(const CommandLine& options, engine::Engine& engine,
         frames = replay != nullptr ? static_cast<long>(replay->frames.size()) : 600;
     }
     engine::InputRecording* recordTo = options.record.empty() ? nullptr : &record;
-    engine::HeadlessRunner runner(engine.loop(), options.fixedDt);
-    runner.Run(frames, replay, recordTo);
+    bool reachedEnd = true;
+    if (options.autoplay) {
+        // The walkthrough bot plays instead of the recording; the frame count is its budget.
+        AutoplayBot bot(engine.loop(), options.fixedDt);
+        const AutoplayReport report =
+            bot.Run(options.frames < 0 ? AutoplayBot::kDefaultFrames : frames, recordTo);
+        std::fputs((report.ToJson().dump(2) + "\n").c_str(), stdout);
+        reachedEnd = report.theEnd;
+    } else {
+        engine::HeadlessRunner runner(engine.loop(), options.fixedDt);
+        runner.Run(frames, replay, recordTo);
+    }
     if (!options.record.empty() && !record.Save(options.record)) {
         return Fail("cannot write the recording " + options.record.string(), 1);
     }
@@ -68,7 +79,7 @@ int RunHeadless(const CommandLine& options, engine::Engine& engine,
         !engine::StateDump::Write(options.dumpState, engine::SceneManager::GetActiveScene())) {
         return Fail("cannot write the state dump " + options.dumpState.string(), 1);
     }
-    return 0;
+    return reachedEnd ? 0 : 3;
 }
 
 }  // namespace

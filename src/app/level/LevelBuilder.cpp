@@ -631,6 +631,7 @@ DialogBubbleLogic& Build::MakeBubble(const std::string& name) {
 // "FognersForEpisode4", "PercHarbosBata", "CityHallFlag1", "PercGamin", ...).
 void Build::WireWorld1Script() {
     TaskLevel1Controller& s = *_script;
+    s.ObjectWithItems = _level;
     s.Bubble1 = &MakeBubble("Bubble1");
     s.Bubble2 = &MakeBubble("Bubble2");
     s.PercHeroPic = "portrait:rich";

@@ -1,0 +1,81 @@
+#include "app/autoplay/AutoplayTapper.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/core/UiButton.h"
+#include "engine/core/UiImage.h"
+#include "engine/core/UiRect.h"
+#include "engine/core/UiSystem.h"
+
+namespace {
+
+bool Named(const engine::UiButton& button, const std::string& name) {
+    if (button.gameObject().name() == name) {
+        return true;
+    }
+    const engine::Transform* parent = button.transform().parent();
+    return parent != nullptr && parent->gameObject().name() == name;
+}
+
+bool Under(const engine::UiButton& button, const std::string& under) {
+    for (const engine::Transform* t = button.transform().parent(); t != nullptr; t = t->parent()) {
+        if (t->gameObject().name() == under) {
+            return true;
+        }
+    }
+    return false;
+}
+
+glm::vec2 CentreWorking(const engine::UiButton& button) {
+    const engine::UiRect* rect = button.gameObject().GetComponent<engine::UiRect>();
+    if (rect == nullptr) {
+        return glm::vec2(-1.0f);
+    }
+    const glm::vec4 r = rect->WorldRect();
+    return {r.x + r.z * 0.5f, r.y + r.w * 0.5f};
+}
+
+}  // namespace
+
+engine::UiButton* AutoplayTapper::Find(engine::Scene& scene, const std::string& name,
+                                       const std::string& under) {
+    for (engine::UiButton* button : scene.FindObjectsOfType<engine::UiButton>()) {
+        if (button->isActiveAndEnabled() && Named(*button, name) &&
+            (under.empty() || Under(*button, under))) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+bool AutoplayTapper::Tappable(engine::Scene& scene, const engine::UiButton& button) {
+    if (!button.interactable || !button.isActiveAndEnabled()) {
+        return false;
+    }
+    const engine::UiImage* hit = engine::UiSystem::HitTest(scene, CentreWorking(button));
+    return hit != nullptr && hit->gameObject().GetComponent<engine::UiButton>() == &button;
+}
+
+glm::vec2 AutoplayTapper::CentrePixels(const engine::UiButton& button) {
+    const glm::vec2 working = CentreWorking(button);
+    const float scale = static_cast<float>(engine::Screen::width()) / 768.0f;
+    return {working.x * scale, static_cast<float>(engine::Screen::height()) - working.y * scale};
+}
+
+std::vector<engine::InputFrame> AutoplayTapper::Tap(glm::vec2 pixels) {
+    engine::InputFrame press;
+    press.pointerHeld = true;
+    press.pointerPosition = pixels;
+    engine::InputFrame release;
+    release.pointerPosition = pixels;
+    return {press, release};
+}
+
+std::vector<engine::InputFrame> AutoplayTapper::Key(engine::KeyCode key) {
+    engine::InputFrame down;
+    down.pressed = {key};
+    engine::InputFrame up;
+    up.released = {key};
+    return {down, up};
+}

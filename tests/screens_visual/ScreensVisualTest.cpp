@@ -1,0 +1,366 @@
+// The game's screens as a player sees them, drawn by the real renderer in a real window (run
+// under xvfb-run): menu, story, the level's intro, play, dialog, windows and panels, in both
+// languages. Each picture must show something and differ from the others. With
+// RUVA_SCREENSHOTS_DIR set, the pictures are also saved there (scripts/screenshots.sh).
+#ifdef RUVA_HAS_DESKTOP
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#define STB_IMAGE_RESIZE_STATIC
+#define STB_IMAGE_RESIZE_IMPLEMENTATION
+#include <stb_image_resize.h>
+
+#include "app/GameScenes.h"
+#include "app/autoplay/AutoplayMaze.h"
+#include "app/autoplay/AutoplayTapper.h"
+#include "app/level/LevelData.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/desktop/DesktopWindow.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
+#include "framework/file_system/FileManager.h"
+#include "level/HeroMan.h"
+#include "level/LevelContoller.h"
+#include "state/RuvaLife.h"
+#include "tasks/TaskController.h"
+#include "tasks/TaskDotLogic.h"
+#include "ui/level/ActionBigQuestPlaceUI.h"
+#include "ui/level/ActionInventoryPlaceUI.h"
+#include "ui/level/ActionTaskDialogUI.h"
+#include "ui/level/ActionTaskUI.h"
+#include "ui/level/LevelUiHub.h"
+#include "ui/level/PanelActionUI.h"
+#include "ui/level/PanelLoseUI.h"
+#include "ui/level/PanelPauseUI.h"
+#include "ui/level/PanelWinUI.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 30.0;
+// Drawn at 576 x 960 (fits the 1024-pixel-high virtual screen), kept at 384 x 640.
+constexpr glm::ivec2 kWindow{576, 960};
+constexpr int kKeptWidth = 384;
+constexpr int kKeptHeight = 640;
+// The first task of a new game: the helper at the start, whose dialog opens on arrival.
+constexpr int kFirstTask = 16;
+constexpr int kWorld = 1;
+
+// A picture saved for a screen, and whether the screen shows words (so the language shows).
+struct Shot {
+    std::string name;
+    engine::Image image;
+    bool hasText = true;
+};
+
+// Distinct RGB colours, counted up to `limit`.
+int Colours(const engine::Image& image, int limit) {
+    std::set<std::uint32_t> seen;
+    for (std::size_t i = 0; i + 3 < image.rgba.size() && static_cast<int>(seen.size()) < limit;
+         i += 4) {
+        seen.insert(image.rgba[i] | image.rgba[i + 1] << 8 | image.rgba[i + 2] << 16);
+    }
+    return static_cast<int>(seen.size());
+}
+
+// The share of pixels whose colour differs noticeably between two pictures of one size.
+double Difference(const engine::Image& a, const engine::Image& b) {
+    long changed = 0;
+    for (std::size_t i = 0; i + 3 < a.rgba.size(); i += 4) {
+        int sum = 0;
+        for (std::size_t c = 0; c < 3; ++c) {
+            sum += std::abs(static_cast<int>(a.rgba[i + c]) - static_cast<int>(b.rgba[i + c]));
+        }
+        changed += sum > 48 ? 1 : 0;
+    }
+    return static_cast<double>(changed) / static_cast<double>(a.rgba.size() / 4);
+}
+
+engine::Image Shrink(const engine::Image& image) {
+    engine::Image out(kKeptWidth, kKeptHeight);
+    stbir_resize_uint8(image.rgba.data(), image.width, image.height, 0, out.rgba.data(), out.width,
+                       out.height, 0, 4);
+    return out;
+}
+
+engine::KeyCode ArrowOf(HeroMoveDirection dir) {
+    switch (dir) {
+        case HeroMoveDirection::Up:
+            return engine::KeyCode::UpArrow;
+        case HeroMoveDirection::Right:
+            return engine::KeyCode::RightArrow;
+        case HeroMoveDirection::Down:
+            return engine::KeyCode::DownArrow;
+        default:
+            return engine::KeyCode::LeftArrow;
+    }
+}
+
+glm::vec2 Ground(const engine::Component& c) {
+    const glm::vec3 p = c.transform().position();
+    return {p.x, p.z};
+}
+
+// One window and renderer for the whole test; a fresh engine and new game per language.
+class ScreensVisualTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (std::getenv("DISPLAY") == nullptr) {
+            GTEST_SKIP() << "needs a display: run under xvfb-run -a";
+        }
+        setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
+        _dir =
+            std::filesystem::temp_directory_path() / ("ruva-screens-" + std::to_string(getpid()));
+        std::filesystem::remove_all(_dir);
+        ASSERT_TRUE(_window.Open("Ruva Life screens", kWindow));
+        ASSERT_TRUE(_renderer.Init());
+        const auto level =
+            LevelData::Load(std::filesystem::path(RUVA_CONTENT) / "world1" / "level.json");
+        ASSERT_TRUE(level) << level.error;
+        _level = *level.data;
+    }
+
+    void TearDown() override {
+        EndGame();
+        std::error_code ec;
+        std::filesystem::remove_all(_dir, ec);
+    }
+
+    // A new game in `language`, started on the main menu as the program starts it.
+    void NewGame(GameLanguages language, const std::string& tag) {
+        EndGame();
+        RuvaLife::ResetProcessState();
+        _engine = std::make_unique<engine::Engine>(engine::EngineSettings{_dir / tag, {}, 1});
+        FileManager::SetFolder(&_engine->dataFolder());
+        RuvaLife::SetLanguage(language);
+        GameScenes::Register(_level);
+        engine::SceneManager::LoadScene(RuvaLife::kMenuScene);
+        engine::SceneManager::ApplyPending();
+    }
+
+    void EndGame() {
+        if (_engine == nullptr) {
+            return;
+        }
+        engine::SceneManager::Reset();
+        RuvaLife::ResetProcessState();
+        FileManager::SetFolder(nullptr);
+        _engine.reset();
+    }
+
+    engine::Scene& scene() { return *engine::SceneManager::GetActiveScene(); }
+    void Frame(const engine::InputFrame& input = {}) { _engine->loop().Frame(kFrame, input); }
+    void Run(double seconds) {
+        for (double t = 0.0; t < seconds; t += kFrame) {
+            Frame();
+        }
+    }
+    void Play(const std::vector<engine::InputFrame>& frames) {
+        for (const engine::InputFrame& f : frames) {
+            Frame(f);
+        }
+    }
+    void PressKey(engine::KeyCode key) { Play(AutoplayTapper::Key(key)); }
+    // Taps the shown button called `name` (inside `under` when given); false when it is not
+    // on screen.
+    bool Tap(const std::string& name, const std::string& under = {}) {
+        engine::UiButton* button = AutoplayTapper::Find(scene(), name, under);
+        if (button == nullptr) {
+            return false;
+        }
+        Play(AutoplayTapper::Tap(AutoplayTapper::CentrePixels(*button)));
+        return true;
+    }
+    // Runs frames until `done` holds or `seconds` have passed.
+    bool RunUntil(const std::function<bool()>& done, double seconds) {
+        for (double t = 0.0; t < seconds && !done(); t += kFrame) {
+            Frame();
+        }
+        return done();
+    }
+
+    LevelContoller& level() { return *scene().FindObjectOfType<LevelContoller>(); }
+    PanelActionUI& hud() { return *scene().FindObjectOfType<LevelUiHub>()->PanelAction; }
+
+    // Leads the hero with arrow keys to the first task point, the way a player runs there,
+    // until its dialog opens.
+    bool RunToTheFirstDialog() {
+        auto* script = scene().FindObjectOfType<TaskController>();
+        TaskDotLogic* dot =
+            script != nullptr ? script->Flow().GetTaskDot(kWorld, kFirstTask) : nullptr;
+        if (dot == nullptr) {
+            return false;
+        }
+        const AutoplayMaze::Goal goal{Ground(*dot), dot->CanReactionInHeroMove};
+        for (int frame = 0; frame < 3000; ++frame) {
+            if (hud().Tasks->DialogUI->IsShowed) {
+                return true;
+            }
+            HeroMan* hero = level().Hero();
+            if (hero == nullptr || !level().HeroCanMove() ||
+                hero->LastMoveDir() != HeroMoveDirection::Idle || hero->InJump()) {
+                Frame();
+                continue;
+            }
+            const AutoplayMaze maze = AutoplayMaze::Read(scene());
+            const glm::vec2 at = Ground(*hero);
+            const AutoplayMaze::Exits exits{
+                hero->CanMove(HeroMoveDirection::Up), hero->CanMove(HeroMoveDirection::Right),
+                hero->CanMove(HeroMoveDirection::Down), hero->CanMove(HeroMoveDirection::Left)};
+            const AutoplayMaze::Route route = maze.Find(at, maze.NodeAt(at), exits, goal);
+            if (!route.found || route.first == HeroMoveDirection::Idle) {
+                Frame();
+                continue;
+            }
+            Play(AutoplayTapper::Key(ArrowOf(route.first)));
+        }
+        return false;
+    }
+
+    // The level loaded again, past its intro and first hint.
+    void RestartLevel() {
+        engine::SceneManager::LoadScene(RuvaLife::kLevelScene);
+        engine::SceneManager::ApplyPending();
+        Run(2.0);
+        EXPECT_TRUE(Tap("NextBtn", "Tutorial"));
+        Run(0.5);
+    }
+
+    // Draws the active scene and keeps the picture under `name`.
+    void Capture(std::vector<Shot>& shots, const std::string& name, bool hasText = true) {
+        _renderer.Render(&scene(), _window.gameArea(), _window.framebufferSize());
+        shots.push_back({name, Shrink(engine::Screenshot::Read(_window.gameArea())), hasText});
+        _window.SwapBuffers();
+    }
+
+    // Every screen of the walk through a new game, in the order a player meets them.
+    void TakeAll(GameLanguages language, const std::string& tag, std::vector<Shot>& shots) {
+        NewGame(language, tag);
+        Run(1.0);
+        Capture(shots, "menu");
+
+        ASSERT_TRUE(Tap("PlayBtn"));
+        ASSERT_TRUE(RunUntil([&] { return scene().buildIndex() == RuvaLife::kStoryScene; }, 3));
+        Run(1.5);
+        Capture(shots, "story");
+
+        ASSERT_TRUE(Tap("NextBtn"));
+        ASSERT_TRUE(RunUntil([&] { return scene().buildIndex() == RuvaLife::kLevelScene; }, 3));
+        Run(0.5);
+        Capture(shots, "level-intro");
+        Run(1.5);
+        // The first hint waits on the start point; the player sends it away.
+        EXPECT_TRUE(Tap("NextBtn", "Tutorial"));
+        Run(0.5);
+        // The HUD carries no words, so the running level looks alike in both languages.
+        Capture(shots, "level-running", false);
+
+        PressKey(engine::KeyCode::I);
+        Run(0.6);
+        EXPECT_TRUE(hud().InventoryPlace->IsShowed);
+        Capture(shots, "inventory");
+        PressKey(engine::KeyCode::Escape);
+        Run(0.6);
+
+        PressKey(engine::KeyCode::Escape);
+        Run(0.6);
+        EXPECT_TRUE(scene().FindObjectOfType<LevelUiHub>()->PanelPause->IsShowed);
+        Capture(shots, "pause");
+        PressKey(engine::KeyCode::Escape);
+        Run(0.5);
+
+        ASSERT_TRUE(RunToTheFirstDialog());
+        Run(1.0);
+        Capture(shots, "dialog");
+        // Read to its end with the space key, the dialog gives the first quest.
+        for (int press = 0; press < 100 && hud().Tasks->DialogUI->IsShowed; ++press) {
+            PressKey(engine::KeyCode::Space);
+            Run(0.2);
+        }
+        EXPECT_FALSE(hud().Tasks->DialogUI->IsShowed);
+        Run(1.0);
+
+        PressKey(engine::KeyCode::Q);
+        Run(0.6);
+        EXPECT_TRUE(hud().BigQuestPlace->IsShowed);
+        Capture(shots, "quest-log");
+
+        // The end panels need the exit or a fall, far away for a new game: the controller's
+        // own reports stand in for the hero reaching them, each in a level started afresh.
+        RestartLevel();
+        level().OnHeroInExit();
+        Run(1.6);
+        EXPECT_TRUE(scene().FindObjectOfType<LevelUiHub>()->PanelWin->IsShowed);
+        Capture(shots, "win");
+
+        RestartLevel();
+        level().OnHeroDie(LevelContoller::kLoseCaught);
+        Run(1.6);
+        EXPECT_TRUE(scene().FindObjectOfType<LevelUiHub>()->PanelLose->IsShowed);
+        Capture(shots, "lose");
+    }
+
+    // Writes the pictures into $RUVA_SCREENSHOTS_DIR, when it is set, as NAME-LANG.png.
+    void Save(const std::vector<Shot>& shots, const std::string& tag) {
+        const char* dir = std::getenv("RUVA_SCREENSHOTS_DIR");
+        if (dir == nullptr || *dir == '\0') {
+            return;
+        }
+        std::filesystem::create_directories(dir);
+        for (const Shot& shot : shots) {
+            const auto file = std::filesystem::path(dir) / (shot.name + "-" + tag + ".png");
+            EXPECT_TRUE(engine::Screenshot::WritePng(file, shot.image)) << file;
+        }
+    }
+
+    std::filesystem::path _dir;
+    engine::DesktopWindow _window;
+    engine::Renderer _renderer;
+    LevelData _level;
+    std::unique_ptr<engine::Engine> _engine;
+};
+
+// Each screen shows a picture, not a cleared frame, and no two screens look alike.
+void ExpectDistinctScreens(const std::vector<Shot>& shots) {
+    for (const Shot& shot : shots) {
+        EXPECT_GE(Colours(shot.image, 64), 64) << shot.name << " looks blank";
+    }
+    for (std::size_t i = 0; i < shots.size(); ++i) {
+        for (std::size_t j = i + 1; j < shots.size(); ++j) {
+            EXPECT_GT(Difference(shots[i].image, shots[j].image), 0.02)
+                << shots[i].name << " and " << shots[j].name << " look alike";
+        }
+    }
+}
+
+TEST_F(ScreensVisualTest, EveryScreenInBothLanguagesShowsItselfAndDiffersFromTheOthers) {
+    std::vector<Shot> english;
+    std::vector<Shot> russian;
+    ASSERT_NO_FATAL_FAILURE(TakeAll(GameLanguages::English, "en", english));
+    Save(english, "en");
+    ASSERT_NO_FATAL_FAILURE(TakeAll(GameLanguages::Russian, "ru", russian));
+    Save(russian, "ru");
+    ASSERT_EQ(english.size(), 10u);
+    ASSERT_EQ(russian.size(), english.size());
+    ExpectDistinctScreens(english);
+    ExpectDistinctScreens(russian);
+    for (std::size_t i = 0; i < english.size(); ++i) {
+        if (english[i].hasText) {
+            EXPECT_GT(Difference(english[i].image, russian[i].image), 0.002)
+                << english[i].name << " shows the same words in both languages";
+        }
+    }
+}
+
+}  // namespace
+#endif
