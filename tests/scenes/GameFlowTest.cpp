@@ -13,6 +13,7 @@
 #include "ui/level/LevelUiHub.h"
 #include "ui/level/PanelActionUI.h"
 #include "ui/level/PanelPauseUI.h"
+#include "ui/level/PanelTutorialUI.h"
 #include "ui/widgets/ImageButtonUI.h"
 
 namespace {
@@ -49,9 +50,13 @@ TEST_F(GameFlowTest, MenuStoryLevelAndBackToTheMenuByTapsAlone) {
     ASSERT_NE(Level(), nullptr);
     EXPECT_TRUE(Level()->IsGameOnPause()) << "the intro holds the level";
     Run(1.7);
+    // The first hint comes once the intro card has gone, and holds the round in its turn.
+    LevelUiHub& ui = Get<LevelUiHub>();
+    ASSERT_TRUE(ui.PanelTutorialIsShowed());
+    ASSERT_TRUE(TapButton(ui.PanelTutorial->NextBtn->gameObject()));
+    Frame();
     ASSERT_FALSE(Level()->IsGameOnPause());
 
-    LevelUiHub& ui = Get<LevelUiHub>();
     ASSERT_TRUE(TapButton(*ui.PanelAction->gameObject().FindChild("PauseBtn")));
     ASSERT_TRUE(ui.PanelPause->IsShowed);
     ASSERT_TRUE(TapButton(ui.PanelPause->ExitBtn->gameObject()));
@@ -65,6 +70,11 @@ TEST_F(GameFlowTest, MenuStoryLevelAndBackToTheMenuByTapsAlone) {
     ASSERT_EQ(SceneIndex(), RuvaLife::kLevelScene);
     Run(1.7);
     ASSERT_NE(Level(), nullptr);
+    LevelUiHub& again = Get<LevelUiHub>();
+    if (again.PanelTutorialIsShowed()) {
+        ASSERT_TRUE(TapButton(again.PanelTutorial->NextBtn->gameObject()));
+        Frame();
+    }
     EXPECT_FALSE(Level()->IsGameOnPause());
     EXPECT_EQ(AnalyticsEvents(), 2) << "one \"Start world\" per level start";
 }

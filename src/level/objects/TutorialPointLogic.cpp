@@ -13,8 +13,9 @@ void TutorialPointLogic::OnTutorial() {
     }
 }
 
-void TutorialPointLogic::OnTriggerEnter(engine::Collider& other) {
-    if (_activated || LevelObjectHelpers::HeroOf(other) == nullptr) {
+void TutorialPointLogic::TryShow(engine::Collider& other) {
+    if (_activated || LevelObjectHelpers::HeroOf(other) == nullptr ||
+        (_controller != nullptr && _controller->IsGameNotUpdating())) {
         return;
     }
     _activated = true;

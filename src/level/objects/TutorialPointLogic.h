@@ -12,9 +12,13 @@ public:
     void OnTutorial();
 
     void Start() override;
-    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerEnter(engine::Collider& other) override { TryShow(other); }
+    void OnTriggerStay(engine::Collider& other) override { TryShow(other); }
 
 private:
+    // A hint waits while the round is paused (the intro card is up), so the two never overlap.
+    void TryShow(engine::Collider& other);
+
     LevelContoller* _controller = nullptr;
     bool _activated = false;
 };
