@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/scenes/UiFactory.h"
-#include "app/scenes/UiStyle.h"
 #include "engine/core/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -16,6 +15,7 @@
 #include "scenes/PanelRateUI.h"
 #include "ui/widgets/ImageButtonUI.h"
 #include "ui/widgets/ToggleImageButtonUI.h"
+#include "ui/widgets/UiStyle.h"
 
 namespace {
 

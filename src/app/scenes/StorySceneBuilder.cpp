@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/scenes/UiFactory.h"
-#include "app/scenes/UiStyle.h"
 #include "engine/core/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -18,6 +17,7 @@
 #include "scenes/StoryEpisode7.h"
 #include "scenes/StoryEpisode8.h"
 #include "ui/widgets/ImageButtonUI.h"
+#include "ui/widgets/UiStyle.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "app/scenes/UiFactory.h"
 
-#include "app/scenes/UiStyle.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/UiButton.h"
@@ -12,6 +11,7 @@
 #include "ui/widgets/LoadingImgUI.h"
 #include "ui/widgets/SubstrateUI.h"
 #include "ui/widgets/ToggleImageButtonUI.h"
+#include "ui/widgets/UiStyle.h"
 
 namespace {
 

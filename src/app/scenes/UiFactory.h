@@ -9,8 +9,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
-#include "app/scenes/UiStyle.h"
 #include "engine/core/UiText.h"
+#include "ui/widgets/UiStyle.h"
 
 namespace engine {
 class GameObject;

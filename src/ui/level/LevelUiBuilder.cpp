@@ -42,7 +42,7 @@
 namespace {
 
 using Kind = UiMotionUI::Kind;
-using S = LevelUiStyle;
+using S = UiStyle;
 using T = LevelUiTexts;
 
 constexpr int kHudOrder = 10;
@@ -319,7 +319,7 @@ void Builder::BuildInventory(PanelActionUI& action) {
             &f.Image(back.gameObject(), "Pic", {30.0f, 18.0f}, {120.0f, 120.0f}, {}, S::Light);
         cell.PicImg->preserveAspect = true;
         cell.Title = &f.Text(back.gameObject(), "Title", {8.0f, 144.0f}, {164.0f, 64.0f},
-                             S::SmallSize, S::Ink);
+                             S::RowSize, S::Ink);
     }
     inventory.CellItemPlacer = &placer;
     f.IconButton(card, "CloseBtn", {568.0f, -28.0f}, 96.0f, S::Danger, "ui-close",
@@ -343,7 +343,7 @@ void Builder::BuildQuestLog(PanelActionUI& action) {
         f.Image(back.gameObject(), "Mark", {16.0f, 22.0f}, {56.0f, 56.0f},
                 completed ? "quest-check" : S::Circle, completed ? S::Light : S::Secondary);
         ui.TitleTxt =
-            &f.Text(back.gameObject(), "Title", {88.0f, 8.0f}, {472.0f, 84.0f}, S::SmallSize,
+            &f.Text(back.gameObject(), "Title", {88.0f, 8.0f}, {472.0f, 84.0f}, S::RowSize,
                     completed ? S::Light : S::Ink, engine::TextAlign::MiddleLeft);
         return &ui;
     };
@@ -418,7 +418,7 @@ void Builder::BuildControls() {
                     i == 0 ? std::function<void()>([p] { p->SetCheck1On(); })
                            : std::function<void()>([p] { p->SetCheck2On(); }));
         auto& desc = f.Text(card, "Desc" + std::to_string(i + 1) + "Txt", {164.0f, y + 12.0f},
-                            {464.0f, 252.0f}, S::SmallSize, S::Ink, engine::TextAlign::MiddleLeft);
+                            {464.0f, 252.0f}, S::RowSize, S::Ink, engine::TextAlign::MiddleLeft);
         (i == 0 ? controls.Check1Btn : controls.Check2Btn) = &check;
         (i == 0 ? controls.Desc1Txt : controls.Desc2Txt) = &desc;
     }

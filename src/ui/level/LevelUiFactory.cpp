@@ -55,10 +55,9 @@ engine::UiImage& LevelUiFactory::Image(engine::GameObject& parent, const std::st
 engine::GameObject& LevelUiFactory::Panel(engine::GameObject& parent, const std::string& name,
                                           glm::vec2 pos, glm::vec2 size, glm::vec4 color) {
     engine::GameObject& panel = Child(parent, name, pos, size);
-    Image(panel, "Shade", kShadowOffset * 2.0f, size, LevelUiStyle::Rounded, LevelUiStyle::Shadow);
-    Image(panel, "Rim", {-6.0f, -6.0f}, size + 12.0f, LevelUiStyle::Rounded,
-          LevelUiStyle::PanelEdge, true);
-    Image(panel, "Body", {0.0f, 0.0f}, size, LevelUiStyle::Rounded, color);
+    Image(panel, "Shade", kShadowOffset * 2.0f, size, UiStyle::Rounded, UiStyle::Shadow);
+    Image(panel, "Rim", {-6.0f, -6.0f}, size + 12.0f, UiStyle::Rounded, UiStyle::PanelEdge, true);
+    Image(panel, "Body", {0.0f, 0.0f}, size, UiStyle::Rounded, color);
     return panel;
 }
 
@@ -78,7 +77,7 @@ std::pair<engine::UiText*, engine::UiText*> LevelUiFactory::Shadowed(engine::Gam
                                                                      float fontSize,
                                                                      glm::vec4 color) {
     engine::UiText& back =
-        Text(parent, name + "Back", pos + kShadowOffset, size, fontSize, LevelUiStyle::Shadow);
+        Text(parent, name + "Back", pos + kShadowOffset, size, fontSize, UiStyle::Shadow);
     engine::UiText& front = Text(parent, name, pos, size, fontSize, color);
     return {&back, &front};
 }
@@ -86,7 +85,7 @@ std::pair<engine::UiText*, engine::UiText*> LevelUiFactory::Shadowed(engine::Gam
 engine::UiImage& LevelUiFactory::Plate(engine::GameObject& object, const std::string& sprite,
                                        glm::vec4 color, std::function<void()> onClick) {
     const glm::vec2 size = object.GetComponent<engine::UiRect>()->size;
-    Image(object, "Shade", kShadowOffset, size, sprite, LevelUiStyle::Shadow);
+    Image(object, "Shade", kShadowOffset, size, sprite, UiStyle::Shadow);
     engine::UiImage& plate = Image(object, "Plate", {0.0f, 0.0f}, size, sprite, color, true);
     plate.gameObject().AddComponent<engine::UiButton>().onClick = std::move(onClick);
     return plate;
@@ -96,12 +95,12 @@ ImageButtonUI& LevelUiFactory::Button(engine::GameObject& parent, const std::str
                                       glm::vec2 pos, glm::vec2 size, glm::vec4 color,
                                       const Caption& caption, std::function<void()> onClick) {
     engine::GameObject& object = Child(parent, name, pos, size);
-    Plate(object, LevelUiStyle::Raised, color, std::move(onClick));
+    Plate(object, UiStyle::Raised, color, std::move(onClick));
     auto& picture = object.AddComponent<ImageButtonUI>();
     picture.SpriteEn = ImageButtonUI::TextSprite(caption.en);
     picture.SpriteRu = ImageButtonUI::TextSprite(caption.ru);
     picture.Img = &Image(object, "Caption", glm::vec2(kCaptionMargin), size - 2.0f * kCaptionMargin,
-                         picture.SpriteEn, LevelUiStyle::Light);
+                         picture.SpriteEn, UiStyle::Light);
     picture.Img->preserveAspect = true;
     return picture;
 }
@@ -110,11 +109,11 @@ ImageButtonUI& LevelUiFactory::IconButton(engine::GameObject& parent, const std:
                                           glm::vec2 pos, float size, glm::vec4 color,
                                           const std::string& icon, std::function<void()> onClick) {
     engine::GameObject& object = Child(parent, name, pos, glm::vec2(size));
-    Plate(object, LevelUiStyle::Circle, color, std::move(onClick));
+    Plate(object, UiStyle::Circle, color, std::move(onClick));
     auto& picture = object.AddComponent<ImageButtonUI>();
     picture.SpriteEn = picture.SpriteRu = icon;
     picture.Img = &Image(object, "Icon", glm::vec2(size * 0.2f), glm::vec2(size * 0.6f), icon,
-                         LevelUiStyle::Light);
+                         UiStyle::Light);
     picture.Img->preserveAspect = true;
     return picture;
 }
@@ -123,8 +122,8 @@ ImageButtonUI& LevelUiFactory::Notice(engine::GameObject& parent, const std::str
                                       glm::vec2 pos, glm::vec2 size, const Caption& caption,
                                       std::function<void()> onClick) {
     engine::GameObject& object = Child(parent, name, pos, size);
-    engine::UiImage& plaque = Image(object, "Plaque", {0.0f, 0.0f}, size, LevelUiStyle::Rounded,
-                                    LevelUiStyle::Plaque, onClick != nullptr);
+    engine::UiImage& plaque = Image(object, "Plaque", {0.0f, 0.0f}, size, UiStyle::Rounded,
+                                    UiStyle::Plaque, onClick != nullptr);
     if (onClick) {
         plaque.gameObject().AddComponent<engine::UiButton>().onClick = std::move(onClick);
     }
@@ -132,7 +131,7 @@ ImageButtonUI& LevelUiFactory::Notice(engine::GameObject& parent, const std::str
     picture.SpriteEn = ImageButtonUI::TextSprite(caption.en);
     picture.SpriteRu = ImageButtonUI::TextSprite(caption.ru);
     picture.Img = &Image(object, "Caption", glm::vec2(kCaptionMargin), size - 2.0f * kCaptionMargin,
-                         picture.SpriteEn, LevelUiStyle::Gold);
+                         picture.SpriteEn, UiStyle::Gold);
     picture.Img->preserveAspect = true;
     object.SetActive(false);
     return picture;
@@ -142,12 +141,12 @@ ToggleImageButtonUI& LevelUiFactory::Check(engine::GameObject& parent, const std
                                            glm::vec2 pos, float size,
                                            std::function<void()> onClick) {
     engine::GameObject& object = Child(parent, name, pos, glm::vec2(size));
-    Plate(object, LevelUiStyle::Raised, LevelUiStyle::Light, std::move(onClick));
+    Plate(object, UiStyle::Raised, UiStyle::Light, std::move(onClick));
     auto& toggle = object.AddComponent<ToggleImageButtonUI>();
-    toggle.SpriteToggleOnEn = toggle.SpriteToggleOnRu = LevelUiStyle::CheckOn;
-    toggle.SpriteToggleOffEn = toggle.SpriteToggleOffRu = LevelUiStyle::CheckOff;
+    toggle.SpriteToggleOnEn = toggle.SpriteToggleOnRu = UiStyle::CheckOn;
+    toggle.SpriteToggleOffEn = toggle.SpriteToggleOffRu = UiStyle::CheckOff;
     toggle.Img =
-        &Image(object, "Mark", glm::vec2(10.0f), glm::vec2(size - 20.0f), {}, LevelUiStyle::Accent);
+        &Image(object, "Mark", glm::vec2(10.0f), glm::vec2(size - 20.0f), {}, UiStyle::Accent);
     return toggle;
 }
 
@@ -156,10 +155,10 @@ SubstrateUI& LevelUiFactory::Backdrop(engine::GameObject& canvas, const std::str
         Child(canvas, name, {0.0f, 0.0f}, DisplayHelper::WorkingScreenSize);
     auto& image = object.AddComponent<engine::UiImage>();
     image.raycastTarget = true;  // taps stop here instead of reaching the HUD below
-    image.color = glm::vec4(glm::vec3(LevelUiStyle::Backdrop), 0.0f);
+    image.color = glm::vec4(glm::vec3(UiStyle::Backdrop), 0.0f);
     auto& backdrop = object.AddComponent<SubstrateUI>();
     backdrop.Img = &image;
-    backdrop.Color = LevelUiStyle::Backdrop;
+    backdrop.Color = UiStyle::Backdrop;
     object.SetActive(false);
     return backdrop;
 }

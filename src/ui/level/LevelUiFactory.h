@@ -15,6 +15,7 @@
 #include "engine/core/UiText.h"
 #include "ui/level/LevelUiTexts.h"
 #include "ui/level/UiMotionUI.h"
+#include "ui/widgets/UiStyle.h"
 
 namespace engine {
 class Animator;
@@ -26,34 +27,6 @@ class UiImage;
 class ImageButtonUI;
 class SubstrateUI;
 class ToggleImageButtonUI;
-
-struct LevelUiStyle {
-    static constexpr glm::vec4 Primary{0.91f, 0.42f, 0.18f, 1.0f};
-    static constexpr glm::vec4 Secondary{0.96f, 0.63f, 0.22f, 1.0f};
-    static constexpr glm::vec4 Accent{0.40f, 0.63f, 0.29f, 1.0f};
-    static constexpr glm::vec4 Danger{0.84f, 0.27f, 0.24f, 1.0f};
-    static constexpr glm::vec4 Panel{1.0f, 0.96f, 0.88f, 1.0f};
-    static constexpr glm::vec4 PanelEdge{0.78f, 0.48f, 0.24f, 1.0f};
-    static constexpr glm::vec4 Plaque{0.36f, 0.20f, 0.10f, 0.78f};
-    static constexpr glm::vec4 Row{0.99f, 0.89f, 0.72f, 1.0f};
-    static constexpr glm::vec4 Ink{0.36f, 0.20f, 0.10f, 1.0f};
-    static constexpr glm::vec4 Gold{1.0f, 0.84f, 0.32f, 1.0f};
-    static constexpr glm::vec4 Light{1.0f, 1.0f, 1.0f, 1.0f};
-    static constexpr glm::vec4 Faded{1.0f, 1.0f, 1.0f, 0.35f};
-    static constexpr glm::vec4 Shadow{0.0f, 0.0f, 0.0f, 0.30f};
-    static constexpr glm::vec4 Backdrop{0.18f, 0.09f, 0.04f, 0.70f};
-    static constexpr glm::vec4 Black{0.0f, 0.0f, 0.0f, 1.0f};
-
-    static inline const std::string Rounded = "ui:panel";
-    static inline const std::string Raised = "ui:button";
-    static inline const std::string Circle = "ui:circle";
-    static inline const std::string CheckOn = "ui:check";
-    static inline const std::string CheckOff = "text:";
-
-    static constexpr float TitleSize = 56.0f;
-    static constexpr float BodySize = 30.0f;
-    static constexpr float SmallSize = 24.0f;
-};
 
 class LevelUiFactory {
 public:
@@ -70,7 +43,7 @@ public:
                            bool raycast = false);
     // A rounded panel with a darker rim; it stops taps.
     engine::GameObject& Panel(engine::GameObject& parent, const std::string& name, glm::vec2 pos,
-                              glm::vec2 size, glm::vec4 color = LevelUiStyle::Panel);
+                              glm::vec2 size, glm::vec4 color = UiStyle::Panel);
     engine::UiText& Text(engine::GameObject& parent, const std::string& name, glm::vec2 pos,
                          glm::vec2 size, float fontSize, glm::vec4 color,
                          engine::TextAlign align = engine::TextAlign::MiddleCenter);

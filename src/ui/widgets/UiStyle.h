@@ -1,5 +1,5 @@
-// The look shared by the menu, story and map screens: a warm palette, the shape sprites the
-// renderer draws (rounded panels, circles, check boxes) and the text sizes.
+// The look every screen shares (menu, story, map, the level's HUD and panels): a warm palette,
+// the shape sprites the renderer draws (rounded panels, circles, check boxes), text sizes.
 #pragma once
 
 #include <string>
@@ -20,6 +20,11 @@ struct UiStyle {
     static constexpr glm::vec4 PanelEdge{0.78f, 0.48f, 0.24f, 1.0f};
     static constexpr glm::vec4 Ink{0.36f, 0.20f, 0.10f, 1.0f};
     static constexpr glm::vec4 Light{1.0f, 1.0f, 1.0f, 1.0f};
+    static constexpr glm::vec4 Danger{0.84f, 0.27f, 0.24f, 1.0f};
+    static constexpr glm::vec4 Plaque{0.36f, 0.20f, 0.10f, 0.78f};
+    static constexpr glm::vec4 Row{0.99f, 0.89f, 0.72f, 1.0f};
+    static constexpr glm::vec4 Gold{1.0f, 0.84f, 0.32f, 1.0f};
+    static constexpr glm::vec4 Faded{1.0f, 1.0f, 1.0f, 0.35f};
     static constexpr glm::vec4 Shadow{0.0f, 0.0f, 0.0f, 0.30f};
     static constexpr glm::vec4 Backdrop{0.18f, 0.09f, 0.04f, 0.70f};
     static constexpr glm::vec4 Night{0.16f, 0.10f, 0.08f, 1.0f};
@@ -38,4 +43,6 @@ struct UiStyle {
     static constexpr float TitleSize = 56.0f;
     static constexpr float BodySize = 30.0f;
     static constexpr float SmallSize = 26.0f;
+    // List rows and hints in the level's windows.
+    static constexpr float RowSize = 24.0f;
 };
