@@ -284,7 +284,8 @@ void Build::MakeCamera() {
     const float pitch = glm::radians(_data.cameraPitch);
     obj.transform().SetRotation(
         engine::Rotation::LookRotation({-std::cos(pitch), -std::sin(pitch), 0.0f}));
-    obj.AddComponent<engine::Camera>();
+    // A narrow lens from 30 units away: the hero and the streets round him fill a phone screen.
+    obj.AddComponent<engine::Camera>().fieldOfView = 45.0f;
     _controller->CameraLogic = &obj.AddComponent<LevelCameraLogic>();
 }
 
