@@ -36,8 +36,8 @@ layout(location = 7) in vec4 iTint;
 uniform mat4 uViewProjection;
 uniform vec3 uEye;
 uniform vec3 uSun;
-uniform vec4 uFog;
 out vec4 vColor;
+out vec3 vToEye;
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPosition, 1.0);
@@ -48,18 +48,23 @@ void main() {
     float sun = max(dot(n, uSun), 0.0);
     vec3 ambient = mix(vec3(0.42, 0.4, 0.38), vec3(0.55, 0.6, 0.7), n.y * 0.5 + 0.5);
     vec3 lit = base * (ambient + vec3(1.0, 0.96, 0.88) * sun * 0.62);
-    float fog = clamp((length(toEye) - uFog.w * 0.6) / (uFog.w * 0.4), 0.0, 1.0);
-    vColor = vec4(mix(lit, uFog.rgb, fog * 0.8), iTint.a);
+    vColor = vec4(lit, iTint.a);
+    vToEye = toEye;
     gl_Position = uViewProjection * world;
 }
 )";
 
 const char* kMeshFragment = R"(#version 300 es
 precision mediump float;
+// Fog per fragment: a long road or a lawn has its corners far away, and fog taken at the
+// corners would grey the whole piece.
+uniform highp vec4 uFog;
 in vec4 vColor;
+in highp vec3 vToEye;
 out vec4 outColor;
 void main() {
-    outColor = vColor;
+    float fog = clamp((length(vToEye) - uFog.w * 0.6) / (uFog.w * 0.4), 0.0, 1.0);
+    outColor = vec4(mix(vColor.rgb, uFog.rgb, fog * 0.8), vColor.a);
 }
 )";
 
