@@ -36,8 +36,8 @@ layout(location = 7) in vec4 iTint;
 uniform mat4 uViewProjection;
 uniform vec3 uEye;
 uniform vec3 uSun;
+uniform vec4 uFog;
 out vec4 vColor;
-out vec3 vToEye;
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPosition, 1.0);
@@ -48,23 +48,18 @@ void main() {
     float sun = max(dot(n, uSun), 0.0);
     vec3 ambient = mix(vec3(0.42, 0.4, 0.38), vec3(0.55, 0.6, 0.7), n.y * 0.5 + 0.5);
     vec3 lit = base * (ambient + vec3(1.0, 0.96, 0.88) * sun * 0.62);
-    vColor = vec4(lit, iTint.a);
-    vToEye = toEye;
+    float fog = clamp((length(toEye) - uFog.w * 0.6) / (uFog.w * 0.4), 0.0, 1.0);
+    vColor = vec4(mix(lit, uFog.rgb, fog * 0.8), iTint.a);
     gl_Position = uViewProjection * world;
 }
 )";
 
 const char* kMeshFragment = R"(#version 300 es
 precision mediump float;
-// Fog per fragment: a long road or a lawn has its corners far away, and fog taken at the
-// corners would grey the whole piece.
-uniform highp vec4 uFog;
 in vec4 vColor;
-in highp vec3 vToEye;
 out vec4 outColor;
 void main() {
-    float fog = clamp((length(vToEye) - uFog.w * 0.6) / (uFog.w * 0.4), 0.0, 1.0);
-    outColor = vec4(mix(vColor.rgb, uFog.rgb, fog * 0.8), vColor.a);
+    outColor = vColor;
 }
 )";
 
@@ -298,10 +293,12 @@ void WorldRenderer::Draw(Scene& scene, const CameraView& view, QuadBatch& quads,
     _meshProgram.Set("uViewProjection", view.viewProjection);
     _meshProgram.Set("uEye", view.eye);
     _meshProgram.Set("uSun", glm::normalize(glm::vec3(0.35f, 1.0f, -0.45f)));
-    _meshProgram.Set("uFog", glm::vec4(glm::vec3(view.background), 120.0f));
     // Standing models first and the ground after them, so the depth test rejects the ground
-    // hidden behind buildings before it is shaded.
+    // hidden behind buildings before it is shaded. Fog is taken per vertex, so the ground
+    // (roads and lawns whose corners lie far away) goes without: it would grey whole pieces.
+    const glm::vec3 fogColor(view.background);
     for (bool ground : {false, true}) {
+        _meshProgram.Set("uFog", glm::vec4(fogColor, ground ? 1e6f : 120.0f));
         for (const auto& [name, batch] : batches) {
             const GpuMesh& mesh = Mesh(name);
             if (mesh.flat == ground) {
