@@ -93,24 +93,6 @@ engine::Image Shrink(const engine::Image& image) {
     return out;
 }
 
-engine::KeyCode ArrowOf(HeroMoveDirection dir) {
-    switch (dir) {
-        case HeroMoveDirection::Up:
-            return engine::KeyCode::UpArrow;
-        case HeroMoveDirection::Right:
-            return engine::KeyCode::RightArrow;
-        case HeroMoveDirection::Down:
-            return engine::KeyCode::DownArrow;
-        default:
-            return engine::KeyCode::LeftArrow;
-    }
-}
-
-glm::vec2 Ground(const engine::Component& c) {
-    const glm::vec3 p = c.transform().position();
-    return {p.x, p.z};
-}
-
 // One window and renderer for the whole test; a fresh engine and new game per language.
 class ScreensVisualTest : public testing::Test {
 protected:
@@ -201,7 +183,7 @@ protected:
         if (dot == nullptr) {
             return false;
         }
-        const AutoplayMaze::Goal goal{Ground(*dot), dot->CanReactionInHeroMove};
+        const AutoplayMaze::Goal goal{AutoplayMaze::GroundOf(*dot), dot->CanReactionInHeroMove};
         for (int frame = 0; frame < 3000; ++frame) {
             if (hud().Tasks->DialogUI->IsShowed) {
                 return true;
@@ -213,7 +195,7 @@ protected:
                 continue;
             }
             const AutoplayMaze maze = AutoplayMaze::Read(scene());
-            const glm::vec2 at = Ground(*hero);
+            const glm::vec2 at = AutoplayMaze::GroundOf(*hero);
             const AutoplayMaze::Exits exits{
                 hero->CanMove(HeroMoveDirection::Up), hero->CanMove(HeroMoveDirection::Right),
                 hero->CanMove(HeroMoveDirection::Down), hero->CanMove(HeroMoveDirection::Left)};
@@ -222,7 +204,7 @@ protected:
                 Frame();
                 continue;
             }
-            Play(AutoplayTapper::Key(ArrowOf(route.first)));
+            Play(AutoplayTapper::Arrow(route.first));
         }
         return false;
     }

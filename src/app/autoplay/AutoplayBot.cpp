@@ -40,24 +40,6 @@ constexpr int kMaxRefusals = 3;
 constexpr long kNoProgressFrames = 36000;
 constexpr std::size_t kLossPlacesKept = 8;
 
-engine::KeyCode ArrowOf(HeroMoveDirection dir) {
-    switch (dir) {
-        case HeroMoveDirection::Up:
-            return engine::KeyCode::UpArrow;
-        case HeroMoveDirection::Right:
-            return engine::KeyCode::RightArrow;
-        case HeroMoveDirection::Down:
-            return engine::KeyCode::DownArrow;
-        default:
-            return engine::KeyCode::LeftArrow;
-    }
-}
-
-glm::vec2 Ground(const engine::Component& c) {
-    const glm::vec3 p = c.transform().position();
-    return {p.x, p.z};
-}
-
 HeroMoveDirection FirstOpen(const AutoplayMaze::Exits& exits) {
     for (std::size_t e = 0; e < exits.size(); ++e) {
         if (exits[e]) {
@@ -276,7 +258,7 @@ bool AutoplayBot::LevelPanels(engine::Scene& scene, LevelContoller& level) {
             _restartPending = true;
             // The next ways keep clear of where the hero was lost, while there are others.
             if (level.Hero() != nullptr) {
-                _lossPlaces.push_back(Ground(*level.Hero()));
+                _lossPlaces.push_back(AutoplayMaze::GroundOf(*level.Hero()));
             }
             if (_lossPlaces.size() > kLossPlacesKept) {
                 _lossPlaces.erase(_lossPlaces.begin());
@@ -348,7 +330,7 @@ engine::InputFrame AutoplayBot::SwitchHero(engine::Scene& scene, LevelContoller&
     }
     for (HeroChangerLogic* changer : scene.FindObjectsOfType<HeroChangerLogic>()) {
         if (changer->Active) {
-            return Walk(scene, level, {Ground(*changer), true}, "the hero changer");
+            return Walk(scene, level, {AutoplayMaze::GroundOf(*changer), true}, "the hero changer");
         }
     }
     Stuck("the step needs hero " + std::to_string(HeroNumber(hero)) +
@@ -359,7 +341,8 @@ engine::InputFrame AutoplayBot::SwitchHero(engine::Scene& scene, LevelContoller&
 engine::InputFrame AutoplayBot::FetchItem(engine::Scene& scene, LevelContoller& level, int item) {
     for (ItemLogic* logic : scene.FindObjectsOfType<ItemLogic>()) {
         if (logic->ItemIndex == item && !logic->IsCollected()) {
-            return Walk(scene, level, {Ground(*logic), true}, "item " + std::to_string(item));
+            return Walk(scene, level, {AutoplayMaze::GroundOf(*logic), true},
+                        "item " + std::to_string(item));
         }
     }
     Stuck("item " + std::to_string(item) + " is not in the streets");
@@ -382,7 +365,7 @@ engine::InputFrame AutoplayBot::DoTask(engine::Scene& scene, LevelContoller& lev
         Stuck("the level has no task point for task " + std::to_string(task));
         return {};
     }
-    return Walk(scene, level, {Ground(*dot), dot->CanReactionInHeroMove},
+    return Walk(scene, level, {AutoplayMaze::GroundOf(*dot), dot->CanReactionInHeroMove},
                 "task " + std::to_string(task));
 }
 
@@ -400,7 +383,7 @@ engine::InputFrame AutoplayBot::Walk(engine::Scene& scene, LevelContoller& level
     if (!level.HeroCanMove() || hero->LastMoveDir() != HeroMoveDirection::Idle || hero->InJump()) {
         return {};
     }
-    const glm::vec2 at = Ground(*hero);
+    const glm::vec2 at = AutoplayMaze::GroundOf(*hero);
     const AutoplayMaze maze = AutoplayMaze::Read(scene);
     const AutoplayMaze::Exits exits{
         hero->CanMove(HeroMoveDirection::Up), hero->CanMove(HeroMoveDirection::Right),
@@ -444,7 +427,7 @@ engine::InputFrame AutoplayBot::Walk(engine::Scene& scene, LevelContoller& level
     if (run == HeroMoveDirection::Idle) {
         return {};
     }
-    for (const engine::InputFrame& f : AutoplayTapper::Key(ArrowOf(run))) {
+    for (const engine::InputFrame& f : AutoplayTapper::Arrow(run)) {
         _queue.push_back(f);
     }
     return Next();

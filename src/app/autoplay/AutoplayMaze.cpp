@@ -1,5 +1,8 @@
 #include "app/autoplay/AutoplayMaze.h"
 
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+
 #include <cmath>
 #include <deque>
 #include <limits>
@@ -213,4 +216,9 @@ std::string AutoplayMaze::Describe(glm::vec2 at) const {
     out << "(" << std::round(at.x * 10.0f) / 10.0f << ", " << std::round(at.y * 10.0f) / 10.0f
         << ")";
     return out.str();
+}
+
+glm::vec2 AutoplayMaze::GroundOf(const engine::Component& component) {
+    const glm::vec3 p = component.transform().position();
+    return {p.x, p.z};
 }

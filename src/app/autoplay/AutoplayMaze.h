@@ -11,13 +11,17 @@
 #include "level/HeroMoveDirection.h"
 
 namespace engine {
+class Component;
 class Scene;
-}
+}  // namespace engine
 
 class AutoplayMaze {
 public:
     // Exits in the order up, right, down, left.
     using Exits = std::array<bool, 4>;
+
+    // Where a scene object stands on the ground plane (x and z).
+    static glm::vec2 GroundOf(const engine::Component& component);
 
     struct Node {
         std::string name;

@@ -79,3 +79,16 @@ std::vector<engine::InputFrame> AutoplayTapper::Key(engine::KeyCode key) {
     up.released = {key};
     return {down, up};
 }
+
+std::vector<engine::InputFrame> AutoplayTapper::Arrow(HeroMoveDirection dir) {
+    switch (dir) {
+        case HeroMoveDirection::Up:
+            return Key(engine::KeyCode::UpArrow);
+        case HeroMoveDirection::Right:
+            return Key(engine::KeyCode::RightArrow);
+        case HeroMoveDirection::Down:
+            return Key(engine::KeyCode::DownArrow);
+        default:
+            return Key(engine::KeyCode::LeftArrow);
+    }
+}

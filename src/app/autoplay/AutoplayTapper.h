@@ -9,6 +9,7 @@
 
 #include "engine/core/InputFrame.h"
 #include "engine/core/KeyCode.h"
+#include "level/HeroMoveDirection.h"
 
 namespace engine {
 class Scene;
@@ -30,4 +31,6 @@ public:
     static std::vector<engine::InputFrame> Tap(glm::vec2 pixels);
     // A key going down and coming up.
     static std::vector<engine::InputFrame> Key(engine::KeyCode key);
+    // The arrow key that sends the hero `dir` (Left for anything that is not Up, Right, Down).
+    static std::vector<engine::InputFrame> Arrow(HeroMoveDirection dir);
 };
