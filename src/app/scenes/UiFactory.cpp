@@ -61,7 +61,9 @@ engine::GameObject& UiFactory::Panel(engine::GameObject& parent, const std::stri
                                      glm::vec2 pos, glm::vec2 size, glm::vec4 color) {
     engine::GameObject& panel = Child(parent, name, pos, size);
     // The rim and the body are children so the panel object itself can carry a component.
-    Image(panel, "Rim", {-6.0f, -6.0f}, size + 12.0f, UiStyle::Rounded, UiStyle::PanelEdge, true);
+    // An opaque body hides the rim's middle, which then is not drawn at all.
+    Image(panel, "Rim", {-6.0f, -6.0f}, size + 12.0f, UiStyle::Rounded, UiStyle::PanelEdge, true)
+        .fillCenter = color.a < 1.0f;
     Image(panel, "Body", {0.0f, 0.0f}, size, UiStyle::Rounded, color);
     return panel;
 }

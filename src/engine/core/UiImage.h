@@ -17,6 +17,7 @@ public:
     bool raycastTarget = true;
     bool preserveAspect = false;
     float fillAmount = 1.0f;  // share drawn from the left, for bars
+    bool fillCenter = true;   // false: a sliced picture draws only its rim (something covers it)
 };
 
 }  // namespace engine

@@ -22,6 +22,7 @@ GLFWwindow* MakeWindow(const std::string& title, glm::ivec2 size, bool egl) {
     glfwWindowHint(GLFW_CONTEXT_CREATION_API, egl ? GLFW_EGL_CONTEXT_API : GLFW_NATIVE_CONTEXT_API);
     glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
     glfwWindowHint(GLFW_DEPTH_BITS, 24);
+    glfwWindowHint(GLFW_STENCIL_BITS, 0);
     return glfwCreateWindow(size.x, size.y, title.c_str(), nullptr, nullptr);
 }
 

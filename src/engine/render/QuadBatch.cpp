@@ -30,7 +30,17 @@ uniform sampler2D uTexture;
 out vec4 outColor;
 void main() {
     outColor = texture(uTexture, vUv) * vColor;
-    if (outColor.a < 0.004) discard;
+}
+)";
+
+// Plain rectangles (backdrops, bars) skip the texture fetch.
+const char* kPlainFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 outColor;
+void main() {
+    outColor = vColor;
 }
 )";
 
@@ -43,7 +53,8 @@ QuadBatch::~QuadBatch() {
 }
 
 bool QuadBatch::Init() {
-    if (!_program.Build(kVertex, kFragment, "quads")) {
+    if (!_program.Build(kVertex, kFragment, "quads") ||
+        !_plainProgram.Build(kVertex, kPlainFragment, "plain quads")) {
         return false;
     }
     std::vector<std::uint16_t> indices;
@@ -78,11 +89,10 @@ bool QuadBatch::Init() {
 
 void QuadBatch::Begin(const glm::mat4& matrix, RenderStats& stats) {
     _stats = &stats;
-    _program.Use();
-    _program.Set("uMatrix", matrix);
-    _program.Set("uTexture", 0);
+    _matrix = matrix;
     _vertices.clear();
     _texture = 0;
+    _opaque = true;
 }
 
 void QuadBatch::Add(const GpuTexture& texture, const glm::vec3 (&corners)[4], const glm::vec4& uv,
@@ -90,7 +100,9 @@ void QuadBatch::Add(const GpuTexture& texture, const glm::vec3 (&corners)[4], co
     if (texture.id != _texture || _vertices.size() >= kMaxQuads * 4) {
         Flush();
         _texture = texture.id;
+        _plain = texture.plain;
     }
+    _opaque = _opaque && texture.plain && color.a >= 1.0f;
     _vertices.push_back({corners[0], {uv.x, uv.y}, color});
     _vertices.push_back({corners[1], {uv.z, uv.y}, color});
     _vertices.push_back({corners[2], {uv.z, uv.w}, color});
@@ -115,9 +127,11 @@ void QuadBatch::AddRect(const GpuTexture& texture, const glm::vec4& rect, const 
 }
 
 void QuadBatch::AddNineSlice(const GpuTexture& texture, const glm::vec4& rect, float corner,
-                             const glm::vec4& color, float clipRight) {
+                             const glm::vec4& color, float clipRight, const GpuTexture* middle) {
     if (texture.border <= 0) {
-        AddRect(texture, rect, {0, 0, 1, 1}, color, clipRight);
+        if (middle != nullptr) {
+            AddRect(texture, rect, {0, 0, 1, 1}, color, clipRight);
+        }
         return;
     }
     const float c = std::min({corner, rect.z * 0.5f, rect.w * 0.5f});
@@ -129,9 +143,15 @@ void QuadBatch::AddNineSlice(const GpuTexture& texture, const glm::vec4& rect, f
     const float vs[4] = {0, bv, 1 - bv, 1};
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
-            AddRect(texture, {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]},
-                    {us[i], vs[j], us[i + 1], vs[j + 1]}, color, clipRight);
+            if (i != 1 || j != 1) {
+                AddRect(texture, {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]},
+                        {us[i], vs[j], us[i + 1], vs[j + 1]}, color, clipRight);
+            }
         }
+    }
+    if (middle != nullptr) {
+        AddRect(*middle, {xs[1], ys[1], xs[2] - xs[1], ys[2] - ys[1]}, {us[1], vs[1], us[2], vs[2]},
+                color, clipRight);
     }
 }
 
@@ -139,17 +159,34 @@ void QuadBatch::Flush() {
     if (_vertices.empty()) {
         return;
     }
+    GlProgram& program = _plain ? _plainProgram : _program;
+    program.Use();
+    program.Set("uMatrix", _matrix);
+    if (!_plain) {
+        program.Set("uTexture", 0);
+    }
     glBindVertexArray(_vao);
     glBindBuffer(GL_ARRAY_BUFFER, _vbo);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)),
-                    _vertices.data());
+    // A fresh store each time: rewriting the one an earlier draw still reads would make the
+    // driver wait for that draw to finish.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)),
+                 _vertices.data(), GL_STREAM_DRAW);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _texture);
     const auto quads = static_cast<GLsizei>(_vertices.size() / 4);
+    // Opaque flat colour needs no blending, which saves reading back every pixel it covers.
+    const bool blend = glIsEnabled(GL_BLEND) == GL_TRUE;
+    if (_opaque && blend) {
+        glDisable(GL_BLEND);
+    }
     glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr);
+    if (_opaque && blend) {
+        glEnable(GL_BLEND);
+    }
     glBindVertexArray(0);
     _stats->Add(1, quads * 2);
     _vertices.clear();
+    _opaque = true;
 }
 
 void QuadBatch::End() {

@@ -30,8 +30,10 @@ public:
     void AddRect(const GpuTexture& texture, const glm::vec4& rect, const glm::vec4& uv,
                  const glm::vec4& color, float clipRight = 1e9f);
     // A rectangle that keeps the texture's corners unstretched (`corner` pixels on screen).
+    // The middle goes last, drawn with `middle`: the texture itself, the plain white one when
+    // the texture's middle is white anyway, or nothing for a frame around what covers it.
     void AddNineSlice(const GpuTexture& texture, const glm::vec4& rect, float corner,
-                      const glm::vec4& color, float clipRight = 1e9f);
+                      const glm::vec4& color, float clipRight, const GpuTexture* middle);
     void End();
 
 private:
@@ -45,6 +47,10 @@ private:
     void Flush();
 
     GlProgram _program;
+    GlProgram _plainProgram;
+    glm::mat4 _matrix{1.0f};
+    bool _plain = false;
+    bool _opaque = true;  // every quad since the last flush covers what lies below
     unsigned _vao = 0;
     unsigned _vbo = 0;
     unsigned _ibo = 0;

@@ -15,9 +15,12 @@ bool Renderer::Init() {
 void Renderer::Render(Scene* scene, const Viewport& area, const glm::ivec2& framebuffer) {
     _stats = {};
     glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, framebuffer.x, framebuffer.y);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    // Black bars only when the game does not fill the window; the game area is cleared below.
+    if (area.x != 0 || area.y != 0 || area.width != framebuffer.x || area.height != framebuffer.y) {
+        glViewport(0, 0, framebuffer.x, framebuffer.y);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
 
     glViewport(area.x, area.y, area.width, area.height);
     glScissor(area.x, area.y, area.width, area.height);
@@ -27,8 +30,11 @@ void Renderer::Render(Scene* scene, const Viewport& area, const glm::ivec2& fram
     const glm::vec4 sky = camera != nullptr ? camera->background : Camera().background;
     glClearColor(sky.r, sky.g, sky.b, 1.0f);
     glClearDepthf(1.0f);
+    glClearStencil(0);
     glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Stencil goes too although nothing uses it: a depth clear that must keep the stencil
+    // bits is a slow masked pass on software rasterisers.
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     if (camera != nullptr) {
         _world.Draw(*scene, CameraView::Of(*camera, aspect), _quads, _textures, _stats);
     }

@@ -5,6 +5,22 @@
 #include "engine/render/SpriteLibrary.h"
 
 namespace engine {
+namespace {
+
+// Whether every texel inside the nine-slice corners is opaque white.
+bool WhiteInside(const Image& image, int border) {
+    for (int y = border; y < image.height - border; ++y) {
+        for (int x = border; x < image.width - border; ++x) {
+            const std::uint8_t* p = image.At(x, y);
+            if (p[0] != 255 || p[1] != 255 || p[2] != 255 || p[3] != 255) {
+                return false;
+            }
+        }
+    }
+    return border > 0 && image.width > 2 * border && image.height > 2 * border;
+}
+
+}  // namespace
 
 TextureCache::~TextureCache() {
     for (auto& [name, texture] : _sprites) {
@@ -40,6 +56,7 @@ void TextureCache::Init() {
     Image white(1, 1);
     white.rgba = {255, 255, 255, 255};
     _white = Upload(white, false);
+    _white.plain = true;
     _font.Load(Font::DefaultPath());
     _atlas = Upload(_font.atlas(), true);
 }
@@ -49,8 +66,11 @@ const GpuTexture& TextureCache::Sprite(const std::string& name) {
         return it->second;
     }
     engine::Sprite sprite = SpriteLibrary::Make(name, &_font);
-    GpuTexture texture = Upload(sprite.image, true);
+    // Nine-slice pictures keep their corners at their own size, so they need no smaller copies
+    // (and sampling without them costs much less on software rasterisers).
+    GpuTexture texture = Upload(sprite.image, sprite.border <= 0);
     texture.border = sprite.border;
+    texture.whiteMiddle = WhiteInside(sprite.image, sprite.border);
     return _sprites[name] = texture;
 }
 

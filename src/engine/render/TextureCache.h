@@ -14,7 +14,9 @@ struct GpuTexture {
     unsigned id = 0;
     int width = 1;
     int height = 1;
-    int border = 0;  // nine-slice corner size in texture pixels
+    int border = 0;            // nine-slice corner size in texture pixels
+    bool plain = false;        // one white texel: quads of it need no sampling
+    bool whiteMiddle = false;  // a sliced picture whose middle is plain white
 };
 
 class TextureCache {

@@ -92,8 +92,11 @@ void UiRenderer::DrawImage(const UiImage& image, const glm::vec4& rect) {
     const glm::vec4 box = image.preserveAspect ? Fit(rect, Aspect(texture)) : rect;
     const float clip = box.x + box.z * fill;
     if (texture.border > 0) {
+        const GpuTexture* middle = !image.fillCenter     ? nullptr
+                                   : texture.whiteMiddle ? &_textures.white()
+                                                         : &texture;
         _quads.AddNineSlice(texture, box, static_cast<float>(texture.border) * _scale, image.color,
-                            clip);
+                            clip, middle);
     } else {
         _quads.AddRect(texture, box, {0, 0, 1, 1}, image.color, clip);
     }

@@ -55,8 +55,12 @@ engine::UiImage& LevelUiFactory::Image(engine::GameObject& parent, const std::st
 engine::GameObject& LevelUiFactory::Panel(engine::GameObject& parent, const std::string& name,
                                           glm::vec2 pos, glm::vec2 size, glm::vec4 color) {
     engine::GameObject& panel = Child(parent, name, pos, size);
-    Image(panel, "Shade", kShadowOffset * 2.0f, size, UiStyle::Rounded, UiStyle::Shadow);
-    Image(panel, "Rim", {-6.0f, -6.0f}, size + 12.0f, UiStyle::Rounded, UiStyle::PanelEdge, true);
+    // An opaque body hides the middles of the shadow and the rim, which then are not drawn.
+    const bool hidden = color.a >= 1.0f;
+    Image(panel, "Shade", kShadowOffset * 2.0f, size, UiStyle::Rounded, UiStyle::Shadow)
+        .fillCenter = !hidden;
+    Image(panel, "Rim", {-6.0f, -6.0f}, size + 12.0f, UiStyle::Rounded, UiStyle::PanelEdge, true)
+        .fillCenter = !hidden;
     Image(panel, "Body", {0.0f, 0.0f}, size, UiStyle::Rounded, color);
     return panel;
 }
