@@ -11,21 +11,6 @@
 
 namespace {
 
-glm::vec2 VectorOf(HeroMoveDirection dir) {
-    switch (dir) {
-        case HeroMoveDirection::Up:
-            return {-1.0f, 0.0f};
-        case HeroMoveDirection::Right:
-            return {0.0f, 1.0f};
-        case HeroMoveDirection::Down:
-            return {1.0f, 0.0f};
-        case HeroMoveDirection::Left:
-            return {0.0f, -1.0f};
-        default:
-            return {0.0f, 0.0f};
-    }
-}
-
 float FacingOf(HeroMoveDirection dir) {
     switch (dir) {
         case HeroMoveDirection::Up:
@@ -132,7 +117,7 @@ void HeroMan::RunTo(HeroMoveDirection dir) {
     }
     _postJumpLanded = true;
     _lastMoveDir = dir;
-    _direction = VectorOf(dir);
+    _direction = GroundStep(dir);
     _toRot = Yaw(FacingOf(dir));
     SetBools({"Jump", "Stopping", "NotWork", "Waving"}, "Running");
     if (_controller != nullptr) {

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include <glm/vec2.hpp>
+
 enum class HeroMoveDirection : std::int32_t {
     Idle = 0,
     Up = 1,
@@ -11,3 +13,20 @@ enum class HeroMoveDirection : std::int32_t {
     Down = 3,
     Left = 4,
 };
+
+// The unit step on the ground plane (x, z) for a direction; zero for Idle.
+inline glm::vec2 GroundStep(HeroMoveDirection dir) {
+    switch (dir) {
+        case HeroMoveDirection::Up:
+            return {-1.0f, 0.0f};
+        case HeroMoveDirection::Right:
+            return {0.0f, 1.0f};
+        case HeroMoveDirection::Down:
+            return {1.0f, 0.0f};
+        case HeroMoveDirection::Left:
+            return {0.0f, -1.0f};
+        case HeroMoveDirection::Idle:
+            break;
+    }
+    return {0.0f, 0.0f};
+}

@@ -31,21 +31,6 @@ float Chebyshev(glm::vec2 a, glm::vec2 b) {
 
 }  // namespace
 
-glm::vec2 AutoplayMaze::VectorOf(HeroMoveDirection dir) {
-    switch (dir) {
-        case HeroMoveDirection::Up:
-            return {-1.0f, 0.0f};
-        case HeroMoveDirection::Right:
-            return {0.0f, 1.0f};
-        case HeroMoveDirection::Down:
-            return {1.0f, 0.0f};
-        case HeroMoveDirection::Left:
-            return {0.0f, -1.0f};
-        default:
-            return {0.0f, 0.0f};
-    }
-}
-
 HeroMoveDirection AutoplayMaze::DirectionOf(std::size_t exitIndex) {
     return static_cast<HeroMoveDirection>(exitIndex + 1);
 }
@@ -99,7 +84,7 @@ int AutoplayMaze::NodeAt(glm::vec2 at) const {
 }
 
 int AutoplayMaze::Next(glm::vec2 from, HeroMoveDirection dir, int skip) const {
-    const glm::vec2 v = VectorOf(dir);
+    const glm::vec2 v = GroundStep(dir);
     if (v == glm::vec2(0.0f)) {
         return -1;
     }

@@ -63,7 +63,6 @@ public:
     // "checkpoint c12 at (4, -20)" or "(4, -20)" when no checkpoint is there.
     std::string Describe(glm::vec2 at) const;
 
-    static glm::vec2 VectorOf(HeroMoveDirection dir);
     static HeroMoveDirection DirectionOf(std::size_t exitIndex);
 
 private:

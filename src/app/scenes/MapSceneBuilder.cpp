@@ -1,8 +1,8 @@
 #include "app/scenes/MapSceneBuilder.h"
 
 #include <string>
+#include <tuple>
 
-#include "app/scenes/UiFactory.h"
 #include "engine/core/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -15,6 +15,7 @@
 #include "scenes/PanelRateUI.h"
 #include "ui/widgets/ImageButtonUI.h"
 #include "ui/widgets/ToggleImageButtonUI.h"
+#include "ui/widgets/UiFactory.h"
 #include "ui/widgets/UiStyle.h"
 
 namespace {
@@ -34,10 +35,9 @@ void Scenery(UiFactory& ui, GameObject& canvas) {
 }
 
 void BuildFriends(UiFactory& ui, GameObject& canvas, MapController& map) {
-    ShadowLabel title = ui.Shadowed(canvas, "FriendTitleTxt", {0.0f, 20.0f}, {768.0f, 76.0f},
-                                    UiStyle::TitleSize, UiStyle::Primary);
-    map.FriendTitleBackTxt = title.back;
-    map.FriendTitleTxt = title.front;
+    std::tie(map.FriendTitleBackTxt, map.FriendTitleTxt) =
+        ui.Shadowed(canvas, "FriendTitleTxt", {0.0f, 20.0f}, {768.0f, 76.0f}, UiStyle::TitleSize,
+                    UiStyle::Primary);
     GameObject** buttons[] = {&map.Friend1Btn, &map.Friend2Btn, &map.Friend3Btn, &map.Friend4Btn,
                               &map.Friend5Btn};
     MapController* m = &map;
@@ -99,10 +99,8 @@ void BuildFriendCard(UiFactory& ui, GameObject& canvas, MapController& map) {
     for (int i = 0; i < 5; ++i) {
         *portraits[i] = FriendPortrait(i + 1);
     }
-    ShadowLabel title = ui.Shadowed(root, "Title", {0.0f, 270.0f}, {640.0f, 80.0f},
-                                    UiStyle::TitleSize, UiStyle::Primary);
-    card.TitleBackText = title.back;
-    card.TitleText = title.front;
+    std::tie(card.TitleBackText, card.TitleText) = ui.Shadowed(
+        root, "Title", {0.0f, 270.0f}, {640.0f, 80.0f}, UiStyle::TitleSize, UiStyle::Primary);
     card.DescText = &ui.Text(root, "DescText", {40.0f, 370.0f}, {560.0f, 300.0f}, UiStyle::BodySize,
                              UiStyle::Ink);
     MapController* m = &map;
@@ -149,10 +147,8 @@ void BuildRate(UiFactory& ui, GameObject& canvas, MapController& map) {
     auto& panel = root.AddComponent<PanelRateUI>();
     panel.Substrate = &backdrop;
     map.PanelRate = &panel;
-    ShadowLabel title = ui.Shadowed(root, "Title", {0.0f, 30.0f}, {660.0f, 80.0f},
-                                    UiStyle::TitleSize, UiStyle::Primary);
-    panel.TitleBackText = title.back;
-    panel.TitleText = title.front;
+    std::tie(panel.TitleBackText, panel.TitleText) = ui.Shadowed(
+        root, "Title", {0.0f, 30.0f}, {660.0f, 80.0f}, UiStyle::TitleSize, UiStyle::Primary);
     panel.DescText = &ui.Text(root, "DescText", {40.0f, 140.0f}, {580.0f, 380.0f},
                               UiStyle::BodySize, UiStyle::Ink);
     MapController* m = &map;

@@ -1,8 +1,8 @@
 #include "app/scenes/MenuSceneBuilder.h"
 
 #include <string>
+#include <tuple>
 
-#include "app/scenes/UiFactory.h"
 #include "engine/core/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -12,6 +12,7 @@
 #include "scenes/PanelOptionsUI.h"
 #include "ui/widgets/ImageButtonUI.h"
 #include "ui/widgets/ToggleImageButtonUI.h"
+#include "ui/widgets/UiFactory.h"
 #include "ui/widgets/UiStyle.h"
 
 namespace {
@@ -40,10 +41,8 @@ void BuildOptions(UiFactory& ui, GameObject& canvas, MainController& menu) {
     PanelOptionsUI* p = &panel;
     MainController* m = &menu;
 
-    ShadowLabel title = ui.Shadowed(root, "Title", {0.0f, 24.0f}, {660.0f, 80.0f},
-                                    UiStyle::TitleSize, UiStyle::Primary);
-    panel.TitleBackText = title.back;
-    panel.TitleText = title.front;
+    std::tie(panel.TitleBackText, panel.TitleText) = ui.Shadowed(
+        root, "Title", {0.0f, 24.0f}, {660.0f, 80.0f}, UiStyle::TitleSize, UiStyle::Primary);
     panel.SoundBtn =
         &ui.Toggle(root, "SoundBtn", {80.0f, 130.0f}, {500.0f, 96.0f}, {"Sound: on", "Звук: вкл"},
                    {"Sound: off", "Звук: выкл"}, [p] { p->ToggleSound(); });
@@ -93,10 +92,8 @@ void BuildAbout(UiFactory& ui, GameObject& canvas, MainController& menu) {
     menu.PanelAbout = &panel;
     MainController* m = &menu;
 
-    ShadowLabel title = ui.Shadowed(root, "Title", {0.0f, 24.0f}, {660.0f, 80.0f},
-                                    UiStyle::TitleSize, UiStyle::Primary);
-    panel.TitleBackText = title.back;
-    panel.TitleText = title.front;
+    std::tie(panel.TitleBackText, panel.TitleText) = ui.Shadowed(
+        root, "Title", {0.0f, 24.0f}, {660.0f, 80.0f}, UiStyle::TitleSize, UiStyle::Primary);
     engine::UiText** roles[] = {&panel.Line1Text, &panel.Line2Text, &panel.Line3Text};
     const char* names[] = {"Ruva Life team", "Ruva Life team", "our friends and families"};
     for (int i = 0; i < 3; ++i) {
@@ -128,10 +125,8 @@ void BuildMenuControls(UiFactory& ui, GameObject& canvas, MainController& menu) 
                   {"Credits", "Авторы"}, [m] { m->ShowAbout(); });
     menu.OptionBtn = &options.gameObject();
     menu.AboutBtn = &about.gameObject();
-    ShadowLabel language =
+    std::tie(menu.LngNameBackText, menu.LngNameText) =
         ui.Shadowed(canvas, "LngNameText", {184.0f, 925.0f}, {400.0f, 56.0f}, 36.0f, UiStyle::Ink);
-    menu.LngNameBackText = language.back;
-    menu.LngNameText = language.front;
     ImageButtonUI& change =
         ui.Button(canvas, "ChangeLngBtn", {259.0f, 990.0f}, {250.0f, 92.0f}, UiStyle::Accent,
                   {"Language", "Язык"}, [m] { m->ShowLanguageFlags(); });

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/scenes/UiFactory.h"
 #include "engine/core/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -17,6 +16,7 @@
 #include "scenes/StoryEpisode7.h"
 #include "scenes/StoryEpisode8.h"
 #include "ui/widgets/ImageButtonUI.h"
+#include "ui/widgets/UiFactory.h"
 #include "ui/widgets/UiStyle.h"
 
 namespace {
@@ -33,7 +33,7 @@ std::string PageSprite(const std::string& page) {
 // A comic page in a rounded frame.
 void Picture(UiFactory& ui, GameObject& parent, const std::string& page, vec2 pos, vec2 size) {
     GameObject& frame = ui.Panel(parent, "Frame", pos, size, UiStyle::Light);
-    ui.Image(frame, "Picture", {12.0f, 12.0f}, size - 24.0f, PageSprite(page), UiStyle::Light);
+    ui.Image(frame, "Picture", {12.0f, 12.0f}, size - 24.0f, PageSprite(page), glm::vec4(1.0f));
 }
 
 // The caption box under a page; returns its two labels, upper and lower.

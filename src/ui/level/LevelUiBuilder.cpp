@@ -26,6 +26,7 @@
 #include "ui/level/LevelUiAnimations.h"
 #include "ui/level/LevelUiFactory.h"
 #include "ui/level/LevelUiHub.h"
+#include "ui/level/LevelUiTexts.h"
 #include "ui/level/PanelActionUI.h"
 #include "ui/level/PanelControlTypeUI.h"
 #include "ui/level/PanelIntroUI.h"

@@ -4,12 +4,10 @@
 
 #include <string>
 
+#include "ui/widgets/Caption.h"
+
 struct LevelUiTexts {
-    // A picture caption in both languages.
-    struct Caption {
-        std::string en;
-        std::string ru;
-    };
+    using Caption = ::Caption;
 
     // "out of time", "caught", "in a trap" for causes 1 to 3; "-" for any other.
     static std::string LoseCause(int cause);

@@ -1,4 +1,4 @@
-#include "app/scenes/UiFactory.h"
+#include "ui/widgets/UiFactory.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -11,17 +11,12 @@
 #include "ui/widgets/LoadingImgUI.h"
 #include "ui/widgets/SubstrateUI.h"
 #include "ui/widgets/ToggleImageButtonUI.h"
-#include "ui/widgets/UiStyle.h"
 
 namespace {
 
 constexpr glm::vec2 kShadowOffset{3.0f, 4.0f};
 // Captions sit inside their plate with this margin on every side.
 constexpr float kCaptionMargin = 14.0f;
-
-std::string Sprite(const std::string& caption) {
-    return ImageButtonUI::TextSprite(caption);
-}
 
 }  // namespace
 
@@ -37,8 +32,7 @@ engine::GameObject& UiFactory::Child(engine::GameObject& parent, const std::stri
 engine::GameObject& UiFactory::Canvas(const std::string& name, int sortingOrder) {
     engine::GameObject& object = _scene.CreateObject(name);
     object.AddComponent<engine::UiCanvas>().sortingOrder = sortingOrder;
-    auto& rect = object.AddComponent<engine::UiRect>();
-    rect.size = DisplayHelper::WorkingScreenSize;
+    object.AddComponent<engine::UiRect>().size = DisplayHelper::WorkingScreenSize;
     return object;
 }
 
@@ -60,10 +54,12 @@ engine::UiImage& UiFactory::Image(engine::GameObject& parent, const std::string&
 engine::GameObject& UiFactory::Panel(engine::GameObject& parent, const std::string& name,
                                      glm::vec2 pos, glm::vec2 size, glm::vec4 color) {
     engine::GameObject& panel = Child(parent, name, pos, size);
-    // The rim and the body are children so the panel object itself can carry a component.
-    // An opaque body hides the rim's middle, which then is not drawn at all.
+    // An opaque body hides the middles of the shadow and the rim, which then are not drawn.
+    const bool hidden = color.a >= 1.0f;
+    Image(panel, "Shade", kShadowOffset * 2.0f, size, UiStyle::Rounded, UiStyle::Shadow)
+        .fillCenter = !hidden;
     Image(panel, "Rim", {-6.0f, -6.0f}, size + 12.0f, UiStyle::Rounded, UiStyle::PanelEdge, true)
-        .fillCenter = color.a < 1.0f;
+        .fillCenter = !hidden;
     Image(panel, "Body", {0.0f, 0.0f}, size, UiStyle::Rounded, color);
     return panel;
 }
@@ -79,37 +75,43 @@ engine::UiText& UiFactory::Text(engine::GameObject& parent, const std::string& n
     return label;
 }
 
-ShadowLabel UiFactory::Shadowed(engine::GameObject& parent, const std::string& name, glm::vec2 pos,
-                                glm::vec2 size, float fontSize, glm::vec4 color,
-                                const std::string& text) {
-    ShadowLabel label;
-    label.back = &Text(parent, name + "Back", pos + kShadowOffset, size, fontSize, UiStyle::Shadow,
-                       engine::TextAlign::MiddleCenter, text);
-    label.front =
-        &Text(parent, name, pos, size, fontSize, color, engine::TextAlign::MiddleCenter, text);
-    return label;
+std::pair<engine::UiText*, engine::UiText*> UiFactory::Shadowed(engine::GameObject& parent,
+                                                                const std::string& name,
+                                                                glm::vec2 pos, glm::vec2 size,
+                                                                float fontSize, glm::vec4 color) {
+    engine::UiText& back =
+        Text(parent, name + "Back", pos + kShadowOffset, size, fontSize, UiStyle::Shadow);
+    engine::UiText& front = Text(parent, name, pos, size, fontSize, color);
+    return {&back, &front};
 }
 
-engine::UiImage& UiFactory::Plate(engine::GameObject& object, glm::vec4 color,
-                                  std::function<void()> onClick) {
+engine::UiImage& UiFactory::Plate(engine::GameObject& object, const std::string& sprite,
+                                  glm::vec4 color, std::function<void()> onClick) {
     const glm::vec2 size = object.GetComponent<engine::UiRect>()->size;
-    engine::UiImage& plate =
-        Image(object, "Plate", {0.0f, 0.0f}, size, UiStyle::Raised, color, true);
+    Image(object, "Shade", kShadowOffset, size, sprite, UiStyle::Shadow);
+    engine::UiImage& plate = Image(object, "Plate", {0.0f, 0.0f}, size, sprite, color, true);
     plate.gameObject().AddComponent<engine::UiButton>().onClick = std::move(onClick);
     return plate;
+}
+
+engine::UiImage& UiFactory::CaptionImage(engine::GameObject& object, const std::string& sprite,
+                                         glm::vec4 color) {
+    const glm::vec2 size = object.GetComponent<engine::UiRect>()->size;
+    engine::UiImage& image = Image(object, "Caption", glm::vec2(kCaptionMargin),
+                                   size - 2.0f * kCaptionMargin, sprite, color);
+    image.preserveAspect = true;
+    return image;
 }
 
 ImageButtonUI& UiFactory::Button(engine::GameObject& parent, const std::string& name, glm::vec2 pos,
                                  glm::vec2 size, glm::vec4 color, const Caption& caption,
                                  std::function<void()> onClick) {
     engine::GameObject& object = Child(parent, name, pos, size);
-    Image(object, "Shade", kShadowOffset, size, UiStyle::Rounded, UiStyle::Shadow);
-    Plate(object, color, std::move(onClick));
+    Plate(object, UiStyle::Raised, color, std::move(onClick));
     auto& picture = object.AddComponent<ImageButtonUI>();
-    picture.SpriteEn = Sprite(caption.en);
-    picture.SpriteRu = Sprite(caption.ru);
-    picture.Img = &Image(object, "Caption", glm::vec2(kCaptionMargin), size - 2.0f * kCaptionMargin,
-                         picture.SpriteEn, UiStyle::Light);
+    picture.SpriteEn = ImageButtonUI::TextSprite(caption.en);
+    picture.SpriteRu = ImageButtonUI::TextSprite(caption.ru);
+    picture.Img = &CaptionImage(object, picture.SpriteEn, UiStyle::Light);
     return picture;
 }
 
@@ -117,26 +119,25 @@ ToggleImageButtonUI& UiFactory::Toggle(engine::GameObject& parent, const std::st
                                        glm::vec2 pos, glm::vec2 size, const Caption& on,
                                        const Caption& off, std::function<void()> onClick) {
     engine::GameObject& object = Child(parent, name, pos, size);
-    Plate(object, UiStyle::Secondary, std::move(onClick));
+    Plate(object, UiStyle::Raised, UiStyle::Secondary, std::move(onClick));
     auto& toggle = object.AddComponent<ToggleImageButtonUI>();
-    toggle.SpriteToggleOnEn = Sprite(on.en);
-    toggle.SpriteToggleOffEn = Sprite(off.en);
-    toggle.SpriteToggleOnRu = Sprite(on.ru);
-    toggle.SpriteToggleOffRu = Sprite(off.ru);
-    toggle.Img = &Image(object, "Caption", glm::vec2(kCaptionMargin), size - 2.0f * kCaptionMargin,
-                        {}, UiStyle::Ink);
+    toggle.SpriteToggleOnEn = ImageButtonUI::TextSprite(on.en);
+    toggle.SpriteToggleOffEn = ImageButtonUI::TextSprite(off.en);
+    toggle.SpriteToggleOnRu = ImageButtonUI::TextSprite(on.ru);
+    toggle.SpriteToggleOffRu = ImageButtonUI::TextSprite(off.ru);
+    toggle.Img = &CaptionImage(object, {}, UiStyle::Ink);
     return toggle;
 }
 
 ToggleImageButtonUI& UiFactory::Check(engine::GameObject& parent, const std::string& name,
                                       glm::vec2 pos, float size, std::function<void()> onClick) {
     engine::GameObject& object = Child(parent, name, pos, glm::vec2(size));
-    Plate(object, UiStyle::Light, std::move(onClick));
+    Plate(object, UiStyle::Raised, UiStyle::Light, std::move(onClick));
     auto& toggle = object.AddComponent<ToggleImageButtonUI>();
     toggle.SpriteToggleOnEn = toggle.SpriteToggleOnRu = UiStyle::CheckOn;
     toggle.SpriteToggleOffEn = toggle.SpriteToggleOffRu = UiStyle::CheckOff;
     toggle.Img =
-        &Image(object, "Mark", glm::vec2(8.0f), glm::vec2(size - 16.0f), {}, UiStyle::Accent);
+        &Image(object, "Mark", glm::vec2(10.0f), glm::vec2(size - 20.0f), {}, UiStyle::Accent);
     return toggle;
 }
 
@@ -157,10 +158,10 @@ SubstrateUI& UiFactory::Backdrop(engine::GameObject& canvas, const std::string& 
         Child(canvas, name, {0.0f, 0.0f}, DisplayHelper::WorkingScreenSize);
     auto& image = object.AddComponent<engine::UiImage>();
     image.raycastTarget = true;  // taps stop here instead of reaching the screen below
+    image.color = glm::vec4(glm::vec3(UiStyle::Backdrop), 0.0f);
     auto& backdrop = object.AddComponent<SubstrateUI>();
     backdrop.Img = &image;
     backdrop.Color = UiStyle::Backdrop;
-    image.color = glm::vec4(glm::vec3(UiStyle::Backdrop), 0.0f);
     object.SetActive(false);
     return backdrop;
 }

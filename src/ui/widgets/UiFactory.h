@@ -1,5 +1,6 @@
-// Builds interface elements for the scene builders: rectangles, pictures, labels with shadow
-// copies, rounded buttons with language captions, switches, backdrops and the loading picture.
+// Builds interface elements in the game's one look for every scene: canvases, rounded
+// panels with a rim, labels with shadow copies, buttons and switches with language captions,
+// check boxes, round portraits, modal backdrops and the loading picture.
 #pragma once
 
 #include <functional>
@@ -10,6 +11,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/UiText.h"
+#include "ui/widgets/Caption.h"
 #include "ui/widgets/UiStyle.h"
 
 namespace engine {
@@ -21,18 +23,6 @@ class ImageButtonUI;
 class LoadingImgUI;
 class SubstrateUI;
 class ToggleImageButtonUI;
-
-// A caption in both languages.
-struct Caption {
-    std::string en;
-    std::string ru;
-};
-
-// A title (or number) and its shadow copy, drawn under it and slightly offset.
-struct ShadowLabel {
-    engine::UiText* back = nullptr;
-    engine::UiText* front = nullptr;
-};
 
 class UiFactory {
 public:
@@ -47,23 +37,26 @@ public:
     engine::UiImage& Image(engine::GameObject& parent, const std::string& name, glm::vec2 pos,
                            glm::vec2 size, const std::string& sprite, glm::vec4 color,
                            bool raycast = false);
-    // A rounded panel with a darker rim.
+    // A rounded panel with a shadow and a darker rim; it stops taps. The rim and the body are
+    // children, so the panel object itself can carry a component.
     engine::GameObject& Panel(engine::GameObject& parent, const std::string& name, glm::vec2 pos,
                               glm::vec2 size, glm::vec4 color = UiStyle::Panel);
     engine::UiText& Text(engine::GameObject& parent, const std::string& name, glm::vec2 pos,
                          glm::vec2 size, float fontSize, glm::vec4 color,
                          engine::TextAlign align = engine::TextAlign::MiddleCenter,
                          const std::string& text = {});
-    ShadowLabel Shadowed(engine::GameObject& parent, const std::string& name, glm::vec2 pos,
-                         glm::vec2 size, float fontSize, glm::vec4 color,
-                         const std::string& text = {});
-    // A rounded button whose caption is a language picture. The ImageButtonUI sits on the
+    // A label and its shadow copy behind it, slightly offset; returns {back, front}.
+    std::pair<engine::UiText*, engine::UiText*> Shadowed(engine::GameObject& parent,
+                                                         const std::string& name, glm::vec2 pos,
+                                                         glm::vec2 size, float fontSize,
+                                                         glm::vec4 color);
+    // A raised button whose caption is a language picture. The ImageButtonUI sits on the
     // button's root, so showing or hiding it shows or hides the whole button; the tappable
     // plate (with the UiButton) is a child.
     ImageButtonUI& Button(engine::GameObject& parent, const std::string& name, glm::vec2 pos,
                           glm::vec2 size, glm::vec4 color, const Caption& caption,
                           std::function<void()> onClick);
-    // A switch on a rounded plate: its picture shows the on or off caption of the language.
+    // A switch on a raised plate: its picture shows the on or off caption of the language.
     ToggleImageButtonUI& Toggle(engine::GameObject& parent, const std::string& name, glm::vec2 pos,
                                 glm::vec2 size, const Caption& on, const Caption& off,
                                 std::function<void()> onClick);
@@ -74,17 +67,20 @@ public:
     engine::GameObject& Portrait(engine::GameObject& parent, const std::string& name, glm::vec2 pos,
                                  float size, const std::string& icon,
                                  std::function<void()> onClick);
-    // A full-screen backdrop, hidden until its panel shows it.
+    // A full-screen backdrop that stops taps, hidden until its panel shows it.
     SubstrateUI& Backdrop(engine::GameObject& canvas, const std::string& name);
     // The black loading picture on its own canvas above everything else, shown.
     LoadingImgUI& Loading();
 
-private:
+protected:
     engine::GameObject& Child(engine::GameObject& parent, const std::string& name, glm::vec2 pos,
                               glm::vec2 size);
-    // The tappable rounded plate filling `object`, as its first child.
-    engine::UiImage& Plate(engine::GameObject& object, glm::vec4 color,
+    // The tappable plate filling `object` over its shadow, as its first children.
+    engine::UiImage& Plate(engine::GameObject& object, const std::string& sprite, glm::vec4 color,
                            std::function<void()> onClick);
+    // The caption picture inside a plate, kept at the caption's own proportions.
+    engine::UiImage& CaptionImage(engine::GameObject& object, const std::string& sprite,
+                                  glm::vec4 color);
 
     engine::Scene& _scene;
 };
