@@ -10,16 +10,16 @@ namespace {
 using engine::MeshLibrary;
 
 const char* const kNames[] = {
-    "cube",   "road",    "pavement", "grass",    "house",  "tree",  "fence", "water", "door",
-    "button", "jumppad", "key",      "coin",     "bonus",  "item",  "exit",  "trap",  "fire",
-    "stone",  "hero",    "heroRich", "heroJack", "person", "enemy", "golem", "flag"};
+    "cube", "road",   "kerb",    "pavement", "grass",    "house",  "tree",  "fence", "water",
+    "door", "button", "jumppad", "key",      "coin",     "bonus",  "item",  "exit",  "trap",
+    "fire", "stone",  "hero",    "heroRich", "heroJack", "person", "enemy", "golem", "flag"};
 
 TEST(MeshLibrary, EveryModelIsALowPolyMeshWithUnitNormals) {
     for (const char* name : kNames) {
         const engine::MeshData* mesh = MeshLibrary::Find(name);
         ASSERT_NE(mesh, nullptr) << name;
         EXPECT_EQ(mesh->vertices.size() % 3, 0u) << name;
-        EXPECT_GE(mesh->triangleCount(), 12u) << name;
+        EXPECT_GE(mesh->triangleCount(), 10u) << name;  // a ground slab shows five faces
         EXPECT_LE(mesh->triangleCount(), 1500u) << name;
         for (const auto& v : mesh->vertices) {
             ASSERT_NEAR(glm::length(v.normal), 1.0f, 1e-3f) << name;
@@ -38,9 +38,10 @@ TEST(MeshLibrary, GroundTilesTopOutAtZeroAndObjectsStandOnIt) {
         }
         return std::pair{lo, hi};
     };
-    for (const char* tile : {"road", "pavement", "grass"}) {
+    for (const char* tile : {"road", "kerb", "pavement", "grass", "water"}) {
         auto [lo, hi] = bounds(tile);
-        EXPECT_NEAR(hi.y, 0.0f, 0.011f) << tile;
+        EXPECT_GE(hi.y, 0.0f) << tile;
+        EXPECT_LE(hi.y, 0.1f) << tile;
         EXPECT_NEAR(hi.x - lo.x, 1.0f, 1e-4f) << tile;
         EXPECT_NEAR(hi.z - lo.z, 1.0f, 1e-4f) << tile;
     }

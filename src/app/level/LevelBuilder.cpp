@@ -65,6 +65,17 @@ constexpr float kGround = HeroMan::HeroVertPos;
 constexpr float kVolumeHeight = 4.0f;
 // The camera stands behind the hero along +x.
 constexpr float kCameraBehind = 30.0f;
+// Kerbs show this far round each road, under the asphalt of any road crossing it.
+constexpr float kKerb = 0.3f;
+
+// How far each kind of flat ground sits below the roads, so pieces that overlap never share
+// a depth and flicker: the lawn lowest, then pavements, water and the kerbs.
+float GroundLift(const std::string& mesh) {
+    static const std::map<std::string, float> lifts = {
+        {"grass", -0.08f}, {"pavement", -0.06f}, {"water", -0.04f}, {"kerb", -0.02f}};
+    const auto it = lifts.find(mesh);
+    return it != lifts.end() ? it->second : 0.0f;
+}
 
 GameObject& Make(engine::Scene& scene, const std::string& name, GameObject* parent, glm::vec2 at,
                  const std::string& mesh = {}, float y = kGround) {
@@ -294,10 +305,13 @@ void Build::MakeEntry(const LevelEntry& e) {
     GameObject* obj = nullptr;
     if (e.kind == "road") {
         const glm::vec2 from = e.Point("from", {}), to = e.Point("to", {});
-        obj = &Make(_scene, name, _roads, (from + to) * 0.5f, "road", kGround - 0.5f);
         const float width = e.Number("width", 4.0f);
         const glm::vec2 span = glm::abs(to - from) + glm::vec2(width);
+        obj = &Make(_scene, name, _roads, (from + to) * 0.5f, "road", kGround - 0.5f);
         obj->transform().SetLocalScale({span.x, 0.1f, span.y});
+        GameObject& kerb = Make(_scene, name + "Kerb", _roads, (from + to) * 0.5f, "kerb",
+                                kGround - 0.5f + GroundLift("kerb"));
+        kerb.transform().SetLocalScale({span.x + 2.0f * kKerb, 0.1f, span.y + 2.0f * kKerb});
     } else if (e.kind == "checkpoint") {
         obj = &Make(_scene, name, _level, e.at);
         auto& stop = obj->AddComponent<StopLogic>();
@@ -323,7 +337,7 @@ void Build::MakeEntry(const LevelEntry& e) {
                              : mesh == "house" ? _builds
                              : mesh == "road"  ? _roads
                                                : _level;
-        obj = &Make(_scene, name, parent, e.at, mesh, kGround - 0.5f);
+        obj = &Make(_scene, name, parent, e.at, mesh, kGround - 0.5f + GroundLift(mesh));
         const glm::vec2 size = e.Point("size", glm::vec2(1.0f));
         obj->transform().SetLocalScale({size.x, e.Number("height", 1.0f), size.y});
         obj->transform().SetLocalEulerAngles({0.0f, e.Number("yaw", 0.0f), 0.0f});

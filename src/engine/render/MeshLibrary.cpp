@@ -48,38 +48,35 @@ MeshData Figure(const Outfit& o, float size = 1.0f) {
     return m;
 }
 
-MeshData Tile(const glm::vec4& color, float top = 0.0f) {
-    MeshData m;
-    return m.Slab({0, top - 0.1f, 0}, {1, 0.2f, 1}, color);
-}
+// Ground tiles are squashed to a tenth or less of their height, so markings on them stand
+// clearly above the top: any closer and they flicker against it at a distance.
+constexpr float kDecal = 0.08f;
 
-MeshData Road() {
-    MeshData m = Tile(C(0.36f, 0.37f, 0.4f));
-    m.TopQuad({0, 0.002f, -0.25f}, {0.06f, 0.25f}, C(0.95f, 0.95f, 0.9f));
-    return m.TopQuad({0, 0.002f, 0.25f}, {0.06f, 0.25f}, C(0.95f, 0.95f, 0.9f));
+MeshData Tile(const glm::vec4& color) {
+    MeshData m;
+    return m.Slab({0, -0.1f, 0}, {1, 0.2f, 1}, color);
 }
 
 MeshData Pavement() {
     MeshData m = Tile(C(0.78f, 0.78f, 0.75f));
     const glm::vec4 seam = C(0.66f, 0.66f, 0.64f);
-    m.TopQuad({0, 0.002f, 0}, {1.0f, 0.03f}, seam);
-    return m.TopQuad({0, 0.002f, 0}, {0.03f, 1.0f}, seam);
+    m.TopQuad({0, kDecal, 0}, {1.0f, 0.03f}, seam);
+    return m.TopQuad({0, kDecal, 0}, {0.03f, 1.0f}, seam);
 }
 
 MeshData Grass() {
     MeshData m = Tile(C(0.42f, 0.72f, 0.32f));
     const glm::vec2 patches[] = {{-0.3f, -0.2f}, {0.25f, 0.3f}, {0.1f, -0.35f}};
     for (const auto& p : patches) {
-        m.TopQuad({p.x, 0.002f, p.y}, {0.16f, 0.12f}, C(0.36f, 0.66f, 0.28f));
+        m.TopQuad({p.x, kDecal, p.y}, {0.16f, 0.12f}, C(0.36f, 0.66f, 0.28f));
     }
     return m;
 }
 
 MeshData Water() {
-    MeshData m;
-    m.Slab({0, -0.15f, 0}, {1, 0.2f, 1}, C(0.25f, 0.55f, 0.85f));
-    m.TopQuad({-0.2f, -0.048f, -0.1f}, {0.3f, 0.04f}, C(0.6f, 0.82f, 0.98f));
-    return m.TopQuad({0.22f, -0.048f, 0.25f}, {0.25f, 0.04f}, C(0.6f, 0.82f, 0.98f));
+    MeshData m = Tile(C(0.25f, 0.55f, 0.85f));
+    m.TopQuad({-0.2f, kDecal, -0.1f}, {0.3f, 0.04f}, C(0.6f, 0.82f, 0.98f));
+    return m.TopQuad({0.22f, kDecal, 0.25f}, {0.25f, 0.04f}, C(0.6f, 0.82f, 0.98f));
 }
 
 MeshData House(const glm::vec4& walls, const glm::vec4& roof, float height = 0.9f) {
@@ -306,7 +303,8 @@ const std::map<std::string, MeshData>& All() {
         m["sphere"] = MeshData().Sphere({0, 0, 0}, 0.5f, C(1, 1, 1), 6, 10);
         m["plane"] = MeshData().Quad({-0.5f, 0, -0.5f}, {-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f},
                                      {0.5f, 0, -0.5f}, C(1, 1, 1));
-        m["road"] = Road();
+        m["road"] = Tile(C(0.36f, 0.37f, 0.4f));
+        m["kerb"] = Tile(C(0.72f, 0.72f, 0.7f));
         m["pavement"] = Pavement();
         m["grass"] = Grass();
         m["water"] = Water();

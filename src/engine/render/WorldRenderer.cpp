@@ -116,6 +116,16 @@ CameraView CameraView::Of(const Camera& camera, float aspect) {
     return {projection * view, t.position(), t.right(), t.up(), camera.background};
 }
 
+float WorldRenderer::Batch::Top() const {
+    float top = -1e9f;
+    for (const auto* list : {&opaque, &mirrored}) {
+        for (const Instance& instance : *list) {
+            top = std::max(top, instance.model[3].y);
+        }
+    }
+    return top;
+}
+
 WorldRenderer::~WorldRenderer() {
     for (auto& [name, mesh] : _meshes) {
         glDeleteBuffers(1, &mesh.vbo);
@@ -176,7 +186,7 @@ const WorldRenderer::GpuMesh& WorldRenderer::Mesh(const std::string& name) {
         lo = glm::min(lo, v.position);
         hi = glm::max(hi, v.position);
     }
-    mesh.flat = hi.y <= 0.05f;
+    mesh.flat = hi.y <= 0.1f;  // ground tiles and the markings on them
     mesh.center = (lo + hi) * 0.5f;
     mesh.radius = glm::length(hi - lo) * 0.5f;
     mesh.footprint = std::max(hi.x - lo.x, hi.z - lo.z) * 0.6f;
@@ -222,6 +232,13 @@ void WorldRenderer::DrawInstances(const GpuMesh& mesh, const std::vector<Instanc
     glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.vertexCount, count);
     glBindVertexArray(0);
     stats.Add(1, static_cast<long>(mesh.vertexCount / 3) * count);
+}
+
+void WorldRenderer::DrawBatch(const GpuMesh& mesh, const Batch& batch, RenderStats& stats) {
+    glFrontFace(GL_CW);
+    DrawInstances(mesh, batch.opaque, stats);
+    glFrontFace(GL_CCW);
+    DrawInstances(mesh, batch.mirrored, stats);
 }
 
 void WorldRenderer::DrawShadows(const std::vector<glm::vec4>& shadows, RenderStats& stats) {
@@ -296,18 +313,27 @@ void WorldRenderer::Draw(Scene& scene, const CameraView& view, QuadBatch& quads,
     // Standing models first and the ground after them, so the depth test rejects the ground
     // hidden behind buildings before it is shaded. Fog is taken per vertex, so the ground
     // (roads and lawns whose corners lie far away) goes without: it would grey whole pieces.
-    const glm::vec3 fogColor(view.background);
-    for (bool ground : {false, true}) {
-        _meshProgram.Set("uFog", glm::vec4(fogColor, ground ? 1e6f : 120.0f));
-        for (const auto& [name, batch] : batches) {
-            const GpuMesh& mesh = Mesh(name);
-            if (mesh.flat == ground) {
-                glFrontFace(GL_CW);
-                DrawInstances(mesh, batch.opaque, stats);
-                glFrontFace(GL_CCW);
-                DrawInstances(mesh, batch.mirrored, stats);
-            }
+    // The ground goes top layer first (roads before the kerbs, pavements and lawn they cover).
+    std::vector<std::pair<const GpuMesh*, const Batch*>> standing;
+    std::vector<std::pair<float, std::pair<const GpuMesh*, const Batch*>>> ground;
+    for (const auto& [name, batch] : batches) {
+        const GpuMesh& mesh = Mesh(name);
+        if (mesh.flat) {
+            ground.push_back({-batch.Top(), {&mesh, &batch}});
+        } else {
+            standing.push_back({&mesh, &batch});
         }
+    }
+    std::stable_sort(ground.begin(), ground.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    const glm::vec3 fogColor(view.background);
+    _meshProgram.Set("uFog", glm::vec4(fogColor, 120.0f));
+    for (const auto& [mesh, batch] : standing) {
+        DrawBatch(*mesh, *batch, stats);
+    }
+    _meshProgram.Set("uFog", glm::vec4(fogColor, 1e6f));
+    for (const auto& [top, piece] : ground) {
+        DrawBatch(*piece.first, *piece.second, stats);
     }
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);

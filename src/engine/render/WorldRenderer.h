@@ -61,6 +61,8 @@ private:
         std::vector<Instance> opaque;
         std::vector<Instance> mirrored;  // negative scale: the faces wind the other way
         std::vector<Instance> clear;     // see-through, drawn after the shadows, both sides
+
+        float Top() const;  // the highest placement among its pieces
     };
 
     const GpuMesh& Mesh(const std::string& name);
@@ -68,6 +70,8 @@ private:
                  std::vector<glm::vec4>& shadows);
     void DrawInstances(const GpuMesh& mesh, const std::vector<Instance>& instances,
                        RenderStats& stats);
+    // The opaque pieces of one model, both windings.
+    void DrawBatch(const GpuMesh& mesh, const Batch& batch, RenderStats& stats);
     void DrawShadows(const std::vector<glm::vec4>& shadows, RenderStats& stats);
     void DrawSprites(Scene& scene, const CameraView& view, QuadBatch& quads, TextureCache& textures,
                      RenderStats& stats);
