@@ -4,100 +4,38 @@
 #include <cctype>
 #include <cmath>
 #include <functional>
-#include <vector>
 
-#include <glm/gtc/constants.hpp>
-
+#include "engine/render/ComicPage.h"
 #include "engine/render/Font.h"
+#include "engine/render/Shapes.h"
 
 namespace engine {
 namespace {
 
 constexpr int kIcon = 128;
-using Distance = std::function<float(glm::vec2)>;
-
-// Signed distances (negative inside), in pixels.
-Distance Circle(glm::vec2 c, float r) {
-    return [=](glm::vec2 p) { return glm::length(p - c) - r; };
-}
-
-Distance RoundBox(glm::vec2 c, glm::vec2 half, float r) {
-    return [=](glm::vec2 p) {
-        const glm::vec2 q = glm::abs(p - c) - half + r;
-        return glm::length(glm::max(q, 0.0f)) + std::min(std::max(q.x, q.y), 0.0f) - r;
-    };
-}
-
-Distance Segment(glm::vec2 a, glm::vec2 b, float r) {
-    return [=](glm::vec2 p) {
-        const glm::vec2 pa = p - a;
-        const glm::vec2 ba = b - a;
-        const float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
-        return glm::length(pa - ba * h) - r;
-    };
-}
-
-Distance Polygon(std::vector<glm::vec2> v) {
-    return [v = std::move(v)](glm::vec2 p) {
-        float d = glm::dot(p - v[0], p - v[0]);
-        float s = 1.0f;
-        for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
-            const glm::vec2 e = v[j] - v[i];
-            const glm::vec2 w = p - v[i];
-            const glm::vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
-            d = std::min(d, glm::dot(b, b));
-            const bool c1 = p.y >= v[i].y;
-            const bool c2 = p.y < v[j].y;
-            const bool c3 = e.x * w.y > e.y * w.x;
-            if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) {
-                s = -s;
-            }
-        }
-        return s * std::sqrt(d);
-    };
-}
-
-void Fill(Image& image, const Distance& shape, const glm::vec4& color) {
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) {
-            const float d = shape({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
-            if (d < 0.5f) {
-                image.Blend(x, y, color, std::clamp(0.5f - d, 0.0f, 1.0f));
-            }
-        }
-    }
-}
 
 // A white rounded rectangle with a soft top light and a darker rim; tinted by the colour.
 Sprite Panel(float radius, bool raised) {
     Sprite s{Image(kIcon / 2, kIcon / 2), static_cast<int>(radius) + 4};
     const glm::vec2 c(kIcon / 4.0f);
-    Fill(s.image, RoundBox(c, c - 0.5f, radius), glm::vec4(0.78f, 0.78f, 0.8f, 1.0f));
-    Fill(s.image, RoundBox(c + glm::vec2(0, raised ? -1.5f : 0), c - 3.0f, radius - 2.0f),
-         glm::vec4(1.0f));
+    Shapes::Fill(s.image, Shapes::RoundBox(c, c - 0.5f, radius),
+                 glm::vec4(0.78f, 0.78f, 0.8f, 1.0f));
+    Shapes::Fill(s.image,
+                 Shapes::RoundBox(c + glm::vec2(0, raised ? -1.5f : 0), c - 3.0f, radius - 2.0f),
+                 glm::vec4(1.0f));
     return s;
 }
 
-Image Icon(std::initializer_list<std::pair<Distance, glm::vec4>> shapes) {
+Image Icon(std::initializer_list<std::pair<Shape, glm::vec4>> shapes) {
     Image image(kIcon, kIcon);
     for (const auto& [shape, color] : shapes) {
-        Fill(image, shape, color);
+        Shapes::Fill(image, shape, color);
     }
     return image;
 }
 
 glm::vec2 P(float x, float y) {
     return {x * kIcon, y * kIcon};
-}
-
-Distance Star(glm::vec2 c, float outer, float inner) {
-    std::vector<glm::vec2> v;
-    for (int i = 0; i < 10; ++i) {
-        const float a = glm::pi<float>() * static_cast<float>(i) / 5.0f - glm::half_pi<float>();
-        const float r = i % 2 == 0 ? outer : inner;
-        v.push_back(c + r * glm::vec2(std::cos(a), std::sin(a)));
-    }
-    return Polygon(std::move(v));
 }
 
 const glm::vec4 kGold(1.0f, 0.8f, 0.2f, 1.0f);
@@ -121,16 +59,16 @@ Image Portrait(const std::string& name) {
                                {0.85f, 0.7f, 0.95f, 1}};
     const glm::vec4 skin = skins[h % 3];
     const glm::vec4 hair = hairs[(h / 3) % 5];
-    Image image = Icon({{Circle(P(.5f, .5f), 62), backs[(h / 15) % 4]},
-                        {RoundBox(P(.5f, .95f), P(.34f, .2f), 30), hair * glm::vec4(0.7f)},
-                        {Circle(P(.5f, .47f), 36), hair},
-                        {RoundBox(P(.5f, .52f), P(.22f, .25f), 24), skin},
-                        {RoundBox(P(.5f, .32f), P(.24f, .07f), 8), hair},
-                        {Circle(P(.41f, .5f), 4.5f), kInk},
-                        {Circle(P(.59f, .5f), 4.5f), kInk}});
+    Image image = Icon({{Shapes::Circle(P(.5f, .5f), 62), backs[(h / 15) % 4]},
+                        {Shapes::RoundBox(P(.5f, .95f), P(.34f, .2f), 30), hair * glm::vec4(0.7f)},
+                        {Shapes::Circle(P(.5f, .47f), 36), hair},
+                        {Shapes::RoundBox(P(.5f, .52f), P(.22f, .25f), 24), skin},
+                        {Shapes::RoundBox(P(.5f, .32f), P(.24f, .07f), 8), hair},
+                        {Shapes::Circle(P(.41f, .5f), 4.5f), kInk},
+                        {Shapes::Circle(P(.59f, .5f), 4.5f), kInk}});
     const float smile = (h / 60) % 2 == 0 ? 0.64f : 0.66f;
-    Fill(image, Segment(P(.43f, smile), P(.5f, smile + .03f), 2.5f), kInk);
-    Fill(image, Segment(P(.5f, smile + .03f), P(.57f, smile), 2.5f), kInk);
+    Shapes::Fill(image, Shapes::Segment(P(.43f, smile), P(.5f, smile + .03f), 2.5f), kInk);
+    Shapes::Fill(image, Shapes::Segment(P(.5f, smile + .03f), P(.57f, smile), 2.5f), kInk);
     return image;
 }
 
@@ -170,53 +108,55 @@ bool Has(const std::string& name, std::initializer_list<const char*> words) {
 // Icons by keyword; an empty image when the name is none of them.
 Image NamedIcon(const std::string& n) {
     if (Has(n, {"coin", "money"})) {
-        return Icon({{Circle(P(.5f, .5f), 56), kDarkGold},
-                     {Circle(P(.5f, .5f), 46), kGold},
-                     {RoundBox(P(.5f, .5f), P(.05f, .2f), 5), kDarkGold}});
+        return Icon({{Shapes::Circle(P(.5f, .5f), 56), kDarkGold},
+                     {Shapes::Circle(P(.5f, .5f), 46), kGold},
+                     {Shapes::RoundBox(P(.5f, .5f), P(.05f, .2f), 5), kDarkGold}});
     }
     if (Has(n, {"key"})) {
-        return Icon({{Circle(P(.32f, .5f), 22), kGold},
-                     {Circle(P(.32f, .5f), 10), kDarkGold},
-                     {RoundBox(P(.62f, .5f), P(.26f, .05f), 3), kGold},
-                     {RoundBox(P(.8f, .6f), P(.04f, .1f), 2), kGold},
-                     {RoundBox(P(.68f, .58f), P(.04f, .07f), 2), kGold}});
+        return Icon({{Shapes::Circle(P(.32f, .5f), 22), kGold},
+                     {Shapes::Circle(P(.32f, .5f), 10), kDarkGold},
+                     {Shapes::RoundBox(P(.62f, .5f), P(.26f, .05f), 3), kGold},
+                     {Shapes::RoundBox(P(.8f, .6f), P(.04f, .1f), 2), kGold},
+                     {Shapes::RoundBox(P(.68f, .58f), P(.04f, .07f), 2), kGold}});
     }
     if (Has(n, {"star"})) {
-        return Icon({{Star(P(.5f, .53f), 58, 24), kDarkGold}, {Star(P(.5f, .53f), 48, 19), kGold}});
+        return Icon({{Shapes::Star(P(.5f, .53f), 58, 24), kDarkGold},
+                     {Shapes::Star(P(.5f, .53f), 48, 19), kGold}});
     }
     if (Has(n, {"heart", "life"})) {
         const glm::vec4 red(0.92f, 0.22f, 0.3f, 1);
-        return Icon({{Circle(P(.34f, .4f), 26), red},
-                     {Circle(P(.66f, .4f), 26), red},
-                     {Polygon({P(.12f, .47f), P(.88f, .47f), P(.5f, .88f)}), red}});
+        return Icon({{Shapes::Circle(P(.34f, .4f), 26), red},
+                     {Shapes::Circle(P(.66f, .4f), 26), red},
+                     {Shapes::Polygon({P(.12f, .47f), P(.88f, .47f), P(.5f, .88f)}), red}});
     }
     if (Has(n, {"clock", "time", "bonus"})) {
-        return Icon({{Circle(P(.5f, .5f), 56), glm::vec4(0.2f, 0.55f, 0.85f, 1)},
-                     {Circle(P(.5f, .5f), 46), kWhite},
-                     {Segment(P(.5f, .5f), P(.5f, .22f), 4), kInk},
-                     {Segment(P(.5f, .5f), P(.7f, .6f), 4), kInk}});
+        return Icon({{Shapes::Circle(P(.5f, .5f), 56), glm::vec4(0.2f, 0.55f, 0.85f, 1)},
+                     {Shapes::Circle(P(.5f, .5f), 46), kWhite},
+                     {Shapes::Segment(P(.5f, .5f), P(.5f, .22f), 4), kInk},
+                     {Shapes::Segment(P(.5f, .5f), P(.7f, .6f), 4), kInk}});
     }
     if (Has(n, {"item", "gift", "box"})) {
-        return Icon({{RoundBox(P(.5f, .58f), P(.36f, .3f), 6), glm::vec4(0.6f, 0.3f, 0.85f, 1)},
-                     {RoundBox(P(.5f, .58f), P(.07f, .3f), 2), kGold},
-                     {RoundBox(P(.5f, .58f), P(.36f, .06f), 2), kGold},
-                     {Circle(P(.4f, .22f), 12), kGold},
-                     {Circle(P(.6f, .22f), 12), kGold}});
+        return Icon(
+            {{Shapes::RoundBox(P(.5f, .58f), P(.36f, .3f), 6), glm::vec4(0.6f, 0.3f, 0.85f, 1)},
+             {Shapes::RoundBox(P(.5f, .58f), P(.07f, .3f), 2), kGold},
+             {Shapes::RoundBox(P(.5f, .58f), P(.36f, .06f), 2), kGold},
+             {Shapes::Circle(P(.4f, .22f), 12), kGold},
+             {Shapes::Circle(P(.6f, .22f), 12), kGold}});
     }
     if (Has(n, {"close", "cross"})) {
-        return Icon({{Segment(P(.25f, .25f), P(.75f, .75f), 10), kWhite},
-                     {Segment(P(.75f, .25f), P(.25f, .75f), 10), kWhite}});
+        return Icon({{Shapes::Segment(P(.25f, .25f), P(.75f, .75f), 10), kWhite},
+                     {Shapes::Segment(P(.75f, .25f), P(.25f, .75f), 10), kWhite}});
     }
     if (Has(n, {"pause"})) {
-        return Icon({{RoundBox(P(.35f, .5f), P(.09f, .3f), 4), kWhite},
-                     {RoundBox(P(.65f, .5f), P(.09f, .3f), 4), kWhite}});
+        return Icon({{Shapes::RoundBox(P(.35f, .5f), P(.09f, .3f), 4), kWhite},
+                     {Shapes::RoundBox(P(.65f, .5f), P(.09f, .3f), 4), kWhite}});
     }
     if (Has(n, {"check", "tick", "done"})) {
-        return Icon({{Segment(P(.22f, .52f), P(.42f, .72f), 9), kWhite},
-                     {Segment(P(.42f, .72f), P(.8f, .3f), 9), kWhite}});
+        return Icon({{Shapes::Segment(P(.22f, .52f), P(.42f, .72f), 9), kWhite},
+                     {Shapes::Segment(P(.42f, .72f), P(.8f, .3f), 9), kWhite}});
     }
     if (Has(n, {"arrow", "next", "prev", "play"})) {
-        Image image = Icon({{Polygon({P(.3f, .2f), P(.8f, .5f), P(.3f, .8f)}), kWhite}});
+        Image image = Icon({{Shapes::Polygon({P(.3f, .2f), P(.8f, .5f), P(.3f, .8f)}), kWhite}});
         if (Has(n, {"left", "prev"})) {
             for (int y = 0; y < image.height; ++y) {
                 for (int x = 0; x < image.width / 2; ++x) {
@@ -229,19 +169,20 @@ Image NamedIcon(const std::string& n) {
         return image;
     }
     if (Has(n, {"sound", "music", "note"})) {
-        return Icon({{Circle(P(.36f, .72f), 16), kWhite},
-                     {RoundBox(P(.46f, .45f), P(.035f, .28f), 2), kWhite},
-                     {Segment(P(.46f, .2f), P(.7f, .32f), 6), kWhite}});
+        return Icon({{Shapes::Circle(P(.36f, .72f), 16), kWhite},
+                     {Shapes::RoundBox(P(.46f, .45f), P(.035f, .28f), 2), kWhite},
+                     {Shapes::Segment(P(.46f, .2f), P(.7f, .32f), 6), kWhite}});
     }
     if (Has(n, {"quest", "book", "log", "journal"})) {
-        return Icon({{RoundBox(P(.5f, .5f), P(.36f, .4f), 6), glm::vec4(0.55f, 0.3f, 0.2f, 1)},
-                     {RoundBox(P(.54f, .5f), P(.28f, .34f), 3), glm::vec4(0.98f, 0.95f, 0.85f, 1)},
-                     {Segment(P(.38f, .38f), P(.7f, .38f), 2.5f), kInk},
-                     {Segment(P(.38f, .5f), P(.7f, .5f), 2.5f), kInk},
-                     {Segment(P(.38f, .62f), P(.6f, .62f), 2.5f), kInk}});
+        return Icon(
+            {{Shapes::RoundBox(P(.5f, .5f), P(.36f, .4f), 6), glm::vec4(0.55f, 0.3f, 0.2f, 1)},
+             {Shapes::RoundBox(P(.54f, .5f), P(.28f, .34f), 3), glm::vec4(0.98f, 0.95f, 0.85f, 1)},
+             {Shapes::Segment(P(.38f, .38f), P(.7f, .38f), 2.5f), kInk},
+             {Shapes::Segment(P(.38f, .5f), P(.7f, .5f), 2.5f), kInk},
+             {Shapes::Segment(P(.38f, .62f), P(.6f, .62f), 2.5f), kInk}});
     }
     if (Has(n, {"circle", "dot", "round", "shadow", "glow"})) {
-        return Icon({{Circle(P(.5f, .5f), 60), kWhite}});
+        return Icon({{Shapes::Circle(P(.5f, .5f), 60), kWhite}});
     }
     return {};
 }
@@ -251,6 +192,12 @@ Image NamedIcon(const std::string& n) {
 Sprite SpriteLibrary::Make(const std::string& name, const Font* font) {
     if (name.rfind(kTextPrefix, 0) == 0) {
         return {Caption(name.substr(std::char_traits<char>::length(kTextPrefix)), font), 0};
+    }
+    if (name.rfind(kStoryPrefix, 0) == 0) {
+        if (Image page = ComicPage::Draw(name.substr(std::char_traits<char>::length(kStoryPrefix)));
+            !page.empty()) {
+            return {std::move(page), 0};
+        }
     }
     std::string n = name;
     std::transform(n.begin(), n.end(), n.begin(),
