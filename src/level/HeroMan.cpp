@@ -8,21 +8,9 @@
 #include "engine/core/Time.h"
 #include "level/LevelCameraLogic.h"
 #include "level/LevelContoller.h"
+#include "level/objects/LevelObjectHelpers.h"
 
 namespace {
-
-float FacingOf(HeroMoveDirection dir) {
-    switch (dir) {
-        case HeroMoveDirection::Up:
-            return -90.0f;
-        case HeroMoveDirection::Down:
-            return 90.0f;
-        case HeroMoveDirection::Left:
-            return 180.0f;
-        default:
-            return 0.0f;
-    }
-}
 
 bool IsReverse(HeroMoveDirection a, HeroMoveDirection b) {
     using D = HeroMoveDirection;
@@ -30,15 +18,11 @@ bool IsReverse(HeroMoveDirection a, HeroMoveDirection b) {
            (a == D::Left && b == D::Right) || (a == D::Right && b == D::Left);
 }
 
-glm::quat Yaw(float degrees) {
-    return engine::Rotation::Euler(0.0f, degrees, 0.0f);
-}
-
 }  // namespace
 
 void HeroMan::Init(LevelContoller* controller) {
     _controller = controller;
-    _toRot = Yaw(FacingOf(HeroMoveDirection::Down));
+    _toRot = LevelObjectHelpers::Facing(HeroMoveDirection::Down);
 }
 
 void HeroMan::NextMove(HeroMoveDirection dir) {
@@ -118,7 +102,7 @@ void HeroMan::RunTo(HeroMoveDirection dir) {
     _postJumpLanded = true;
     _lastMoveDir = dir;
     _direction = GroundStep(dir);
-    _toRot = Yaw(FacingOf(dir));
+    _toRot = LevelObjectHelpers::Facing(dir);
     SetBools({"Jump", "Stopping", "NotWork", "Waving"}, "Running");
     if (_controller != nullptr) {
         if (_controller->TaskPanelShowed()) {
@@ -194,18 +178,7 @@ void HeroMan::Jump(HeroMoveDirection dir, glm::vec3 pos) {
 }
 
 bool HeroMan::CanMove(HeroMoveDirection dir) const {
-    switch (dir) {
-        case HeroMoveDirection::Up:
-            return _canMoveUp;
-        case HeroMoveDirection::Right:
-            return _canMoveRight;
-        case HeroMoveDirection::Down:
-            return _canMoveDown;
-        case HeroMoveDirection::Left:
-            return _canMoveLeft;
-        default:
-            return false;
-    }
+    return ExitOpen(dir, _canMoveUp, _canMoveRight, _canMoveDown, _canMoveLeft);
 }
 
 void HeroMan::CorrectPosition(glm::vec3 pos) {
@@ -232,13 +205,13 @@ void HeroMan::HeroTaskChangePos(const TaskDialogHeroChanges& heroChanges) {
 }
 
 void HeroMan::JustRotateDown() {
-    _toRot = Yaw(FacingOf(HeroMoveDirection::Down));
+    _toRot = LevelObjectHelpers::Facing(HeroMoveDirection::Down);
     transform().SetRotation(_toRot);
 }
 
 void HeroMan::HeroLookAtYaw(std::optional<float> yawDegrees) {
     if (yawDegrees) {
-        _toRot = Yaw(*yawDegrees);
+        _toRot = engine::Rotation::Euler(0.0f, *yawDegrees, 0.0f);
     }
     AnimationTalking();
 }

@@ -30,3 +30,20 @@ inline glm::vec2 GroundStep(HeroMoveDirection dir) {
     }
     return {0.0f, 0.0f};
 }
+
+// Whether the exit that way is open among a runner's four; Idle never is.
+inline bool ExitOpen(HeroMoveDirection dir, bool up, bool right, bool down, bool left) {
+    switch (dir) {
+        case HeroMoveDirection::Up:
+            return up;
+        case HeroMoveDirection::Right:
+            return right;
+        case HeroMoveDirection::Down:
+            return down;
+        case HeroMoveDirection::Left:
+            return left;
+        case HeroMoveDirection::Idle:
+            break;
+    }
+    return false;
+}

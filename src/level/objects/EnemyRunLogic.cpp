@@ -50,19 +50,7 @@ void EnemyRunLogic::CheckpointRun(glm::vec3 pos) {
 }
 
 bool EnemyRunLogic::CanMove(HeroMoveDirection dir) const {
-    switch (dir) {
-        case HeroMoveDirection::Up:
-            return _canMoveUp;
-        case HeroMoveDirection::Right:
-            return _canMoveRight;
-        case HeroMoveDirection::Down:
-            return _canMoveDown;
-        case HeroMoveDirection::Left:
-            return _canMoveLeft;
-        case HeroMoveDirection::Idle:
-            break;
-    }
-    return false;
+    return ExitOpen(dir, _canMoveUp, _canMoveRight, _canMoveDown, _canMoveLeft);
 }
 
 void EnemyRunLogic::DoRunByDirection(glm::vec3 stopPos) {

@@ -12,20 +12,7 @@ namespace {
 
 // Where a new stone appears, relative to the starter, for each direction (x, z).
 glm::vec2 AheadOffset(HeroMoveDirection dir) {
-    const float d = RollstoneStarterLogic::StoneAhead;
-    switch (dir) {
-        case HeroMoveDirection::Up:
-            return {-d, 0.0f};
-        case HeroMoveDirection::Right:
-            return {0.0f, d};
-        case HeroMoveDirection::Down:
-            return {d, 0.0f};
-        case HeroMoveDirection::Left:
-            return {0.0f, -d};
-        case HeroMoveDirection::Idle:
-            break;
-    }
-    return {0.0f, 0.0f};
+    return GroundStep(dir) * RollstoneStarterLogic::StoneAhead;
 }
 
 }  // namespace
