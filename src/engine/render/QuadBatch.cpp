@@ -174,13 +174,13 @@ void QuadBatch::Flush() {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _texture);
     const auto quads = static_cast<GLsizei>(_vertices.size() / 4);
-    // Opaque flat colour needs no blending, which saves reading back every pixel it covers.
-    const bool blend = glIsEnabled(GL_BLEND) == GL_TRUE;
-    if (_opaque && blend) {
+    // Quads are drawn blended; opaque flat colour skips it, which saves reading back every
+    // pixel it covers.
+    if (_opaque) {
         glDisable(GL_BLEND);
     }
     glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr);
-    if (_opaque && blend) {
+    if (_opaque) {
         glEnable(GL_BLEND);
     }
     glBindVertexArray(0);

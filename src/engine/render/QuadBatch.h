@@ -20,7 +20,7 @@ public:
     ~QuadBatch();
 
     bool Init();
-    // Starts a run of quads drawn through `matrix` (positions to clip space).
+    // Starts a run of quads drawn through `matrix` (positions to clip space), with blending on.
     void Begin(const glm::mat4& matrix, RenderStats& stats);
     // A quad by its corners (top-left, top-right, bottom-right, bottom-left) and its
     // texture corners u0, v0, u1, v1.

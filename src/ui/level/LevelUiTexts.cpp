@@ -87,12 +87,12 @@ std::string LevelUiTexts::QuestsTitle() {
     return RuvaLife::GetString("QUESTS", "ЗАДАЧИ");
 }
 
-const LevelUiTexts::Caption LevelUiTexts::kNext{"Next", "Далее"};
-const LevelUiTexts::Caption LevelUiTexts::kContinue{"Continue", "Продолжить"};
-const LevelUiTexts::Caption LevelUiTexts::kRestart{"Restart", "Заново"};
-const LevelUiTexts::Caption LevelUiTexts::kExit{"Exit", "Выход"};
-const LevelUiTexts::Caption LevelUiTexts::kGotIt{"Got it", "Понятно"};
-const LevelUiTexts::Caption LevelUiTexts::kDone{"Done", "Готово"};
-const LevelUiTexts::Caption LevelUiTexts::kHurryUp{"Hurry up!", "Скорее!"};
-const LevelUiTexts::Caption LevelUiTexts::kExitOpen{"The exit is open!", "Выход открыт!"};
-const LevelUiTexts::Caption LevelUiTexts::kQuestCompleted{"Quest completed!", "Задача выполнена!"};
+const Caption LevelUiTexts::kNext{"Next", "Далее"};
+const Caption LevelUiTexts::kContinue{"Continue", "Продолжить"};
+const Caption LevelUiTexts::kRestart{"Restart", "Заново"};
+const Caption LevelUiTexts::kExit{"Exit", "Выход"};
+const Caption LevelUiTexts::kGotIt{"Got it", "Понятно"};
+const Caption LevelUiTexts::kDone{"Done", "Готово"};
+const Caption LevelUiTexts::kHurryUp{"Hurry up!", "Скорее!"};
+const Caption LevelUiTexts::kExitOpen{"The exit is open!", "Выход открыт!"};
+const Caption LevelUiTexts::kQuestCompleted{"Quest completed!", "Задача выполнена!"};

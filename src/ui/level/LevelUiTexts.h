@@ -7,8 +7,6 @@
 #include "ui/widgets/Caption.h"
 
 struct LevelUiTexts {
-    using Caption = ::Caption;
-
     // "out of time", "caught", "in a trap" for causes 1 to 3; "-" for any other.
     static std::string LoseCause(int cause);
     // The hint of tutorial step 1 to 6; "-" for any other.
