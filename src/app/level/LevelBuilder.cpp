@@ -307,10 +307,10 @@ void Build::MakeEntry(const LevelEntry& e) {
         const glm::vec2 from = e.Point("from", {}), to = e.Point("to", {});
         const float width = e.Number("width", 4.0f);
         const glm::vec2 span = glm::abs(to - from) + glm::vec2(width);
-        obj = &Make(_scene, name, _roads, (from + to) * 0.5f, "road", kGround - 0.5f);
+        obj = &Make(_scene, name, _roads, (from + to) * 0.5f, "road", kGround);
         obj->transform().SetLocalScale({span.x, 0.1f, span.y});
         GameObject& kerb = Make(_scene, name + "Kerb", _roads, (from + to) * 0.5f, "kerb",
-                                kGround - 0.5f + GroundLift("kerb"));
+                                kGround + GroundLift("kerb"));
         kerb.transform().SetLocalScale({span.x + 2.0f * kKerb, 0.1f, span.y + 2.0f * kKerb});
     } else if (e.kind == "checkpoint") {
         obj = &Make(_scene, name, _level, e.at);
@@ -337,7 +337,7 @@ void Build::MakeEntry(const LevelEntry& e) {
                              : mesh == "house" ? _builds
                              : mesh == "road"  ? _roads
                                                : _level;
-        obj = &Make(_scene, name, parent, e.at, mesh, kGround - 0.5f + GroundLift(mesh));
+        obj = &Make(_scene, name, parent, e.at, mesh, kGround + GroundLift(mesh));
         const glm::vec2 size = e.Point("size", glm::vec2(1.0f));
         obj->transform().SetLocalScale({size.x, e.Number("height", 1.0f), size.y});
         obj->transform().SetLocalEulerAngles({0.0f, e.Number("yaw", 0.0f), 0.0f});

@@ -85,7 +85,21 @@ void main() {
 }
 )";
 
-constexpr float kShadowLift = 0.015f;  // above the ground tiles, which top out at y = 0
+constexpr float kShadowLift = 0.015f;  // above the ground's top
+
+// Blobs of the pieces standing on (or above) the ground at height `ground`: (x, y, z, radius)
+// placed on it, smaller and fainter the higher the piece; the ones below it are dropped.
+std::vector<glm::vec4> OnGround(const std::vector<glm::vec4>& casters, float ground) {
+    std::vector<glm::vec4> shadows;
+    for (const glm::vec4& c : casters) {
+        const float height = c.y - ground;
+        if (height > -0.2f) {
+            const float fade = std::clamp(1.0f - height * 0.25f, 0.3f, 1.0f);
+            shadows.emplace_back(c.x, ground + kShadowLift, c.z, c.w * fade);
+        }
+    }
+    return shadows;
+}
 
 // The procedural pose of a model whose object (or an ancestor) has an animator.
 glm::mat4 PoseOf(const MeshRenderer& renderer) {
@@ -259,7 +273,7 @@ void WorldRenderer::DrawShadows(const std::vector<glm::vec4>& shadows, RenderSta
 
 void WorldRenderer::Collect(Scene& scene, const CameraView& view,
                             std::map<std::string, Batch>& batches,
-                            std::vector<glm::vec4>& shadows) {
+                            std::vector<glm::vec4>& casters) {
     const Frustum frustum(view.viewProjection);
     for (MeshRenderer* renderer : scene.FindObjectsOfType<MeshRenderer>()) {
         if (!renderer->enabled() || renderer->mesh.empty()) {
@@ -280,10 +294,9 @@ void WorldRenderer::Collect(Scene& scene, const CameraView& view,
                                                     : batch.opaque;
         list.push_back({model, renderer->color});
         const glm::vec3 p(model[3]);
-        if (renderer->castShadow && !mesh.flat && p.y > -0.2f) {
+        if (renderer->castShadow && !mesh.flat) {
             const float across = std::max(glm::length(linear[0]), glm::length(linear[2]));
-            const float fade = std::clamp(1.0f - p.y * 0.25f, 0.3f, 1.0f);
-            shadows.emplace_back(p.x, kShadowLift, p.z, mesh.footprint * across * fade);
+            casters.emplace_back(p, mesh.footprint * across);
         }
     }
 }
@@ -291,8 +304,8 @@ void WorldRenderer::Collect(Scene& scene, const CameraView& view,
 void WorldRenderer::Draw(Scene& scene, const CameraView& view, QuadBatch& quads,
                          TextureCache& textures, RenderStats& stats) {
     std::map<std::string, Batch> batches;
-    std::vector<glm::vec4> shadows;
-    Collect(scene, view, batches, shadows);
+    std::vector<glm::vec4> casters;
+    Collect(scene, view, batches, casters);
     // Near ones first: what they hide fails the depth test before it is shaded.
     auto nearFirst = [&](const Instance& a, const Instance& b) {
         return glm::distance(glm::vec3(a.model[3]), view.eye) <
@@ -314,33 +327,35 @@ void WorldRenderer::Draw(Scene& scene, const CameraView& view, QuadBatch& quads,
     // hidden behind buildings before it is shaded. Fog is taken per vertex, so the ground
     // (roads and lawns whose corners lie far away) goes without: it would grey whole pieces.
     // The ground goes top layer first (roads before the kerbs, pavements and lawn they cover).
-    std::vector<std::pair<const GpuMesh*, const Batch*>> standing;
-    std::vector<std::pair<float, std::pair<const GpuMesh*, const Batch*>>> ground;
+    struct Piece {
+        const GpuMesh* mesh;
+        const Batch* batch;
+        float top;
+    };
+    std::vector<Piece> standing;
+    std::vector<Piece> ground;
     for (const auto& [name, batch] : batches) {
         const GpuMesh& mesh = Mesh(name);
-        if (mesh.flat) {
-            ground.push_back({-batch.Top(), {&mesh, &batch}});
-        } else {
-            standing.push_back({&mesh, &batch});
-        }
+        (mesh.flat ? ground : standing).push_back({&mesh, &batch, batch.Top()});
     }
     std::stable_sort(ground.begin(), ground.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+                     [](const Piece& a, const Piece& b) { return a.top > b.top; });
     const glm::vec3 fogColor(view.background);
     _meshProgram.Set("uFog", glm::vec4(fogColor, 120.0f));
-    for (const auto& [mesh, batch] : standing) {
-        DrawBatch(*mesh, *batch, stats);
+    for (const Piece& piece : standing) {
+        DrawBatch(*piece.mesh, *piece.batch, stats);
     }
     _meshProgram.Set("uFog", glm::vec4(fogColor, 1e6f));
-    for (const auto& [top, piece] : ground) {
-        DrawBatch(*piece.first, *piece.second, stats);
+    for (const Piece& piece : ground) {
+        DrawBatch(*piece.mesh, *piece.batch, stats);
     }
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     _shadowProgram.Use();
     _shadowProgram.Set("uViewProjection", view.viewProjection);
-    DrawShadows(shadows, stats);
+    // Shadows lie on the top ground layer in view (the plane y = 0 when there is no ground).
+    DrawShadows(OnGround(casters, ground.empty() ? 0.0f : ground.front().top), stats);
     _meshProgram.Use();
     for (const auto& [name, batch] : batches) {
         DrawInstances(Mesh(name), batch.clear, stats);

@@ -66,8 +66,9 @@ private:
     };
 
     const GpuMesh& Mesh(const std::string& name);
+    // The visible pieces by model, and the shadow casters as (position, blob radius).
     void Collect(Scene& scene, const CameraView& view, std::map<std::string, Batch>& batches,
-                 std::vector<glm::vec4>& shadows);
+                 std::vector<glm::vec4>& casters);
     void DrawInstances(const GpuMesh& mesh, const std::vector<Instance>& instances,
                        RenderStats& stats);
     // The opaque pieces of one model, both windings.
