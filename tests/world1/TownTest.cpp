@@ -15,6 +15,8 @@
 #include "app/level/LevelBuilder.h"
 #include "app/level/LevelData.h"
 #include "engine/core/Log.h"
+#include "engine/core/MeshRenderer.h"
+#include "level/HeroMan.h"
 #include "level/LevelContoller.h"
 #include "state/RuvaLife.h"
 
@@ -572,5 +574,34 @@ TEST_P(TownSceneTest, BuildsAndRunsAHundredFramesWithoutAnError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Episodes, TownSceneTest, ::testing::Values(1, 2, 3, 4, 7));
+
+// The heroes' feet, the roads' top and the bases of houses and trees are one height; every
+// other ground layer lies a little lower, each at its own depth, so none shows through another
+// (the stone catcher's pool lies on the road, above it).
+TEST(TownSceneLayoutTest, HeroesHousesAndRoadsShareTheGroundAndOtherLayersLieBelowIt) {
+    RuvaLife::ResetProcessState();
+    enginetest::World world;
+    LevelContoller& controller = LevelBuilder::Build(world.scene(), Town());
+    world.Frame();
+    ASSERT_NE(controller.Hero1(), nullptr);
+    const float feet = controller.Hero1()->transform().position().y;
+    std::map<std::string, std::set<float>> heights;
+    for (engine::MeshRenderer* mesh : world.scene().FindObjectsOfType<engine::MeshRenderer>()) {
+        heights[mesh->mesh].insert(mesh->transform().position().y);
+    }
+    for (const char* standing : {"road", "house", "tree"}) {
+        ASSERT_EQ(heights[standing].size(), 1u) << standing;
+        EXPECT_FLOAT_EQ(*heights[standing].begin(), feet) << standing;
+    }
+    std::set<float> layers;
+    EXPECT_GT(*heights["water"].rbegin(), feet) << "the stone catcher's pool";
+    for (const char* lower : {"kerb", "water", "pavement", "grass"}) {
+        ASSERT_FALSE(heights[lower].empty()) << lower;
+        const float y = *heights[lower].begin();
+        EXPECT_LT(y, feet - 0.01f) << lower;
+        EXPECT_GT(y, feet - 0.1f) << lower;
+        EXPECT_TRUE(layers.insert(y).second) << lower << " shares a depth with another layer";
+    }
+}
 
 }  // namespace

@@ -65,6 +65,8 @@ constexpr float kGround = HeroMan::HeroVertPos;
 constexpr float kVolumeHeight = 4.0f;
 // The camera stands behind the hero along +x.
 constexpr float kCameraBehind = 30.0f;
+// The stone catcher's pool stands this far above the road it lies on.
+constexpr float kPoolLift = 0.02f;
 // Kerbs show this far round each road, under the asphalt of any road crossing it.
 constexpr float kKerb = 0.3f;
 
@@ -470,7 +472,8 @@ void Build::MakeHazard(const LevelEntry& e) {
         starter.TimeStart = e.Number("interval", 6.0f);
         if (starter.RollDir == HeroMoveDirection::Idle) {
             Volume(obj, glm::vec2(LevelBuilder::kCheckpointSize));
-            obj.AddComponent<engine::MeshRenderer>().mesh = "water";
+            // The pool the stones sink in lies on the road, just above its asphalt.
+            Make(_scene, "Pool", &obj, {0.0f, 0.0f}, "water", kPoolLift);
         }
     } else if (e.kind == "golem") {
         auto& golem = obj.AddComponent<SwampGolemLogic>();
