@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/level/LevelData.h"
+#include "level/data/LevelData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const LevelLoadResult result =

@@ -1,11 +1,11 @@
 #include "app/GameScenes.h"
 
 #include "app/level/LevelBuilder.h"
-#include "app/level/LevelData.h"
 #include "app/scenes/MapSceneBuilder.h"
 #include "app/scenes/MenuSceneBuilder.h"
 #include "app/scenes/StorySceneBuilder.h"
 #include "engine/core/SceneManager.h"
+#include "level/data/LevelData.h"
 #include "tools/MazeEditor.h"
 
 void GameScenes::Register(const LevelData& level) {

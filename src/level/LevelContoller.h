@@ -14,8 +14,8 @@
 #include "level/HeroMoveDirection.h"
 #include "level/PrizeTimes.h"
 #include "state/HeroTypes.h"
+#include "state/TaskBigQuestController.h"
 #include "state/TaskDialogHeroChanges.h"
-#include "tasks/TaskBigQuestController.h"
 
 namespace engine {
 class AudioSource;

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "tasks/TaskBigs.h"
+#include "state/TaskBigs.h"
 
 class TaskBigQuestChanges {
 public:

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "app/level/LevelData.h"
+#include "level/data/LevelData.h"
 
 namespace {
 

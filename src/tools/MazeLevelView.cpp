@@ -4,12 +4,12 @@
 #include <utility>
 #include <vector>
 
-#include "app/level/LevelData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MeshRenderer.h"
 #include "engine/core/Rotation.h"
 #include "engine/core/Scene.h"
 #include "level/StopLogic.h"
+#include "level/data/LevelData.h"
 #include "level/objects/DoorLogic.h"
 #include "tools/MazeEditorPrefabs.h"
 #include "tools/MazeGrid.h"

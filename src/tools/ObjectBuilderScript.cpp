@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "app/level/LevelData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Rotation.h"
 #include "engine/core/Scene.h"
 #include "level/StopLogic.h"
+#include "level/data/LevelData.h"
 #include "level/objects/DoorLogic.h"
 #include "level/objects/JumperLogic.h"
 #include "level/objects/MarkerPointer.h"

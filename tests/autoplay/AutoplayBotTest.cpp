@@ -13,7 +13,6 @@
 #include "app/GameScenes.h"
 #include "app/autoplay/AutoplayBot.h"
 #include "app/autoplay/AutoplayMaze.h"
-#include "app/level/LevelData.h"
 #include "engine/EventLog.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -21,6 +20,7 @@
 #include "framework/file_system/FileManager.h"
 #include "level/HeroMan.h"
 #include "level/LevelContoller.h"
+#include "level/data/LevelData.h"
 #include "state/RuvaLife.h"
 
 namespace {

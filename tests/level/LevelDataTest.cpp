@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/level/LevelData.h"
+#include "level/data/LevelData.h"
 
 namespace {
 

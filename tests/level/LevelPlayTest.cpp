@@ -10,11 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "app/level/LevelBuilder.h"
-#include "app/level/LevelData.h"
 #include "engine/EventLog.h"
 #include "engine/core/InputFrame.h"
 #include "level/HeroMan.h"
 #include "level/LevelContoller.h"
+#include "level/data/LevelData.h"
 #include "level/objects/ExitLogic.h"
 #include "state/RuvaLife.h"
 

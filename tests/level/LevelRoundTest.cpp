@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include "app/level/LevelBuilder.h"
-#include "app/level/LevelData.h"
 #include "engine/EventLog.h"
 #include "engine/core/InputFrame.h"
 #include "engine/core/SceneManager.h"
@@ -19,6 +18,7 @@
 #include "level/HeroMan.h"
 #include "level/LevelContoller.h"
 #include "level/StopLogic.h"
+#include "level/data/LevelData.h"
 #include "level/objects/ItemLogic.h"
 #include "state/RuvaLife.h"
 #include "ui/level/LevelUiHub.h"

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "app/level/LevelBuilder.h"
-#include "app/level/LevelData.h"
 #include "engine/EventLog.h"
 #include "engine/core/Log.h"
 #include "level/LevelContoller.h"
+#include "level/data/LevelData.h"
 #include "level/objects/EnemyRunLogic.h"
 #include "state/RuvaLife.h"
 #include "tasks/world1/TaskLevel1Controller.h"

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/level/LevelData.h"
 #include "engine/headless/InputRecording.h"
+#include "level/data/LevelData.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "app/GameScenes.h"
-#include "app/level/LevelData.h"
 #include "engine/core/UiButton.h"
 #include "engine/core/UiRect.h"
 #include "level/LevelContoller.h"
+#include "level/data/LevelData.h"
 #include "scenes/ScreenFixture.h"
 #include "state/RuvaLife.h"
 #include "ui/level/LevelUiHub.h"

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "../engine/EventLog.h"
-#include "app/level/LevelData.h"
 #include "engine/core/Application.h"
 #include "engine/core/InputFrame.h"
 #include "engine/core/Rotation.h"
@@ -17,6 +16,7 @@
 #include "engine/core/UiRect.h"
 #include "engine/core/UiText.h"
 #include "level/StopLogic.h"
+#include "level/data/LevelData.h"
 #include "level/objects/DoorLogic.h"
 #include "level/objects/JumperLogic.h"
 #include "level/objects/MarkerPointer.h"

@@ -13,11 +13,11 @@
 
 #include "../engine/EventLog.h"
 #include "app/level/LevelBuilder.h"
-#include "app/level/LevelData.h"
 #include "engine/core/Log.h"
 #include "engine/core/MeshRenderer.h"
 #include "level/HeroMan.h"
 #include "level/LevelContoller.h"
+#include "level/data/LevelData.h"
 #include "state/RuvaLife.h"
 
 namespace {

@@ -4,7 +4,6 @@
 #include <map>
 #include <string>
 
-#include "app/level/LevelDataTasks.h"
 #include "engine/core/Animator.h"
 #include "engine/core/AudioSource.h"
 #include "engine/core/BoxCollider.h"
@@ -23,6 +22,7 @@
 #include "level/LevelContoller.h"
 #include "level/LevelPrefabs.h"
 #include "level/StopLogic.h"
+#include "level/data/LevelDataTasks.h"
 #include "level/objects/AnimalLogic.h"
 #include "level/objects/ButtonJumpLogic.h"
 #include "level/objects/Door2Logic.h"

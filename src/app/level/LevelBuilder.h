@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "app/level/LevelData.h"
+#include "level/data/LevelData.h"
 
 namespace engine {
 class Scene;

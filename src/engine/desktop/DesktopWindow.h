@@ -6,8 +6,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/core/Letterbox.h"
 #include "engine/desktop/DesktopInput.h"
-#include "engine/desktop/Letterbox.h"
 
 struct GLFWwindow;
 struct GLFWmonitor;

@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/desktop/Letterbox.h"
+#include "engine/core/Letterbox.h"
 #include "engine/render/QuadBatch.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/TextureCache.h"

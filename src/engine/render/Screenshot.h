@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "engine/desktop/Letterbox.h"
+#include "engine/core/Letterbox.h"
 #include "engine/render/Image.h"
 
 namespace engine {

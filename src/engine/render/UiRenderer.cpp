@@ -6,12 +6,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Gui.h"
+#include "engine/core/Letterbox.h"
 #include "engine/core/Scene.h"
 #include "engine/core/UiCanvas.h"
 #include "engine/core/UiImage.h"
 #include "engine/core/UiRect.h"
 #include "engine/core/UiText.h"
-#include "engine/desktop/Letterbox.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/desktop/Letterbox.h"
+#include "engine/core/Letterbox.h"
 #include "engine/web/WebInput.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 // The mayor Bammer's dialog (task 23): the hub of the story, episode by episode.
 #include "state/RuvaLife.h"
+#include "state/TaskBigs.h"
 #include "tasks/PercWorld1Perc1Logic.h"
-#include "tasks/TaskBigs.h"
 #include "tasks/world1/TaskLevel1Controller.h"
 
 using namespace World1Dialogs;

@@ -1,7 +1,7 @@
 // The dialog builders of world 1, one per scripted task, in task order.
 #include "state/RuvaLife.h"
+#include "state/TaskBigs.h"
 #include "tasks/PercWorld1Perc1Logic.h"
-#include "tasks/TaskBigs.h"
 #include "tasks/world1/TaskLevel1Controller.h"
 
 using namespace World1Dialogs;

@@ -6,7 +6,7 @@
 
 #include "QuestFixture.h"
 #include "level/LevelContoller.h"
-#include "tasks/TaskBigs.h"
+#include "state/TaskBigs.h"
 
 namespace {
 

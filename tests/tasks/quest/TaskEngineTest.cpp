@@ -9,8 +9,8 @@
 #include "framework/file_system/FileManager.h"
 #include "level/HeroMan.h"
 #include "level/LevelContoller.h"
+#include "state/TaskBigs.h"
 #include "tasks/DialogBubbleLogic.h"
-#include "tasks/TaskBigs.h"
 #include "tasks/TaskDotLogic.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/core/UiImage.h"
 #include "engine/core/UiText.h"
 #include "state/RuvaLife.h"
-#include "tasks/TaskBigQuestController.h"
+#include "state/TaskBigQuestController.h"
 #include "ui/level/ActionBigQuestPlaceUI.h"
 #include "ui/level/ActionBigQuestRowUI.h"
 #include "ui/level/ActionInventoryItemCellUI.h"

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "state/RuvaLife.h"
-#include "tasks/TaskBigQuestController.h"
+#include "state/TaskBigQuestController.h"
+#include "state/TaskBigs.h"
 #include "tasks/TaskBigQuestOrder.h"
-#include "tasks/TaskBigs.h"
 
 namespace {
 

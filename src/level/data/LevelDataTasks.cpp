@@ -1,4 +1,4 @@
-#include "app/level/LevelDataTasks.h"
+#include "level/data/LevelDataTasks.h"
 
 #include "engine/core/Scene.h"
 #include "level/objects/ItemLogic.h"

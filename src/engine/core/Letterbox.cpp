@@ -1,4 +1,4 @@
-#include "engine/desktop/Letterbox.h"
+#include "engine/core/Letterbox.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "tasks/TaskBigQuestController.h"
+#include "state/TaskBigQuestController.h"
 
 #include <array>
 
 #include "state/RuvaLife.h"
-#include "tasks/TaskBigs.h"
+#include "state/TaskBigs.h"
 
 namespace {
 

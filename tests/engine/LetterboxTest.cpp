@@ -1,6 +1,6 @@
 // The game area inside any window: aspect kept, centred, and pointer positions mapped.
 #ifdef RUVA_HAS_DESKTOP
-#include "engine/desktop/Letterbox.h"
+#include "engine/core/Letterbox.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/level/LevelData.h"
+#include "level/data/LevelData.h"
 
 #include <climits>
 #include <cmath>

@@ -2,9 +2,9 @@
 // heroes start where the level file puts them, and items already owned stay hidden.
 #pragma once
 
-#include "app/level/LevelData.h"
 #include "engine/core/Component.h"
 #include "level/LevelUiHooks.h"
+#include "level/data/LevelData.h"
 
 class LevelDataTasks : public engine::Component, public ILevelTasks {
 public:
