@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/core/Animator.h"
 #include "engine/core/AudioSource.h"
@@ -151,30 +153,74 @@ bool GroupShown(const LevelData& data, const LevelEntry& entry) {
     return false;
 }
 
+class Build;
+
+// How the game builds one kind of entry: the object it makes (none for heroes, which the
+// level controller places), and the references it fills once every entry is made.
+struct KindBuild {
+    const char* kind;
+    engine::GameObject* (Build::*make)(const LevelEntry&, const std::string& name);
+    void (Build::*link)(const LevelEntry&, engine::GameObject&) = nullptr;
+};
+
 // Builds entries in two passes: objects and their own values first, then the references.
 class Build {
 public:
     Build(engine::Scene& scene, const LevelData& data) : _scene(scene), _data(data) {}
 
     LevelContoller& Run();
+    // The build step for `kind`, or null when the game cannot build it.
+    static const KindBuild* BuildOf(const std::string& kind);
 
 private:
+    static const std::vector<KindBuild>& Kinds();
+    // The build step for an entry's kind; throws std::logic_error when there is none.
+    static const KindBuild& For(const LevelEntry& e);
+
     GameObject& Container(const std::string& name) { return _scene.CreateObject(name); }
     void MakeEntry(const LevelEntry& e);
-    void MakeDoor(const LevelEntry& e, GameObject& obj);
-    void MakeObjects(const LevelEntry& e);
-    void MakeHazard(const LevelEntry& e);
+    GameObject& Pickup(const LevelEntry& e, const std::string& name, const std::string& mesh,
+                       float size);
+    GameObject* MakeHero(const LevelEntry& e, const std::string& name);
+    GameObject* MakeRoad(const LevelEntry& e, const std::string& name);
+    GameObject* MakeCheckpoint(const LevelEntry& e, const std::string& name);
+    GameObject* MakeTaskPoint(const LevelEntry& e, const std::string& name);
+    GameObject* MakeSignPoint(const LevelEntry& e, const std::string& name);
+    GameObject* MakeTownsperson(const LevelEntry& e, const std::string& name);
+    GameObject* MakeDecoration(const LevelEntry& e, const std::string& name);
+    GameObject* MakeHeroChanger(const LevelEntry& e, const std::string& name);
+    template <class Door>
+    GameObject* MakeDoor(const LevelEntry& e, const std::string& name);
+    GameObject* MakeGroup(const LevelEntry& e, const std::string& name);
+    GameObject* MakeGroundButton(const LevelEntry& e, const std::string& name);
+    GameObject* MakeJumpButton(const LevelEntry& e, const std::string& name);
+    GameObject* MakeJumpPad(const LevelEntry& e, const std::string& name);
+    GameObject* MakeExit(const LevelEntry& e, const std::string& name);
+    GameObject* MakeKey(const LevelEntry& e, const std::string& name);
+    GameObject* MakeCoin(const LevelEntry& e, const std::string& name);
+    GameObject* MakeTimeBonus(const LevelEntry& e, const std::string& name);
+    GameObject* MakeItem(const LevelEntry& e, const std::string& name);
+    GameObject* MakeTutorial(const LevelEntry& e, const std::string& name);
+    GameObject* MakeEnemy(const LevelEntry& e, const std::string& name);
+    GameObject* MakeStones(const LevelEntry& e, const std::string& name);
+    GameObject* MakeGolem(const LevelEntry& e, const std::string& name);
+    GameObject* MakeGolemTrigger(const LevelEntry& e, const std::string& name);
+    GameObject* MakeTrap(const LevelEntry& e, const std::string& name);
+    GameObject* MakeFire(const LevelEntry& e, const std::string& name);
+    GameObject* MakeFiend(const LevelEntry& e, const std::string& name);
+    GameObject* MakeAnimal(const LevelEntry& e, const std::string& name);
     void Link(const LevelEntry& e);
-    void LinkDoor(const LevelEntry& e, DoorBaseLogic& door);
+    void LinkDoor(const LevelEntry& e, GameObject& obj);
+    void LinkGroundButton(const LevelEntry& e, GameObject& obj);
+    void LinkJumpButton(const LevelEntry& e, GameObject& obj);
+    void LinkHeroChanger(const LevelEntry& e, GameObject& obj);
+    void LinkGolemTrigger(const LevelEntry& e, GameObject& obj);
     template <class T>
     T* Find(const LevelEntry& e, const char* field) const;
     template <class T>
     T* Find(const std::string& id) const;
     void MakeController();
     void MakeCamera();
-    void MakeTaskPoint(const LevelEntry& e, GameObject& obj);
-    void MakeSignPoint(const LevelEntry& e, GameObject& obj);
-    void MakeTownsperson(const LevelEntry& e, GameObject& obj);
     DialogBubbleLogic& MakeBubble(const std::string& name);
     void WireWorld1Script();
 
@@ -197,6 +243,9 @@ private:
 };
 
 LevelContoller& Build::Run() {
+    for (const LevelEntry& e : _data.entries) {
+        For(e);
+    }
     _scene.BeginBuild();
     LevelBuilder::RegisterPrefabs(_data);
     MakeController();
@@ -304,70 +353,8 @@ void Build::MakeCamera() {
 
 void Build::MakeEntry(const LevelEntry& e) {
     const std::string name = e.id.empty() ? e.kind + std::to_string(e.index + 1) : e.id;
-    GameObject* obj = nullptr;
-    if (e.kind == "road") {
-        const glm::vec2 from = e.Point("from", {}), to = e.Point("to", {});
-        const float width = e.Number("width", 4.0f);
-        const glm::vec2 span = glm::abs(to - from) + glm::vec2(width);
-        obj = &Make(_scene, name, _roads, (from + to) * 0.5f, "road", kGround);
-        obj->transform().SetLocalScale({span.x, 0.1f, span.y});
-        GameObject& kerb = Make(_scene, name + "Kerb", _roads, (from + to) * 0.5f, "kerb",
-                                kGround + GroundLift("kerb"));
-        kerb.transform().SetLocalScale({span.x + 2.0f * kKerb, 0.1f, span.y + 2.0f * kKerb});
-    } else if (e.kind == "checkpoint") {
-        obj = &Make(_scene, name, _level, e.at);
-        auto& stop = obj->AddComponent<StopLogic>();
-        const LevelEntry::Exits exits = e.ExitsOf("exits");
-        stop.CanMoveUp = exits.up;
-        stop.CanMoveRight = exits.right;
-        stop.CanMoveDown = exits.down;
-        stop.CanMoveLeft = exits.left;
-        stop.IsActive = e.Flag("active", true);
-        Volume(*obj, glm::vec2(LevelBuilder::kCheckpointSize));
-    } else if (e.kind == "taskPoint") {
-        obj = &Make(_scene, name, _tasks, e.at);
-        MakeTaskPoint(e, *obj);
-    } else if (e.kind == "signPoint") {
-        obj = &Make(_scene, name, _signs, e.at);
-        MakeSignPoint(e, *obj);
-    } else if (e.kind == "townsperson") {
-        obj = &Make(_scene, name, _level, e.at);
-        MakeTownsperson(e, *obj);
-    } else if (e.kind == "decoration") {
-        const std::string mesh = e.Text("mesh");
-        GameObject* parent = mesh == "tree"    ? _trees
-                             : mesh == "house" ? _builds
-                             : mesh == "road"  ? _roads
-                                               : _level;
-        obj = &Make(_scene, name, parent, e.at, mesh, kGround + GroundLift(mesh));
-        const glm::vec2 size = e.Point("size", glm::vec2(1.0f));
-        obj->transform().SetLocalScale({size.x, e.Number("height", 1.0f), size.y});
-        obj->transform().SetLocalEulerAngles({0.0f, e.Number("yaw", 0.0f), 0.0f});
-    } else if (e.kind == "heroChanger") {
-        obj = &Make(_scene, name, _changers, e.at);
-        auto& changer = obj->AddComponent<HeroChangerLogic>();
-        const LevelEntry::Exits exits = e.ExitsOf("exits");
-        changer.CanMoveUp = exits.up;
-        changer.CanMoveRight = exits.right;
-        changer.CanMoveDown = exits.down;
-        changer.CanMoveLeft = exits.left;
-        changer.CheckpointDirClose = e.CheckpointDirection("closeDir");
-        changer.DiactivatePoint = e.Flag("deactivate", false);
-        changer.Active = e.Flag("active", true);
-        Volume(*obj, glm::vec2(LevelBuilder::kPickupSize));
-        GameObject& marker = Make(_scene, "Marker", obj, {0.0f, 0.0f}, "flag", 0.0f);
-        Anim(marker);
-    } else if (e.kind == "door" || e.kind == "questDoor" || e.kind == "questDoorOpenOnly") {
-        obj = &Make(_scene, name, _level, e.at, "door");
-        MakeDoor(e, *obj);
-    } else if (e.kind == "group") {
-        obj = &_scene.CreateObject(name, &_level->transform());
-        obj->AddComponent<EpisodeGroupLogic>();
-        obj->SetActive(GroupShown(_data, e));
-    } else if (e.kind == "hero") {
-        return;
-    } else {
-        MakeObjects(e);
+    GameObject* obj = (this->*For(e).make)(e, name);
+    if (obj == nullptr) {
         return;
     }
     _byIndex[e.index] = obj;
@@ -376,140 +363,304 @@ void Build::MakeEntry(const LevelEntry& e) {
     }
 }
 
-void Build::MakeDoor(const LevelEntry& e, GameObject& obj) {
+const KindBuild* Build::BuildOf(const std::string& kind) {
+    for (const KindBuild& build : Kinds()) {
+        if (kind == build.kind) {
+            return &build;
+        }
+    }
+    return nullptr;
+}
+
+const KindBuild& Build::For(const LevelEntry& e) {
+    const KindBuild* build = BuildOf(e.kind);
+    if (build == nullptr) {
+        throw std::logic_error("level kind \"" + e.kind + "\" of " + e.Label() +
+                               " has no build step");
+    }
+    return *build;
+}
+
+// One row per kind the loader knows: how its object is made, and the references it fills
+// once every entry is made.
+const std::vector<KindBuild>& Build::Kinds() {
+    static const std::vector<KindBuild> kinds{
+        {"hero", &Build::MakeHero},
+        {"road", &Build::MakeRoad},
+        {"checkpoint", &Build::MakeCheckpoint},
+        {"taskPoint", &Build::MakeTaskPoint},
+        {"signPoint", &Build::MakeSignPoint},
+        {"door", &Build::MakeDoor<DoorLogic>, &Build::LinkDoor},
+        {"questDoor", &Build::MakeDoor<Door2Logic>, &Build::LinkDoor},
+        {"questDoorOpenOnly", &Build::MakeDoor<Door3Logic>, &Build::LinkDoor},
+        {"groundButton", &Build::MakeGroundButton, &Build::LinkGroundButton},
+        {"jumpButton", &Build::MakeJumpButton, &Build::LinkJumpButton},
+        {"jumpPad", &Build::MakeJumpPad},
+        {"exit", &Build::MakeExit},
+        {"key", &Build::MakeKey},
+        {"coin", &Build::MakeCoin},
+        {"timeBonus", &Build::MakeTimeBonus},
+        {"item", &Build::MakeItem},
+        {"tutorial", &Build::MakeTutorial},
+        {"enemy", &Build::MakeEnemy},
+        {"stoneStarter", &Build::MakeStones},
+        {"stoneCatcher", &Build::MakeStones},
+        {"golem", &Build::MakeGolem},
+        {"golemTrigger", &Build::MakeGolemTrigger, &Build::LinkGolemTrigger},
+        {"trap", &Build::MakeTrap},
+        {"fire", &Build::MakeFire},
+        {"fiend", &Build::MakeFiend},
+        {"animal", &Build::MakeAnimal},
+        {"decoration", &Build::MakeDecoration},
+        {"heroChanger", &Build::MakeHeroChanger, &Build::LinkHeroChanger},
+        {"townsperson", &Build::MakeTownsperson},
+        {"group", &Build::MakeGroup},
+    };
+    return kinds;
+}
+
+// Heroes are placed by the level controller from the player's progress, not here.
+GameObject* Build::MakeHero(const LevelEntry&, const std::string&) {
+    return nullptr;
+}
+
+GameObject* Build::MakeRoad(const LevelEntry& e, const std::string& name) {
+    const glm::vec2 from = e.Point("from", {}), to = e.Point("to", {});
+    const float width = e.Number("width", 4.0f);
+    const glm::vec2 span = glm::abs(to - from) + glm::vec2(width);
+    GameObject& obj = Make(_scene, name, _roads, (from + to) * 0.5f, "road", kGround);
+    obj.transform().SetLocalScale({span.x, 0.1f, span.y});
+    GameObject& kerb = Make(_scene, name + "Kerb", _roads, (from + to) * 0.5f, "kerb",
+                            kGround + GroundLift("kerb"));
+    kerb.transform().SetLocalScale({span.x + 2.0f * kKerb, 0.1f, span.y + 2.0f * kKerb});
+    return &obj;
+}
+
+GameObject* Build::MakeCheckpoint(const LevelEntry& e, const std::string& name) {
+    GameObject& obj = Make(_scene, name, _level, e.at);
+    auto& stop = obj.AddComponent<StopLogic>();
+    const LevelEntry::Exits exits = e.ExitsOf("exits");
+    stop.CanMoveUp = exits.up;
+    stop.CanMoveRight = exits.right;
+    stop.CanMoveDown = exits.down;
+    stop.CanMoveLeft = exits.left;
+    stop.IsActive = e.Flag("active", true);
+    Volume(obj, glm::vec2(LevelBuilder::kCheckpointSize));
+    return &obj;
+}
+
+GameObject* Build::MakeDecoration(const LevelEntry& e, const std::string& name) {
+    const std::string mesh = e.Text("mesh");
+    GameObject* parent = mesh == "tree"    ? _trees
+                         : mesh == "house" ? _builds
+                         : mesh == "road"  ? _roads
+                                           : _level;
+    GameObject& obj = Make(_scene, name, parent, e.at, mesh, kGround + GroundLift(mesh));
+    const glm::vec2 size = e.Point("size", glm::vec2(1.0f));
+    obj.transform().SetLocalScale({size.x, e.Number("height", 1.0f), size.y});
     obj.transform().SetLocalEulerAngles({0.0f, e.Number("yaw", 0.0f), 0.0f});
-    DoorBaseLogic* door = nullptr;
-    if (e.kind == "door") {
-        door = &obj.AddComponent<DoorLogic>();
-    } else if (e.kind == "questDoor") {
-        door = &obj.AddComponent<Door2Logic>();
-    } else {
-        door = &obj.AddComponent<Door3Logic>();
-    }
-    door->Anim = Anim(obj);
+    return &obj;
 }
 
-// Pick-ups, buttons, pads, the exit and tutorial points.
-void Build::MakeObjects(const LevelEntry& e) {
-    static const std::map<std::string, std::string> kMeshes{
-        {"groundButton", "button"}, {"jumpButton", "button"}, {"jumpPad", "jumppad"},
-        {"exit", "exit"},           {"key", "key"},           {"coin", "coin"},
-        {"timeBonus", "bonus"},     {"item", "item"},         {"tutorial", ""}};
-    auto mesh = kMeshes.find(e.kind);
-    if (mesh == kMeshes.end()) {
-        MakeHazard(e);
-        return;
-    }
-    const std::string name = e.id.empty() ? e.kind + std::to_string(e.index + 1) : e.id;
-    GameObject& obj = Make(_scene, name, _level, e.at, mesh->second);
-    Volume(obj, glm::vec2(e.kind == "jumpPad" || e.kind == "exit" ? LevelBuilder::kCheckpointSize
-                                                                  : LevelBuilder::kPickupSize));
-    if (e.kind == "groundButton") {
-        obj.AddComponent<GroundButtonLogic>().Anim = Anim(obj);
-    } else if (e.kind == "jumpButton") {
-        obj.AddComponent<ButtonJumpLogic>().Anim = Anim(obj);
-    } else if (e.kind == "jumpPad") {
-        auto& pad = obj.AddComponent<JumperLogic>();
-        pad.JumpDir = e.Direction("dir");
-        pad.IsAvtive = e.Flag("active", true);
-        pad.Anim = Anim(obj);
-    } else if (e.kind == "exit") {
-        auto& exit = obj.AddComponent<ExitLogic>();
-        exit.Anim = Anim(obj);
-        exit.Controller = _controller;
-        if (_exit == nullptr) {
-            _exit = &exit;
-        }
-    } else if (e.kind == "key") {
-        obj.AddComponent<GoldKeyLogic>().Anim = Anim(obj);
-    } else if (e.kind == "coin") {
-        obj.AddComponent<MoneyLogic>().Anim = Anim(obj);
-    } else if (e.kind == "timeBonus") {
-        auto& bonus = obj.AddComponent<PrizeTimeLogic>();
-        const int seconds = e.Integer("seconds", 5);
-        bonus.AddTime = seconds == 30   ? PrizeTimes::Second30
-                        : seconds == 15 ? PrizeTimes::Second15
-                                        : PrizeTimes::Second5;
-        bonus.Anim = Anim(obj);
-    } else if (e.kind == "item") {
-        auto& item = obj.AddComponent<ItemLogic>();
-        item.ItemIndex = e.Integer("item", 0);
-        item.Anim = Anim(obj);
-        item.CubeObject = &Make(_scene, "Cube", &obj, {0.0f, 0.0f}, "item", 0.0f);
-        item.QuadObject = &Make(_scene, "Quad", &obj, {0.0f, 0.0f}, {}, 0.0f);
-        item.QuadObject->AddComponent<engine::SpriteRenderer>();
-    } else {
-        obj.AddComponent<TutorialPointLogic>().TutorialNum = e.Integer("step", 0);
-    }
-    _byIndex[e.index] = &obj;
-    if (!e.id.empty()) {
-        _byId[e.id] = &obj;
-    }
+GameObject* Build::MakeHeroChanger(const LevelEntry& e, const std::string& name) {
+    GameObject& obj = Make(_scene, name, _changers, e.at);
+    auto& changer = obj.AddComponent<HeroChangerLogic>();
+    const LevelEntry::Exits exits = e.ExitsOf("exits");
+    changer.CanMoveUp = exits.up;
+    changer.CanMoveRight = exits.right;
+    changer.CanMoveDown = exits.down;
+    changer.CanMoveLeft = exits.left;
+    changer.CheckpointDirClose = e.CheckpointDirection("closeDir");
+    changer.DiactivatePoint = e.Flag("deactivate", false);
+    changer.Active = e.Flag("active", true);
+    Volume(obj, glm::vec2(LevelBuilder::kPickupSize));
+    GameObject& marker = Make(_scene, "Marker", &obj, {0.0f, 0.0f}, "flag", 0.0f);
+    Anim(marker);
+    return &obj;
 }
 
-// Enemies, stones, the golem, traps, fire and the animated decorations.
-void Build::MakeHazard(const LevelEntry& e) {
-    const std::string name = e.id.empty() ? e.kind + std::to_string(e.index + 1) : e.id;
-    GameObject& obj = Make(_scene, name, e.kind == "enemy" ? _enemies : _level, e.at);
-    if (e.kind == "enemy") {
-        obj.AddComponent<engine::MeshRenderer>().mesh = "enemy";
-        auto& enemy = obj.AddComponent<EnemyRunLogic>();
-        enemy.Anim = Anim(obj);
-        enemy.Speed = e.Number("speed", 3.0f);
-        enemy.IsGroundTap = e.Flag("groundTap", true);
-        enemy.IsStoppped = e.Flag("stopped", false);
-        enemy.IsLoser = e.Flag("loser", false);
-        enemy.HeroForBow = e.Integer("heroForBow", 1) == 2 ? HeroTypes::Hero2 : HeroTypes::Hero1;
-        for (const auto& dir : e.fields["route"]) {
-            enemy.Directions.push_back(LevelData::DirectionFromName(dir.get<std::string>()));
-        }
-        Volume(obj, glm::vec2(LevelBuilder::kHeroSize), false);
-        obj.AddComponent<engine::Rigidbody>();
-    } else if (e.kind == "stoneStarter" || e.kind == "stoneCatcher") {
-        auto& starter = obj.AddComponent<RollstoneStarterLogic>();
-        starter.RollDir = e.kind == "stoneCatcher" ? HeroMoveDirection::Idle : e.Direction("dir");
-        starter.PreStartTime = e.Number("preStart", 0.0f);
-        starter.TimeStart = e.Number("interval", 6.0f);
-        if (starter.RollDir == HeroMoveDirection::Idle) {
-            Volume(obj, glm::vec2(LevelBuilder::kCheckpointSize));
-            // The pool the stones sink in lies on the road, just above its asphalt.
-            Make(_scene, "Pool", &obj, {0.0f, 0.0f}, "water", kPoolLift);
-        }
-    } else if (e.kind == "golem") {
-        auto& golem = obj.AddComponent<SwampGolemLogic>();
-        golem.Anim = Anim(obj);
-        golem.Speed = e.Number("speed", 3.0f);
-        golem.GolemDirection = e.Point("dir", {1.0f, 0.0f});
-        GameObject& body = Make(_scene, "Body", &obj, {0.0f, 0.0f}, "golem", 0.0f);
-        body.AddComponent<SwampGolemObjectLogic>();
-        Volume(body, glm::vec2(LevelBuilder::kCheckpointSize), false);
-        body.AddComponent<engine::Rigidbody>();
-        golem.GolemObject = &body;
-    } else if (e.kind == "golemTrigger") {
-        obj.AddComponent<SwampGolemTriggerLogic>();
-        Volume(obj, e.Point("size", glm::vec2(LevelBuilder::kCheckpointSize)));
-    } else if (e.kind == "trap") {
-        obj.AddComponent<engine::MeshRenderer>().mesh = "trap";
-        auto& trap = obj.AddComponent<TrapHlopLogic>();
-        trap.Anim = Anim(obj);
-        trap.TimeStartOffset = e.Number("startOffset", 1.0f);
-        trap.TimeToHlop = e.Number("interval", 3.0f);
-        Volume(obj, glm::vec2(LevelBuilder::kPickupSize));
-    } else if (e.kind == "fire") {
-        obj.AddComponent<engine::MeshRenderer>().mesh = "fire";
-        obj.AddComponent<StaticFireLogic>().Anim = Anim(obj);
-        Volume(obj, glm::vec2(LevelBuilder::kPickupSize));
-    } else if (e.kind == "fiend") {
-        obj.AddComponent<engine::MeshRenderer>().mesh = "enemy";
-        obj.AddComponent<FiendLogic>().Anim = Anim(obj);
-    } else {
-        obj.AddComponent<engine::MeshRenderer>().mesh = "person";
-        obj.AddComponent<AnimalLogic>().Anim = Anim(obj);
+template <class Door>
+GameObject* Build::MakeDoor(const LevelEntry& e, const std::string& name) {
+    GameObject& obj = Make(_scene, name, _level, e.at, "door");
+    obj.transform().SetLocalEulerAngles({0.0f, e.Number("yaw", 0.0f), 0.0f});
+    // The door before its animator: the door's parts run first each frame.
+    auto& door = obj.AddComponent<Door>();
+    door.Anim = Anim(obj);
+    return &obj;
+}
+
+GameObject* Build::MakeGroup(const LevelEntry& e, const std::string& name) {
+    GameObject& obj = _scene.CreateObject(name, &_level->transform());
+    obj.AddComponent<EpisodeGroupLogic>();
+    obj.SetActive(GroupShown(_data, e));
+    return &obj;
+}
+
+// Pick-ups, buttons, pads, the exit and tutorial points: `mesh` on a trigger volume.
+GameObject& Build::Pickup(const LevelEntry& e, const std::string& name, const std::string& mesh,
+                          float size) {
+    GameObject& obj = Make(_scene, name, _level, e.at, mesh);
+    Volume(obj, glm::vec2(size));
+    return obj;
+}
+
+GameObject* Build::MakeGroundButton(const LevelEntry& e, const std::string& name) {
+    GameObject& obj = Pickup(e, name, "button", LevelBuilder::kPickupSize);
+    obj.AddComponent<GroundButtonLogic>().Anim = Anim(obj);
+    return &obj;
+}
+
+GameObject* Build::MakeJumpButton(const LevelEntry& e, const std::string& name) {
+    GameObject& obj = Pickup(e, name, "button", LevelBuilder::kPickupSize);
+    obj.AddComponent<ButtonJumpLogic>().Anim = Anim(obj);
+    return &obj;
+}
+
+GameObject* Build::MakeJumpPad(const LevelEntry& e, const std::string& name) {
+    GameObject& obj = Pickup(e, name, "jumppad", LevelBuilder::kCheckpointSize);
+    auto& pad = obj.AddComponent<JumperLogic>();
+    pad.JumpDir = e.Direction("dir");
+    pad.IsAvtive = e.Flag("active", true);
+    pad.Anim = Anim(obj);
+    return &obj;
+}
+
+GameObject* Build::MakeExit(const LevelEntry& e, const std::string& name) {
+    GameObject& obj = Pickup(e, name, "exit", LevelBuilder::kCheckpointSize);
+    auto& exit = obj.AddComponent<ExitLogic>();
+    exit.Anim = Anim(obj);
+    exit.Controller = _controller;
+    if (_exit == nullptr) {
+        _exit = &exit;
     }
-    _byIndex[e.index] = &obj;
-    if (!e.id.empty()) {
-        _byId[e.id] = &obj;
+    return &obj;
+}
+
+GameObject* Build::MakeKey(const LevelEntry& e, const std::string& name) {
+    GameObject& obj = Pickup(e, name, "key", LevelBuilder::kPickupSize);
+    obj.AddComponent<GoldKeyLogic>().Anim = Anim(obj);
+    return &obj;
+}
+
+GameObject* Build::MakeCoin(const LevelEntry& e, const std::string& name) {
+    GameObject& obj = Pickup(e, name, "coin", LevelBuilder::kPickupSize);
+    obj.AddComponent<MoneyLogic>().Anim = Anim(obj);
+    return &obj;
+}
+
+GameObject* Build::MakeTimeBonus(const LevelEntry& e, const std::string& name) {
+    GameObject& obj = Pickup(e, name, "bonus", LevelBuilder::kPickupSize);
+    auto& bonus = obj.AddComponent<PrizeTimeLogic>();
+    const int seconds = e.Integer("seconds", 5);
+    bonus.AddTime = seconds == 30   ? PrizeTimes::Second30
+                    : seconds == 15 ? PrizeTimes::Second15
+                                    : PrizeTimes::Second5;
+    bonus.Anim = Anim(obj);
+    return &obj;
+}
+
+GameObject* Build::MakeItem(const LevelEntry& e, const std::string& name) {
+    GameObject& obj = Pickup(e, name, "item", LevelBuilder::kPickupSize);
+    auto& item = obj.AddComponent<ItemLogic>();
+    item.ItemIndex = e.Integer("item", 0);
+    item.Anim = Anim(obj);
+    item.CubeObject = &Make(_scene, "Cube", &obj, {0.0f, 0.0f}, "item", 0.0f);
+    item.QuadObject = &Make(_scene, "Quad", &obj, {0.0f, 0.0f}, {}, 0.0f);
+    item.QuadObject->AddComponent<engine::SpriteRenderer>();
+    return &obj;
+}
+
+GameObject* Build::MakeTutorial(const LevelEntry& e, const std::string& name) {
+    GameObject& obj = Pickup(e, name, "", LevelBuilder::kPickupSize);
+    obj.AddComponent<TutorialPointLogic>().TutorialNum = e.Integer("step", 0);
+    return &obj;
+}
+
+GameObject* Build::MakeEnemy(const LevelEntry& e, const std::string& name) {
+    GameObject& obj = Make(_scene, name, _enemies, e.at);
+    obj.AddComponent<engine::MeshRenderer>().mesh = "enemy";
+    auto& enemy = obj.AddComponent<EnemyRunLogic>();
+    enemy.Anim = Anim(obj);
+    enemy.Speed = e.Number("speed", 3.0f);
+    enemy.IsGroundTap = e.Flag("groundTap", true);
+    enemy.IsStoppped = e.Flag("stopped", false);
+    enemy.IsLoser = e.Flag("loser", false);
+    enemy.HeroForBow = e.Integer("heroForBow", 1) == 2 ? HeroTypes::Hero2 : HeroTypes::Hero1;
+    for (const auto& dir : e.fields["route"]) {
+        enemy.Directions.push_back(LevelData::DirectionFromName(dir.get<std::string>()));
     }
+    Volume(obj, glm::vec2(LevelBuilder::kHeroSize), false);
+    obj.AddComponent<engine::Rigidbody>();
+    return &obj;
+}
+
+// A stone starter, or with no direction (and every stone catcher) the pool stones sink in.
+GameObject* Build::MakeStones(const LevelEntry& e, const std::string& name) {
+    GameObject& obj = Make(_scene, name, _level, e.at);
+    auto& starter = obj.AddComponent<RollstoneStarterLogic>();
+    starter.RollDir = e.kind == "stoneCatcher" ? HeroMoveDirection::Idle : e.Direction("dir");
+    starter.PreStartTime = e.Number("preStart", 0.0f);
+    starter.TimeStart = e.Number("interval", 6.0f);
+    if (starter.RollDir == HeroMoveDirection::Idle) {
+        Volume(obj, glm::vec2(LevelBuilder::kCheckpointSize));
+        // The pool the stones sink in lies on the road, just above its asphalt.
+        Make(_scene, "Pool", &obj, {0.0f, 0.0f}, "water", kPoolLift);
+    }
+    return &obj;
+}
+
+GameObject* Build::MakeGolem(const LevelEntry& e, const std::string& name) {
+    GameObject& obj = Make(_scene, name, _level, e.at);
+    auto& golem = obj.AddComponent<SwampGolemLogic>();
+    golem.Anim = Anim(obj);
+    golem.Speed = e.Number("speed", 3.0f);
+    golem.GolemDirection = e.Point("dir", {1.0f, 0.0f});
+    GameObject& body = Make(_scene, "Body", &obj, {0.0f, 0.0f}, "golem", 0.0f);
+    body.AddComponent<SwampGolemObjectLogic>();
+    Volume(body, glm::vec2(LevelBuilder::kCheckpointSize), false);
+    body.AddComponent<engine::Rigidbody>();
+    golem.GolemObject = &body;
+    return &obj;
+}
+
+GameObject* Build::MakeGolemTrigger(const LevelEntry& e, const std::string& name) {
+    GameObject& obj = Make(_scene, name, _level, e.at);
+    obj.AddComponent<SwampGolemTriggerLogic>();
+    Volume(obj, e.Point("size", glm::vec2(LevelBuilder::kCheckpointSize)));
+    return &obj;
+}
+
+GameObject* Build::MakeTrap(const LevelEntry& e, const std::string& name) {
+    GameObject& obj = Make(_scene, name, _level, e.at);
+    obj.AddComponent<engine::MeshRenderer>().mesh = "trap";
+    auto& trap = obj.AddComponent<TrapHlopLogic>();
+    trap.Anim = Anim(obj);
+    trap.TimeStartOffset = e.Number("startOffset", 1.0f);
+    trap.TimeToHlop = e.Number("interval", 3.0f);
+    Volume(obj, glm::vec2(LevelBuilder::kPickupSize));
+    return &obj;
+}
+
+GameObject* Build::MakeFire(const LevelEntry& e, const std::string& name) {
+    GameObject& obj = Make(_scene, name, _level, e.at);
+    obj.AddComponent<engine::MeshRenderer>().mesh = "fire";
+    obj.AddComponent<StaticFireLogic>().Anim = Anim(obj);
+    Volume(obj, glm::vec2(LevelBuilder::kPickupSize));
+    return &obj;
+}
+
+GameObject* Build::MakeFiend(const LevelEntry& e, const std::string& name) {
+    GameObject& obj = Make(_scene, name, _level, e.at);
+    obj.AddComponent<engine::MeshRenderer>().mesh = "enemy";
+    obj.AddComponent<FiendLogic>().Anim = Anim(obj);
+    return &obj;
+}
+
+GameObject* Build::MakeAnimal(const LevelEntry& e, const std::string& name) {
+    GameObject& obj = Make(_scene, name, _level, e.at);
+    obj.AddComponent<engine::MeshRenderer>().mesh = "person";
+    obj.AddComponent<AnimalLogic>().Anim = Anim(obj);
+    return &obj;
 }
 
 template <class T>
@@ -525,42 +676,50 @@ T* Build::Find(const LevelEntry& e, const char* field) const {
 
 void Build::Link(const LevelEntry& e) {
     auto found = _byIndex.find(e.index);
-    if (found == _byIndex.end()) {
-        return;
-    }
-    GameObject& obj = *found->second;
-    if (auto* door = obj.GetComponent<DoorBaseLogic>()) {
-        LinkDoor(e, *door);
-    } else if (auto* button = obj.GetComponent<GroundButtonLogic>()) {
-        const auto& doors = e.Has("doors") ? e.fields["doors"] : nlohmann::json::array();
-        DoorLogic** refs[] = {&button->Door1Ref, &button->Door2Ref, &button->Door3Ref};
-        float* times[] = {&button->Door1Times, &button->Door2Times, &button->Door3Times};
-        bool* closes[] = {&button->Door1OnClose, &button->Door2OnClose, &button->Door3OnClose};
-        for (size_t i = 0; i < doors.size(); ++i) {
-            *refs[i] = Find<DoorLogic>(doors[i]["door"].get<std::string>());
-            *times[i] = doors[i].value("time", 5.0f);
-            *closes[i] = doors[i].value("close", false);
-        }
-    } else if (auto* jumpButton = obj.GetComponent<ButtonJumpLogic>()) {
-        const auto& pads = e.Has("pads") ? e.fields["pads"] : nlohmann::json::array();
-        JumperLogic** refs[] = {&jumpButton->Jumper1, &jumpButton->Jumper2, &jumpButton->Jumper3};
-        HeroMoveDirection* dirs[] = {&jumpButton->Jumper1Dir, &jumpButton->Jumper2Dir,
-                                     &jumpButton->Jumper3Dir};
-        for (size_t i = 0; i < pads.size(); ++i) {
-            *refs[i] = Find<JumperLogic>(pads[i]["pad"].get<std::string>());
-            *dirs[i] = LevelData::DirectionFromName(pads[i]["dir"].get<std::string>());
-        }
-    } else if (auto* changer = obj.GetComponent<HeroChangerLogic>()) {
-        changer->CheckpointRef1 = Find<StopLogic>(e, "checkpoint");
-    } else if (auto* trigger = obj.GetComponent<SwampGolemTriggerLogic>()) {
-        trigger->GolemObject = Find<SwampGolemLogic>(e, "golem");
+    const KindBuild& build = For(e);
+    if (found != _byIndex.end() && build.link != nullptr) {
+        (this->*build.link)(e, *found->second);
     }
 }
 
-void Build::LinkDoor(const LevelEntry& e, DoorBaseLogic& door) {
+void Build::LinkGroundButton(const LevelEntry& e, GameObject& obj) {
+    auto* button = obj.GetComponent<GroundButtonLogic>();
+    const auto& doors = e.Has("doors") ? e.fields["doors"] : nlohmann::json::array();
+    DoorLogic** refs[] = {&button->Door1Ref, &button->Door2Ref, &button->Door3Ref};
+    float* times[] = {&button->Door1Times, &button->Door2Times, &button->Door3Times};
+    bool* closes[] = {&button->Door1OnClose, &button->Door2OnClose, &button->Door3OnClose};
+    for (size_t i = 0; i < doors.size(); ++i) {
+        *refs[i] = Find<DoorLogic>(doors[i]["door"].get<std::string>());
+        *times[i] = doors[i].value("time", 5.0f);
+        *closes[i] = doors[i].value("close", false);
+    }
+}
+
+void Build::LinkJumpButton(const LevelEntry& e, GameObject& obj) {
+    auto* jumpButton = obj.GetComponent<ButtonJumpLogic>();
+    const auto& pads = e.Has("pads") ? e.fields["pads"] : nlohmann::json::array();
+    JumperLogic** refs[] = {&jumpButton->Jumper1, &jumpButton->Jumper2, &jumpButton->Jumper3};
+    HeroMoveDirection* dirs[] = {&jumpButton->Jumper1Dir, &jumpButton->Jumper2Dir,
+                                 &jumpButton->Jumper3Dir};
+    for (size_t i = 0; i < pads.size(); ++i) {
+        *refs[i] = Find<JumperLogic>(pads[i]["pad"].get<std::string>());
+        *dirs[i] = LevelData::DirectionFromName(pads[i]["dir"].get<std::string>());
+    }
+}
+
+void Build::LinkHeroChanger(const LevelEntry& e, GameObject& obj) {
+    obj.GetComponent<HeroChangerLogic>()->CheckpointRef1 = Find<StopLogic>(e, "checkpoint");
+}
+
+void Build::LinkGolemTrigger(const LevelEntry& e, GameObject& obj) {
+    obj.GetComponent<SwampGolemTriggerLogic>()->GolemObject = Find<SwampGolemLogic>(e, "golem");
+}
+
+void Build::LinkDoor(const LevelEntry& e, GameObject& obj) {
     if (!e.Has("links")) {
         return;
     }
+    DoorBaseLogic& door = *obj.GetComponent<DoorBaseLogic>();
     const auto& links = e.fields["links"];
     for (size_t i = 0; i < links.size(); ++i) {
         StopLogic* stop = Find<StopLogic>(links[i]["checkpoint"].get<std::string>());
@@ -582,7 +741,8 @@ void Build::LinkDoor(const LevelEntry& e, DoorBaseLogic& door) {
     }
 }
 
-void Build::MakeTaskPoint(const LevelEntry& e, GameObject& obj) {
+GameObject* Build::MakeTaskPoint(const LevelEntry& e, const std::string& name) {
+    GameObject& obj = Make(_scene, name, _tasks, e.at);
     auto& dot = obj.AddComponent<TaskDotLogic>();
     dot.TaskIndexNum = e.Integer("task", 0);
     dot.CanReactionInHeroMove = e.Flag("reaction", false);
@@ -597,9 +757,11 @@ void Build::MakeTaskPoint(const LevelEntry& e, GameObject& obj) {
     dot.ArrowShadow = &Make(_scene, "ArrowShadow", &obj, {0.0f, 0.0f}, {}, 0.0f);
     // As wide as pick-ups: a hero stopped off a dead end's middle still stands in it.
     Volume(obj, glm::vec2(LevelBuilder::kPickupSize));
+    return &obj;
 }
 
-void Build::MakeSignPoint(const LevelEntry& e, GameObject& obj) {
+GameObject* Build::MakeSignPoint(const LevelEntry& e, const std::string& name) {
+    GameObject& obj = Make(_scene, name, _signs, e.at);
     auto& sign = obj.AddComponent<SignDotLogic>();
     sign.SignIndexNum = e.Integer("sign", 0);
     GameObject& board = Make(_scene, "Board", &obj, {0.0f, 0.0f}, {}, 2.5f);
@@ -609,10 +771,12 @@ void Build::MakeSignPoint(const LevelEntry& e, GameObject& obj) {
     sign.Anim = Anim(board);
     Make(_scene, "Post", &obj, {0.0f, 0.0f}, "fence", 0.0f);
     Volume(obj, glm::vec2(LevelBuilder::kCheckpointSize));
+    return &obj;
 }
 
 // Townspeople 4 (the wizard) and 5 (the mayor) have their own behaviour; the others share one.
-void Build::MakeTownsperson(const LevelEntry& e, GameObject& obj) {
+GameObject* Build::MakeTownsperson(const LevelEntry& e, const std::string& name) {
+    GameObject& obj = Make(_scene, name, _level, e.at);
     const int perc = e.Integer("perc", 1);
     if (perc == 4) {
         obj.AddComponent<PercWizardOdbolLogic>().LevelContoller2 = _controller;
@@ -632,6 +796,7 @@ void Build::MakeTownsperson(const LevelEntry& e, GameObject& obj) {
     if (e.Has("yaw")) {
         obj.transform().SetLocalEulerAngles({0.0f, e.Number("yaw", 0.0f), 0.0f});
     }
+    return &obj;
 }
 
 DialogBubbleLogic& Build::MakeBubble(const std::string& name) {
@@ -710,6 +875,10 @@ void LevelBuilder::RegisterPrefabs(const LevelData& data) {
         mesh.color = {0.6f, 0.3f, 1.0f, 1.0f};
     });
     engine::PrefabRegistry::Register(LevelPrefabs::kRollStone, BuildStone);
+}
+
+bool LevelBuilder::Builds(const std::string& kind) {
+    return ::Build::BuildOf(kind) != nullptr;
 }
 
 LevelContoller& LevelBuilder::Build(engine::Scene& scene, const LevelData& data) {

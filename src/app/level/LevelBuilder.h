@@ -1,9 +1,11 @@
 // Makes the level scene from a level's data: the controller, camera, containers, heroes'
 // templates and every checkpoint, door, pick-up, enemy and decoration, with the references
-// between them filled before any component wakes.
+// between them filled before any component wakes. Each kind the level data declares has one
+// build step here, in a table keyed by the kind's name; a kind without one is refused.
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "level/data/LevelData.h"
 
@@ -22,7 +24,10 @@ public:
     // Registers the templates the level copies: both heroes, the item picture, the wizard's
     // effect and the rolling stone.
     static void RegisterPrefabs(const LevelData& data);
-    // Builds the level into `scene`; returns its controller.
+    // Whether the game can build entries of `kind` (every kind the loader accepts must).
+    static bool Builds(const std::string& kind);
+    // Builds the level into `scene`; returns its controller. Throws std::logic_error, before
+    // making anything, when an entry's kind has no build step.
     static LevelContoller& Build(engine::Scene& scene, const LevelData& data);
     // A scene builder for the scene manager: the level of `data` with its interface.
     static std::function<void(engine::Scene&)> SceneBuilder(LevelData data);

@@ -8,130 +8,16 @@
 #include <set>
 #include <sstream>
 
+#include "level/data/LevelKinds.h"
 #include "state/TaskData.h"
 
 namespace {
 
 using nlohmann::json;
 
-enum class FieldType {
-    Number,
-    Integer,
-    Bool,
-    Text,
-    Point,
-    Exits,
-    Direction,
-    ExitDirection,
-    Route,
-    IntList,
-    Objects
-};
+using FT = LevelField::Type;
 
-struct FieldSpec {
-    std::string name;
-    FieldType type;
-    bool required = false;
-    // Kinds a reference may name, separated by '|'; empty for a plain value.
-    std::string ref;
-    std::vector<std::string> choices;
-    std::vector<FieldSpec> nested;
-    size_t maxItems = 0;
-};
-
-FieldSpec Req(std::string name, FieldType type) {
-    return {std::move(name), type, true, {}, {}, {}, 0};
-}
-FieldSpec Opt(std::string name, FieldType type) {
-    return {std::move(name), type, false, {}, {}, {}, 0};
-}
-FieldSpec Ref(FieldSpec spec, std::string kinds) {
-    spec.ref = std::move(kinds);
-    return spec;
-}
-FieldSpec Choice(FieldSpec spec, std::vector<std::string> choices) {
-    spec.choices = std::move(choices);
-    return spec;
-}
-FieldSpec List(std::string name, size_t maxItems, std::vector<FieldSpec> nested) {
-    return {std::move(name), FieldType::Objects, false, {}, {}, std::move(nested), maxItems};
-}
-
-using FT = FieldType;
-const std::vector<std::string> kLooks{"none", "up",       "upRight", "right", "rightDown",
-                                      "down", "downLeft", "left",    "leftUp"};
-const std::vector<std::string> kMeshes{
-    "road",   "house", "tree", "fence", "water", "grass",  "pavement",  "flag",
-    "person", "stone", "cube", "farm",  "mill",  "market", "battalion", "cityhall"};
-
-std::vector<FieldSpec> DoorFields() {
-    return {Req("at", FT::Point), Opt("yaw", FT::Number),
-            List("links", 2,
-                 {Ref(Req("checkpoint", FT::Text), "checkpoint"), Req("dir", FT::ExitDirection),
-                  Opt("stateOpen", FT::Bool), Opt("deactivate", FT::Bool)})};
-}
-
-const std::map<std::string, std::vector<FieldSpec>>& Schema() {
-    static const std::map<std::string, std::vector<FieldSpec>> schema{
-        {"road", {Req("from", FT::Point), Req("to", FT::Point), Opt("width", FT::Number)}},
-        {"checkpoint", {Req("at", FT::Point), Req("exits", FT::Exits), Opt("active", FT::Bool)}},
-        {"taskPoint",
-         {Req("at", FT::Point), Req("task", FT::Integer), Opt("reaction", FT::Bool),
-          Choice(Opt("look", FT::Text), kLooks)}},
-        {"signPoint", {Req("at", FT::Point), Opt("sign", FT::Integer)}},
-        {"door", DoorFields()},
-        {"questDoor", DoorFields()},
-        {"questDoorOpenOnly", DoorFields()},
-        {"groundButton",
-         {Req("at", FT::Point), List("doors", 3,
-                                     {Ref(Req("door", FT::Text), "door"), Opt("time", FT::Number),
-                                      Opt("close", FT::Bool)})}},
-        {"jumpButton",
-         {Req("at", FT::Point),
-          List("pads", 3, {Ref(Req("pad", FT::Text), "jumpPad"), Req("dir", FT::Direction)})}},
-        {"jumpPad", {Req("at", FT::Point), Req("dir", FT::Direction), Opt("active", FT::Bool)}},
-        {"exit", {Req("at", FT::Point)}},
-        {"key", {Req("at", FT::Point)}},
-        {"coin", {Req("at", FT::Point)}},
-        {"timeBonus",
-         {Req("at", FT::Point), Choice(Opt("seconds", FT::Integer), {"5", "15", "30"})}},
-        {"item", {Req("at", FT::Point), Req("item", FT::Integer)}},
-        {"tutorial", {Req("at", FT::Point), Req("step", FT::Integer)}},
-        {"enemy",
-         {Req("at", FT::Point), Req("route", FT::Route), Opt("speed", FT::Number),
-          Opt("groundTap", FT::Bool), Opt("stopped", FT::Bool), Opt("loser", FT::Bool),
-          Choice(Opt("heroForBow", FT::Integer), {"1", "2"})}},
-        {"stoneStarter",
-         {Req("at", FT::Point), Req("dir", FT::Direction), Opt("preStart", FT::Number),
-          Opt("interval", FT::Number)}},
-        {"stoneCatcher", {Req("at", FT::Point)}},
-        {"golem", {Req("at", FT::Point), Opt("dir", FT::Point), Opt("speed", FT::Number)}},
-        {"golemTrigger",
-         {Req("at", FT::Point), Ref(Req("golem", FT::Text), "golem"), Opt("size", FT::Point)}},
-        {"trap",
-         {Req("at", FT::Point), Opt("startOffset", FT::Number), Opt("interval", FT::Number)}},
-        {"fire", {Req("at", FT::Point)}},
-        {"fiend", {Req("at", FT::Point)}},
-        {"animal", {Req("at", FT::Point)}},
-        {"decoration",
-         {Req("at", FT::Point), Choice(Req("mesh", FT::Text), kMeshes), Opt("size", FT::Point),
-          Opt("height", FT::Number), Opt("yaw", FT::Number)}},
-        {"heroChanger",
-         {Req("at", FT::Point), Req("exits", FT::Exits),
-          Ref(Opt("checkpoint", FT::Text), "checkpoint"), Opt("closeDir", FT::ExitDirection),
-          Opt("deactivate", FT::Bool), Opt("active", FT::Bool)}},
-        {"townsperson",
-         {Req("at", FT::Point), Req("perc", FT::Integer), Choice(Opt("look", FT::Text), kLooks),
-          Opt("yaw", FT::Number)}},
-        {"hero",
-         {Choice(Req("hero", FT::Integer), {"1", "2"}), Req("at", FT::Point),
-          Req("exits", FT::Exits), Opt("current", FT::Bool), Opt("speed", FT::Number)}},
-        {"group", {Req("episodes", FT::IntList)}},
-    };
-    return schema;
-}
-
-const char* TypeName(FieldType type) {
+const char* TypeName(FT type) {
     switch (type) {
         case FT::Number:
             return "a number";
@@ -199,25 +85,25 @@ bool IsDirection(const json& v) {
 }
 
 // The problem with one value, or empty when it fits its type.
-std::string CheckValue(const FieldSpec& spec, const json& v);
+std::string CheckValue(const LevelField& spec, const json& v);
 
-std::string CheckObject(const std::vector<FieldSpec>& specs, const json& obj,
+std::string CheckObject(const std::vector<LevelField>& specs, const json& obj,
                         const std::string& where, const std::set<std::string>& common) {
     if (!obj.is_object()) {
         return where + "is not an object";
     }
     for (const auto& [key, value] : obj.items()) {
         bool known = common.count(key) > 0;
-        for (const FieldSpec& s : specs) {
+        for (const LevelField& s : specs) {
             known = known || s.name == key;
         }
         if (!known) {
             return where + "unknown field \"" + key + "\"";
         }
     }
-    for (const FieldSpec& s : specs) {
+    for (const LevelField& s : specs) {
         if (!obj.contains(s.name)) {
-            if (s.required) {
+            if (s.RequiredIn(obj)) {
                 return where + "missing field \"" + s.name + "\"";
             }
             continue;
@@ -230,7 +116,7 @@ std::string CheckObject(const std::vector<FieldSpec>& specs, const json& obj,
     return {};
 }
 
-std::string CheckValue(const FieldSpec& spec, const json& v) {
+std::string CheckValue(const LevelField& spec, const json& v) {
     bool ok = true;
     switch (spec.type) {
         case FT::Number:
@@ -312,9 +198,9 @@ struct RefUse {
     std::string kinds;
 };
 
-void CollectRefs(const std::vector<FieldSpec>& specs, const json& obj, const std::string& prefix,
+void CollectRefs(const std::vector<LevelField>& specs, const json& obj, const std::string& prefix,
                  std::vector<RefUse>& out) {
-    for (const FieldSpec& s : specs) {
+    for (const LevelField& s : specs) {
         if (!obj.contains(s.name)) {
             continue;
         }
@@ -480,8 +366,8 @@ LevelData::LoadResult LevelData::Parse(const std::string& text, const std::strin
             return check.Fail(where, "needs a \"kind\"");
         }
         const std::string kind = e["kind"].get<std::string>();
-        auto spec = Schema().find(kind);
-        if (spec == Schema().end()) {
+        const LevelKind* spec = LevelKinds::Find(kind);
+        if (spec == nullptr) {
             return check.Fail(where, "unknown kind \"" + kind + "\"");
         }
         for (const char* textField : {"id", "group"}) {
@@ -489,7 +375,7 @@ LevelData::LoadResult LevelData::Parse(const std::string& text, const std::strin
                 return check.Fail(where, std::string("field \"") + textField + "\" must be a text");
             }
         }
-        std::string problem = CheckObject(spec->second, e, "", kCommon);
+        std::string problem = CheckObject(spec->fields, e, "", kCommon);
         if (!problem.empty()) {
             return check.Fail(where, problem);
         }
@@ -512,7 +398,7 @@ LevelData::LoadResult LevelData::Parse(const std::string& text, const std::strin
     for (const LevelEntry& entry : data.entries) {
         const std::string where = EntryWhere(static_cast<size_t>(entry.index), entry.fields);
         std::vector<RefUse> refs;
-        CollectRefs(Schema().at(entry.kind), entry.fields, "", refs);
+        CollectRefs(LevelKinds::Find(entry.kind)->fields, entry.fields, "", refs);
         if (!entry.group.empty()) {
             refs.push_back({"group", entry.group, "group"});
         }
@@ -531,9 +417,6 @@ LevelData::LoadResult LevelData::Parse(const std::string& text, const std::strin
             tasks.GetTaskModel(data.world, entry.Integer("task", -1)) == nullptr) {
             return check.Fail(where, "task " + std::to_string(entry.Integer("task", -1)) +
                                          " does not exist in the task table");
-        }
-        if (entry.kind == "heroChanger" && entry.Has("checkpoint") && !entry.Has("closeDir")) {
-            return check.Fail(where, "missing field \"closeDir\"");
         }
     }
     LoadResult result;

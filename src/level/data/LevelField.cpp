@@ -1,0 +1,47 @@
+#include "level/data/LevelField.h"
+
+#include <utility>
+
+LevelField LevelField::Req(std::string name, Type type) {
+    LevelField field;
+    field.name = std::move(name);
+    field.type = type;
+    field.required = true;
+    return field;
+}
+
+LevelField LevelField::Opt(std::string name, Type type) {
+    LevelField field = Req(std::move(name), type);
+    field.required = false;
+    return field;
+}
+
+LevelField LevelField::List(std::string name, std::size_t maxItems,
+                            std::vector<LevelField> nested) {
+    LevelField field = Opt(std::move(name), Type::Objects);
+    field.nested = std::move(nested);
+    field.maxItems = maxItems;
+    return field;
+}
+
+LevelField LevelField::Ref(std::string kinds) const {
+    LevelField field = *this;
+    field.ref = std::move(kinds);
+    return field;
+}
+
+LevelField LevelField::Choice(std::vector<std::string> values) const {
+    LevelField field = *this;
+    field.choices = std::move(values);
+    return field;
+}
+
+LevelField LevelField::NeededWith(std::string other) const {
+    LevelField field = *this;
+    field.requiredWith = std::move(other);
+    return field;
+}
+
+bool LevelField::RequiredIn(const nlohmann::json& object) const {
+    return required || (!requiredWith.empty() && object.contains(requiredWith));
+}
