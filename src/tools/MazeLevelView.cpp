@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "level/StopLogic.h"
 #include "level/data/LevelData.h"
+#include "level/data/LevelKinds.h"
 #include "level/objects/DoorLogic.h"
 #include "tools/MazeEditorPrefabs.h"
 #include "tools/MazeGrid.h"
@@ -21,6 +22,7 @@ namespace {
 
 using engine::GameObject;
 using Json = MazeLevelFile::Json;
+using Shape = LevelKindLook::Shape;
 
 std::string Text(const Json& e, const char* key, const std::string& fallback = {}) {
     return e.contains(key) && e[key].is_string() ? e[key].get<std::string>() : fallback;
@@ -54,10 +56,26 @@ private:
                                   engine::Rotation::Euler(tilt, yaw, 0.0f),
                                   parent != nullptr ? &parent->transform() : nullptr);
     }
+    // How one of the builder's pieces is placed, and what it takes from its entry.
+    struct PieceLook {
+        const char* piece;
+        std::string ObjectBuilderScript::*pref;
+        GameObject* ObjectBuilderScript::*placer;
+        float height;
+        // Whether the entry's "yaw" turns it (the template's own turn taken off).
+        bool turns;
+        void (View::*setup)(GameObject&, const Json&);
+    };
+    static const std::vector<PieceLook>& Pieces();
+
     void Name(GameObject* obj, const Json& e, std::size_t index);
     void Entry(const Json& e, std::size_t index);
     void Pictures();
-    void Other(const Json& e, std::size_t index);
+    void Piece(const Json& e, std::size_t index, const std::string& piece);
+    void SetUpStop(GameObject& obj, const Json& e);
+    void SetUpDoor(GameObject& obj, const Json& e);
+    void SetUpJumper(GameObject& obj, const Json& e);
+    void Other(const Json& e, std::size_t index, const LevelKindLook& look);
     void LinkDoors();
 
     ObjectBuilderScript& _b;
@@ -90,8 +108,7 @@ void View::Name(GameObject* obj, const Json& e, std::size_t index) {
 }
 
 void View::Entry(const Json& e, std::size_t index) {
-    const std::string kind = Text(e, "kind");
-    const glm::vec2 at = At(e);
+    const LevelKind* kind = LevelKinds::Find(Text(e, "kind"));
     if (auto road = MazeGrid::CellRoadOf(e)) {
         const Cell cell{road->at.x, road->at.y};
         if (_cells.count(cell) == 0) {
@@ -99,41 +116,62 @@ void View::Entry(const Json& e, std::size_t index) {
         }
         _cells[cell] = MazeGrid::Sorted(_cells[cell] + road->exits);
     } else if (IsBlankCell(e)) {
-        Copy(_b.SpriteLobNonePref, at, ObjectBuilderScript::kPictureHeight, 0.0f,
+        Copy(_b.SpriteLobNonePref, At(e), ObjectBuilderScript::kPictureHeight, 0.0f,
              _b.PlacerSpriteLobs, -90.0f);
-    } else if (kind == "checkpoint") {
-        GameObject* obj =
-            Copy(_b.StopPref, at, ObjectBuilderScript::kStopHeight, 0.0f, _b.PlacerStops);
-        Name(obj, e, index);
-        if (auto* stop = obj != nullptr ? obj->GetComponent<StopLogic>() : nullptr) {
-            stop->IsActive = !e.contains("active") || e["active"] != false;
-            MazeEditorPrefabs::SetExits(*obj, Text(e, "exits"));
-            _stops[Text(e, "id")] = stop;
-        }
-    } else if (kind == "door") {
-        const float yaw = Number(e, "yaw", 0.0f) - MazeEditorPrefabs::kDoorModelYaw;
-        GameObject* obj =
-            Copy(_b.DoorPref, at, ObjectBuilderScript::kDoorHeight, yaw, _b.PlacerDoors);
-        Name(obj, e, index);
-        if (auto* door = obj != nullptr ? obj->GetComponent<DoorLogic>() : nullptr) {
-            _doors.emplace_back(door, &e);
-        }
-    } else if (kind == "jumpPad") {
-        GameObject* obj =
-            Copy(_b.JumperPref, at, ObjectBuilderScript::kJumperHeight, 0.0f, _b.PlacerButtons);
-        Name(obj, e, index);
-        if (obj != nullptr) {
-            MazeEditorPrefabs::ShowJumpDir(*obj, LevelData::DirectionFromName(Text(e, "dir")));
-        }
-    } else if (kind == "trap") {
-        Name(Copy(_b.ThornsPref, at, 0.0f, 0.0f, _b.PlacerObstacles), e, index);
-    } else if (kind == "groundButton") {
-        Name(Copy(_b.BtnDoorPref, at, 0.0f, 0.0f, _b.PlacerButtons), e, index);
-    } else if (kind == "jumpButton") {
-        Name(Copy(_b.BtnJumperPref, at, 0.0f, 0.0f, _b.PlacerButtons), e, index);
-    } else {
-        Other(e, index);
+    } else if (kind != nullptr && kind->look.shape == Shape::Piece) {
+        Piece(e, index, kind->look.mesh);
+    } else if (kind == nullptr || kind->look.shape != Shape::Hidden) {
+        Other(e, index, kind != nullptr ? kind->look : LevelKindLook{});
     }
+}
+
+// The builder's own pieces, each copied from its template under its placer at its height.
+const std::vector<View::PieceLook>& View::Pieces() {
+    using B = ObjectBuilderScript;
+    static const std::vector<PieceLook> pieces{
+        {"stop", &B::StopPref, &B::PlacerStops, B::kStopHeight, false, &View::SetUpStop},
+        {"door", &B::DoorPref, &B::PlacerDoors, B::kDoorHeight, true, &View::SetUpDoor},
+        {"jumper", &B::JumperPref, &B::PlacerButtons, B::kJumperHeight, false, &View::SetUpJumper},
+        {"thorns", &B::ThornsPref, &B::PlacerObstacles, 0.0f, false, nullptr},
+        {"doorButton", &B::BtnDoorPref, &B::PlacerButtons, 0.0f, false, nullptr},
+        {"jumperButton", &B::BtnJumperPref, &B::PlacerButtons, 0.0f, false, nullptr},
+    };
+    return pieces;
+}
+
+void View::Piece(const Json& e, std::size_t index, const std::string& piece) {
+    for (const PieceLook& look : Pieces()) {
+        if (piece != look.piece) {
+            continue;
+        }
+        // A door's template turns its model; the file gives the model's own yaw.
+        const float yaw =
+            look.turns ? Number(e, "yaw", 0.0f) - MazeEditorPrefabs::kDoorModelYaw : 0.0f;
+        GameObject* obj = Copy(_b.*look.pref, At(e), look.height, yaw, _b.*look.placer);
+        Name(obj, e, index);
+        if (obj != nullptr && look.setup != nullptr) {
+            (this->*look.setup)(*obj, e);
+        }
+        return;
+    }
+}
+
+void View::SetUpStop(GameObject& obj, const Json& e) {
+    if (auto* stop = obj.GetComponent<StopLogic>()) {
+        stop->IsActive = !e.contains("active") || e["active"] != false;
+        MazeEditorPrefabs::SetExits(obj, Text(e, "exits"));
+        _stops[Text(e, "id")] = stop;
+    }
+}
+
+void View::SetUpDoor(GameObject& obj, const Json& e) {
+    if (auto* door = obj.GetComponent<DoorLogic>()) {
+        _doors.emplace_back(door, &e);
+    }
+}
+
+void View::SetUpJumper(GameObject& obj, const Json& e) {
+    MazeEditorPrefabs::ShowJumpDir(obj, LevelData::DirectionFromName(Text(e, "dir")));
 }
 
 void View::Pictures() {
@@ -146,50 +184,18 @@ void View::Pictures() {
     }
 }
 
-// Entries the builder does not make: drawn as the level draws them, on the ground.
-void View::Other(const Json& e, std::size_t index) {
-    static const std::map<std::string, std::string> kMeshes{{"exit", "exit"},
-                                                            {"key", "key"},
-                                                            {"coin", "coin"},
-                                                            {"timeBonus", "bonus"},
-                                                            {"item", "item"},
-                                                            {"taskPoint", "flag"},
-                                                            {"signPoint", "flag"},
-                                                            {"heroChanger", "flag"},
-                                                            {"tutorial", "flag"},
-                                                            {"townsperson", "person"},
-                                                            {"animal", "person"},
-                                                            {"enemy", "enemy"},
-                                                            {"fiend", "enemy"},
-                                                            {"fire", "fire"},
-                                                            {"golem", "golem"},
-                                                            {"stoneStarter", "stone"},
-                                                            {"stoneCatcher", "water"},
-                                                            {"questDoor", "door"},
-                                                            {"questDoorOpenOnly", "door"}};
-    const std::string kind = Text(e, "kind");
-    if (kind == "group") {
-        return;
-    }
-    std::string mesh = "cube";
-    if (kind == "hero") {
-        mesh = Number(e, "hero", 1.0f) == 2.0f ? "heroJack" : "heroRich";
-    } else if (kind == "decoration") {
-        mesh = Text(e, "mesh");
-    } else if (auto found = kMeshes.find(kind); found != kMeshes.end()) {
-        mesh = found->second;
-    } else if (kind == "road") {
-        mesh = "road";
-    }
+// Entries the builder does not make: drawn as their kind's look says, on the ground.
+void View::Other(const Json& e, std::size_t index, const LevelKindLook& look) {
+    const std::string mesh = look.MeshOf(e);
     GameObject& obj = _scene.CreateObject("", &_others.transform());
     obj.AddComponent<engine::MeshRenderer>().mesh = mesh;
-    if (kind == "road") {
+    if (look.shape == Shape::Span) {
         const glm::vec2 from = At(e, "from"), to = At(e, "to");
         const glm::vec2 span = glm::abs(to - from) + glm::vec2(Number(e, "width", 4.0f));
         const glm::vec2 mid = (from + to) * 0.5f;
         obj.transform().SetLocalPosition({mid.x, -0.01f, mid.y});
         obj.transform().SetLocalScale({span.x, 0.5f, span.y});
-    } else if (kind == "decoration") {
+    } else if (look.shape == Shape::Scaled) {
         const glm::vec2 at = At(e), size = At(e, "size");
         obj.transform().SetLocalPosition({at.x, 0.0f, at.y});
         obj.transform().SetLocalScale({e.contains("size") ? size.x : 1.0f,

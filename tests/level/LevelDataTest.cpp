@@ -43,6 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLevel{"wrong_kind_ref.json", {"entry 3 (groundButton)", "\"k\", a key, not a door"}},
         BadLevel{"task_missing.json", {"entry 1 (taskPoint \"t1\")", "task 999 does not exist"}},
         BadLevel{"empty_route.json", {"entry 1 (enemy \"e1\")", "field \"route\" has no entry"}},
+        BadLevel{"changer_no_close.json",
+                 {"entry 2 (heroChanger \"ch\")", "missing field \"closeDir\""}},
         BadLevel{"not_json.json", {"is not valid JSON"}},
         BadLevel{"no_such_file.json", {"cannot be read"}}),
     [](const auto& info) {

@@ -10,6 +10,7 @@
 #include "../engine/EventLog.h"
 #include "engine/core/Application.h"
 #include "engine/core/InputFrame.h"
+#include "engine/core/MeshRenderer.h"
 #include "engine/core/Rotation.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -479,6 +480,49 @@ TEST_F(MazeEditorTest, ReopeningShowsTheTownAndContinuesWithFreeNames) {
     EXPECT_EQ(Children(builder->PlacerObstacles).back()->name(), "Thorns_1");
     ASSERT_TRUE(editor->level().Save(message)) << message;
     EXPECT_TRUE(LevelData::Load(file)) << LevelData::Load(file).error;
+}
+
+// Entries the builder has no piece for show as their kind's look: a marker, a mesh scaled or
+// stretched from the entry, the mesh a field picks, or nothing for groups.
+TEST_F(MazeEditorTest, EntriesWithoutAPieceAreDrawnWithTheirKindsLook) {
+    const fs::path file = _dir / "looks.json";
+    std::ofstream(file) << R"({"entries": [
+        {"kind": "hero", "id": "h1", "hero": 1, "at": [0, 0], "exits": "R"},
+        {"kind": "hero", "id": "h2", "hero": 2, "at": [0, 4], "exits": "L"},
+        {"kind": "group", "id": "ep", "episodes": [1]},
+        {"kind": "road", "id": "r", "from": [0, 0], "to": [0, 10], "width": 4},
+        {"kind": "decoration", "id": "house", "at": [6, 6], "mesh": "house", "size": [4, 2],
+         "height": 3},
+        {"kind": "golem", "id": "g", "at": [8, 0]},
+        {"kind": "golemTrigger", "id": "gt", "at": [8, 4], "golem": "g"},
+        {"kind": "questDoor", "id": "qd", "at": [-4, 0], "yaw": 90}]})";
+    Open(file);
+    ASSERT_TRUE(editor->level().editable()) << editor->level().error();
+    struct Look {
+        const char* id;
+        const char* mesh;
+        glm::vec3 at;
+        glm::vec3 scale;
+    };
+    const Look looks[] = {
+        {"h1", "heroRich", {0, 0, 0}, glm::vec3(1.5f)},
+        {"h2", "heroJack", {0, 0, 4}, glm::vec3(1.5f)},
+        {"r", "road", {0, -0.01f, 5}, {4, 0.5f, 14}},
+        {"house", "house", {6, 0, 6}, {4, 3, 2}},
+        {"g", "golem", {8, 0, 0}, glm::vec3(1.5f)},
+        {"gt", "cube", {8, 0, 4}, glm::vec3(0.5f)},
+        {"qd", "door", {-4, 0, 0}, glm::vec3(1.5f)},
+    };
+    GameObject* others = world.scene().Find("PlacerOthers");
+    ASSERT_NE(others, nullptr);
+    EXPECT_EQ(Children(others).size(), std::size(looks));  // the group is not drawn
+    for (const Look& look : looks) {
+        GameObject* obj = world.scene().Find(std::string("PlacerOthers/") + look.id);
+        ASSERT_NE(obj, nullptr) << look.id;
+        EXPECT_EQ(obj->GetComponent<engine::MeshRenderer>()->mesh, look.mesh) << look.id;
+        EXPECT_TRUE(Near(obj->transform().localPosition(), look.at)) << look.id;
+        EXPECT_TRUE(Near(obj->transform().localScale(), look.scale)) << look.id;
+    }
 }
 
 TEST_F(MazeEditorTest, AFileThatIsNoLevelIsShownReadOnlyAndNeverOverwritten) {
