@@ -16,6 +16,7 @@
 #include "tools/MazeGrid.h"
 #include "tools/MazeLevelFile.h"
 #include "tools/MazeNumbering.h"
+#include "tools/MazePiece.h"
 #include "tools/ObjectBuilderScript.h"
 
 namespace {
@@ -56,17 +57,9 @@ private:
                                   engine::Rotation::Euler(tilt, yaw, 0.0f),
                                   parent != nullptr ? &parent->transform() : nullptr);
     }
-    // How one of the builder's pieces is placed, and what it takes from its entry.
-    struct PieceLook {
-        const char* piece;
-        std::string ObjectBuilderScript::*pref;
-        GameObject* ObjectBuilderScript::*placer;
-        float height;
-        // Whether the entry's "yaw" turns it (the template's own turn taken off).
-        bool turns;
-        void (View::*setup)(GameObject&, const Json&);
-    };
-    static const std::vector<PieceLook>& Pieces();
+    using SetUp = void (View::*)(GameObject&, const Json&);
+    // What a piece takes from its entry beyond its place, for the pieces that take more.
+    static SetUp SetUpOf(const std::string& piece);
 
     void Name(GameObject* obj, const Json& e, std::size_t index);
     void Entry(const Json& e, std::size_t index);
@@ -125,34 +118,25 @@ void View::Entry(const Json& e, std::size_t index) {
     }
 }
 
-// The builder's own pieces, each copied from its template under its placer at its height.
-const std::vector<View::PieceLook>& View::Pieces() {
-    using B = ObjectBuilderScript;
-    static const std::vector<PieceLook> pieces{
-        {"stop", &B::StopPref, &B::PlacerStops, B::kStopHeight, false, &View::SetUpStop},
-        {"door", &B::DoorPref, &B::PlacerDoors, B::kDoorHeight, true, &View::SetUpDoor},
-        {"jumper", &B::JumperPref, &B::PlacerButtons, B::kJumperHeight, false, &View::SetUpJumper},
-        {"thorns", &B::ThornsPref, &B::PlacerObstacles, 0.0f, false, nullptr},
-        {"doorButton", &B::BtnDoorPref, &B::PlacerButtons, 0.0f, false, nullptr},
-        {"jumperButton", &B::BtnJumperPref, &B::PlacerButtons, 0.0f, false, nullptr},
-    };
-    return pieces;
+View::SetUp View::SetUpOf(const std::string& piece) {
+    static const std::map<std::string, SetUp> setUps{
+        {"stop", &View::SetUpStop}, {"door", &View::SetUpDoor}, {"jumper", &View::SetUpJumper}};
+    const auto found = setUps.find(piece);
+    return found != setUps.end() ? found->second : nullptr;
 }
 
-void View::Piece(const Json& e, std::size_t index, const std::string& piece) {
-    for (const PieceLook& look : Pieces()) {
-        if (piece != look.piece) {
-            continue;
-        }
-        // A door's template turns its model; the file gives the model's own yaw.
-        const float yaw =
-            look.turns ? Number(e, "yaw", 0.0f) - MazeEditorPrefabs::kDoorModelYaw : 0.0f;
-        GameObject* obj = Copy(_b.*look.pref, At(e), look.height, yaw, _b.*look.placer);
-        Name(obj, e, index);
-        if (obj != nullptr && look.setup != nullptr) {
-            (this->*look.setup)(*obj, e);
-        }
+void View::Piece(const Json& e, std::size_t index, const std::string& name) {
+    const MazePiece* piece = MazePiece::Find(name);
+    if (piece == nullptr) {
         return;
+    }
+    // A door's template turns its model; the file gives the model's own yaw.
+    const float yaw =
+        piece->turns ? Number(e, "yaw", 0.0f) - MazeEditorPrefabs::kDoorModelYaw : 0.0f;
+    GameObject* obj = Copy(_b.*piece->pref, At(e), piece->height, yaw, _b.*piece->placer);
+    Name(obj, e, index);
+    if (const SetUp setUp = SetUpOf(name); obj != nullptr && setUp != nullptr) {
+        (this->*setUp)(*obj, e);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "tools/MazeGrid.h"
 #include "tools/MazeLevelFile.h"
 #include "tools/MazeNumbering.h"
+#include "tools/MazePiece.h"
 
 using engine::GameObject;
 
@@ -92,8 +93,7 @@ void ObjectBuilderScript::LobStopLeft() {
 
 void ObjectBuilderScript::PlaceJumper() {
     Begin();
-    GameObject* pad = PlaceNumbered(JumperPref, "Jumper_", _jumpPointNum, PlacerButtons,
-                                    kJumperHeight, {{"kind", "jumpPad"}, {"dir", "idle"}});
+    GameObject* pad = PlacePiece(MazePiece::Named("jumper"), {{"dir", "idle"}});
     if (auto* jumper = pad != nullptr ? pad->GetComponent<JumperLogic>() : nullptr) {
         jumper->JumpDir = HeroMoveDirection::Idle;
     }
@@ -101,19 +101,17 @@ void ObjectBuilderScript::PlaceJumper() {
 
 void ObjectBuilderScript::PlaceThorns() {
     Begin();
-    PlaceNumbered(ThornsPref, "Thorns_", _jumpPointNum, PlacerObstacles, 0.0f, {{"kind", "trap"}});
+    PlacePiece(MazePiece::Named("thorns"), Json::object());
 }
 
 void ObjectBuilderScript::PlaceDoorButton() {
     Begin();
-    PlaceNumbered(BtnDoorPref, "BtnDoor_", _jumpPointNum, PlacerButtons, 0.0f,
-                  {{"kind", "groundButton"}});
+    PlacePiece(MazePiece::Named("doorButton"), Json::object());
 }
 
 void ObjectBuilderScript::PlaceJumperButton() {
     Begin();
-    PlaceNumbered(BtnJumperPref, "BtnJumper_", _jumpPointNum, PlacerButtons, 0.0f,
-                  {{"kind", "jumpButton"}});
+    PlacePiece(MazePiece::Named("jumperButton"), Json::object());
 }
 
 void ObjectBuilderScript::PlaceDoorVert() {
@@ -159,8 +157,9 @@ void ObjectBuilderScript::Lob(const std::string& pref, float yaw, const std::str
 
 std::string ObjectBuilderScript::MakeCheckpoint(glm::vec2 at, const std::string& exits,
                                                 GameObject** made) {
-    const std::string name = NextName("StopPoint_", _sopPointNum);
-    GameObject* obj = Copy(StopPref, at, kStopHeight, 0.0f, PlacerStops);
+    const MazePiece& stop = MazePiece::Named("stop");
+    const std::string name = NextName(stop.prefix, _sopPointNum);
+    GameObject* obj = CopyPiece(stop, at, 0.0f);
     if (obj != nullptr) {
         obj->SetName(name);
         MazeEditorPrefabs::SetExits(*obj, exits);
@@ -168,7 +167,7 @@ std::string ObjectBuilderScript::MakeCheckpoint(glm::vec2 at, const std::string&
             Numbering->Add(*obj);
         }
     }
-    Record({{"kind", "checkpoint"},
+    Record({{"kind", stop.Kind().name},
             {"id", name},
             {"at", MazeGrid::Point(at)},
             {"exits", MazeGrid::Sorted(exits)}});
@@ -178,19 +177,17 @@ std::string ObjectBuilderScript::MakeCheckpoint(glm::vec2 at, const std::string&
     return name;
 }
 
-GameObject* ObjectBuilderScript::PlaceNumbered(const std::string& pref, const std::string& prefix,
-                                               int& counter, GameObject* parent, float height,
-                                               Json entry) {
-    const std::string name = NextName(prefix, counter);
-    GameObject* obj = Copy(pref, Position, height, 0.0f, parent);
+GameObject* ObjectBuilderScript::PlacePiece(const MazePiece& piece, const Json& fields) {
+    const std::string name = NextName(piece.prefix, _jumpPointNum);
+    GameObject* obj = CopyPiece(piece, Position, 0.0f);
     if (obj != nullptr) {
         obj->SetName(name);
         if (Numbering != nullptr) {
             Numbering->Add(*obj);
         }
     }
-    Json full{{"kind", entry["kind"]}, {"id", name}, {"at", MazeGrid::Point(Position)}};
-    for (const auto& [key, value] : entry.items()) {
+    Json full{{"kind", piece.Kind().name}, {"id", name}, {"at", MazeGrid::Point(Position)}};
+    for (const auto& [key, value] : fields.items()) {
         full[key] = value;
     }
     Record(full);
@@ -204,8 +201,9 @@ void ObjectBuilderScript::PlaceDoor(glm::vec2 sideA, glm::vec2 sideB, float yaw,
     GameObject* b = nullptr;
     const std::string nameA = MakeCheckpoint(Position + sideA, "", &a);
     const std::string nameB = MakeCheckpoint(Position + sideB, "", &b);
-    const std::string name = NextName("Door_", _jumpPointNum);
-    GameObject* obj = Copy(DoorPref, Position, kDoorHeight, yaw, PlacerDoors);
+    const MazePiece& piece = MazePiece::Named("door");
+    const std::string name = NextName(piece.prefix, _jumpPointNum);
+    GameObject* obj = CopyPiece(piece, Position, yaw);
     if (obj != nullptr) {
         obj->SetName(name);
         if (auto* door = obj->GetComponent<DoorLogic>()) {
@@ -219,12 +217,16 @@ void ObjectBuilderScript::PlaceDoor(glm::vec2 sideA, glm::vec2 sideB, float yaw,
         }
     }
     const float modelYaw = std::fmod(yaw + MazeEditorPrefabs::kDoorModelYaw + 360.0f, 360.0f);
-    Record({{"kind", "door"},
+    Record({{"kind", piece.Kind().name},
             {"id", name},
             {"at", MazeGrid::Point(Position)},
             {"yaw", MazeGrid::Number(modelYaw)},
             {"links", Json::array({Json{{"checkpoint", nameA}, {"dir", dirA}},
                                    Json{{"checkpoint", nameB}, {"dir", dirB}}})}});
+}
+
+GameObject* ObjectBuilderScript::CopyPiece(const MazePiece& piece, glm::vec2 at, float yaw) {
+    return Copy(this->*piece.pref, at, piece.height, yaw, this->*piece.placer);
 }
 
 GameObject* ObjectBuilderScript::Copy(const std::string& pref, glm::vec2 at, float height,

@@ -19,6 +19,7 @@ class GameObject;
 class MarkerPointer;
 class MazeLevelFile;
 class MazeNumbering;
+struct MazePiece;
 
 class ObjectBuilderScript : public engine::Component {
 public:
@@ -105,9 +106,10 @@ private:
     // Makes a checkpoint and its level entry; returns its name.
     std::string MakeCheckpoint(glm::vec2 at, const std::string& exits,
                                engine::GameObject** made = nullptr);
-    engine::GameObject* PlaceNumbered(const std::string& pref, const std::string& prefix,
-                                      int& counter, engine::GameObject* parent, float height,
-                                      Json entry);
+    // Places `piece` at the cursor under its next free name and writes its kind's entry with
+    // `fields` added.
+    engine::GameObject* PlacePiece(const MazePiece& piece, const Json& fields);
+    engine::GameObject* CopyPiece(const MazePiece& piece, glm::vec2 at, float yaw);
     void PlaceDoor(glm::vec2 sideA, glm::vec2 sideB, float yaw, const char* dirA, const char* dirB);
     engine::GameObject* Copy(const std::string& pref, glm::vec2 at, float height, float yaw,
                              engine::GameObject* parent, float tilt = 0.0f);
