@@ -1,6 +1,6 @@
-// Shows a level file's entries in the maze builder: road cells as the builder's pictures,
-// checkpoints, pads, thorns, buttons and timed doors from its templates, and every other
-// entry with the game's meshes, so the whole town is seen while it is edited.
+// Shows a level file's entries in the maze builder: road cells as the builder's pictures, and
+// every other entry as its kind's look in the kind registry says (one of the builder's own
+// pieces, or the game's meshes), so the whole town is seen while it is edited.
 #pragma once
 
 #include <string>

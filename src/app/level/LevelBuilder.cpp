@@ -202,7 +202,9 @@ private:
     GameObject* MakeItem(const LevelEntry& e, const std::string& name);
     GameObject* MakeTutorial(const LevelEntry& e, const std::string& name);
     GameObject* MakeEnemy(const LevelEntry& e, const std::string& name);
-    GameObject* MakeStones(const LevelEntry& e, const std::string& name);
+    GameObject* MakeStoneStarter(const LevelEntry& e, const std::string& name);
+    GameObject* MakeStoneCatcher(const LevelEntry& e, const std::string& name);
+    GameObject* MakeStones(const LevelEntry& e, const std::string& name, HeroMoveDirection dir);
     GameObject* MakeGolem(const LevelEntry& e, const std::string& name);
     GameObject* MakeGolemTrigger(const LevelEntry& e, const std::string& name);
     GameObject* MakeTrap(const LevelEntry& e, const std::string& name);
@@ -403,8 +405,8 @@ const std::vector<KindBuild>& Build::Kinds() {
         {"item", &Build::MakeItem},
         {"tutorial", &Build::MakeTutorial},
         {"enemy", &Build::MakeEnemy},
-        {"stoneStarter", &Build::MakeStones},
-        {"stoneCatcher", &Build::MakeStones},
+        {"stoneStarter", &Build::MakeStoneStarter},
+        {"stoneCatcher", &Build::MakeStoneCatcher},
         {"golem", &Build::MakeGolem},
         {"golemTrigger", &Build::MakeGolemTrigger, &Build::LinkGolemTrigger},
         {"trap", &Build::MakeTrap},
@@ -594,11 +596,19 @@ GameObject* Build::MakeEnemy(const LevelEntry& e, const std::string& name) {
     return &obj;
 }
 
-// A stone starter, or with no direction (and every stone catcher) the pool stones sink in.
-GameObject* Build::MakeStones(const LevelEntry& e, const std::string& name) {
+GameObject* Build::MakeStoneStarter(const LevelEntry& e, const std::string& name) {
+    return MakeStones(e, name, e.Direction("dir"));
+}
+
+GameObject* Build::MakeStoneCatcher(const LevelEntry& e, const std::string& name) {
+    return MakeStones(e, name, HeroMoveDirection::Idle);
+}
+
+// A stone starter rolling stones towards `dir`, or with no direction the pool they sink in.
+GameObject* Build::MakeStones(const LevelEntry& e, const std::string& name, HeroMoveDirection dir) {
     GameObject& obj = Make(_scene, name, _level, e.at);
     auto& starter = obj.AddComponent<RollstoneStarterLogic>();
-    starter.RollDir = e.kind == "stoneCatcher" ? HeroMoveDirection::Idle : e.Direction("dir");
+    starter.RollDir = dir;
     starter.PreStartTime = e.Number("preStart", 0.0f);
     starter.TimeStart = e.Number("interval", 6.0f);
     if (starter.RollDir == HeroMoveDirection::Idle) {

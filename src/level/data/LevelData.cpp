@@ -241,6 +241,20 @@ private:
     std::string _file;
 };
 
+// The problem with a task an entry names that the task table does not hold, or empty.
+std::string MissingTask(const LevelEntry& entry, int world, const TaskData& tasks) {
+    for (const LevelField& field : LevelKinds::Find(entry.kind)->fields) {
+        if (!field.namesTask || !entry.Has(field.name.c_str())) {
+            continue;
+        }
+        const int task = entry.Integer(field.name.c_str(), -1);
+        if (tasks.GetTaskModel(world, task) == nullptr) {
+            return "task " + std::to_string(task) + " does not exist in the task table";
+        }
+    }
+    return {};
+}
+
 std::string EntryWhere(size_t index, const json& entry) {
     std::string where = "entry " + std::to_string(index + 1);
     if (entry.is_object() && entry.contains("kind") && entry["kind"].is_string()) {
@@ -413,10 +427,9 @@ LevelData::LoadResult LevelData::Parse(const std::string& text, const std::strin
                                              "\", a " + target->kind + ", not a " + ref.kinds);
             }
         }
-        if (entry.kind == "taskPoint" &&
-            tasks.GetTaskModel(data.world, entry.Integer("task", -1)) == nullptr) {
-            return check.Fail(where, "task " + std::to_string(entry.Integer("task", -1)) +
-                                         " does not exist in the task table");
+        const std::string problem = MissingTask(entry, data.world, tasks);
+        if (!problem.empty()) {
+            return check.Fail(where, problem);
         }
     }
     LoadResult result;

@@ -42,6 +42,12 @@ LevelField LevelField::NeededWith(std::string other) const {
     return field;
 }
 
+LevelField LevelField::Task() const {
+    LevelField field = *this;
+    field.namesTask = true;
+    return field;
+}
+
 bool LevelField::RequiredIn(const nlohmann::json& object) const {
     return required || (!requiredWith.empty() && object.contains(requiredWith));
 }

@@ -35,17 +35,20 @@ struct LevelField {
     // The fields of each item of an Objects list, and how many items it may hold.
     std::vector<LevelField> nested;
     std::size_t maxItems = 0;
+    // A whole number that must name a task of the level's world in the task table.
+    bool namesTask = false;
 
     static LevelField Req(std::string name, Type type);
     static LevelField Opt(std::string name, Type type);
     // A list of up to `maxItems` objects, each with the fields `nested`; optional.
     static LevelField List(std::string name, std::size_t maxItems, std::vector<LevelField> nested);
 
-    // Copies of this field that also name an entry of `kinds`, take one of `choices`, or are
-    // required whenever `other` is given.
+    // Copies of this field that also name an entry of `kinds`, take one of `choices`, are
+    // required whenever `other` is given, or name a task.
     LevelField Ref(std::string kinds) const;
     LevelField Choice(std::vector<std::string> values) const;
     LevelField NeededWith(std::string other) const;
+    LevelField Task() const;
 
     // Whether `object` (an entry or a list item) must give this field.
     bool RequiredIn(const nlohmann::json& object) const;

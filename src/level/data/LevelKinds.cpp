@@ -47,7 +47,7 @@ std::vector<LevelKind> MakeKinds() {
          {F::Req("at", T::Point), F::Req("exits", T::Exits), F::Opt("active", T::Bool)},
          Piece("stop")},
         {"taskPoint",
-         {F::Req("at", T::Point), F::Req("task", T::Integer), F::Opt("reaction", T::Bool),
+         {F::Req("at", T::Point), F::Req("task", T::Integer).Task(), F::Opt("reaction", T::Bool),
           F::Opt("look", T::Text).Choice(kLooks)},
          Marker("flag")},
         {"signPoint", {F::Req("at", T::Point), F::Opt("sign", T::Integer)}, Marker("flag")},
