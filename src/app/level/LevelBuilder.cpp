@@ -245,6 +245,7 @@ private:
 };
 
 LevelContoller& Build::Run() {
+    // A level holding a kind the game cannot build is refused before anything is made.
     for (const LevelEntry& e : _data.entries) {
         For(e);
     }
@@ -377,8 +378,8 @@ const KindBuild* Build::BuildOf(const std::string& kind) {
 const KindBuild& Build::For(const LevelEntry& e) {
     const KindBuild* build = BuildOf(e.kind);
     if (build == nullptr) {
-        throw std::logic_error("level kind \"" + e.kind + "\" of " + e.Label() +
-                               " has no build step");
+        throw std::logic_error("no build step for level kind \"" + e.kind + "\" (entry " +
+                               std::to_string(e.index + 1) + ")");
     }
     return *build;
 }
