@@ -85,23 +85,23 @@ bool IsDirection(const json& v) {
 }
 
 // The problem with one value, or empty when it fits its type.
-std::string CheckValue(const LevelField& spec, const json& v);
+std::string CheckValue(const LevelField& field, const json& v);
 
-std::string CheckObject(const std::vector<LevelField>& specs, const json& obj,
+std::string CheckObject(const std::vector<LevelField>& fields, const json& obj,
                         const std::string& where, const std::set<std::string>& common) {
     if (!obj.is_object()) {
         return where + "is not an object";
     }
     for (const auto& [key, value] : obj.items()) {
         bool known = common.count(key) > 0;
-        for (const LevelField& s : specs) {
+        for (const LevelField& s : fields) {
             known = known || s.name == key;
         }
         if (!known) {
             return where + "unknown field \"" + key + "\"";
         }
     }
-    for (const LevelField& s : specs) {
+    for (const LevelField& s : fields) {
         if (!obj.contains(s.name)) {
             if (s.RequiredIn(obj)) {
                 return where + "missing field \"" + s.name + "\"";
@@ -116,9 +116,9 @@ std::string CheckObject(const std::vector<LevelField>& specs, const json& obj,
     return {};
 }
 
-std::string CheckValue(const LevelField& spec, const json& v) {
+std::string CheckValue(const LevelField& field, const json& v) {
     bool ok = true;
-    switch (spec.type) {
+    switch (field.type) {
         case FT::Number:
             ok = IsNumber(v);
             break;
@@ -163,12 +163,12 @@ std::string CheckValue(const LevelField& spec, const json& v) {
                 ok = false;
                 break;
             }
-            if (v.size() > spec.maxItems) {
-                return "has more than " + std::to_string(spec.maxItems) + " items";
+            if (v.size() > field.maxItems) {
+                return "has more than " + std::to_string(field.maxItems) + " items";
             }
             for (size_t i = 0; i < v.size(); ++i) {
                 std::string problem =
-                    CheckObject(spec.nested, v[i], "item " + std::to_string(i + 1) + ": ", {});
+                    CheckObject(field.nested, v[i], "item " + std::to_string(i + 1) + ": ", {});
                 if (!problem.empty()) {
                     return "has a bad " + problem;
                 }
@@ -176,12 +176,12 @@ std::string CheckValue(const LevelField& spec, const json& v) {
             return {};
     }
     if (!ok) {
-        return std::string("must be ") + TypeName(spec.type);
+        return std::string("must be ") + TypeName(field.type);
     }
-    if (!spec.choices.empty()) {
+    if (!field.choices.empty()) {
         const std::string text = v.is_string() ? v.get<std::string>() : v.dump();
         bool listed = false;
-        for (const std::string& c : spec.choices) {
+        for (const std::string& c : field.choices) {
             listed = listed || c == text;
         }
         if (!listed) {
@@ -198,9 +198,9 @@ struct RefUse {
     std::string kinds;
 };
 
-void CollectRefs(const std::vector<LevelField>& specs, const json& obj, const std::string& prefix,
+void CollectRefs(const std::vector<LevelField>& fields, const json& obj, const std::string& prefix,
                  std::vector<RefUse>& out) {
-    for (const LevelField& s : specs) {
+    for (const LevelField& s : fields) {
         if (!obj.contains(s.name)) {
             continue;
         }
@@ -380,8 +380,8 @@ LevelData::LoadResult LevelData::Parse(const std::string& text, const std::strin
             return check.Fail(where, "needs a \"kind\"");
         }
         const std::string kind = e["kind"].get<std::string>();
-        const LevelKind* spec = LevelKinds::Find(kind);
-        if (spec == nullptr) {
+        const LevelKind* declared = LevelKinds::Find(kind);
+        if (declared == nullptr) {
             return check.Fail(where, "unknown kind \"" + kind + "\"");
         }
         for (const char* textField : {"id", "group"}) {
@@ -389,7 +389,7 @@ LevelData::LoadResult LevelData::Parse(const std::string& text, const std::strin
                 return check.Fail(where, std::string("field \"") + textField + "\" must be a text");
             }
         }
-        std::string problem = CheckObject(spec->fields, e, "", kCommon);
+        std::string problem = CheckObject(declared->fields, e, "", kCommon);
         if (!problem.empty()) {
             return check.Fail(where, problem);
         }
