@@ -3,9 +3,9 @@
 // hero, every task's state, the episode and story, the big quests and the opened doors.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "QuestFixture.h"
