@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -210,6 +212,27 @@ TEST_F(AutoplayGame, RestartsAfterALossFromTheLastSavedStep) {
     }
     EXPECT_FALSE(report.stuck.has_value()) << report.stuck->reason;
     EXPECT_EQ(report.stepsDone, 1);
+}
+
+TEST_F(AutoplayGame, RewindsToAnUnsavedStepWhenTheHeroIsLostAfterIt) {
+    // The rubble's remark is not saved; the fire on the short way to the wizard takes the
+    // hero after it, and the restart brings back the saved progress without the remark.
+    Start("loss_after_unsaved_step.json");
+    const AutoplayReport report = Play(8000);
+    EXPECT_EQ(report.losses, 1);
+    EXPECT_EQ(report.restarts, 1);
+    std::vector<std::pair<int, int>> tasks;  // task and step
+    for (const AutoplayTaskRun& run : report.tasks) {
+        EXPECT_TRUE(run.success) << "task " << run.task;
+        tasks.emplace_back(run.task, run.step);
+    }
+    // The rubble is looked at again before the wizard, who only helps with a known stone.
+    EXPECT_EQ(tasks, (std::vector<std::pair<int, int>>{{16, 0}, {6, 1}, {6, 1}, {7, 2}}));
+    EXPECT_EQ(RuvaLife::Tasks.GetTaskModel(1, 6)->QuestNum, 1);
+    EXPECT_EQ(RuvaLife::Tasks.GetTaskModel(1, 7)->QuestNum, 2);
+    ASSERT_TRUE(report.stuck.has_value());
+    EXPECT_EQ(report.stuck->reason, "the level has no task point for task 4");
+    EXPECT_EQ(report.stepsDone, 3);
 }
 
 TEST_F(AutoplayGame, StopsAtTheFrameBudget) {

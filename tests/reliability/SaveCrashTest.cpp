@@ -32,12 +32,13 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kKills = 220;
-// A round of four flushed saves takes some milliseconds on a disk. The kill comes within a
-// window that follows the disk's pace: wider while runs end before their first round, narrower
-// while they finish two or more, so that most kills land in the first rounds.
-constexpr int kFirstWindowMicros = 40000;
-constexpr int kMinWindowMicros = 2000;
-constexpr int kMaxWindowMicros = 1000000;
+// A round of four flushed saves takes from well under a millisecond to many on a busy disk.
+// The kill comes at a random moment within two rounds of the helper's start, measured on
+// the machine it runs on, so most kills land inside a round whatever the disk's pace.
+constexpr int kCalibrationRounds = 5;
+constexpr double kWindowRounds = 2.0;
+
+using Clock = std::chrono::steady_clock;
 
 struct SaveFileKind {
     std::string name;
@@ -98,15 +99,10 @@ public:
     bool started() const { return _pid > 0 && _out >= 0; }
 
     // Waits for the helper's first line.
-    bool WaitReady() {
-        pollfd waiting{_out, POLLIN, 0};
-        while (_text.find('\n') == std::string::npos) {
-            if (::poll(&waiting, 1, 10000) <= 0 || !ReadSome()) {
-                return false;
-            }
-        }
-        return _text.substr(0, _text.find('\n')) == "ready";
-    }
+    bool WaitReady() { return WaitLines(1) && _text.substr(0, _text.find('\n')) == "ready"; }
+
+    // Waits until the helper has reported `rounds` finished rounds.
+    bool WaitRounds(int rounds) { return WaitLines(rounds + 1); }
 
     // Kills the helper; true when SIGKILL is what ended it.
     bool Kill() {
@@ -132,6 +128,16 @@ public:
     }
 
 private:
+    bool WaitLines(int lines) {
+        pollfd waiting{_out, POLLIN, 0};
+        while (std::count(_text.begin(), _text.end(), '\n') < lines) {
+            if (::poll(&waiting, 1, 10000) <= 0 || !ReadSome()) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     bool ReadSome() {
         char buffer[4096];
         const ssize_t count = ::read(_out, buffer, sizeof buffer);
@@ -152,7 +158,21 @@ TEST(SaveCrashTest, KilledSavesLeaveEveryFileWholeWithTheLastOrTheNextRound) {
     LogCapture log;
     const fs::path folder = data.PathOf("gld.kfd").parent_path();
     std::mt19937 random(0xC0FFEEu);
-    int window = kFirstWindowMicros;
+    // How long one round takes here: measured over a few rounds, then kept up to date from
+    // every run.
+    double roundMicros = 0.0;
+    {
+        SaveLoop loop(folder, 1);
+        ASSERT_TRUE(loop.started());
+        ASSERT_TRUE(loop.WaitReady());
+        const auto ready = Clock::now();
+        ASSERT_TRUE(loop.WaitRounds(kCalibrationRounds));
+        roundMicros = std::chrono::duration<double, std::micro>(Clock::now() - ready).count() /
+                      kCalibrationRounds;
+    }
+    for (const SaveFileKind& kind : Kinds()) {
+        fs::remove(data.PathOf(kind.name));
+    }
 
     std::map<std::string, std::int32_t> held;  // what each file held after the last kill
     std::int32_t nextCounter = 1;
@@ -164,18 +184,20 @@ TEST(SaveCrashTest, KilledSavesLeaveEveryFileWholeWithTheLastOrTheNextRound) {
         SaveLoop loop(folder, nextCounter);
         ASSERT_TRUE(loop.started());
         ASSERT_TRUE(loop.WaitReady());
-        std::this_thread::sleep_for(
-            std::chrono::microseconds(std::uniform_int_distribution<int>(0, window)(random)));
+        const auto ready = Clock::now();
+        std::this_thread::sleep_for(std::chrono::duration<double, std::micro>(
+            std::uniform_real_distribution<double>(0.0, kWindowRounds * roundMicros)(random)));
+        const double ranMicros =
+            std::chrono::duration<double, std::micro>(Clock::now() - ready).count();
         ASSERT_TRUE(loop.Kill()) << "the helper ended before it was killed";
 
         const std::optional<std::int32_t> finished = loop.LastFinished();
         const std::int32_t inProgress = finished ? *finished + 1 : nextCounter;
         const std::int32_t roundsDone = inProgress - nextCounter;
-        if (roundsDone == 0) {
-            window = std::min(window * 5 / 4, kMaxWindowMicros);
-        } else if (roundsDone >= 2) {
-            window = std::max(window * 4 / 5, kMinWindowMicros);
-        }
+        // A run that finished no round says a round takes at least as long as the run.
+        const double measured =
+            roundsDone > 0 ? ranMicros / roundsDone : std::max(roundMicros, ranMicros);
+        roundMicros = 0.9 * roundMicros + 0.1 * measured;
         std::map<std::int32_t, int> rounds;
         for (const SaveFileKind& kind : Kinds()) {
             SCOPED_TRACE(kind.name);

@@ -5,13 +5,17 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
+#include <string>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -21,20 +25,34 @@ namespace {
 using engine::AudioClip;
 using engine::DesktopAudio;
 
+// OpenAL Soft reads its drivers once per process: the missing device is tried in a child
+// process of its own, so that the wave writer below stays usable in this one.
 TEST(DesktopAudio, WithoutADeviceEverythingIsSilentAndHarmless) {
-    setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
-    DesktopAudio audio;
-    EXPECT_FALSE(audio.available());
-    audio.PlayOneShot(1, AudioClip{"CoinPickup", 0}, 1.0f);
-    audio.Play(2, AudioClip{"MusicLevel", 0}, 0.5f, true);
-    audio.Pause(2);
-    audio.Resume(2);
-    audio.SetSourceVolume(2, 0.2f);
-    audio.SetMasterVolume(0.0f);
-    EXPECT_TRUE(audio.IsPlaying(2));  // looping music counts as playing until stopped
-    audio.Stop(2);
-    EXPECT_FALSE(audio.IsPlaying(2));
-    EXPECT_FALSE(audio.IsPlaying(99));
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto noDevice = [] {
+        const auto expect = [](bool ok, const char* what) {
+            if (!ok) {
+                std::cerr << "failed: " << what << std::endl;
+                std::_Exit(1);
+            }
+        };
+        setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
+        DesktopAudio audio;
+        expect(!audio.available(), "no device");
+        audio.PlayOneShot(1, AudioClip{"CoinPickup", 0}, 1.0f);
+        audio.Play(2, AudioClip{"MusicLevel", 0}, 0.5f, true);
+        audio.Pause(2);
+        audio.Resume(2);
+        audio.SetSourceVolume(2, 0.2f);
+        audio.SetMasterVolume(0.0f);
+        // Looping music counts as playing until stopped.
+        expect(audio.IsPlaying(2), "looping music plays");
+        audio.Stop(2);
+        expect(!audio.IsPlaying(2), "stopped music");
+        expect(!audio.IsPlaying(99), "unknown source");
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(noDevice(), testing::ExitedWithCode(0), "");
 }
 
 class WaveDevice : public testing::Test {
@@ -49,11 +67,45 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(_dir); }
 
-    // The loudest sample of the mix written so far (the writer's samples are 32-bit floats).
-    float Loudest() const {
+    std::string Mix() const {
         std::ifstream in(_dir / "mix.wav", std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)),
-                                std::istreambuf_iterator<char>());
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+
+    // Seconds of mix the writer has put in the file so far (its samples are 32-bit floats).
+    double WrittenSeconds() const {
+        const std::string bytes = Mix();
+        const std::size_t data = bytes.find("data");
+        if (bytes.size() < 28 || data == std::string::npos) {
+            return 0.0;
+        }
+        std::uint16_t channels = 0;
+        std::uint32_t rate = 0;
+        std::memcpy(&channels, bytes.data() + 22, sizeof channels);
+        std::memcpy(&rate, bytes.data() + 24, sizeof rate);
+        const std::size_t samples = (bytes.size() - std::min(bytes.size(), data + 8)) / 4;
+        return channels == 0 || rate == 0 ? 0.0 : static_cast<double>(samples) / channels / rate;
+    }
+
+    // Waits until the writer has mixed `seconds` of sound, however slowly the machine runs;
+    // false only if it stops writing altogether.
+    bool WaitForMix(double seconds) const {
+        double written = 0.0;
+        for (int stalled = 0; stalled < 500; ++stalled) {
+            const double now = WrittenSeconds();
+            if (now >= seconds) {
+                return true;
+            }
+            stalled = now > written ? 0 : stalled;
+            written = now;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
+
+    // The loudest sample of the mix written so far.
+    float Loudest() const {
+        const std::string bytes = Mix();
         const std::size_t data = bytes.find("data");
         float loudest = 0.0f;
         for (std::size_t i = data + 8; data != std::string::npos && i + 4 <= bytes.size(); i += 4) {
@@ -75,7 +127,7 @@ TEST_F(WaveDevice, PlaysMusicAndEffectsAndObeysTheMasterVolume) {
         }
         audio.Play(1, AudioClip{"MusicMenu", 0}, 1.0f, true);
         audio.PlayOneShot(2, AudioClip{"Jump", 0}, 1.0f);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ASSERT_TRUE(WaitForMix(0.3));
         EXPECT_TRUE(audio.IsPlaying(1));
         audio.Pause(1);
         EXPECT_FALSE(audio.IsPlaying(1));
@@ -94,9 +146,9 @@ TEST_F(WaveDevice, MasterVolumeZeroSilencesAll) {
         audio.SetMasterVolume(0.0f);
         audio.Play(1, AudioClip{"MusicLevel", 0}, 1.0f, true);
         audio.PlayOneShot(2, AudioClip{"CoinPickup", 0}, 1.0f);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        // The mix runs while both clips play.
+        ASSERT_TRUE(WaitForMix(0.3));
     }
-    EXPECT_GT(std::filesystem::file_size(_dir / "mix.wav"), 10000u);  // the mix did run
     EXPECT_LT(Loudest(), 1e-4f);
 }
 

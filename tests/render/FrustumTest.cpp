@@ -3,6 +3,12 @@
 #ifdef RUVA_HAS_DESKTOP
 #include "engine/render/Frustum.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Camera.h"
@@ -37,7 +43,10 @@ TEST(Frustum, KeepsWhatTheCameraSeesAndSkipsTheRest) {
 }
 
 TEST(Frustum, FollowsTheCameraTransform) {
-    engine::Engine engine({std::filesystem::temp_directory_path() / "ruva-frustum", {}, 1});
+    // A data folder of this process's own, removed afterwards.
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("ruva-frustum-" + std::to_string(::getpid()));
+    auto engine = std::make_unique<engine::Engine>(engine::EngineSettings{dir, {}, 1});
     engine::SceneManager::Register(0, "F", [](engine::Scene& scene) {
         auto& eye = scene.CreateObject("Camera");
         eye.AddComponent<engine::Camera>();
@@ -58,6 +67,8 @@ TEST(Frustum, FollowsTheCameraTransform) {
     const glm::vec4 clip = view.viewProjection * glm::vec4(10, 0, 2, 1);
     EXPECT_LT(clip.x / clip.w, 0.0f);
     engine::SceneManager::Reset();
+    engine.reset();
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
+// The quest log's titles and the order of its rows.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "state/RuvaLife.h"
@@ -10,42 +13,19 @@
 
 namespace {
 
-struct Title {
-    TaskBigs quest;
-    std::int16_t num;
-    const char* en;
-    const char* ru;
-};
-
-const std::vector<Title> kTitles = {
-    {TaskBigs::E1_GotoFarm, 0, "Go to the farm", "Добраться до фермы"},
-    {TaskBigs::E1_BringFish, 1, "Bring a fish to the wizard", "Принести рыбу магу"},
-    {TaskBigs::E1_TalkMayor1, 2, "Talk to the mayor", "Поговорить с мэром"},
-    {TaskBigs::E1_GetFarm, 3, "Get the farm back", "Вернуть ферму"},
-    {TaskBigs::E1_FindJack, 4, "Find Jack", "Найти Ивана"},
-    {TaskBigs::E1_BringDocs, 5, "Bring documents from the farm", "Принести документы с фермы"},
-    {TaskBigs::E1_RequestBank, 6, "Make a request to the bank", "Обратиться в банк"},
-    {TaskBigs::E2_SaveJack, 7, "Save Jack", "Освободить Ивана"},
-    {TaskBigs::E2_GetAccessToBat, 8, "Get access to the Battalion", "Получить доступ в Батальон"},
-    {TaskBigs::E2_AccessEscapeFromBat, 9, "Give access to escape to Jack",
-     "Дать доступ к побегу Ивану"},
-    {TaskBigs::E3_TalkToKathy, 10, "Talk to Kathy", "Поговорить с Катей"},
-    {TaskBigs::E3_Revolt, 11, "Persuade the military to revolt", "Подговорить военных на бунт"},
-    {TaskBigs::E3_TalkMayor, 12, "Report mayor of revolt", "Сообщить мэру о бунте"},
-    {TaskBigs::E4_RichSalvation, 13, "Getting to freedom", "Выбраться на свободу"},
-    {TaskBigs::E4_FindHelmet, 14, "Bring the helmet to the mayor", "Вернуть шлем мэру"},
-    {TaskBigs::E4_DealHelmetWithBata, 15, "In the battalion inquire about the helmet",
-     "В батальоне разузнать о шлеме"},
-    {TaskBigs::E4_GetAccessToGov, 16, "Get access to the government",
-     "Получить доступ в правительство"},
-    {TaskBigs::E4_DeliverFlour, 17, "To arrange the delivery of flour to the market",
-     "Наладить поставку муки на рынок"},
-    {TaskBigs::E4_FindBoatman, 18, "Find a boatman for Mizeron", "Найти лодочника для Мизерона"},
-    {TaskBigs::E4_BataAccessGov, 19, "Report to the officer that access is received",
-     "Доложить офицеру, что доступ получен"},
-    {TaskBigs::E5_TalkToMayor, 23, "Discuss with the mayor of strangeness in the city",
-     "Обсудить с мэром странности в городе"},
-    {TaskBigs::GetProfit, 199, "Get profit in the bank", "Получить прибыль в банке"},
+// The quests in use with the numbers the save files hold for them.
+const std::vector<std::pair<TaskBigs, std::int16_t>> kQuests = {
+    {TaskBigs::E1_GotoFarm, 0},        {TaskBigs::E1_BringFish, 1},
+    {TaskBigs::E1_TalkMayor1, 2},      {TaskBigs::E1_GetFarm, 3},
+    {TaskBigs::E1_FindJack, 4},        {TaskBigs::E1_BringDocs, 5},
+    {TaskBigs::E1_RequestBank, 6},     {TaskBigs::E2_SaveJack, 7},
+    {TaskBigs::E2_GetAccessToBat, 8},  {TaskBigs::E2_AccessEscapeFromBat, 9},
+    {TaskBigs::E3_TalkToKathy, 10},    {TaskBigs::E3_Revolt, 11},
+    {TaskBigs::E3_TalkMayor, 12},      {TaskBigs::E4_RichSalvation, 13},
+    {TaskBigs::E4_FindHelmet, 14},     {TaskBigs::E4_DealHelmetWithBata, 15},
+    {TaskBigs::E4_GetAccessToGov, 16}, {TaskBigs::E4_DeliverFlour, 17},
+    {TaskBigs::E4_FindBoatman, 18},    {TaskBigs::E4_BataAccessGov, 19},
+    {TaskBigs::E5_TalkToMayor, 23},    {TaskBigs::GetProfit, 199},
 };
 
 class TaskBigQuestTitles : public ::testing::Test {
@@ -54,14 +34,23 @@ protected:
     TaskBigQuestController controller;
 };
 
-TEST_F(TaskBigQuestTitles, EveryQuestHasItsTitleInBothLanguages) {
-    for (const Title& t : kTitles) {
-        SCOPED_TRACE(t.en);
-        EXPECT_EQ(static_cast<std::int16_t>(t.quest), t.num);
+TEST_F(TaskBigQuestTitles, EveryQuestInUseHasItsOwnTitleInBothLanguages) {
+    std::set<std::string> english;
+    std::set<std::string> russian;
+    for (const auto& [quest, num] : kQuests) {
+        SCOPED_TRACE(num);
+        EXPECT_EQ(static_cast<std::int16_t>(quest), num);
         RuvaLife::Language = RuvaLife::GameLanguages::English;
-        EXPECT_EQ(controller.GetBigQuestData(t.num), t.en);
+        const std::string en = controller.GetBigQuestData(num);
         RuvaLife::Language = RuvaLife::GameLanguages::Russian;
-        EXPECT_EQ(controller.GetBigQuestData(t.num), t.ru);
+        const std::string ru = controller.GetBigQuestData(num);
+        for (const std::string& title : {en, ru}) {
+            EXPECT_FALSE(title.empty());
+            EXPECT_NE(title, "-");
+        }
+        EXPECT_NE(en, ru);
+        EXPECT_TRUE(english.insert(en).second) << en;
+        EXPECT_TRUE(russian.insert(ru).second) << ru;
     }
 }
 

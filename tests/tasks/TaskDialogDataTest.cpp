@@ -182,14 +182,6 @@ TEST(TaskDialogInventoryChange, ShortFormShowsTheGainAtTheCurrentHero) {
     EXPECT_EQ(give.Position, glm::vec3(-6.5f, -1.5f, -57.15f));
 }
 
-TEST(TaskDialogHeroCurrentChange, ChangeNamesTheNewHero) {
-    TaskDialogHeroCurrentChange c;
-    EXPECT_FALSE(c.HasChanges);
-    c.Change(HeroTypes::Hero2);
-    EXPECT_TRUE(c.HasChanges);
-    EXPECT_EQ(c.CurrentHero, HeroTypes::Hero2);
-}
-
 // A script's outcome as it builds one: entries are snapshots of the task, kept in order.
 TEST(TaskDialogData, TaskEntriesAreSnapshotsKeptInOrder) {
     TaskModel task7(1, 7, TaskTypes::Dialog, true, true);

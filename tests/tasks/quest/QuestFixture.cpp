@@ -1,5 +1,6 @@
 #include "QuestFixture.h"
 
+#include <array>
 #include <sstream>
 
 #include "engine/core/GameObject.h"
@@ -7,9 +8,12 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "framework/file_system/FileManager.h"
+#include "level/HeroChangerLogic.h"
 #include "level/HeroMan.h"
 #include "level/LevelContoller.h"
 #include "level/LevelPrefabs.h"
+#include "level/objects/Door2Logic.h"
+#include "level/objects/Door3Logic.h"
 
 namespace questtest {
 
@@ -113,10 +117,47 @@ void QuestWorld::BuildLevel(engine::Scene& scene) {
             badSaves.push_back(std::to_string(savedMilestones));
         }
     };
+    BuildScriptObjects(scene);
     engine::GameObject& levelObject = scene.CreateObject("LevelController");
     _level = &levelObject.AddComponent<LevelContoller>();
     _level->TaskController = _script;
     ++levelBuilds;
+}
+
+void QuestWorld::BuildScriptObjects(engine::Scene& scene) {
+    _script->Door1 = &scene.CreateObject("Door1").AddComponent<Door2Logic>();
+    _script->Door2 = &scene.CreateObject("Door2").AddComponent<Door2Logic>();
+    for (std::size_t i = 0; i < _script->Doors3.size(); ++i) {
+        _script->Doors3[i] =
+            &scene.CreateObject("Door" + std::to_string(i + 3)).AddComponent<Door3Logic>();
+    }
+    _script->Changer1 = &scene.CreateObject("Changer1").AddComponent<HeroChangerLogic>();
+    _script->Changer1->Active = false;
+    _script->CityHallFlag1 = &scene.CreateObject("CityHallFlag1");
+    _script->CityHallFlag1->SetActive(false);
+    _script->CityHallFlag2 = &scene.CreateObject("CityHallFlag2");
+}
+
+std::set<int> QuestWorld::WorldChanges() const {
+    std::set<int> changes;
+    const std::array<const DoorBaseLogic*, 2> wizardDoors = {_script->Door1, _script->Door2};
+    for (std::size_t i = 0; i < wizardDoors.size(); ++i) {
+        if (wizardDoors[i]->IsOpen()) {
+            changes.insert(static_cast<int>(i) + 1);
+        }
+    }
+    for (std::size_t i = 0; i < _script->Doors3.size(); ++i) {
+        if (_script->Doors3[i]->IsOpen()) {
+            changes.insert(static_cast<int>(i) + 3);
+        }
+    }
+    if (_script->Changer1->Active) {
+        changes.insert(kChanger);
+    }
+    if (_script->CityHallFlag1->activeSelf() && !_script->CityHallFlag2->activeSelf()) {
+        changes.insert(kFlag);
+    }
+    return changes;
 }
 
 void QuestWorld::Play(int taskIndex, HeroTypes hero) {

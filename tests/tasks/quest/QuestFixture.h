@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,12 @@ public:
     // darkened second and the level reload that a new episode brings.
     void Play(int taskIndex, HeroTypes hero);
 
+    // What the script has changed in the current level's scene: doors 1 ... 11 that are
+    // open, kChanger once the hero changer works, kFlag once the city hall flies the new flag.
+    static constexpr int kChanger = 20;
+    static constexpr int kFlag = 21;
+    std::set<int> WorldChanges() const;
+
     RecordingScript& script() { return *_script; }
     LevelContoller& level() { return *_level; }
     enginetest::World& world() { return _world; }
@@ -56,6 +63,8 @@ public:
 
 private:
     void BuildLevel(engine::Scene& scene);
+    // The doors, the hero changer and the flags the script's world changes act on.
+    void BuildScriptObjects(engine::Scene& scene);
 
     enginetest::World _world;
     RecordingScript* _script = nullptr;
