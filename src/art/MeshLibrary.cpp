@@ -1,5 +1,7 @@
 #include "art/MeshLibrary.h"
 
+#include <cmath>
+
 #include "art/Palette.h"
 #include "engine/assets/AssetRegistry.h"
 

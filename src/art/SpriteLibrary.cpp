@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <functional>
+#include <utility>
 
 #include "art/ComicPage.h"
 #include "art/Palette.h"
