@@ -44,6 +44,23 @@ inline constexpr glm::vec4 kGold{1.0f, 0.8f, 0.2f, 1.0f};
 inline constexpr glm::vec4 kDarkGold{0.85f, 0.6f, 0.1f, 1.0f};
 inline constexpr glm::vec4 kInk{0.15f, 0.15f, 0.2f, 1.0f};
 inline constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr glm::vec4 kHeartRed{0.92f, 0.22f, 0.3f, 1};
+inline constexpr glm::vec4 kClockBlue{0.2f, 0.55f, 0.85f, 1};
+inline constexpr glm::vec4 kGiftPurple{0.6f, 0.3f, 0.85f, 1};
+inline constexpr glm::vec4 kBookCover{0.55f, 0.3f, 0.2f, 1};
+inline constexpr glm::vec4 kBookPage{0.98f, 0.95f, 0.85f, 1};
+// A portrait's skin, hair and background, picked by its name.
+inline constexpr glm::vec4 kSkins[] = {
+    {0.98f, 0.82f, 0.68f, 1}, {0.9f, 0.7f, 0.52f, 1}, {0.75f, 0.55f, 0.4f, 1}};
+inline constexpr glm::vec4 kHairs[] = {{0.35f, 0.2f, 0.1f, 1},
+                                       {0.95f, 0.8f, 0.35f, 1},
+                                       {0.15f, 0.12f, 0.1f, 1},
+                                       {0.7f, 0.3f, 0.15f, 1},
+                                       {0.75f, 0.75f, 0.78f, 1}};
+inline constexpr glm::vec4 kBacks[] = {{0.55f, 0.75f, 0.95f, 1},
+                                       {0.95f, 0.75f, 0.5f, 1},
+                                       {0.65f, 0.9f, 0.65f, 1},
+                                       {0.85f, 0.7f, 0.95f, 1}};
 }  // namespace icon
 
 // The 3D models: rgb, and in alpha how much the renderer's tint changes the colour.

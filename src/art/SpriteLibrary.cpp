@@ -36,20 +36,9 @@ using namespace palette::icon;
 // A face whose skin, hair and mouth vary with the name, so each portrait is its own person.
 Image Portrait(const std::string& name) {
     const std::size_t h = std::hash<std::string>{}(name);
-    const glm::vec4 skins[] = {
-        {0.98f, 0.82f, 0.68f, 1}, {0.9f, 0.7f, 0.52f, 1}, {0.75f, 0.55f, 0.4f, 1}};
-    const glm::vec4 hairs[] = {{0.35f, 0.2f, 0.1f, 1},
-                               {0.95f, 0.8f, 0.35f, 1},
-                               {0.15f, 0.12f, 0.1f, 1},
-                               {0.7f, 0.3f, 0.15f, 1},
-                               {0.75f, 0.75f, 0.78f, 1}};
-    const glm::vec4 backs[] = {{0.55f, 0.75f, 0.95f, 1},
-                               {0.95f, 0.75f, 0.5f, 1},
-                               {0.65f, 0.9f, 0.65f, 1},
-                               {0.85f, 0.7f, 0.95f, 1}};
-    const glm::vec4 skin = skins[h % 3];
-    const glm::vec4 hair = hairs[(h / 3) % 5];
-    Image image = Icon({{Shapes::Circle(P(.5f, .5f), 62), backs[(h / 15) % 4]},
+    const glm::vec4 skin = kSkins[h % 3];
+    const glm::vec4 hair = kHairs[(h / 3) % 5];
+    Image image = Icon({{Shapes::Circle(P(.5f, .5f), 62), kBacks[(h / 15) % 4]},
                         {Shapes::RoundBox(P(.5f, .95f), P(.34f, .2f), 30), hair * glm::vec4(0.7f)},
                         {Shapes::Circle(P(.5f, .47f), 36), hair},
                         {Shapes::RoundBox(P(.5f, .52f), P(.22f, .25f), 24), skin},
@@ -86,24 +75,22 @@ Image NamedIcon(const std::string& n) {
                      {Shapes::Star(P(.5f, .53f), 48, 19), kGold}});
     }
     if (Has(n, {"heart", "life"})) {
-        const glm::vec4 red(0.92f, 0.22f, 0.3f, 1);
-        return Icon({{Shapes::Circle(P(.34f, .4f), 26), red},
-                     {Shapes::Circle(P(.66f, .4f), 26), red},
-                     {Shapes::Polygon({P(.12f, .47f), P(.88f, .47f), P(.5f, .88f)}), red}});
+        return Icon({{Shapes::Circle(P(.34f, .4f), 26), kHeartRed},
+                     {Shapes::Circle(P(.66f, .4f), 26), kHeartRed},
+                     {Shapes::Polygon({P(.12f, .47f), P(.88f, .47f), P(.5f, .88f)}), kHeartRed}});
     }
     if (Has(n, {"clock", "time", "bonus"})) {
-        return Icon({{Shapes::Circle(P(.5f, .5f), 56), glm::vec4(0.2f, 0.55f, 0.85f, 1)},
+        return Icon({{Shapes::Circle(P(.5f, .5f), 56), kClockBlue},
                      {Shapes::Circle(P(.5f, .5f), 46), kWhite},
                      {Shapes::Segment(P(.5f, .5f), P(.5f, .22f), 4), kInk},
                      {Shapes::Segment(P(.5f, .5f), P(.7f, .6f), 4), kInk}});
     }
     if (Has(n, {"item", "gift", "box"})) {
-        return Icon(
-            {{Shapes::RoundBox(P(.5f, .58f), P(.36f, .3f), 6), glm::vec4(0.6f, 0.3f, 0.85f, 1)},
-             {Shapes::RoundBox(P(.5f, .58f), P(.07f, .3f), 2), kGold},
-             {Shapes::RoundBox(P(.5f, .58f), P(.36f, .06f), 2), kGold},
-             {Shapes::Circle(P(.4f, .22f), 12), kGold},
-             {Shapes::Circle(P(.6f, .22f), 12), kGold}});
+        return Icon({{Shapes::RoundBox(P(.5f, .58f), P(.36f, .3f), 6), kGiftPurple},
+                     {Shapes::RoundBox(P(.5f, .58f), P(.07f, .3f), 2), kGold},
+                     {Shapes::RoundBox(P(.5f, .58f), P(.36f, .06f), 2), kGold},
+                     {Shapes::Circle(P(.4f, .22f), 12), kGold},
+                     {Shapes::Circle(P(.6f, .22f), 12), kGold}});
     }
     if (Has(n, {"close", "cross"})) {
         return Icon({{Shapes::Segment(P(.25f, .25f), P(.75f, .75f), 10), kWhite},
@@ -136,12 +123,11 @@ Image NamedIcon(const std::string& n) {
                      {Shapes::Segment(P(.46f, .2f), P(.7f, .32f), 6), kWhite}});
     }
     if (Has(n, {"quest", "book", "log", "journal"})) {
-        return Icon(
-            {{Shapes::RoundBox(P(.5f, .5f), P(.36f, .4f), 6), glm::vec4(0.55f, 0.3f, 0.2f, 1)},
-             {Shapes::RoundBox(P(.54f, .5f), P(.28f, .34f), 3), glm::vec4(0.98f, 0.95f, 0.85f, 1)},
-             {Shapes::Segment(P(.38f, .38f), P(.7f, .38f), 2.5f), kInk},
-             {Shapes::Segment(P(.38f, .5f), P(.7f, .5f), 2.5f), kInk},
-             {Shapes::Segment(P(.38f, .62f), P(.6f, .62f), 2.5f), kInk}});
+        return Icon({{Shapes::RoundBox(P(.5f, .5f), P(.36f, .4f), 6), kBookCover},
+                     {Shapes::RoundBox(P(.54f, .5f), P(.28f, .34f), 3), kBookPage},
+                     {Shapes::Segment(P(.38f, .38f), P(.7f, .38f), 2.5f), kInk},
+                     {Shapes::Segment(P(.38f, .5f), P(.7f, .5f), 2.5f), kInk},
+                     {Shapes::Segment(P(.38f, .62f), P(.6f, .62f), 2.5f), kInk}});
     }
     if (Has(n, {"circle", "dot", "round", "shadow", "glow"})) {
         return Icon({{Shapes::Circle(P(.5f, .5f), 60), kWhite}});
