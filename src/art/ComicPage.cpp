@@ -131,37 +131,15 @@ struct Look {
     bool spear = false;
 };
 
-const Look kRich{
-    {0.98f, 0.82f, 0.68f, 1}, {0.62f, 0.36f, 0.16f, 1}, kOrange, {0.28f, 0.40f, 0.65f, 1}};
-const Look kJack{
-    {0.90f, 0.70f, 0.52f, 1}, {0.15f, 0.12f, 0.10f, 1}, kGreen, {0.45f, 0.32f, 0.22f, 1}};
-const Look kHarbos{{0.96f, 0.78f, 0.66f, 1},
-                   {0.72f, 0.72f, 0.75f, 1},
-                   kPurple,
-                   {0.30f, 0.22f, 0.35f, 1},
-                   Hat::Crown,
-                   true};
-const Look kSoldier{{0.93f, 0.76f, 0.62f, 1},
-                    {0.3f, 0.2f, 0.1f, 1},
-                    kUniform,
-                    {0.25f, 0.27f, 0.32f, 1},
-                    Hat::Helmet,
-                    false,
-                    true};
-const Look kCourier{
-    {0.80f, 0.60f, 0.45f, 1}, {0.2f, 0.15f, 0.1f, 1}, kBlue, {0.35f, 0.30f, 0.28f, 1}, Hat::Cap};
+const Look kRich{kRichSkin, kRichHair, kOrange, kRichLegs};
+const Look kJack{kJackSkin, kJackHair, kGreen, kJackLegs};
+const Look kHarbos{kHarbosSkin, kHarbosHair, kPurple, kHarbosLegs, Hat::Crown, true};
+const Look kSoldier{kSoldierSkin, kSoldierHair, kUniform, kSoldierLegs, Hat::Helmet, false, true};
+const Look kCourier{kCourierSkin, kCourierHair, kBlue, kCourierLegs, Hat::Cap};
 
 // Townspeople and workers, each a little different.
 Look Townsman(int i) {
-    const vec4 skins[] = {
-        {0.98f, 0.82f, 0.68f, 1}, {0.75f, 0.55f, 0.40f, 1}, {0.90f, 0.70f, 0.52f, 1}};
-    const vec4 hairs[] = {{0.95f, 0.80f, 0.35f, 1},
-                          {0.15f, 0.12f, 0.10f, 1},
-                          {0.70f, 0.30f, 0.15f, 1},
-                          {0.75f, 0.75f, 0.78f, 1}};
-    const vec4 shirts[] = {
-        {0.85f, 0.70f, 0.95f, 1}, kAmber, {0.55f, 0.75f, 0.95f, 1}, kRed, {0.95f, 0.95f, 0.85f, 1}};
-    return {skins[i % 3], hairs[i % 4], shirts[i % 5], {0.40f, 0.33f, 0.28f, 1}};
+    return {kTownSkins[i % 3], kTownHairs[i % 4], kTownShirts[i % 5], kTownLegs};
 }
 
 struct Figure {
@@ -250,7 +228,7 @@ void Face(Canvas& c, const Figure& f, const Body& b) {
                              b.S(2.6f)),
                 Shade(f.look.hair, 0.6f));
     }
-    const vec4 mouth{0.55f, 0.15f, 0.12f, 1};
+    const vec4 mouth = kMouth;
     switch (f.mood) {
         case Mood::Surprised:
             c.Flat(Shapes::Circle(b.P(ex, -74), b.S(3.6f)), mouth);
@@ -335,8 +313,8 @@ void Sun(Canvas& c, vec2 at, float r) {
 }
 
 void Moon(Canvas& c, vec2 at, float r, const vec4& sky) {
-    c.Flat(Shapes::Circle(at, r * 2.0f), vec4(0.9f, 0.9f, 1.0f, 0.12f));
-    c.Flat(Shapes::Circle(at, r), vec4(1.0f, 0.97f, 0.82f, 1));
+    c.Flat(Shapes::Circle(at, r * 2.0f), kMoonGlow);
+    c.Flat(Shapes::Circle(at, r), kMoon);
     c.Flat(Shapes::Circle(at + vec2(r * 0.45f, -r * 0.25f), r * 0.85f), sky);
 }
 
@@ -344,7 +322,7 @@ void Stars(Canvas& c, int count, int salt) {
     const vec2 size = c.Size();
     for (int i = 0; i < count; ++i) {
         const vec2 at(Scatter(i, salt) * size.x, Scatter(i, salt + 1) * size.y * 0.5f);
-        c.Flat(Shapes::Star(at, 4.0f, 1.6f), vec4(1.0f, 0.95f, 0.75f, 0.9f));
+        c.Flat(Shapes::Star(at, 4.0f, 1.6f), kStarlight);
     }
 }
 
@@ -371,8 +349,7 @@ void Day(Canvas& c, float ground) {
 
 void Night(Canvas& c, float ground) {
     c.Gradient(kNightTop, kNightLow, 0, ground);
-    c.Flat(Shapes::RoundBox({c.Size().x / 2, ground + 200}, {c.Size().x, 200}, 0),
-           vec4(0.20f, 0.26f, 0.25f, 1));
+    c.Flat(Shapes::RoundBox({c.Size().x / 2, ground + 200}, {c.Size().x, 200}, 0), kNightGround);
 }
 
 void Tree(Canvas& c, vec2 base, float s) {
@@ -381,7 +358,7 @@ void Tree(Canvas& c, vec2 base, float s) {
                            Shapes::Circle(base + vec2(-24, -58) * s, 22 * s),
                            Shapes::Circle(base + vec2(24, -58) * s, 22 * s)}),
             kGreen);
-    c.Flat(Shapes::Circle(base + vec2(-10, -88) * s, 9 * s), vec4(1, 1, 1, 0.18f));
+    c.Flat(Shapes::Circle(base + vec2(-10, -88) * s, 9 * s), kLeafShine);
 }
 
 void Bush(Canvas& c, vec2 base, float s, const vec4& color) {
@@ -491,7 +468,7 @@ void Fence(Canvas& c, float x0, float x1, float base, float h) {
                                  {x + 8, base - h},
                                  {x, base - h - 10},
                                  {x - 8, base - h}}),
-                vec4(0.80f, 0.58f, 0.34f, 1));
+                kPicket);
     }
 }
 
@@ -505,7 +482,7 @@ void Cell(Canvas& c, vec2 window, vec2 half, const Figure& prisoner) {
             c.Flat(Shapes::Outline(Shapes::RoundBox(at, {25, 12}, 4), 1.5f), kDarkStone);
         }
     }
-    c.Inked(Shapes::RoundBox(window, half, 6), vec4(0.18f, 0.14f, 0.16f, 1));
+    c.Inked(Shapes::RoundBox(window, half, 6), kCellDark);
     const glm::ivec4 clip = c.Narrow(window - half, window + half);
     Draw(c, prisoner);
     c.Restore(clip);
@@ -516,7 +493,7 @@ void Cell(Canvas& c, vec2 window, vec2 half, const Figure& prisoner) {
 }
 
 void Bank(Canvas& c, vec2 base, float s) {
-    const vec4 marble{0.96f, 0.92f, 0.84f, 1};
+    const vec4 marble = kMarble;
     c.Inked(Shapes::RoundBox(base + vec2(0, -8) * s, vec2(80, 8) * s, 2), kStone);
     c.Inked(Shapes::RoundBox(base + vec2(0, -62) * s, vec2(70, 46) * s, 2), marble);
     for (int i = 0; i < 5; ++i) {
@@ -539,12 +516,10 @@ void NoMoney(Canvas& c, vec2 at, float r) {
 
 // A row of town houses, roofs against the sky.
 void Houses(Canvas& c, float base, bool night) {
-    const vec4 walls[] = {
-        {0.96f, 0.85f, 0.65f, 1}, {0.90f, 0.72f, 0.58f, 1}, {0.85f, 0.80f, 0.70f, 1}};
     for (int i = 0; i * 70 < static_cast<int>(c.Size().x) + 70; ++i) {
         const float x = static_cast<float>(i * 70) + 10;
         const float h = 60.0f + 20.0f * Scatter(i, 3);
-        const vec4 wall = night ? Shade(walls[i % 3], 0.35f) : walls[i % 3];
+        const vec4 wall = night ? Shade(kHouseWalls[i % 3], 0.35f) : kHouseWalls[i % 3];
         c.Flat(Shapes::RoundBox({x, base - h / 2}, {32, h / 2}, 0), wall);
         c.Flat(Shapes::Polygon({{x - 38, base - h}, {x, base - h - 28}, {x + 38, base - h}}),
                night ? Shade(kRed, 0.3f) : Shade(kOrange, 0.85f));
@@ -633,8 +608,8 @@ void CourierRuns(Canvas& c) {
     Fence(c, -10, 90, 170, 40);
     const Figure courier{kCourier, {130, 198}, 1.15f, 1.0f, Arms::Hold, Mood::Surprised, 0.2f};
     MotionLines(c, {55, 95}, 42, 5);
-    c.Flat(Shapes::Circle({62, 190}, 9), vec4(1, 1, 1, 0.7f));
-    c.Flat(Shapes::Circle({44, 194}, 6), vec4(1, 1, 1, 0.5f));
+    c.Flat(Shapes::Circle({62, 190}, 9), kPuffStrong);
+    c.Flat(Shapes::Circle({44, 194}, 6), kPuffSoft);
     Draw(c, courier);
     Letter(c, FrontHand(courier) + vec2(6, -4), 1.1f, -0.3f);
 }
@@ -647,7 +622,7 @@ void BadNews(Canvas& c) {
     Exclaim(c, {196, 52}, 1.2f);
     c.Inked(Shapes::Union(
                 {Shapes::Circle({46, 92}, 8), Shapes::Polygon({{39, 88}, {53, 88}, {46, 70}})}),
-            vec4(0.55f, 0.80f, 0.98f, 1));
+            kSweat);
 }
 
 // ---- Episode 2: Jack is caught at the farm --------------------------------------------------
@@ -731,7 +706,7 @@ void ThrownOut(Canvas& c) {
     Flag(c, {40, 42}, 32, kPurple);
     c.Inked(
         Shapes::Union({Shapes::RoundBox({150, 160}, {45, 42}, 0), Shapes::Circle({150, 118}, 45)}),
-        vec4(0.2f, 0.15f, 0.15f, 1));
+        kDoorway);
     c.Flat(Shapes::Polygon({{110, 202}, {190, 202}, {250, 230}, {60, 230}}), kRoad);
     Draw(c, {kSoldier, {150, 204}, 0.95f, 1.0f, Arms::Point, Mood::Smug});
     MotionLines(c, {290, 95}, 55, 5);
@@ -765,20 +740,20 @@ void NightTown(Canvas& c) {
     Night(c, 205);
     Stars(c, 30, 11);
     Moon(c, {410, 62}, 30, NightAt(62, 205));
-    c.Flat(Shapes::RoundBox({240, 150}, {40, 70}, 0), vec4(0.12f, 0.10f, 0.18f, 1));
-    c.Flat(Shapes::Polygon({{195, 82}, {240, 44}, {285, 82}}), vec4(0.12f, 0.10f, 0.18f, 1));
+    c.Flat(Shapes::RoundBox({240, 150}, {40, 70}, 0), kSilhouette);
+    c.Flat(Shapes::Polygon({{195, 82}, {240, 44}, {285, 82}}), kSilhouette);
     Flag(c, {240, 46}, 30, Shade(kPurple, 0.6f));
     Houses(c, 215, true);
 }
 
 void Planning(Canvas& c) {
-    c.Gradient(vec4(0.50f, 0.32f, 0.22f, 1), vec4(0.32f, 0.20f, 0.14f, 1), 0, 250);
+    c.Gradient(kRoomTop, kRoomLow, 0, 250);
     c.Inked(Shapes::RoundBox({80, 75}, {45, 50}, 4), NightAt(40, 205));
     Moon(c, {90, 60}, 14, NightAt(40, 205));
     c.Flat(Shapes::Segment({80, 25}, {80, 125}, 2), kDarkWood);
     c.Flat(Shapes::Segment({35, 75}, {125, 75}, 2), kDarkWood);
-    c.Flat(Shapes::Circle({250, 70}, 140), vec4(1.0f, 0.85f, 0.5f, 0.12f));
-    c.Flat(Shapes::Circle({250, 70}, 80), vec4(1.0f, 0.85f, 0.5f, 0.15f));
+    c.Flat(Shapes::Circle({250, 70}, 140), kLampGlowWide);
+    c.Flat(Shapes::Circle({250, 70}, 80), kLampGlow);
     c.Flat(Shapes::Segment({250, 0}, {250, 55}, 1.5f), kInk);
     c.Inked(Shapes::Polygon({{232, 70}, {268, 70}, {258, 52}, {242, 52}}), kGold);
     c.Flat(Shapes::Circle({250, 75}, 7), kSun);
@@ -787,8 +762,7 @@ void Planning(Canvas& c) {
     c.Inked(Shapes::RoundBox({250, 210}, {170, 12}, 3), kWood);
     c.Inked(Shapes::RoundBox({140, 240}, {6, 20}, 2), kDarkWood);
     c.Inked(Shapes::RoundBox({360, 240}, {6, 20}, 2), kDarkWood);
-    c.Inked(Shapes::Polygon({{175, 192}, {330, 192}, {345, 204}, {160, 204}}),
-            vec4(0.96f, 0.88f, 0.68f, 1));
+    c.Inked(Shapes::Polygon({{175, 192}, {330, 192}, {345, 204}, {160, 204}}), kParchment);
     c.Flat(Shapes::Segment({300, 194}, {308, 201}, 1.5f), kRed);
     c.Flat(Shapes::Segment({308, 194}, {300, 201}, 1.5f), kRed);
 }
@@ -808,12 +782,11 @@ void Castle(Canvas& c, vec2 base, float s) {
 
 void Map(Canvas& c) {
     c.Gradient(kDarkWood, Shade(kDarkWood, 0.8f), 0, 241);
-    const vec4 parchment{0.96f, 0.88f, 0.68f, 1};
+    const vec4 parchment = kParchment;
     c.Inked(Shapes::RoundBox({244, 120}, {205, 96}, 6), parchment);
     c.Inked(Shapes::RoundBox({40, 120}, {10, 104}, 8), Shade(parchment, 0.85f));
     c.Inked(Shapes::RoundBox({448, 120}, {10, 104}, 8), Shade(parchment, 0.85f));
-    c.Flat(Shapes::Path({{70, 60}, {150, 80}, {220, 60}, {300, 120}, {430, 140}}, 5),
-           vec4(0.55f, 0.75f, 0.95f, 1));
+    c.Flat(Shapes::Path({{70, 60}, {150, 80}, {220, 60}, {300, 120}, {430, 140}}, 5), kRiver);
     for (const vec2& at : {vec2(110, 60), vec2(250, 180), vec2(420, 185)}) {
         Bush(c, at, 0.7f, kGreen);
     }
@@ -831,8 +804,8 @@ void Map(Canvas& c) {
 // ---- Episode 6: past the patrol by moonlight ------------------------------------------------
 
 void Lantern(Canvas& c, vec2 at) {
-    c.Flat(Shapes::Circle(at, 60), vec4(1.0f, 0.85f, 0.4f, 0.15f));
-    c.Flat(Shapes::Circle(at, 32), vec4(1.0f, 0.85f, 0.4f, 0.25f));
+    c.Flat(Shapes::Circle(at, 60), kLanternGlowWide);
+    c.Flat(Shapes::Circle(at, 32), kLanternGlow);
     c.Inked(Shapes::RoundBox(at + vec2(0, 6), {8, 10}, 3), kSun);
     c.Inked(Shapes::Polygon({at + vec2(-10, -4), at + vec2(10, -4), at + vec2(0, -12)}), kSteel);
 }
@@ -857,7 +830,7 @@ void Barrel(Canvas& c, vec2 base) {
 void Hiding(Canvas& c) {
     Night(c, 170);
     Wall(c, -10, 500, 60, 175);
-    c.Flat(Shapes::RoundBox({244, 100}, {260, 60}, 0), vec4(0.1f, 0.1f, 0.25f, 0.35f));
+    c.Flat(Shapes::RoundBox({244, 100}, {260, 60}, 0), kShadowBand);
     const Figure guard{kSoldier, {420, 178}, 0.7f, -1.0f, Arms::Hold, Mood::Sleepy};
     Draw(c, guard);
     Lantern(c, FrontHand(guard) + vec2(-5, 4));
@@ -879,7 +852,7 @@ void Tiptoe(Canvas& c) {
     Draw(c, {kRich, {360, 228}, 1.0f, 1.0f, Arms::Hold, Mood::Smug, 0.12f});
     for (int i = 0; i < 5; ++i) {
         const float x = 150.0f + 22.0f * static_cast<float>(i);
-        c.Flat(Shapes::Ellipse({x, i % 2 == 0 ? 232.0f : 238.0f}, {6, 3}), vec4(1, 1, 1, 0.35f));
+        c.Flat(Shapes::Ellipse({x, i % 2 == 0 ? 232.0f : 238.0f}, {6, 3}), kGlint);
     }
 }
 
@@ -951,7 +924,7 @@ void Cart(Canvas& c) {
 
 void CityHall(Canvas& c) {
     Day(c, 190);
-    const vec4 wall{0.96f, 0.90f, 0.80f, 1};
+    const vec4 wall = kHallWall;
     c.Flat(Shapes::Polygon({{190, 200}, {300, 200}, {380, 224}, {110, 224}}), kRoad);
     c.Inked(Shapes::RoundBox({244, 140}, {150, 60}, 2), wall);
     c.Inked(Shapes::RoundBox({244, 75}, {40, 45}, 2), wall);
@@ -966,7 +939,7 @@ void CityHall(Canvas& c) {
     }
     c.Inked(
         Shapes::Union({Shapes::RoundBox({244, 176}, {26, 24}, 0), Shapes::Circle({244, 152}, 26)}),
-        vec4(0.2f, 0.15f, 0.15f, 1));
+        kDoorway);
     c.Inked(Shapes::RoundBox({244, 204}, {170, 5}, 1), kStone);
 }
 
@@ -980,8 +953,7 @@ void Crown(Canvas& c, vec2 at, float s) {
 
 void EmptyThrone(Canvas& c) {
     c.Gradient(Shade(kRed, 0.55f), Shade(kRed, 0.35f), 0, 209);
-    c.Flat(Shapes::Polygon({{90, 0}, {150, 0}, {220, 209}, {20, 209}}),
-           vec4(1.0f, 0.9f, 0.6f, 0.15f));
+    c.Flat(Shapes::Polygon({{90, 0}, {150, 0}, {220, 209}, {20, 209}}), kLightBeam);
     c.Flat(Shapes::RoundBox({120, 200}, {140, 16}, 0), kDarkWood);
     c.Inked(Shapes::RoundBox({120, 95}, {50, 75}, 20), kGold);
     c.Inked(Shapes::RoundBox({120, 100}, {36, 60}, 14), kRed);

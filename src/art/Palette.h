@@ -36,6 +36,58 @@ inline constexpr glm::vec4 kRoad{0.90f, 0.78f, 0.58f, 1.0f};
 inline constexpr glm::vec4 kPurple{0.50f, 0.27f, 0.56f, 1.0f};
 inline constexpr glm::vec4 kBlue{0.30f, 0.50f, 0.80f, 1.0f};
 inline constexpr glm::vec4 kUniform{0.36f, 0.40f, 0.48f, 1.0f};
+inline constexpr glm::vec4 kRichSkin{0.98f, 0.82f, 0.68f, 1};
+inline constexpr glm::vec4 kRichHair{0.62f, 0.36f, 0.16f, 1};
+inline constexpr glm::vec4 kRichLegs{0.28f, 0.40f, 0.65f, 1};
+inline constexpr glm::vec4 kJackSkin{0.90f, 0.70f, 0.52f, 1};
+inline constexpr glm::vec4 kJackHair{0.15f, 0.12f, 0.10f, 1};
+inline constexpr glm::vec4 kJackLegs{0.45f, 0.32f, 0.22f, 1};
+inline constexpr glm::vec4 kHarbosSkin{0.96f, 0.78f, 0.66f, 1};
+inline constexpr glm::vec4 kHarbosHair{0.72f, 0.72f, 0.75f, 1};
+inline constexpr glm::vec4 kHarbosLegs{0.30f, 0.22f, 0.35f, 1};
+inline constexpr glm::vec4 kSoldierSkin{0.93f, 0.76f, 0.62f, 1};
+inline constexpr glm::vec4 kSoldierHair{0.3f, 0.2f, 0.1f, 1};
+inline constexpr glm::vec4 kSoldierLegs{0.25f, 0.27f, 0.32f, 1};
+inline constexpr glm::vec4 kCourierSkin{0.80f, 0.60f, 0.45f, 1};
+inline constexpr glm::vec4 kCourierHair{0.2f, 0.15f, 0.1f, 1};
+inline constexpr glm::vec4 kCourierLegs{0.35f, 0.30f, 0.28f, 1};
+inline constexpr glm::vec4 kTownLegs{0.40f, 0.33f, 0.28f, 1};
+inline constexpr glm::vec4 kMouth{0.55f, 0.15f, 0.12f, 1};
+inline constexpr glm::vec4 kMoonGlow{0.9f, 0.9f, 1.0f, 0.12f};
+inline constexpr glm::vec4 kMoon{1.0f, 0.97f, 0.82f, 1};
+inline constexpr glm::vec4 kStarlight{1.0f, 0.95f, 0.75f, 0.9f};
+inline constexpr glm::vec4 kNightGround{0.20f, 0.26f, 0.25f, 1};
+inline constexpr glm::vec4 kLeafShine{1, 1, 1, 0.18f};
+inline constexpr glm::vec4 kPicket{0.80f, 0.58f, 0.34f, 1};
+inline constexpr glm::vec4 kCellDark{0.18f, 0.14f, 0.16f, 1};
+inline constexpr glm::vec4 kMarble{0.96f, 0.92f, 0.84f, 1};
+inline constexpr glm::vec4 kPuffStrong{1, 1, 1, 0.7f};
+inline constexpr glm::vec4 kPuffSoft{1, 1, 1, 0.5f};
+inline constexpr glm::vec4 kSweat{0.55f, 0.80f, 0.98f, 1};
+inline constexpr glm::vec4 kDoorway{0.2f, 0.15f, 0.15f, 1};
+inline constexpr glm::vec4 kSilhouette{0.12f, 0.10f, 0.18f, 1};
+inline constexpr glm::vec4 kRoomTop{0.50f, 0.32f, 0.22f, 1};
+inline constexpr glm::vec4 kRoomLow{0.32f, 0.20f, 0.14f, 1};
+inline constexpr glm::vec4 kLampGlowWide{1.0f, 0.85f, 0.5f, 0.12f};
+inline constexpr glm::vec4 kLampGlow{1.0f, 0.85f, 0.5f, 0.15f};
+inline constexpr glm::vec4 kParchment{0.96f, 0.88f, 0.68f, 1};
+inline constexpr glm::vec4 kRiver{0.55f, 0.75f, 0.95f, 1};
+inline constexpr glm::vec4 kLanternGlowWide{1.0f, 0.85f, 0.4f, 0.15f};
+inline constexpr glm::vec4 kLanternGlow{1.0f, 0.85f, 0.4f, 0.25f};
+inline constexpr glm::vec4 kShadowBand{0.1f, 0.1f, 0.25f, 0.35f};
+inline constexpr glm::vec4 kGlint{1, 1, 1, 0.35f};
+inline constexpr glm::vec4 kHallWall{0.96f, 0.90f, 0.80f, 1};
+inline constexpr glm::vec4 kLightBeam{1.0f, 0.9f, 0.6f, 0.15f};
+inline constexpr glm::vec4 kTownSkins[] = {
+    {0.98f, 0.82f, 0.68f, 1}, {0.75f, 0.55f, 0.40f, 1}, {0.90f, 0.70f, 0.52f, 1}};
+inline constexpr glm::vec4 kTownHairs[] = {{0.95f, 0.80f, 0.35f, 1},
+                                           {0.15f, 0.12f, 0.10f, 1},
+                                           {0.70f, 0.30f, 0.15f, 1},
+                                           {0.75f, 0.75f, 0.78f, 1}};
+inline constexpr glm::vec4 kTownShirts[] = {
+    {0.85f, 0.70f, 0.95f, 1}, kAmber, {0.55f, 0.75f, 0.95f, 1}, kRed, {0.95f, 0.95f, 0.85f, 1}};
+inline constexpr glm::vec4 kHouseWalls[] = {
+    {0.96f, 0.85f, 0.65f, 1}, {0.90f, 0.72f, 0.58f, 1}, {0.85f, 0.80f, 0.70f, 1}};
 }  // namespace comic
 
 // The interface icons and the portraits' features.
