@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test twice: a normal build and one
-# under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, then builds and runs every test: a normal build, a headless one
+# without the desktop backends, and one under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -10,6 +10,12 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
 # The window tests draw through Mesa under a virtual X display.
 (cd build && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$jobs")
+
+# Without the window, renderer and sound backends the game, its art and every test that needs
+# no window still build and pass.
+cmake -S . -B build-headless -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUVA_DESKTOP=OFF -DRUVA_BENCH=OFF >/dev/null
+cmake --build build-headless -j"$jobs"
+(cd build-headless && ctest --output-on-failure -j"$jobs")
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DRUVA_SANITIZE=ON -DRUVA_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$jobs"

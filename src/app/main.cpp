@@ -10,6 +10,8 @@
 #include "app/CommandLine.h"
 #include "app/GameScenes.h"
 #include "app/autoplay/AutoplayBot.h"
+#include "art/Artwork.h"
+#include "engine/assets/AssetRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StateDump.h"
@@ -19,9 +21,9 @@
 #include "level/data/LevelData.h"
 #include "state/RuvaLife.h"
 #if defined(__EMSCRIPTEN__)
-#include "engine/web/WebRunner.h"
+#include "engine/platform/web/WebRunner.h"
 #elif defined(RUVA_HAS_DESKTOP)
-#include "engine/desktop/DesktopRunner.h"
+#include "engine/platform/desktop/DesktopRunner.h"
 #endif
 
 namespace {
@@ -141,13 +143,18 @@ int main(int argc, char** argv) {
     if (options.headless) {
         return RunHeadless(options, engine, replay ? &*replay : nullptr);
     }
+#if defined(__EMSCRIPTEN__) || defined(RUVA_HAS_DESKTOP)
+    // What the window draws and plays; it lives as long as the runner.
+    engine::AssetRegistry assets;
+    art::Artwork::AddTo(assets);
+#endif
 #if defined(__EMSCRIPTEN__)
-    return engine::WebRunner::Run();
+    return engine::WebRunner::Run(assets);
 #elif defined(RUVA_HAS_DESKTOP)
     if (options.benchmarkFrames > 0) {
-        return engine::DesktopRunner::Benchmark(options.benchmarkFrames, std::cout);
+        return engine::DesktopRunner::Benchmark(assets, options.benchmarkFrames, std::cout);
     }
-    return engine::DesktopRunner::Run(options.frames, options.screenshot);
+    return engine::DesktopRunner::Run(assets, options.frames, options.screenshot);
 #else
     return Fail("this build has no window; run with --headless", 1);
 #endif

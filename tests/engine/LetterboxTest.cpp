@@ -1,5 +1,4 @@
 // The game area inside any window: aspect kept, centred, and pointer positions mapped.
-#ifdef RUVA_HAS_DESKTOP
 #include "engine/core/Letterbox.h"
 
 #include <gtest/gtest.h>
@@ -58,4 +57,3 @@ TEST(Letterbox, MapsFramebufferPointsToGameAreaPixelsFromTheBottom) {
 }
 
 }  // namespace
-#endif

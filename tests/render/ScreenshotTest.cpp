@@ -12,6 +12,7 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
 
+#include "art/GameArtFixture.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -23,7 +24,7 @@
 #include "engine/core/UiImage.h"
 #include "engine/core/UiRect.h"
 #include "engine/core/UiText.h"
-#include "engine/desktop/DesktopRunner.h"
+#include "engine/platform/desktop/DesktopRunner.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ protected:
 
 TEST_F(ScreenshotTest, SavesTheGameAreaWithTheWorldAndTheInterface) {
     const auto file = _dir / "shot.png";
-    ASSERT_EQ(engine::DesktopRunner::Run(3, file), 0);
+    ASSERT_EQ(engine::DesktopRunner::Run(GameAssets(), 3, file), 0);
     const Picture p = Load(file);
     ASSERT_GT(p.width, 0) << "no PNG written";
     EXPECT_EQ(p.width, engine::Screen::width());
@@ -133,7 +134,7 @@ TEST_F(ScreenshotTest, SavesTheGameAreaWithTheWorldAndTheInterface) {
 }
 
 TEST(DesktopRunner, WithoutAnEngineItRefusesToRun) {
-    EXPECT_EQ(engine::DesktopRunner::Run(1, {}), 1);
+    EXPECT_EQ(engine::DesktopRunner::Run(GameAssets(), 1, {}), 1);
 }
 
 }  // namespace

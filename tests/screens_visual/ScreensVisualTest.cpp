@@ -23,9 +23,10 @@
 #include "app/GameScenes.h"
 #include "app/autoplay/AutoplayMaze.h"
 #include "app/autoplay/AutoplayTapper.h"
+#include "art/GameArtFixture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
-#include "engine/desktop/DesktopWindow.h"
+#include "engine/platform/desktop/DesktopWindow.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "framework/file_system/FileManager.h"
@@ -307,7 +308,7 @@ protected:
 
     std::filesystem::path _dir;
     engine::DesktopWindow _window;
-    engine::Renderer _renderer;
+    engine::Renderer _renderer{GameAssets()};
     LevelData _level;
     std::unique_ptr<engine::Engine> _engine;
 };

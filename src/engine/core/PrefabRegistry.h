@@ -1,4 +1,4 @@
-// Templates by resource path ("Prefabs/HeroRichPref"): a function that builds the template's
+// Templates by resource path ("Prefabs/<name>"): a function that builds the template's
 // objects and components under a given root. Each copy is built anew, so copies are
 // independent of each other.
 #pragma once

@@ -1,5 +1,5 @@
 // A JSON snapshot of the running game for tests and bug reports: the scene tree with each
-// component's own state, plus sections the game adds (heroes, tasks, records).
+// component's own state, plus the sections the game adds of its own.
 #pragma once
 
 #include <filesystem>

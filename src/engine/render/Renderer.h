@@ -17,6 +17,9 @@ class Scene;
 
 class Renderer {
 public:
+    // Draws the sprites, models and poses of `assets`, which must outlive the renderer.
+    explicit Renderer(const AssetRegistry& assets) : _textures(assets), _world(assets) {}
+
     // Compiles the shaders and loads the font (needs a current GLES 3 context).
     bool Init();
     // `scene` may be null (bars and the sky colour only).

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
+#include "engine/assets/Image.h"
 #include "engine/core/Letterbox.h"
-#include "engine/render/Image.h"
 
 namespace engine {
 

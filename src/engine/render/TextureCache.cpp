@@ -2,8 +2,6 @@
 
 #include <GLES3/gl3.h>
 
-#include "engine/render/SpriteLibrary.h"
-
 namespace engine {
 namespace {
 
@@ -65,7 +63,7 @@ const GpuTexture& TextureCache::Sprite(const std::string& name) {
     if (auto it = _sprites.find(name); it != _sprites.end()) {
         return it->second;
     }
-    engine::Sprite sprite = SpriteLibrary::Make(name, &_font);
+    engine::Sprite sprite = _assets.MakeSprite(name, &_font);
     // Nine-slice pictures keep their corners at their own size, so they need no smaller copies
     // (and sampling without them costs much less on software rasterisers).
     GpuTexture texture = Upload(sprite.image, sprite.border <= 0);

@@ -1,12 +1,13 @@
-// The pictures on the GPU: sprites by name (made on first use by SpriteLibrary), the font
+// The pictures on the GPU: sprites by name (made on first use by the asset registry), the font
 // atlas and a plain white texture for flat colours.
 #pragma once
 
 #include <map>
 #include <string>
 
-#include "engine/render/Font.h"
-#include "engine/render/Image.h"
+#include "engine/assets/AssetRegistry.h"
+#include "engine/assets/Font.h"
+#include "engine/assets/Image.h"
 
 namespace engine {
 
@@ -21,7 +22,8 @@ struct GpuTexture {
 
 class TextureCache {
 public:
-    TextureCache() = default;
+    // Makes sprites from `assets`, which must outlive the cache.
+    explicit TextureCache(const AssetRegistry& assets) : _assets(assets) {}
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
     ~TextureCache();
@@ -36,6 +38,7 @@ public:
     static GpuTexture Upload(const Image& image, bool mipmaps);
 
 private:
+    const AssetRegistry& _assets;
     Font _font;
     GpuTexture _white;
     GpuTexture _atlas;

@@ -15,8 +15,6 @@
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/Time.h"
 #include "engine/render/Frustum.h"
-#include "engine/render/MeshLibrary.h"
-#include "engine/render/Pose.h"
 
 namespace engine {
 namespace {
@@ -101,18 +99,13 @@ std::vector<glm::vec4> OnGround(const std::vector<glm::vec4>& casters, float gro
     return shadows;
 }
 
-// The procedural pose of a model whose object (or an ancestor) has an animator.
-glm::mat4 PoseOf(const MeshRenderer& renderer) {
+// The pose of a model whose object (or an ancestor) has an enabled animator.
+glm::mat4 PoseOf(const MeshRenderer& renderer, const AssetRegistry& assets) {
     const Animator* animator = renderer.gameObject().GetComponentInParent<Animator>();
     if (animator == nullptr || !animator->enabled()) {
         return glm::mat4(1.0f);
     }
-    const Pose::Motion motion = Pose::MotionOf(*animator);
-    if (motion == Pose::Motion::None) {
-        return glm::mat4(1.0f);
-    }
-    const bool fromState = Pose::MotionOfName(animator->currentState()) == motion;
-    return Pose::Offset(motion, fromState ? animator->stateTime() : Time::time());
+    return assets.PoseOf(*animator, Time::time());
 }
 
 glm::mat4 CameraPose(const Transform& t) {
@@ -187,10 +180,10 @@ const WorldRenderer::GpuMesh& WorldRenderer::Mesh(const std::string& name) {
     if (auto it = _meshes.find(name); it != _meshes.end()) {
         return it->second;
     }
-    const MeshData* data = MeshLibrary::Find(name);
+    const MeshData* data = _assets.FindMesh(name);
     if (data == nullptr) {
         Log::Warning("no model named \"" + name + "\"; drawing a cube");
-        data = &MeshLibrary::Get("cube");
+        data = &_assets.Mesh(name);
     }
     GpuMesh mesh;
     mesh.vertexCount = static_cast<int>(data->vertices.size());
@@ -280,7 +273,8 @@ void WorldRenderer::Collect(Scene& scene, const CameraView& view,
             continue;
         }
         const GpuMesh& mesh = Mesh(renderer->mesh);
-        const glm::mat4 model = renderer->transform().localToWorldMatrix() * PoseOf(*renderer);
+        const glm::mat4 model =
+            renderer->transform().localToWorldMatrix() * PoseOf(*renderer, _assets);
         const glm::mat3 linear(model);
         const float scale =
             std::max({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])});

@@ -8,8 +8,9 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/assets/AssetRegistry.h"
+#include "engine/assets/MeshData.h"
 #include "engine/render/GlProgram.h"
-#include "engine/render/MeshData.h"
 #include "engine/render/QuadBatch.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/TextureCache.h"
@@ -32,7 +33,8 @@ struct CameraView {
 
 class WorldRenderer {
 public:
-    WorldRenderer() = default;
+    // Takes models and poses from `assets`, which must outlive the renderer.
+    explicit WorldRenderer(const AssetRegistry& assets) : _assets(assets) {}
     WorldRenderer(const WorldRenderer&) = delete;
     WorldRenderer& operator=(const WorldRenderer&) = delete;
     ~WorldRenderer();
@@ -77,6 +79,7 @@ private:
     void DrawSprites(Scene& scene, const CameraView& view, QuadBatch& quads, TextureCache& textures,
                      RenderStats& stats);
 
+    const AssetRegistry& _assets;
     GlProgram _meshProgram;
     GlProgram _shadowProgram;
     unsigned _instanceVbo = 0;

@@ -1,0 +1,330 @@
+#include "art/MeshLibrary.h"
+
+#include <cmath>
+
+#include "art/Palette.h"
+#include "engine/assets/AssetRegistry.h"
+
+namespace art {
+namespace {
+
+using engine::MeshData;
+
+using namespace palette::model;
+
+struct Outfit {
+    glm::vec4 shirt;
+    glm::vec4 trousers;
+    glm::vec4 hair;
+    glm::vec4 skin = kSkin;
+    glm::vec4 eyes = kEye;
+    bool hat = false;
+};
+
+// A blocky figure about 1.1 units tall: legs, body, arms, head with eyes and hair.
+MeshData Figure(const Outfit& o, float size = 1.0f) {
+    MeshData m;
+    auto s = [size](glm::vec3 v) { return v * size; };
+    m.Box(s({-0.09f, 0.2f, 0}), s({0.14f, 0.4f, 0.16f}), o.trousers);
+    m.Box(s({0.09f, 0.2f, 0}), s({0.14f, 0.4f, 0.16f}), o.trousers);
+    m.Box(s({0, 0.59f, 0}), s({0.4f, 0.4f, 0.24f}), o.shirt);
+    m.Box(s({-0.26f, 0.6f, 0}), s({0.11f, 0.36f, 0.12f}), o.shirt);
+    m.Box(s({0.26f, 0.6f, 0}), s({0.11f, 0.36f, 0.12f}), o.shirt);
+    m.Box(s({-0.26f, 0.39f, 0}), s({0.1f, 0.08f, 0.1f}), o.skin);
+    m.Box(s({0.26f, 0.39f, 0}), s({0.1f, 0.08f, 0.1f}), o.skin);
+    m.Box(s({0, 0.95f, 0}), s({0.32f, 0.32f, 0.3f}), o.skin);
+    m.FrontQuad(s({-0.07f, 0.98f, 0.152f}), glm::vec2(0.05f, 0.07f) * size, o.eyes);
+    m.FrontQuad(s({0.07f, 0.98f, 0.152f}), glm::vec2(0.05f, 0.07f) * size, o.eyes);
+    m.Box(s({0, 1.13f, -0.02f}), s({0.34f, 0.08f, 0.34f}), o.hair);
+    m.Box(s({0, 0.98f, -0.15f}), s({0.34f, 0.26f, 0.04f}), o.hair);
+    if (o.hat) {
+        m.Box(s({0, 1.2f, 0}), s({0.36f, 0.08f, 0.36f}), o.hair);
+        m.Box(s({0, 1.17f, 0.2f}), s({0.34f, 0.03f, 0.14f}), o.hair);
+    }
+    return m;
+}
+
+// Ground tiles are squashed to a tenth or less of their height, so markings on them stand
+// clearly above the top: any closer and they flicker against it at a distance.
+constexpr float kDecal = 0.08f;
+
+MeshData Tile(const glm::vec4& color) {
+    MeshData m;
+    return m.Slab({0, -0.1f, 0}, {1, 0.2f, 1}, color);
+}
+
+MeshData Pavement() {
+    MeshData m = Tile(kPavement);
+    const glm::vec4 seam = kPavementSeam;
+    m.TopQuad({0, kDecal, 0}, {1.0f, 0.03f}, seam);
+    return m.TopQuad({0, kDecal, 0}, {0.03f, 1.0f}, seam);
+}
+
+MeshData Grass() {
+    MeshData m = Tile(kGrass);
+    const glm::vec2 patches[] = {{-0.3f, -0.2f}, {0.25f, 0.3f}, {0.1f, -0.35f}};
+    for (const auto& p : patches) {
+        m.TopQuad({p.x, kDecal, p.y}, {0.16f, 0.12f}, kGrassPatch);
+    }
+    return m;
+}
+
+MeshData Water() {
+    MeshData m = Tile(kWater);
+    m.TopQuad({-0.2f, kDecal, -0.1f}, {0.3f, 0.04f}, kRipple);
+    return m.TopQuad({0.22f, kDecal, 0.25f}, {0.25f, 0.04f}, kRipple);
+}
+
+MeshData House(const glm::vec4& walls, const glm::vec4& roof, float height = 0.9f) {
+    MeshData m;
+    m.Box({0, height * 0.5f, 0}, {0.9f, height, 0.9f}, walls);
+    m.Roof({0, height, 0}, {1.0f, 0.5f, 1.04f}, roof);
+    m.Box({0.25f, height + 0.3f, 0.2f}, {0.12f, 0.35f, 0.12f}, kChimney);
+    m.FrontQuad({0, 0.25f, 0.452f}, {0.2f, 0.5f}, kWood);
+    const glm::vec4 glass = kWindowGlass;
+    for (float y = 0.6f; y < height - 0.1f; y += 0.35f) {
+        m.FrontQuad({-0.27f, y, 0.452f}, {0.18f, 0.18f}, glass);
+        m.FrontQuad({0.27f, y, 0.452f}, {0.18f, 0.18f}, glass);
+    }
+    return m;
+}
+
+MeshData Tree() {
+    MeshData m;
+    m.Cylinder({0, 0, 0}, 0.08f, 0.06f, 0.45f, 6, kWood);
+    m.Cylinder({0, 0.3f, 0}, 0.38f, 0.0f, 0.5f, 7, kLeavesLow);
+    return m.Cylinder({0, 0.6f, 0}, 0.28f, 0.0f, 0.45f, 7, kLeavesTop);
+}
+
+MeshData Fence() {
+    MeshData m;
+    const glm::vec4 paint = kFencePaint;
+    for (float x : {-0.45f, 0.0f, 0.45f}) {
+        m.Box({x, 0.22f, 0}, {0.07f, 0.44f, 0.07f}, paint);
+    }
+    m.Box({0, 0.32f, 0}, {1.0f, 0.06f, 0.04f}, paint);
+    return m.Box({0, 0.15f, 0}, {1.0f, 0.06f, 0.04f}, paint);
+}
+
+MeshData Door() {
+    MeshData m;
+    m.Box({0, 0.5f, 0}, {0.8f, 1.0f, 0.1f}, kDoor);
+    m.Box({0, 0.75f, 0.055f}, {0.6f, 0.3f, 0.01f}, kDoorPanel);
+    m.Box({0, 0.3f, 0.055f}, {0.6f, 0.4f, 0.01f}, kDoorPanel);
+    return m.Sphere({0.28f, 0.5f, 0.08f}, 0.04f, kGold, 2, 4);
+}
+
+MeshData Button() {
+    MeshData m;
+    m.Cylinder({0, 0, 0}, 0.32f, 0.3f, 0.05f, 10, kButtonBase);
+    return m.Cylinder({0, 0.05f, 0}, 0.2f, 0.18f, 0.07f, 10, kButtonTop);
+}
+
+MeshData JumpPad() {
+    MeshData m;
+    m.Cylinder({0, 0, 0}, 0.42f, 0.4f, 0.06f, 12, kJumpPadBase);
+    m.Cylinder({0, 0.06f, 0}, 0.34f, 0.34f, 0.02f, 12, kJumpPadTop);
+    for (float z : {-0.12f, 0.08f}) {
+        m.Triangle({-0.15f, 0.085f, z}, {0.0f, 0.085f, z + 0.14f}, {0.15f, 0.085f, z},
+                   kJumpPadArrow);
+    }
+    return m;
+}
+
+MeshData Key() {
+    MeshData m;
+    m.Cylinder({0, 0.55f, -0.03f}, 0.12f, 0.12f, 0.06f, 8, kGold).RotateX(0, 90, {0, 0.55f, 0});
+    m.Box({0, 0.3f, 0}, {0.06f, 0.4f, 0.05f}, kGold);
+    m.Box({0.06f, 0.15f, 0}, {0.08f, 0.05f, 0.05f}, kGold);
+    return m.Box({0.06f, 0.25f, 0}, {0.08f, 0.05f, 0.05f}, kGold);
+}
+
+MeshData Coin() {
+    MeshData m;
+    m.Cylinder({0, 0.4f, -0.03f}, 0.25f, 0.25f, 0.06f, 12, kGold).RotateX(0, 90, {0, 0.4f, 0});
+    return m.Box({0, 0.4f, 0.035f}, {0.06f, 0.22f, 0.01f}, kCoinMark);
+}
+
+MeshData Bonus() {
+    MeshData m;
+    const glm::vec4 glass = kBonusGlass;
+    m.Cylinder({0, 0.08f, 0}, 0.18f, 0.0f, 0.25f, 8, glass);
+    m.Cylinder({0, 0.33f, 0}, 0.0f, 0.18f, 0.25f, 8, glass);
+    m.Cylinder({0, 0.02f, 0}, 0.22f, 0.22f, 0.06f, 8, kWood);
+    return m.Cylinder({0, 0.58f, 0}, 0.22f, 0.22f, 0.06f, 8, kWood);
+}
+
+MeshData Item() {
+    MeshData m;
+    m.Box({0, 0.2f, 0}, {0.36f, 0.36f, 0.36f}, kGiftBox);
+    m.Box({0, 0.2f, 0}, {0.38f, 0.37f, 0.08f}, kGiftRibbon);
+    m.Box({0, 0.2f, 0}, {0.08f, 0.37f, 0.38f}, kGiftRibbon);
+    return m.Sphere({0, 0.42f, 0}, 0.07f, kGiftRibbon, 2, 4);
+}
+
+MeshData Exit() {
+    MeshData m;
+    const glm::vec4 stone = kExitStone;
+    m.Box({-0.45f, 0.6f, 0}, {0.16f, 1.2f, 0.2f}, stone);
+    m.Box({0.45f, 0.6f, 0}, {0.16f, 1.2f, 0.2f}, stone);
+    m.Box({0, 1.25f, 0}, {1.1f, 0.16f, 0.24f}, stone);
+    return m.Box({0, 0.6f, 0}, {0.74f, 1.2f, 0.04f}, kExitGlow);
+}
+
+MeshData Trap() {
+    MeshData m;
+    m.Cylinder({0, 0, 0}, 0.35f, 0.33f, 0.04f, 10, kTrapBase);
+    for (int i = 0; i < 8; ++i) {
+        const std::size_t first = m.vertices.size();
+        m.Cylinder({0.26f, 0.04f, 0}, 0.04f, 0.0f, 0.14f, 4, kTrapSpike);
+        m.RotateY(first, 45.0f * static_cast<float>(i));
+    }
+    return m;
+}
+
+MeshData Fire() {
+    MeshData m;
+    m.Box({0, 0.04f, 0}, {0.5f, 0.08f, 0.1f}, kWood).Box({0, 0.04f, 0}, {0.1f, 0.08f, 0.5f}, kWood);
+    m.Cylinder({0, 0.05f, 0}, 0.22f, 0.0f, 0.55f, 6, kFireOuter);
+    m.Cylinder({0.05f, 0.05f, 0.03f}, 0.14f, 0.0f, 0.4f, 5, kFireMiddle);
+    return m.Cylinder({-0.03f, 0.05f, -0.02f}, 0.08f, 0.0f, 0.28f, 5, kFireCore);
+}
+
+MeshData Stone() {
+    MeshData m;
+    return m.Sphere({0, 0.4f, 0}, 0.4f, kStone, 3, 6);
+}
+
+MeshData Enemy() {
+    Outfit o{kEnemyShirt, kEnemyTrousers, kEnemyHair, kEnemySkin, kEnemyEyes, false};
+    MeshData m = Figure(o);
+    m.Cylinder({-0.1f, 1.17f, 0}, 0.05f, 0.0f, 0.15f, 4, kEnemyHorn);
+    return m.Cylinder({0.1f, 1.17f, 0}, 0.05f, 0.0f, 0.15f, 4, kEnemyHorn);
+}
+
+MeshData Golem() {
+    MeshData m;
+    const glm::vec4 rock = kGolemRock;
+    const glm::vec4 dark = kGolemDark;
+    m.Box({-0.2f, 0.3f, 0}, {0.3f, 0.6f, 0.35f}, dark)
+        .Box({0.2f, 0.3f, 0}, {0.3f, 0.6f, 0.35f}, dark);
+    m.Box({0, 0.95f, 0}, {0.9f, 0.75f, 0.55f}, rock);
+    m.Box({-0.6f, 0.75f, 0}, {0.28f, 0.8f, 0.3f}, dark)
+        .Box({0.6f, 0.75f, 0}, {0.28f, 0.8f, 0.3f}, dark);
+    m.Box({0, 1.5f, 0.05f}, {0.4f, 0.36f, 0.4f}, rock);
+    m.Box({-0.09f, 1.53f, 0.26f}, {0.08f, 0.06f, 0.01f}, kGolemEye);
+    return m.Box({0.09f, 1.53f, 0.26f}, {0.08f, 0.06f, 0.01f}, kGolemEye);
+}
+
+MeshData Flag() {
+    MeshData m;
+    m.Cylinder({0, 0, 0}, 0.03f, 0.025f, 1.4f, 6, kFlagPole);
+    m.Sphere({0, 1.42f, 0}, 0.05f, kGold, 2, 4);
+    return m.Box({0.28f, 1.18f, 0}, {0.5f, 0.32f, 0.02f}, kFlagCloth);
+}
+
+MeshData Mill() {
+    MeshData m;
+    m.Cylinder({0, 0, 0}, 0.42f, 0.3f, 1.3f, 8, kMillWall);
+    m.Cylinder({0, 1.3f, 0}, 0.36f, 0.0f, 0.4f, 8, kMillRoof);
+    for (int i = 0; i < 4; ++i) {
+        MeshData blade;
+        blade.Box({0, 0.42f, 0}, {0.14f, 0.7f, 0.02f}, kWood);
+        for (auto& v : blade.vertices) {
+            const float a = glm::radians(90.0f * static_cast<float>(i) + 20.0f);
+            const glm::vec2 p(v.position.x, v.position.y);
+            v.position = glm::vec3(p.x * std::cos(a) - p.y * std::sin(a),
+                                   1.15f + p.x * std::sin(a) + p.y * std::cos(a), 0.4f);
+            m.vertices.push_back(v);
+        }
+    }
+    return m;
+}
+
+MeshData Market() {
+    MeshData m;
+    m.Box({0, 0.3f, 0}, {0.9f, 0.6f, 0.5f}, kWood);
+    for (float x : {-0.42f, 0.42f}) {
+        m.Box({x, 0.55f, 0.3f}, {0.05f, 1.1f, 0.05f}, kWood);
+    }
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec4 stripe = i % 2 == 0 ? kAwningRed : kAwningWhite;
+        m.Box({-0.34f + 0.227f * static_cast<float>(i), 1.12f, 0.15f}, {0.23f, 0.05f, 0.7f},
+              stripe);
+    }
+    m.Sphere({-0.2f, 0.66f, 0}, 0.08f, kMarketOrange, 2, 5);
+    return m.Sphere({0.15f, 0.66f, 0.05f}, 0.08f, kMarketGreen, 2, 5);
+}
+
+MeshData Barn() {
+    MeshData m = House(kBarnWall, kBarnRoof, 0.8f);
+    return m.FrontQuad({0, 0.3f, 0.455f}, {0.45f, 0.6f}, kBarnDoor);
+}
+
+MeshData Battalion() {
+    MeshData m;
+    m.Box({0, 0.45f, 0}, {1.0f, 0.9f, 0.9f}, kBattalionWall);
+    for (float x : {-0.4f, -0.13f, 0.13f, 0.4f}) {
+        m.Box({x, 0.95f, 0.35f}, {0.15f, 0.14f, 0.15f}, kBattlement);
+    }
+    m.FrontQuad({0, 0.3f, 0.452f}, {0.3f, 0.6f}, kBattalionDoor);
+    return m;
+}
+
+MeshData CityHall() {
+    MeshData m;
+    const glm::vec4 wall = kCityHallWall;
+    m.Box({0, 0.5f, 0}, {1.0f, 1.0f, 0.9f}, wall);
+    m.Box({0, 1.25f, 0}, {0.4f, 0.5f, 0.4f}, wall);
+    m.Cylinder({0, 1.5f, 0}, 0.28f, 0.0f, 0.4f, 4, kCityHallSpire);
+    for (float x : {-0.3f, -0.1f, 0.1f, 0.3f}) {
+        m.Box({x, 0.45f, 0.47f}, {0.08f, 0.9f, 0.06f}, kCityHallColumn);
+    }
+    m.FrontQuad({0, 0.25f, 0.452f}, {0.16f, 0.5f}, kWood);
+    for (float x : {-0.45f, 0.45f}) {
+        MeshData flag = Flag();
+        for (auto& v : flag.vertices) {
+            v.position = v.position * 0.6f + glm::vec3(x, 1.0f, 0.35f);
+            m.vertices.push_back(v);
+        }
+    }
+    return m;
+}
+
+}  // namespace
+
+void MeshLibrary::AddTo(engine::AssetRegistry& assets) {
+    assets.AddMesh("road", Tile(kRoad));
+    assets.AddMesh("kerb", Tile(kKerb));
+    assets.AddMesh("pavement", Pavement());
+    assets.AddMesh("grass", Grass());
+    assets.AddMesh("water", Water());
+    assets.AddMesh("house", House(kHouseWall, kHouseRoof));
+    assets.AddMesh("farm", Barn());
+    assets.AddMesh("mill", Mill());
+    assets.AddMesh("market", Market());
+    assets.AddMesh("battalion", Battalion());
+    assets.AddMesh("cityhall", CityHall());
+    assets.AddMesh("tree", Tree());
+    assets.AddMesh("fence", Fence());
+    assets.AddMesh("door", Door());
+    assets.AddMesh("button", Button());
+    assets.AddMesh("jumppad", JumpPad());
+    assets.AddMesh("key", Key());
+    assets.AddMesh("coin", Coin());
+    assets.AddMesh("bonus", Bonus());
+    assets.AddMesh("item", Item());
+    assets.AddMesh("exit", Exit());
+    assets.AddMesh("trap", Trap());
+    assets.AddMesh("fire", Fire());
+    assets.AddMesh("stone", Stone());
+    assets.AddMesh("flag", Flag());
+    assets.AddMesh("hero", Figure({kHeroShirt, kHeroTrousers, kHeroHair}));
+    assets.AddMesh("heroRich", Figure({kRichShirt, kRichTrousers, kRichHair, kSkin, kEye, true}));
+    assets.AddMesh("heroJack", Figure({kJackShirt, kJackTrousers, kJackHair}));
+    assets.AddMesh("person", Figure({kPersonShirt, kPersonTrousers, kPersonHair}));
+    assets.AddMesh("enemy", Enemy());
+    assets.AddMesh("golem", Golem());
+}
+
+}  // namespace art

@@ -1,0 +1,198 @@
+// The colours the game's art is drawn in, by where they are used. Values repeat across the
+// groups on purpose for now: every picture keeps exactly the colours it had.
+#pragma once
+
+#include <glm/vec4.hpp>
+
+namespace art::palette {
+
+// The comic pages: paper, ink, skies and the things in the pictures.
+namespace comic {
+inline constexpr glm::vec4 kPaper{1.0f, 0.96f, 0.88f, 1.0f};
+inline constexpr glm::vec4 kInk{0.22f, 0.12f, 0.07f, 1.0f};
+inline constexpr glm::vec4 kSkyTop{0.64f, 0.83f, 0.93f, 1.0f};
+inline constexpr glm::vec4 kSkyLow{0.99f, 0.84f, 0.60f, 1.0f};
+inline constexpr glm::vec4 kNightTop{0.09f, 0.10f, 0.24f, 1.0f};
+inline constexpr glm::vec4 kNightLow{0.27f, 0.20f, 0.36f, 1.0f};
+inline constexpr glm::vec4 kSun{1.0f, 0.93f, 0.66f, 1.0f};
+inline constexpr glm::vec4 kGlow{1.0f, 0.93f, 0.55f, 0.35f};
+inline constexpr glm::vec4 kHill{0.55f, 0.72f, 0.36f, 1.0f};
+inline constexpr glm::vec4 kHillDark{0.40f, 0.58f, 0.28f, 1.0f};
+inline constexpr glm::vec4 kOrange{0.91f, 0.42f, 0.18f, 1.0f};
+inline constexpr glm::vec4 kAmber{0.96f, 0.63f, 0.22f, 1.0f};
+inline constexpr glm::vec4 kGreen{0.40f, 0.63f, 0.29f, 1.0f};
+inline constexpr glm::vec4 kRed{0.84f, 0.27f, 0.24f, 1.0f};
+inline constexpr glm::vec4 kGold{1.0f, 0.84f, 0.32f, 1.0f};
+inline constexpr glm::vec4 kDarkGold{0.86f, 0.62f, 0.16f, 1.0f};
+inline constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr glm::vec4 kWood{0.62f, 0.40f, 0.22f, 1.0f};
+inline constexpr glm::vec4 kDarkWood{0.45f, 0.28f, 0.15f, 1.0f};
+inline constexpr glm::vec4 kStone{0.76f, 0.71f, 0.64f, 1.0f};
+inline constexpr glm::vec4 kDarkStone{0.55f, 0.50f, 0.46f, 1.0f};
+inline constexpr glm::vec4 kSteel{0.34f, 0.36f, 0.40f, 1.0f};
+inline constexpr glm::vec4 kSack{0.85f, 0.70f, 0.45f, 1.0f};
+inline constexpr glm::vec4 kBlush{0.95f, 0.45f, 0.45f, 0.45f};
+inline constexpr glm::vec4 kRoad{0.90f, 0.78f, 0.58f, 1.0f};
+inline constexpr glm::vec4 kPurple{0.50f, 0.27f, 0.56f, 1.0f};
+inline constexpr glm::vec4 kBlue{0.30f, 0.50f, 0.80f, 1.0f};
+inline constexpr glm::vec4 kUniform{0.36f, 0.40f, 0.48f, 1.0f};
+inline constexpr glm::vec4 kRichSkin{0.98f, 0.82f, 0.68f, 1};
+inline constexpr glm::vec4 kRichHair{0.62f, 0.36f, 0.16f, 1};
+inline constexpr glm::vec4 kRichLegs{0.28f, 0.40f, 0.65f, 1};
+inline constexpr glm::vec4 kJackSkin{0.90f, 0.70f, 0.52f, 1};
+inline constexpr glm::vec4 kJackHair{0.15f, 0.12f, 0.10f, 1};
+inline constexpr glm::vec4 kJackLegs{0.45f, 0.32f, 0.22f, 1};
+inline constexpr glm::vec4 kHarbosSkin{0.96f, 0.78f, 0.66f, 1};
+inline constexpr glm::vec4 kHarbosHair{0.72f, 0.72f, 0.75f, 1};
+inline constexpr glm::vec4 kHarbosLegs{0.30f, 0.22f, 0.35f, 1};
+inline constexpr glm::vec4 kSoldierSkin{0.93f, 0.76f, 0.62f, 1};
+inline constexpr glm::vec4 kSoldierHair{0.3f, 0.2f, 0.1f, 1};
+inline constexpr glm::vec4 kSoldierLegs{0.25f, 0.27f, 0.32f, 1};
+inline constexpr glm::vec4 kCourierSkin{0.80f, 0.60f, 0.45f, 1};
+inline constexpr glm::vec4 kCourierHair{0.2f, 0.15f, 0.1f, 1};
+inline constexpr glm::vec4 kCourierLegs{0.35f, 0.30f, 0.28f, 1};
+inline constexpr glm::vec4 kTownLegs{0.40f, 0.33f, 0.28f, 1};
+inline constexpr glm::vec4 kMouth{0.55f, 0.15f, 0.12f, 1};
+inline constexpr glm::vec4 kMoonGlow{0.9f, 0.9f, 1.0f, 0.12f};
+inline constexpr glm::vec4 kMoon{1.0f, 0.97f, 0.82f, 1};
+inline constexpr glm::vec4 kStarlight{1.0f, 0.95f, 0.75f, 0.9f};
+inline constexpr glm::vec4 kNightGround{0.20f, 0.26f, 0.25f, 1};
+inline constexpr glm::vec4 kLeafShine{1, 1, 1, 0.18f};
+inline constexpr glm::vec4 kPicket{0.80f, 0.58f, 0.34f, 1};
+inline constexpr glm::vec4 kCellDark{0.18f, 0.14f, 0.16f, 1};
+inline constexpr glm::vec4 kMarble{0.96f, 0.92f, 0.84f, 1};
+inline constexpr glm::vec4 kPuffStrong{1, 1, 1, 0.7f};
+inline constexpr glm::vec4 kPuffSoft{1, 1, 1, 0.5f};
+inline constexpr glm::vec4 kSweat{0.55f, 0.80f, 0.98f, 1};
+inline constexpr glm::vec4 kDoorway{0.2f, 0.15f, 0.15f, 1};
+inline constexpr glm::vec4 kSilhouette{0.12f, 0.10f, 0.18f, 1};
+inline constexpr glm::vec4 kRoomTop{0.50f, 0.32f, 0.22f, 1};
+inline constexpr glm::vec4 kRoomLow{0.32f, 0.20f, 0.14f, 1};
+inline constexpr glm::vec4 kLampGlowWide{1.0f, 0.85f, 0.5f, 0.12f};
+inline constexpr glm::vec4 kLampGlow{1.0f, 0.85f, 0.5f, 0.15f};
+inline constexpr glm::vec4 kParchment{0.96f, 0.88f, 0.68f, 1};
+inline constexpr glm::vec4 kRiver{0.55f, 0.75f, 0.95f, 1};
+inline constexpr glm::vec4 kLanternGlowWide{1.0f, 0.85f, 0.4f, 0.15f};
+inline constexpr glm::vec4 kLanternGlow{1.0f, 0.85f, 0.4f, 0.25f};
+inline constexpr glm::vec4 kShadowBand{0.1f, 0.1f, 0.25f, 0.35f};
+inline constexpr glm::vec4 kGlint{1, 1, 1, 0.35f};
+inline constexpr glm::vec4 kHallWall{0.96f, 0.90f, 0.80f, 1};
+inline constexpr glm::vec4 kLightBeam{1.0f, 0.9f, 0.6f, 0.15f};
+inline constexpr glm::vec4 kTownSkins[] = {
+    {0.98f, 0.82f, 0.68f, 1}, {0.75f, 0.55f, 0.40f, 1}, {0.90f, 0.70f, 0.52f, 1}};
+inline constexpr glm::vec4 kTownHairs[] = {{0.95f, 0.80f, 0.35f, 1},
+                                           {0.15f, 0.12f, 0.10f, 1},
+                                           {0.70f, 0.30f, 0.15f, 1},
+                                           {0.75f, 0.75f, 0.78f, 1}};
+inline constexpr glm::vec4 kTownShirts[] = {
+    {0.85f, 0.70f, 0.95f, 1}, kAmber, {0.55f, 0.75f, 0.95f, 1}, kRed, {0.95f, 0.95f, 0.85f, 1}};
+inline constexpr glm::vec4 kHouseWalls[] = {
+    {0.96f, 0.85f, 0.65f, 1}, {0.90f, 0.72f, 0.58f, 1}, {0.85f, 0.80f, 0.70f, 1}};
+}  // namespace comic
+
+// The interface icons and the portraits' features.
+namespace icon {
+inline constexpr glm::vec4 kGold{1.0f, 0.8f, 0.2f, 1.0f};
+inline constexpr glm::vec4 kDarkGold{0.85f, 0.6f, 0.1f, 1.0f};
+inline constexpr glm::vec4 kInk{0.15f, 0.15f, 0.2f, 1.0f};
+inline constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr glm::vec4 kHeartRed{0.92f, 0.22f, 0.3f, 1};
+inline constexpr glm::vec4 kClockBlue{0.2f, 0.55f, 0.85f, 1};
+inline constexpr glm::vec4 kGiftPurple{0.6f, 0.3f, 0.85f, 1};
+inline constexpr glm::vec4 kBookCover{0.55f, 0.3f, 0.2f, 1};
+inline constexpr glm::vec4 kBookPage{0.98f, 0.95f, 0.85f, 1};
+// A portrait's skin, hair and background, picked by its name.
+inline constexpr glm::vec4 kSkins[] = {
+    {0.98f, 0.82f, 0.68f, 1}, {0.9f, 0.7f, 0.52f, 1}, {0.75f, 0.55f, 0.4f, 1}};
+inline constexpr glm::vec4 kHairs[] = {{0.35f, 0.2f, 0.1f, 1},
+                                       {0.95f, 0.8f, 0.35f, 1},
+                                       {0.15f, 0.12f, 0.1f, 1},
+                                       {0.7f, 0.3f, 0.15f, 1},
+                                       {0.75f, 0.75f, 0.78f, 1}};
+inline constexpr glm::vec4 kBacks[] = {{0.55f, 0.75f, 0.95f, 1},
+                                       {0.95f, 0.75f, 0.5f, 1},
+                                       {0.65f, 0.9f, 0.65f, 1},
+                                       {0.85f, 0.7f, 0.95f, 1}};
+}  // namespace icon
+
+// The 3D models: rgb, and in alpha how much the renderer's tint changes the colour.
+namespace model {
+inline constexpr glm::vec4 kSkin{0.96f, 0.78f, 0.62f, 0.0f};
+inline constexpr glm::vec4 kEye{0.1f, 0.1f, 0.15f, 0.0f};
+inline constexpr glm::vec4 kGold{1.0f, 0.8f, 0.2f, 1.0f};
+inline constexpr glm::vec4 kWood{0.55f, 0.36f, 0.2f, 1.0f};
+inline constexpr glm::vec4 kPavement{0.78f, 0.78f, 0.75f, 1.0f};
+inline constexpr glm::vec4 kPavementSeam{0.66f, 0.66f, 0.64f, 1.0f};
+inline constexpr glm::vec4 kGrass{0.42f, 0.72f, 0.32f, 1.0f};
+inline constexpr glm::vec4 kGrassPatch{0.36f, 0.66f, 0.28f, 1.0f};
+inline constexpr glm::vec4 kWater{0.25f, 0.55f, 0.85f, 1.0f};
+inline constexpr glm::vec4 kRipple{0.6f, 0.82f, 0.98f, 1.0f};
+inline constexpr glm::vec4 kChimney{0.6f, 0.3f, 0.25f, 1.0f};
+inline constexpr glm::vec4 kWindowGlass{0.65f, 0.85f, 1.0f, 1.0f};
+inline constexpr glm::vec4 kLeavesLow{0.2f, 0.55f, 0.25f, 1.0f};
+inline constexpr glm::vec4 kLeavesTop{0.25f, 0.65f, 0.3f, 1.0f};
+inline constexpr glm::vec4 kFencePaint{0.95f, 0.93f, 0.88f, 1.0f};
+inline constexpr glm::vec4 kDoor{0.6f, 0.38f, 0.2f, 1.0f};
+inline constexpr glm::vec4 kDoorPanel{0.5f, 0.3f, 0.16f, 1.0f};
+inline constexpr glm::vec4 kButtonBase{0.55f, 0.55f, 0.6f, 1.0f};
+inline constexpr glm::vec4 kButtonTop{0.9f, 0.2f, 0.2f, 1.0f};
+inline constexpr glm::vec4 kJumpPadBase{0.3f, 0.3f, 0.35f, 1.0f};
+inline constexpr glm::vec4 kJumpPadTop{1.0f, 0.75f, 0.1f, 1.0f};
+inline constexpr glm::vec4 kJumpPadArrow{0.9f, 0.3f, 0.1f, 1.0f};
+inline constexpr glm::vec4 kCoinMark{0.9f, 0.65f, 0.1f, 1.0f};
+inline constexpr glm::vec4 kBonusGlass{0.4f, 0.9f, 0.95f, 1.0f};
+inline constexpr glm::vec4 kGiftBox{0.6f, 0.3f, 0.85f, 1.0f};
+inline constexpr glm::vec4 kGiftRibbon{1.0f, 0.85f, 0.2f, 1.0f};
+inline constexpr glm::vec4 kExitStone{0.75f, 0.72f, 0.68f, 1.0f};
+inline constexpr glm::vec4 kExitGlow{0.3f, 0.95f, 0.5f, 1.0f};
+inline constexpr glm::vec4 kTrapBase{0.4f, 0.4f, 0.42f, 1.0f};
+inline constexpr glm::vec4 kTrapSpike{0.75f, 0.75f, 0.78f, 1.0f};
+inline constexpr glm::vec4 kFireOuter{0.95f, 0.25f, 0.1f, 1.0f};
+inline constexpr glm::vec4 kFireMiddle{1.0f, 0.6f, 0.1f, 1.0f};
+inline constexpr glm::vec4 kFireCore{1.0f, 0.95f, 0.4f, 1.0f};
+inline constexpr glm::vec4 kStone{0.55f, 0.53f, 0.5f, 1.0f};
+inline constexpr glm::vec4 kEnemyShirt{0.25f, 0.2f, 0.3f, 1.0f};
+inline constexpr glm::vec4 kEnemyTrousers{0.15f, 0.12f, 0.18f, 1.0f};
+inline constexpr glm::vec4 kEnemyHair{0.1f, 0.1f, 0.1f, 1.0f};
+inline constexpr glm::vec4 kEnemySkin{0.55f, 0.75f, 0.5f, 0.0f};
+inline constexpr glm::vec4 kEnemyEyes{0.9f, 0.1f, 0.1f, 0.0f};
+inline constexpr glm::vec4 kEnemyHorn{0.3f, 0.3f, 0.3f, 1.0f};
+inline constexpr glm::vec4 kGolemRock{0.5f, 0.45f, 0.4f, 1.0f};
+inline constexpr glm::vec4 kGolemDark{0.4f, 0.36f, 0.32f, 1.0f};
+inline constexpr glm::vec4 kGolemEye{1.0f, 0.6f, 0.1f, 0.0f};
+inline constexpr glm::vec4 kFlagPole{0.8f, 0.8f, 0.82f, 1.0f};
+inline constexpr glm::vec4 kFlagCloth{0.9f, 0.15f, 0.15f, 1.0f};
+inline constexpr glm::vec4 kMillWall{0.92f, 0.88f, 0.78f, 1.0f};
+inline constexpr glm::vec4 kMillRoof{0.65f, 0.3f, 0.2f, 1.0f};
+inline constexpr glm::vec4 kAwningRed{0.95f, 0.3f, 0.3f, 1.0f};
+inline constexpr glm::vec4 kAwningWhite{0.98f, 0.95f, 0.9f, 1.0f};
+inline constexpr glm::vec4 kMarketOrange{0.95f, 0.5f, 0.1f, 1.0f};
+inline constexpr glm::vec4 kMarketGreen{0.4f, 0.8f, 0.2f, 1.0f};
+inline constexpr glm::vec4 kBarnWall{0.75f, 0.25f, 0.2f, 1.0f};
+inline constexpr glm::vec4 kBarnRoof{0.4f, 0.35f, 0.3f, 1.0f};
+inline constexpr glm::vec4 kBarnDoor{0.95f, 0.95f, 0.9f, 1.0f};
+inline constexpr glm::vec4 kBattalionWall{0.45f, 0.5f, 0.35f, 1.0f};
+inline constexpr glm::vec4 kBattlement{0.4f, 0.45f, 0.3f, 1.0f};
+inline constexpr glm::vec4 kBattalionDoor{0.3f, 0.3f, 0.3f, 1.0f};
+inline constexpr glm::vec4 kCityHallWall{0.95f, 0.9f, 0.8f, 1.0f};
+inline constexpr glm::vec4 kCityHallSpire{0.3f, 0.55f, 0.45f, 1.0f};
+inline constexpr glm::vec4 kCityHallColumn{1.0f, 1.0f, 0.97f, 1.0f};
+inline constexpr glm::vec4 kRoad{0.36f, 0.37f, 0.4f, 1.0f};
+inline constexpr glm::vec4 kKerb{0.72f, 0.72f, 0.7f, 1.0f};
+inline constexpr glm::vec4 kHouseWall{0.96f, 0.88f, 0.7f, 1.0f};
+inline constexpr glm::vec4 kHouseRoof{0.8f, 0.3f, 0.22f, 1.0f};
+inline constexpr glm::vec4 kHeroShirt{0.2f, 0.6f, 0.9f, 1.0f};
+inline constexpr glm::vec4 kHeroTrousers{0.25f, 0.3f, 0.5f, 1.0f};
+inline constexpr glm::vec4 kHeroHair{0.45f, 0.3f, 0.15f, 1.0f};
+inline constexpr glm::vec4 kRichShirt{0.55f, 0.25f, 0.7f, 1.0f};
+inline constexpr glm::vec4 kRichTrousers{0.2f, 0.2f, 0.25f, 1.0f};
+inline constexpr glm::vec4 kRichHair{0.95f, 0.8f, 0.35f, 1.0f};
+inline constexpr glm::vec4 kJackShirt{0.9f, 0.3f, 0.2f, 1.0f};
+inline constexpr glm::vec4 kJackTrousers{0.25f, 0.4f, 0.75f, 1.0f};
+inline constexpr glm::vec4 kJackHair{0.35f, 0.2f, 0.1f, 1.0f};
+inline constexpr glm::vec4 kPersonShirt{0.92f, 0.92f, 0.92f, 1.0f};
+inline constexpr glm::vec4 kPersonTrousers{0.5f, 0.5f, 0.55f, 0.3f};
+inline constexpr glm::vec4 kPersonHair{0.3f, 0.22f, 0.15f, 0.0f};
+}  // namespace model
+
+}  // namespace art::palette

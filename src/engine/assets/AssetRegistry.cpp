@@ -1,0 +1,56 @@
+#include "engine/assets/AssetRegistry.h"
+
+#include "engine/assets/Caption.h"
+#include "engine/assets/Panel.h"
+
+namespace engine {
+
+AssetRegistry::AssetRegistry() {
+    const glm::vec4 white(1.0f);
+    _meshes["cube"] = MeshData().Box({0, 0, 0}, {1, 1, 1}, white);
+    _meshes["sphere"] = MeshData().Sphere({0, 0, 0}, 0.5f, white, 6, 10);
+    _meshes["plane"] = MeshData().Quad({-0.5f, 0, -0.5f}, {-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f},
+                                       {0.5f, 0, -0.5f}, white);
+}
+
+Sprite AssetRegistry::MakeSprite(const std::string& name, const Font* font) const {
+    const std::string text(kTextPrefix);
+    if (name.compare(0, text.size(), text) == 0) {
+        return {Caption::Draw(name.substr(text.size()), font), 0};
+    }
+    if (auto made = _sprites.Make(name)) {
+        return std::move(*made);
+    }
+    return Panel::Make(12.0f, false);
+}
+
+const MeshData* AssetRegistry::FindMesh(const std::string& name) const {
+    auto it = _meshes.find(name);
+    return it != _meshes.end() ? &it->second : nullptr;
+}
+
+const MeshData& AssetRegistry::Mesh(const std::string& name) const {
+    const MeshData* mesh = FindMesh(name);
+    return mesh != nullptr ? *mesh : _meshes.at("cube");
+}
+
+std::vector<std::string> AssetRegistry::MeshNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, mesh] : _meshes) {
+        names.push_back(name);
+    }
+    return names;
+}
+
+glm::mat4 AssetRegistry::PoseOf(const Animator& animator, float seconds) const {
+    return _pose ? _pose(animator, seconds) : glm::mat4(1.0f);
+}
+
+SoundData AssetRegistry::MakeSound(const std::string& clipName) const {
+    if (auto made = _sounds.Make(clipName)) {
+        return std::move(*made);
+    }
+    return {};
+}
+
+}  // namespace engine

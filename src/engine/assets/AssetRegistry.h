@@ -1,0 +1,71 @@
+// The assets the renderer and the mixer draw and play, by name: sprite makers, meshes, sound
+// makers and the pose hook. The engine names no asset of its own: the program fills one
+// registry at start and hands it to its renderer and mixer, which keep a reference to it.
+// Captions ("text:<utf8>") are drawn from the font; any other name nothing makes falls back
+// to a plain rounded rectangle, a cube or silence, visible or audible but harmless.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/assets/MeshData.h"
+#include "engine/assets/NameTable.h"
+#include "engine/assets/SoundData.h"
+#include "engine/assets/Sprite.h"
+
+namespace engine {
+
+class Animator;
+class Font;
+
+class AssetRegistry {
+public:
+    static constexpr const char* kTextPrefix = "text:";
+
+    using SpriteMaker = NameTable<Sprite>::Maker;
+    using SoundMaker = NameTable<SoundData>::Maker;
+    // The offset, in the model's own space, for a model under an enabled animator; `seconds`
+    // is the game clock's time.
+    using PoseHook = std::function<glm::mat4(const Animator& animator, float seconds)>;
+
+    // Starts with the plain shapes "cube", "sphere" and "plane" among the meshes.
+    AssetRegistry();
+
+    void AddSprite(const std::string& name, SpriteMaker maker) { _sprites.Add(name, maker); }
+    void AddSpritePrefix(const std::string& prefix, SpriteMaker maker) {
+        _sprites.AddPrefix(prefix, maker);
+    }
+    // The picture for `name`; `font` draws captions (null or not loaded: an empty caption).
+    Sprite MakeSprite(const std::string& name, const Font* font) const;
+
+    // A later mesh of the same name replaces the earlier one.
+    void AddMesh(const std::string& name, MeshData mesh) { _meshes[name] = std::move(mesh); }
+    // The mesh of that name, or null.
+    const MeshData* FindMesh(const std::string& name) const;
+    // The mesh of that name; an unknown name gets the cube.
+    const MeshData& Mesh(const std::string& name) const;
+    std::vector<std::string> MeshNames() const;
+
+    void SetPose(PoseHook hook) { _pose = std::move(hook); }
+    // The identity when no hook is set.
+    glm::mat4 PoseOf(const Animator& animator, float seconds) const;
+
+    void AddSound(const std::string& name, SoundMaker maker) { _sounds.Add(name, maker); }
+    void AddSoundPrefix(const std::string& prefix, SoundMaker maker) {
+        _sounds.AddPrefix(prefix, maker);
+    }
+    // The sound for a clip name; no samples when nothing makes it.
+    SoundData MakeSound(const std::string& clipName) const;
+
+private:
+    NameTable<Sprite> _sprites;
+    NameTable<SoundData> _sounds;
+    std::map<std::string, MeshData> _meshes;
+    PoseHook _pose;
+};
+
+}  // namespace engine

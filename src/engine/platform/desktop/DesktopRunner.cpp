@@ -1,0 +1,148 @@
+#include "engine/platform/desktop/DesktopRunner.h"
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <ostream>
+#include <vector>
+
+#include "engine/audio/DesktopAudio.h"
+#include "engine/core/Application.h"
+#include "engine/core/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/desktop/DesktopWindow.h"
+#include "engine/platform/desktop/UrlOpener.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
+
+namespace engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The window, renderer and sound of one run; the engine's hooks are put back at the end.
+class Session {
+public:
+    explicit Session(const AssetRegistry& assets) : assets(assets), renderer(assets) {}
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    ~Session() {
+        AudioListener::UseBackend(nullptr);
+        Application::SetUrlOpener(nullptr);
+    }
+
+    bool Start(glm::ivec2 windowSize) {
+        if (Engine::Current() == nullptr) {
+            Log::Error("the desktop runner needs an engine");
+            return false;
+        }
+        if (!window.Open("Ruva Life", windowSize)) {
+            return false;
+        }
+        if (!renderer.Init()) {
+            Log::Error("cannot start the renderer");
+            return false;
+        }
+        AudioListener::UseBackend(&audio.emplace(assets));
+        Application::SetUrlOpener([](const std::string& url) { UrlOpener::Open(url); });
+        return true;
+    }
+
+    // False when the run should end before this frame.
+    bool Frame(double dt) {
+        window.PollEvents();
+        if (window.shouldClose() || Application::quitRequested()) {
+            return false;
+        }
+        Engine::Current()->loop().Frame(dt, window.input().BuildFrame());
+        Draw();
+        return true;
+    }
+
+    void Draw() {
+        renderer.Render(SceneManager::GetActiveScene(), window.gameArea(),
+                        window.framebufferSize());
+    }
+
+    bool SaveScreenshot(const std::filesystem::path& file) {
+        if (Screenshot::Save(file, window.gameArea())) {
+            return true;
+        }
+        Log::Error("cannot write the screenshot " + file.string());
+        return false;
+    }
+
+    const AssetRegistry& assets;
+    DesktopWindow window;
+    Renderer renderer;
+    std::optional<DesktopAudio> audio;
+};
+
+double Seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+}  // namespace
+
+int DesktopRunner::Run(const AssetRegistry& assets, long frames,
+                       const std::filesystem::path& screenshot) {
+    Session session(assets);
+    if (!session.Start({0, 0})) {
+        return 1;
+    }
+    auto last = Clock::now();
+    bool pending = !screenshot.empty();
+    bool ok = true;
+    for (long frame = 0; frames < 0 || frame < frames; ++frame) {
+        const auto now = Clock::now();
+        if (!session.Frame(Seconds(now - last))) {
+            break;
+        }
+        last = now;
+        if (pending && frame + 1 == frames) {
+            pending = false;
+            ok = session.SaveScreenshot(screenshot);
+        }
+        session.window.SwapBuffers();
+    }
+    if (pending) {
+        // The run ended before its last frame: draw the final state once more to save it.
+        session.Draw();
+        ok = session.SaveScreenshot(screenshot);
+    }
+    return ok ? 0 : 1;
+}
+
+int DesktopRunner::Benchmark(const AssetRegistry& assets, long frames, std::ostream& out) {
+    Session session(assets);
+    if (!session.Start({768, 1280})) {
+        return 1;
+    }
+    session.window.SetVsync(false);
+    std::vector<double> times;
+    auto last = Clock::now();
+    for (long frame = 0; frame < std::max(frames, 1L); ++frame) {
+        const auto start = Clock::now();
+        if (!session.Frame(Seconds(start - last))) {
+            break;
+        }
+        session.window.SwapBuffers();
+        last = start;
+        times.push_back(Seconds(Clock::now() - start) * 1000.0);
+    }
+    if (times.empty()) {
+        return 1;
+    }
+    std::sort(times.begin(), times.end());
+    const auto at = [&](double share) {
+        return times[std::min(times.size() - 1, static_cast<std::size_t>(share * times.size()))];
+    };
+    const RenderStats& stats = session.renderer.lastFrame();
+    out << "frames " << times.size() << ", frame time median " << at(0.5) << " ms, p99 " << at(0.99)
+        << " ms, draw calls " << stats.drawCalls << ", triangles " << stats.triangles << "\n";
+    return 0;
+}
+
+}  // namespace engine

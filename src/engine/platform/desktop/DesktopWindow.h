@@ -1,0 +1,54 @@
+// The game's window: a portrait GLFW window with an OpenGL ES 3.0 context. The game area
+// keeps its aspect inside it (bars fill the rest); F11 switches to full screen.
+#pragma once
+
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/Letterbox.h"
+#include "engine/platform/desktop/DesktopInput.h"
+
+struct GLFWwindow;
+struct GLFWmonitor;
+
+namespace engine {
+
+class DesktopWindow {
+public:
+    DesktopWindow() = default;
+    DesktopWindow(const DesktopWindow&) = delete;
+    DesktopWindow& operator=(const DesktopWindow&) = delete;
+    ~DesktopWindow();
+
+    // Opens the window, of `size` or (0, 0) fitted to the screen; false (with a log line)
+    // when there is no display or no GLES 3 context.
+    bool Open(const std::string& title, glm::ivec2 size = {0, 0});
+    bool shouldClose() const;
+    // Handles window events, reads the gamepad and keeps Screen up to date.
+    void PollEvents();
+    void SwapBuffers();
+    // Waits for the display on every swap (on by default).
+    void SetVsync(bool on);
+    void ToggleFullscreen();
+
+    DesktopInput& input() { return _input; }
+    // The game area inside the framebuffer, in framebuffer pixels.
+    const Viewport& gameArea() const { return _area; }
+    glm::ivec2 framebufferSize() const { return _framebuffer; }
+
+private:
+    static DesktopWindow& Of(GLFWwindow* window);
+    void Resized();
+    float MonitorDpi() const;
+
+    GLFWwindow* _window = nullptr;
+    DesktopInput _input;
+    Viewport _area;
+    glm::ivec2 _framebuffer{1, 1};
+    glm::ivec2 _windowedPos{0, 0};
+    glm::ivec2 _windowedSize{450, 750};
+    bool _glfwStarted = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#include "engine/platform/web/BrowserPage.h"
+
+#include <emscripten/emscripten.h>
+
+#include <array>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+// clang-format off
+EM_JS(void, ruva_browser_language, (char* buffer, int size), {
+    var tag = (navigator.languages && navigator.languages[0]) || navigator.language || "";
+    stringToUTF8(String(tag), buffer, size);
+});
+
+EM_JS(int, ruva_has_touch_screen, (), {
+    return matchMedia("(pointer: coarse)").matches ? 1 : 0;
+});
+
+EM_JS(int, ruva_open_in_new_tab, (const char* address), {
+    var url;
+    try {
+        url = new URL(UTF8ToString(address));
+    } catch (e) {
+        return 0;
+    }
+    if (url.protocol !== "https:") {
+        return 0;
+    }
+    window.open(url.href, "_blank", "noopener,noreferrer");
+    return 1;
+});
+
+EM_JS(void, ruva_resume_audio_on_gesture, (), {
+    var events = ["pointerup", "touchend", "mousedown", "keydown"];
+    var resume = function() {
+        var waiting = false;
+        if (typeof AL !== "undefined" && AL.contexts) {
+            for (var id in AL.contexts) {
+                var context = AL.contexts[id];
+                if (context && context.audioCtx && context.audioCtx.state !== "running") {
+                    waiting = true;
+                    context.audioCtx.resume();
+                }
+            }
+        }
+        if (!waiting) {
+            events.forEach(function(name) { document.removeEventListener(name, resume, true); });
+        }
+    };
+    events.forEach(function(name) { document.addEventListener(name, resume, true); });
+});
+
+EM_JS(void, ruva_report_first_frame, (), {
+    if (typeof Module.onFirstFrame === "function") {
+        Module.onFirstFrame();
+    }
+});
+// clang-format on
+
+}  // namespace
+
+std::string BrowserPage::Language() {
+    // Language tags are short ("zh-Hant-TW"); a longer one is cut, which keeps its language.
+    std::array<char, 64> tag{};
+    ruva_browser_language(tag.data(), static_cast<int>(tag.size()));
+    return std::string(tag.data());
+}
+
+bool BrowserPage::HasTouchScreen() {
+    return ruva_has_touch_screen() != 0;
+}
+
+bool BrowserPage::OpenInNewTab(const std::string& url) {
+    if (ruva_open_in_new_tab(url.c_str()) == 0) {
+        Log::Warning("refused to open a non-https address");
+        return false;
+    }
+    return true;
+}
+
+void BrowserPage::ResumeAudioOnGesture() {
+    ruva_resume_audio_on_gesture();
+}
+
+void BrowserPage::ReportFirstFrame() {
+    ruva_report_first_frame();
+}
+
+}  // namespace engine

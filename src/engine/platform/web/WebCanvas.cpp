@@ -1,0 +1,177 @@
+#include "engine/platform/web/WebCanvas.h"
+
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/platform/web/BrowserPage.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+// The drawing buffer's longer side is kept below this, so a huge screen cannot exhaust the
+// GPU memory of a phone.
+constexpr double kMaxBufferSide = 4096.0;
+
+WebCanvas& Of(void* userData) {
+    return *static_cast<WebCanvas*>(userData);
+}
+
+EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* userData) {
+    WebInput::FingerEvent what = WebInput::FingerEvent::Move;
+    if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
+        what = WebInput::FingerEvent::Down;
+    } else if (type == EMSCRIPTEN_EVENT_TOUCHEND) {
+        what = WebInput::FingerEvent::Up;
+    } else if (type == EMSCRIPTEN_EVENT_TOUCHCANCEL) {
+        what = WebInput::FingerEvent::Cancel;
+    }
+    WebCanvas& canvas = Of(userData);
+    for (int i = 0; i < event->numTouches; ++i) {
+        const EmscriptenTouchPoint& point = event->touches[i];
+        if (point.isChanged) {
+            canvas.input().OnFinger(point.identifier, what,
+                                    canvas.ToGameArea(static_cast<double>(point.targetX),
+                                                      static_cast<double>(point.targetY)));
+        }
+    }
+    // Taken by the game: no scrolling, no pinch zoom, no emulated mouse events after it.
+    return EM_TRUE;
+}
+
+EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* userData) {
+    WebCanvas& canvas = Of(userData);
+    if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
+        canvas.input().OnMouseMoved(canvas.ToGameArea(static_cast<double>(event->targetX),
+                                                      static_cast<double>(event->targetY)));
+        return EM_FALSE;
+    }
+    if (event->button != 0) {
+        return EM_FALSE;
+    }
+    if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
+        canvas.input().OnMouseMoved(canvas.ToGameArea(static_cast<double>(event->targetX),
+                                                      static_cast<double>(event->targetY)));
+    }
+    canvas.input().OnMouseButton(type == EMSCRIPTEN_EVENT_MOUSEDOWN);
+    return EM_TRUE;
+}
+
+EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* event, void* userData) {
+    const KeyCode key = WebInput::FromDomCode(event->code);
+    if (key == KeyCode::None) {
+        // Not the game's: reload, zoom, full screen and the rest stay with the browser.
+        return EM_FALSE;
+    }
+    if (!event->repeat) {
+        Of(userData).input().OnKey(key, type == EMSCRIPTEN_EVENT_KEYDOWN);
+    }
+    // Arrows and Space would scroll the page.
+    return EM_TRUE;
+}
+
+EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void* userData) {
+    Of(userData).input().ReleaseAll();
+    return EM_FALSE;
+}
+
+}  // namespace
+
+WebCanvas::~WebCanvas() {
+    emscripten_html5_remove_all_event_listeners();
+    if (_context > 0) {
+        emscripten_webgl_destroy_context(_context);
+    }
+}
+
+bool WebCanvas::Open() {
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.majorVersion = 2;
+    attributes.minorVersion = 0;
+    attributes.alpha = EM_FALSE;
+    attributes.depth = EM_TRUE;
+    attributes.stencil = EM_FALSE;
+    attributes.antialias = EM_TRUE;
+    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
+        emscripten_webgl_create_context(kCanvas, &attributes);
+    if (context <= 0) {
+        Log::Error("this browser cannot give the game a WebGL 2 context");
+        return false;
+    }
+    _context = static_cast<int>(context);
+    emscripten_webgl_make_context_current(context);
+    // A CSS pixel is about 1/160 inch on a touch screen and 1/96 inch on a desktop monitor.
+    _cssPixelsPerInch = BrowserPage::HasTouchScreen() ? 160.0f : 96.0f;
+    Listen();
+    Update();
+    return true;
+}
+
+void WebCanvas::Listen() {
+    emscripten_set_touchstart_callback(kCanvas, this, EM_TRUE, OnTouch);
+    emscripten_set_touchmove_callback(kCanvas, this, EM_TRUE, OnTouch);
+    emscripten_set_touchend_callback(kCanvas, this, EM_TRUE, OnTouch);
+    emscripten_set_touchcancel_callback(kCanvas, this, EM_TRUE, OnTouch);
+    emscripten_set_mousedown_callback(kCanvas, this, EM_TRUE, OnMouse);
+    emscripten_set_mousemove_callback(kCanvas, this, EM_TRUE, OnMouse);
+    // A drag that leaves the canvas still ends when the button comes up.
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnMouse);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
+    emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnBlur);
+    emscripten_set_webglcontextlost_callback(kCanvas, this, EM_TRUE, OnContextEvent);
+    emscripten_set_webglcontextrestored_callback(kCanvas, this, EM_TRUE, OnContextEvent);
+}
+
+int WebCanvas::OnContextEvent(int type, const void*, void* userData) {
+    WebCanvas& canvas = Of(userData);
+    if (type == EMSCRIPTEN_EVENT_WEBGLCONTEXTLOST) {
+        Log::Warning("the browser took the WebGL context away");
+        canvas._lost = true;
+    } else {
+        canvas._lost = false;
+        canvas._restored = true;
+        emscripten_webgl_make_context_current(canvas._context);
+    }
+    // Handled: without this the browser never gives the context back.
+    return EM_TRUE;
+}
+
+bool WebCanvas::TakeRestored() {
+    const bool restored = _restored;
+    _restored = false;
+    return restored;
+}
+
+void WebCanvas::Update() {
+    double cssWidth = 0.0;
+    double cssHeight = 0.0;
+    emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
+    _cssSize = {std::max(cssWidth, 1.0), std::max(cssHeight, 1.0)};
+    double ratio = std::max(emscripten_get_device_pixel_ratio(), 0.5);
+    ratio = std::min(ratio, kMaxBufferSide / std::max(_cssSize.x, _cssSize.y));
+    const glm::ivec2 wanted(std::max(1L, std::lround(_cssSize.x * ratio)),
+                            std::max(1L, std::lround(_cssSize.y * ratio)));
+    const float dpi = static_cast<float>(ratio) * _cssPixelsPerInch;
+    if (wanted == _framebuffer && dpi == _dpi) {
+        return;
+    }
+    _framebuffer = wanted;
+    _dpi = dpi;
+    emscripten_set_canvas_element_size(kCanvas, wanted.x, wanted.y);
+    _area = Letterbox::Fit(wanted.x, wanted.y);
+    Screen::Set(_area.width, _area.height, dpi);
+}
+
+glm::vec2 WebCanvas::ToGameArea(double cssX, double cssY) const {
+    const glm::vec2 point(static_cast<float>(cssX * _framebuffer.x / _cssSize.x),
+                          static_cast<float>(cssY * _framebuffer.y / _cssSize.y));
+    return Letterbox::ToGameArea(_area, point, _framebuffer.y);
+}
+
+}  // namespace engine

@@ -1,0 +1,123 @@
+#include "engine/platform/web/WebRunner.h"
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <memory>
+
+#include "engine/audio/DesktopAudio.h"
+#include "engine/core/Application.h"
+#include "engine/core/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/web/BrowserPage.h"
+#include "engine/platform/web/WebCanvas.h"
+#include "engine/platform/web/WebStorage.h"
+#include "engine/render/Renderer.h"
+
+// The build index of the scene on the screen, -1 when there is none; for the page and the
+// browser test (Module._ruva_active_scene()).
+extern "C" EMSCRIPTEN_KEEPALIVE int ruva_active_scene() {
+    const engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    return scene != nullptr ? scene->buildIndex() : -1;
+}
+
+namespace engine {
+namespace {
+
+// Everything a frame needs; made once and kept for the life of the page.
+struct WebSession {
+    WebSession(Engine& engine, const AssetRegistry& assets)
+        : engine(engine), assets(assets), audio(assets), storage(engine.dataFolder().root()) {}
+
+    Engine& engine;
+    const AssetRegistry& assets;
+    WebCanvas canvas;
+    std::unique_ptr<Renderer> renderer;
+    DesktopAudio audio;
+    WebStorage storage;
+    double lastTime = 0.0;
+    bool firstFrameShown = false;
+};
+
+WebSession* session = nullptr;
+
+std::unique_ptr<Renderer> StartRenderer(const AssetRegistry& assets) {
+    auto renderer = std::make_unique<Renderer>(assets);
+    if (!renderer->Init()) {
+        Log::Error("cannot start the renderer");
+        return nullptr;
+    }
+    return renderer;
+}
+
+// The tab went to the background or came back: the game pauses as on a phone, and whatever
+// it saved on the way is written back at once (no frames run while the tab is hidden).
+EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
+    if (Scene* scene = SceneManager::GetActiveScene()) {
+        scene->SendApplicationPause(event->hidden != 0);
+    }
+    session->storage.SyncIfChanged();
+    return EM_FALSE;
+}
+
+void Frame() {
+    WebSession& s = *session;
+    const double now = emscripten_get_now();
+    const double dt = (now - s.lastTime) / 1000.0;
+    s.lastTime = now;
+    s.canvas.Update();
+    s.engine.loop().Frame(dt, s.canvas.input().BuildFrame());
+    if (s.canvas.TakeRestored()) {
+        s.renderer = StartRenderer(s.assets);
+    }
+    if (s.renderer && !s.canvas.contextLost()) {
+        s.renderer->Render(SceneManager::GetActiveScene(), s.canvas.gameArea(),
+                           s.canvas.framebufferSize());
+    }
+    s.storage.SyncIfChanged();
+    if (Application::quitRequested()) {
+        // A page cannot close its own tab: the game stays where it is.
+        Application::ResetQuit();
+    }
+    if (!s.firstFrameShown) {
+        s.firstFrameShown = true;
+        BrowserPage::ReportFirstFrame();
+    }
+}
+
+}  // namespace
+
+void WebRunner::Prepare() {
+    Application::SetSystemLanguage(Application::LanguageOfLocale(BrowserPage::Language()));
+    Application::SetMobilePlatform(BrowserPage::HasTouchScreen());
+}
+
+int WebRunner::Run(const AssetRegistry& assets) {
+    Engine* engine = Engine::Current();
+    if (engine == nullptr) {
+        Log::Error("the web runner needs an engine");
+        return 1;
+    }
+    auto made = std::make_unique<WebSession>(*engine, assets);
+    if (!made->canvas.Open()) {
+        return 1;
+    }
+    made->renderer = StartRenderer(assets);
+    if (!made->renderer) {
+        return 1;
+    }
+    AudioListener::UseBackend(&made->audio);
+    BrowserPage::ResumeAudioOnGesture();
+    Application::SetUrlOpener([](const std::string& url) { BrowserPage::OpenInNewTab(url); });
+    made->lastTime = emscripten_get_now();
+    // The session lives as long as the page; the browser drops it with the page.
+    session = made.release();
+    emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, OnVisibility);
+    // Never returns: main's frame, and the engine in it, stay alive for the frames.
+    emscripten_set_main_loop(Frame, 0, 1);
+    return 0;
+}
+
+}  // namespace engine

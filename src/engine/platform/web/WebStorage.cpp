@@ -1,0 +1,47 @@
+#include "engine/platform/web/WebStorage.h"
+
+#include <emscripten/emscripten.h>
+#include <sys/stat.h>
+
+namespace engine {
+namespace {
+
+// clang-format off
+EM_JS(void, ruva_storage_sync, (), {
+    if (Module.ruvaStorage) {
+        Module.ruvaStorage.sync();
+    }
+});
+// clang-format on
+
+}  // namespace
+
+WebStorage::WebStorage(std::filesystem::path folder) : _folder(std::move(folder)) {}
+
+std::map<std::string, WebStorage::Stamp> WebStorage::Look() const {
+    std::map<std::string, Stamp> files;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(_folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        struct stat info {};
+        // Half-written temporary files of an atomic save are not worth keeping.
+        if (entry.path().extension() == ".tmp" || ::stat(entry.path().c_str(), &info) != 0) {
+            continue;
+        }
+        files[name] = Stamp(static_cast<unsigned long long>(info.st_ino),
+                            static_cast<unsigned long long>(info.st_size), info.st_mtime);
+    }
+    return files;
+}
+
+bool WebStorage::SyncIfChanged() {
+    std::map<std::string, Stamp> now = Look();
+    if (now == _seen) {
+        return false;
+    }
+    _seen = std::move(now);
+    ruva_storage_sync();
+    return true;
+}
+
+}  // namespace engine

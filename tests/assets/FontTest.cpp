@@ -1,0 +1,105 @@
+// Text layout with the game's font: Latin and Cyrillic glyphs, alignment and word wrap.
+#include "engine/assets/Font.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::Font;
+using engine::TextAlign;
+
+class FontTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(font().Load(Font::DefaultPath())); }
+    static Font& font() {
+        static Font f;
+        return f;
+    }
+    static float Right(const std::vector<Font::Quad>& quads) {
+        float right = 0.0f;
+        for (const auto& q : quads) {
+            right = std::max(right, q.rect.x + q.rect.z);
+        }
+        return right;
+    }
+    static float Bottom(const std::vector<Font::Quad>& quads) {
+        float bottom = 0.0f;
+        for (const auto& q : quads) {
+            bottom = std::max(bottom, q.rect.y + q.rect.w);
+        }
+        return bottom;
+    }
+};
+
+TEST_F(FontTest, LatinAndCyrillicHaveGlyphsOfTheirOwn) {
+    const auto latin = font().Arrange("Hello", 32, {500, 100}, TextAlign::UpperLeft, false);
+    const auto cyrillic =
+        font().Arrange("Привет, мир", 32, {500, 100}, TextAlign::UpperLeft, false);
+    EXPECT_EQ(latin.size(), 5u);
+    EXPECT_EQ(cyrillic.size(), 10u);  // the space draws nothing
+    // Cyrillic letters are not the fallback '?': different atlas places.
+    const auto question = font().Arrange("?", 32, {500, 100}, TextAlign::UpperLeft, false);
+    for (const auto& q : cyrillic) {
+        EXPECT_NE(q.uv, question[0].uv);
+    }
+}
+
+TEST_F(FontTest, SizeScalesTheText) {
+    EXPECT_NEAR(font().Measure("Ruva", 64), 2.0f * font().Measure("Ruva", 32), 0.01f);
+    EXPECT_NEAR(font().LineHeight(40), 2.0f * font().LineHeight(20), 0.01f);
+    EXPECT_GE(font().LineHeight(40), 40.0f - 0.01f);
+    EXPECT_LE(font().LineHeight(40), 52.0f);
+}
+
+TEST_F(FontTest, AlignmentPlacesTheTextInTheBox) {
+    const glm::vec2 box(600, 200);
+    const float width = font().Measure("Play", 40);
+    const auto left = font().Arrange("Play", 40, box, TextAlign::UpperLeft, false);
+    const auto centre = font().Arrange("Play", 40, box, TextAlign::MiddleCenter, false);
+    const auto right = font().Arrange("Play", 40, box, TextAlign::MiddleRight, false);
+    const auto lower = font().Arrange("Play", 40, box, TextAlign::LowerCenter, false);
+    EXPECT_LT(left.front().rect.x, 5.0f);
+    EXPECT_LT(left.front().rect.y, 40.0f);
+    EXPECT_NEAR(centre.front().rect.x, (box.x - width) / 2, 5.0f);
+    EXPECT_NEAR(Right(right), box.x, 5.0f);
+    EXPECT_GT(centre.front().rect.y, 50.0f);
+    EXPECT_NEAR(Bottom(lower), box.y, font().LineHeight(40) * 0.4f);
+}
+
+TEST_F(FontTest, WrapBreaksAtSpacesToFitTheWidth) {
+    const std::string text = "the quick brown fox jumps over the lazy dog";
+    const auto one = font().Arrange(text, 30, {2000, 400}, TextAlign::UpperLeft, true);
+    const auto wrapped = font().Arrange(text, 30, {200, 400}, TextAlign::UpperLeft, true);
+    EXPECT_EQ(one.size(), wrapped.size());  // no letter lost
+    EXPECT_LE(Right(wrapped), 200.0f + 1.0f);
+    EXPECT_GT(Bottom(wrapped), 3 * font().LineHeight(30));
+    const auto unwrapped = font().Arrange(text, 30, {200, 400}, TextAlign::UpperLeft, false);
+    EXPECT_GT(Right(unwrapped), 500.0f);
+}
+
+TEST_F(FontTest, AWordLongerThanTheBoxIsBrokenInside) {
+    const auto quads =
+        font().Arrange("Достопримечательности", 30, {120, 400}, TextAlign::UpperLeft, true);
+    EXPECT_EQ(quads.size(), 21u);
+    EXPECT_LE(Right(quads), 121.0f);
+}
+
+TEST_F(FontTest, LineBreaksAreKeptAndOddInputIsHarmless) {
+    const auto two = font().Arrange("a\nb", 30, {300, 300}, TextAlign::UpperLeft, false);
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_GT(two[1].rect.y, two[0].rect.y + font().LineHeight(30) * 0.8f);
+    EXPECT_TRUE(font().Arrange("", 30, {300, 300}, TextAlign::MiddleCenter, true).empty());
+    EXPECT_TRUE(font().Arrange("x", 0, {300, 300}, TextAlign::MiddleCenter, true).empty());
+    // Unknown characters and broken bytes draw the fallback and nothing crashes.
+    EXPECT_EQ(font().Arrange("\xE4\xB8\xAD\xFF", 30, {10, 10}, TextAlign::UpperLeft, true).size(),
+              2u);
+}
+
+TEST(FontLoad, AMissingFileGivesAnEmptyFontThatDrawsNothing) {
+    Font font;
+    EXPECT_FALSE(font.Load("/nonexistent/font.ttf"));
+    EXPECT_TRUE(font.Arrange("abc", 30, {300, 300}, TextAlign::UpperLeft, true).empty());
+    EXPECT_EQ(font.Measure("abc", 30), 0.0f);
+}
+
+}  // namespace
