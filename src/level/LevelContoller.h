@@ -12,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "framework/helpers/MoveDirection.h"
 #include "level/HeroMoveDirection.h"
+#include "level/LevelUiHooks.h"
 #include "level/PrizeTimes.h"
 #include "state/HeroTypes.h"
 #include "state/TaskBigQuestController.h"
@@ -23,8 +24,6 @@ class GameObject;
 }  // namespace engine
 class ExitLogic;
 class HeroMan;
-class ILevelTasks;
-class ILevelUi;
 class LevelCameraLogic;
 class TaskDotLogic;
 
@@ -36,9 +35,10 @@ public:
     static constexpr int kLoseCaught = 2;
     static constexpr int kLoseTrap = 3;
 
-    // Set in the scene.
-    ILevelUi* Ui = nullptr;
-    ILevelTasks* TaskController = nullptr;
+    // Set in the scene. Ui and TaskController are never null: without a real interface or
+    // script they stay the do-nothing None(); the other references may be absent.
+    ILevelUi* Ui = &ILevelUi::None();
+    ILevelTasks* TaskController = &ILevelTasks::None();
     engine::GameObject* TasksContainer = nullptr;
     engine::GameObject* HeroChangerContainer = nullptr;
     engine::GameObject* SignContainer = nullptr;
@@ -108,6 +108,7 @@ public:
     void DebugTextDo(const std::string& msg);
     void DebugTextAddDo(const std::string& msg);
 
+    // Never null: ILevelTasks::None() when the level has no script.
     ILevelTasks* GetTaskController() const { return TaskController; }
     const TaskBigQuestController& GetTaskBigQuestController() const { return _bigQuestController; }
 

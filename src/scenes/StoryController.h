@@ -1,9 +1,11 @@
 // The story scene's controller (scene 1): shows the episode of the current story number,
 // pauses the next button while a page turns, then saves and leads on to the level (or, once
-// the game is completed, to the main menu).
+// the game is completed, to the main menu). The loading picture and the next button are
+// required; an episode panel may be absent.
 #pragma once
 
 #include "engine/core/Component.h"
+#include "framework/scene/IRequiredRefs.h"
 
 class ImageButtonUI;
 class LoadingImgUI;
@@ -17,10 +19,12 @@ class StoryEpisode6;
 class StoryEpisode7;
 class StoryEpisode8;
 
-class StoryController : public engine::Component {
+class StoryController : public engine::Component, public IRequiredRefs {
 public:
     LoadingImgUI* LoadingImg = nullptr;
     ImageButtonUI* NextBtn = nullptr;
+
+    void ListRequiredRefs(RequiredRefs& refs) const override;
     StoryEpisode1* PanelStory1 = nullptr;
     StoryEpisode2* PanelStory2 = nullptr;
     StoryEpisode3* PanelStory3 = nullptr;
