@@ -1,8 +1,10 @@
 // The world map's friend card: the portrait, name and description of one of the five friends.
+// Its own scene references are all required (ListRequiredRefs); the backdrop may be absent.
 #pragma once
 
 #include <string>
 
+#include "framework/scene/IRequiredRefs.h"
 #include "ui/widgets/ModalPanelUI.h"
 
 namespace engine {
@@ -10,12 +12,14 @@ class UiImage;
 class UiText;
 }  // namespace engine
 
-class PanelFriendUI : public ModalPanelUI {
+class PanelFriendUI : public ModalPanelUI, public IRequiredRefs {
 public:
     engine::UiText* TitleBackText = nullptr;
     engine::UiText* TitleText = nullptr;
     engine::UiText* DescText = nullptr;
     engine::UiImage* PhotoImg = nullptr;
+
+    void ListRequiredRefs(RequiredRefs& refs) const override;
     std::string SpriteFriend1;
     std::string SpriteFriend2;
     std::string SpriteFriend3;
