@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "framework/helpers/DisplayHelper.h"
 #include "framework/helpers/GestHelpers.h"
+#include "framework/scene/RequiredRefs.h"
 #include "level/HeroChangerLogic.h"
 #include "level/HeroMan.h"
 #include "level/LevelCameraLogic.h"
@@ -39,6 +40,16 @@ const std::vector<std::pair<int, std::vector<int>>> kIgnoredLayers{
 constexpr int kHeroLayer = 9;
 
 }  // namespace
+
+void LevelContoller::ListRequiredRefs(RequiredRefs& refs) const {
+    refs.Need(TasksContainer, "TasksContainer")
+        .Need(SignContainer, "SignContainer")
+        .Need(HeroChangerContainer, "HeroChangerContainer")
+        .Need(CameraLogic, "CameraLogic")
+        .Need(SpriteRounds, "SpriteRounds")
+        .Need(TreeObjs, "TreeObjs")
+        .Need(BuildsObjs, "BuildsObjs");
+}
 
 void LevelContoller::Awake() {
     gameObject().SetTag(kTag);
@@ -75,10 +86,8 @@ void LevelContoller::Start() {
         HeroesSetCurrent(user.HeroDatasChanges.CurrentHeroPlay);
     }
 
-    if (CameraLogic != nullptr) {
-        CameraLogic->Init();
-        CameraLogic->UpdateCameraPos(_hero, false);
-    }
+    CameraLogic->Init();
+    CameraLogic->UpdateCameraPos(_hero, false);
     Ui->PanelsInit(*this);
     Ui->PanelActionInit(*this);
     Ui->SetGoingTime(_timeOnGoing);
@@ -125,9 +134,7 @@ void LevelContoller::Update() {
     if (RunTimer()) {
         return;
     }
-    if (CameraLogic != nullptr) {
-        CameraLogic->UpdateCameraPos(_hero, false);
-    }
+    CameraLogic->UpdateCameraPos(_hero, false);
     if (RunShortcuts() || !_heroCanMove) {
         return;
     }
@@ -478,24 +485,18 @@ void LevelContoller::OnScreenSizeChange() {
 }
 
 void LevelContoller::DebugToggleTrees() {
-    if (TreeObjs != nullptr) {
-        _dbgTreesOn = !_dbgTreesOn;
-        TreeObjs->SetActive(_dbgTreesOn);
-    }
+    _dbgTreesOn = !_dbgTreesOn;
+    TreeObjs->SetActive(_dbgTreesOn);
 }
 
 void LevelContoller::DebugToggleRoads() {
-    if (SpriteRounds != nullptr) {
-        _dbgRoadsOn = !_dbgRoadsOn;
-        SpriteRounds->SetActive(_dbgRoadsOn);
-    }
+    _dbgRoadsOn = !_dbgRoadsOn;
+    SpriteRounds->SetActive(_dbgRoadsOn);
 }
 
 void LevelContoller::DebugToggleBuilds() {
-    if (BuildsObjs != nullptr) {
-        _dbgBuldsOn = !_dbgBuldsOn;
-        BuildsObjs->SetActive(_dbgBuldsOn);
-    }
+    _dbgBuldsOn = !_dbgBuldsOn;
+    BuildsObjs->SetActive(_dbgBuldsOn);
 }
 
 void LevelContoller::DebugTextDo(const std::string& msg) {
@@ -577,9 +578,6 @@ void LevelContoller::HeroesTaskChangePosForSave(const TaskDialogHeroChanges& her
 }
 
 void LevelContoller::HeroChangerInits() {
-    if (HeroChangerContainer == nullptr) {
-        return;
-    }
     for (engine::Transform* child : HeroChangerContainer->transform().children()) {
         if (auto* changer = child->gameObject().GetComponent<HeroChangerLogic>()) {
             changer->Init(this);
@@ -606,9 +604,7 @@ void LevelContoller::HeroesSetCurrent(HeroTypes heroIndex) {
 
 void LevelContoller::ChangeCurrentHeroWithAnim(HeroTypes heroIndex) {
     HeroesSetCurrent(heroIndex);
-    if (CameraLogic != nullptr) {
-        CameraLogic->UpdateCameraPos(_hero, false);
-    }
+    CameraLogic->UpdateCameraPos(_hero, false);
 }
 
 void LevelContoller::HeroChangeShow() {

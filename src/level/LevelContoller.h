@@ -11,6 +11,7 @@
 #include "engine/core/AudioClip.h"
 #include "engine/core/Component.h"
 #include "framework/helpers/MoveDirection.h"
+#include "framework/scene/IRequiredRefs.h"
 #include "level/HeroMoveDirection.h"
 #include "level/LevelUiHooks.h"
 #include "level/PrizeTimes.h"
@@ -27,7 +28,7 @@ class HeroMan;
 class LevelCameraLogic;
 class TaskDotLogic;
 
-class LevelContoller : public engine::Component {
+class LevelContoller : public engine::Component, public IRequiredRefs {
 public:
     static constexpr const char* kTag = "LevelController";
     // Loss causes handed to the lose panel.
@@ -36,7 +37,8 @@ public:
     static constexpr int kLoseTrap = 3;
 
     // Set in the scene. Ui and TaskController are never null: without a real interface or
-    // script they stay the do-nothing None(); the other references may be absent.
+    // script they stay the do-nothing None(). The containers, the camera rig and the decoration
+    // groups are required (ListRequiredRefs); ExitLogic and MusicStingSource may be absent.
     ILevelUi* Ui = &ILevelUi::None();
     ILevelTasks* TaskController = &ILevelTasks::None();
     engine::GameObject* TasksContainer = nullptr;
@@ -47,6 +49,8 @@ public:
     engine::GameObject* SpriteRounds = nullptr;
     engine::GameObject* TreeObjs = nullptr;
     engine::GameObject* BuildsObjs = nullptr;
+
+    void ListRequiredRefs(RequiredRefs& refs) const override;
 
     engine::AudioClipRef AudioClick, AudioDialogDo, AudioActionSucc, AudioActionFail,
         AudioQuestCompleted, AudioGameWin, AudioGameLose, AudioKeyCollected, AudioTimeCollected,

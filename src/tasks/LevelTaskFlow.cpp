@@ -101,7 +101,7 @@ HeroMan* LevelTaskFlow::CurrentHero() const {
 
 void LevelTaskFlow::TasksInits() {
     _tasksDots.clear();
-    if (_level == nullptr || _level->TasksContainer == nullptr) {
+    if (_level == nullptr) {
         return;
     }
     for (engine::Transform* child : _level->TasksContainer->transform().children()) {
@@ -124,7 +124,7 @@ void LevelTaskFlow::TasksInits() {
 }
 
 void LevelTaskFlow::SignInits() {
-    if (_level == nullptr || _level->SignContainer == nullptr) {
+    if (_level == nullptr) {
         return;
     }
     for (engine::Transform* child : _level->SignContainer->transform().children()) {

@@ -10,6 +10,7 @@
 #include "level/HeroMan.h"
 #include "level/LevelContoller.h"
 #include "level/LevelPrefabs.h"
+#include "level/LevelRefsFixture.h"
 
 namespace questtest {
 
@@ -115,6 +116,7 @@ void QuestWorld::BuildLevel(engine::Scene& scene) {
     };
     engine::GameObject& levelObject = scene.CreateObject("LevelController");
     _level = &levelObject.AddComponent<LevelContoller>();
+    leveltest::FillRequiredRefs(scene, *_level);
     _level->TaskController = _script;
     ++levelBuilds;
 }
