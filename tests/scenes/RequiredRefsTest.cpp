@@ -11,6 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "framework/scene/IRequiredRefs.h"
 #include "framework/scene/RequiredRefs.h"
+#include "level/LevelContoller.h"
 #include "level/data/LevelData.h"
 #include "scenes/ScreenFixture.h"
 #include "state/RuvaLife.h"
@@ -101,18 +102,22 @@ TEST_F(RequiredRefsTest, EveryGameSceneIsBuiltWithAllItsRequiredReferences) {
     EXPECT_THAT(errors, IsEmpty());
 }
 
-TEST_F(RequiredRefsTest, ALevelWithAPanelUnsetIsReportedByName) {
+TEST_F(RequiredRefsTest, ALevelWithReferencesUnsetIsReportedByName) {
     Open(RuvaLife::kLevelScene);
     LevelUiHub& hub = Get<LevelUiHub>();
+    LevelContoller& level = Get<LevelContoller>();
     const std::string hubName = hub.gameObject().name();
     hub.PanelPause = nullptr;
     hub.PanelAction->Darker = nullptr;
     hub.PanelTutorial = nullptr;  // optional: a level may have no tutorial
+    level.CameraLogic = nullptr;
+    level.ExitLogic = nullptr;  // optional: a level may have no exit
 
-    EXPECT_THAT(
-        RequiredRefs::MissingIn(scene()),
-        ::testing::UnorderedElementsAre("LevelUiHub on '" + hubName + "': PanelPause is not set",
-                                        "PanelActionUI on '" + hubName + "': Darker is not set"));
+    EXPECT_THAT(RequiredRefs::MissingIn(scene()),
+                ::testing::UnorderedElementsAre(
+                    "LevelContoller on 'LevelController': CameraLogic is not set",
+                    "LevelUiHub on '" + hubName + "': PanelPause is not set",
+                    "PanelActionUI on '" + hubName + "': Darker is not set"));
 }
 
 }  // namespace
