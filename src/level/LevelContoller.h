@@ -50,14 +50,14 @@ public:
     engine::GameObject* TreeObjs = nullptr;
     engine::GameObject* BuildsObjs = nullptr;
 
-    void ListRequiredRefs(RequiredRefs& refs) const override;
-
     engine::AudioClipRef AudioClick, AudioDialogDo, AudioActionSucc, AudioActionFail,
         AudioQuestCompleted, AudioGameWin, AudioGameLose, AudioKeyCollected, AudioTimeCollected,
         AudioRollStartCollected, AudioBugBowed, AudioJumpYo, AudioButtonTap, AudioMoneySpend,
         AudioHurryUp, AudioTimeTick, AudioHeroMove, AudioBlow1;
     engine::AudioClipRef MusicSting;
     engine::AudioSource* MusicStingSource = nullptr;
+
+    void ListRequiredRefs(RequiredRefs& refs) const override;
 
     // Scene life cycle.
     void Awake() override;

@@ -15,11 +15,11 @@ class UiRect;
 class LevelPointsPanelUI : public engine::Component, public IRequiredRefs {
 public:
     engine::UiRect* CurrentPoint = nullptr;
-
-    void ListRequiredRefs(RequiredRefs& refs) const override;
     // PointLevel[i] is the point of level i; DotLevel[i] lies between points i and i + 1.
     std::array<engine::UiRect*, 20> PointLevel{};
     std::array<engine::UiRect*, 19> DotLevel{};
+
+    void ListRequiredRefs(RequiredRefs& refs) const override;
 
     // Centres the marker on the first level's point.
     void Init();

@@ -36,13 +36,13 @@ public:
     engine::UiText* LngNameText = nullptr;
     engine::UiText* LngNameBackText = nullptr;
     engine::UiImage* BigTitle = nullptr;
-
-    void ListRequiredRefs(RequiredRefs& refs) const override;
     std::string BigTitleRus;
     std::string BigTitleEng;
     engine::AudioClipRef AudioClickSmall;
     // The scene's other language pictures (button captions), switched with PlayBtn.
     std::vector<ImageButtonUI*> LanguagePictures;
+
+    void ListRequiredRefs(RequiredRefs& refs) const override;
 
     void ShowOptions();
     void ShowAbout();

@@ -38,14 +38,14 @@ public:
     LevelPointsPanelUI* PointsPlace = nullptr;
     PanelLivesUI* PanelLives = nullptr;
     PanelRateUI* PanelRate = nullptr;
-
-    void ListRequiredRefs(RequiredRefs& refs) const override;
     engine::AudioClipRef AudioClickSmall;
     // The scene's other language pictures (button captions, the reset panel's heading).
     std::vector<ImageButtonUI*> LanguagePictures;
     // The app's store page. Empty: rating only records that the player rated; it is opened
     // only when it is an https address.
     std::string StoreUrl;
+
+    void ListRequiredRefs(RequiredRefs& refs) const override;
 
     void PlayLevel();
     void GoToCurrentLevel();

@@ -18,13 +18,13 @@ public:
     engine::UiText* TitleText = nullptr;
     engine::UiText* DescText = nullptr;
     engine::UiImage* PhotoImg = nullptr;
-
-    void ListRequiredRefs(RequiredRefs& refs) const override;
     std::string SpriteFriend1;
     std::string SpriteFriend2;
     std::string SpriteFriend3;
     std::string SpriteFriend4;
     std::string SpriteFriend5;
+
+    void ListRequiredRefs(RequiredRefs& refs) const override;
 
     // Friends 1 to 5; any other number shows a nameless card without portrait.
     void InitFriend(int friendNum);

@@ -23,8 +23,6 @@ class StoryController : public engine::Component, public IRequiredRefs {
 public:
     LoadingImgUI* LoadingImg = nullptr;
     ImageButtonUI* NextBtn = nullptr;
-
-    void ListRequiredRefs(RequiredRefs& refs) const override;
     StoryEpisode1* PanelStory1 = nullptr;
     StoryEpisode2* PanelStory2 = nullptr;
     StoryEpisode3* PanelStory3 = nullptr;
@@ -33,6 +31,8 @@ public:
     StoryEpisode6* PanelStory6 = nullptr;
     StoryEpisode7* PanelStory7 = nullptr;
     StoryEpisode8* PanelStory8 = nullptr;
+
+    void ListRequiredRefs(RequiredRefs& refs) const override;
 
     // 1 to 7 choose their episode, 8 and above the ending, 0 and below none.
     void InitStory(int storyNum);

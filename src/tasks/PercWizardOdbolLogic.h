@@ -23,12 +23,12 @@ public:
 
     // Set in the scene; required (ListRequiredRefs).
     LevelContoller* LevelContoller2 = nullptr;
-
-    void ListRequiredRefs(RequiredRefs& refs) const override;
     engine::AudioClipRef AudioMagicDo;
     // Booleans "Standing", "TryWizard", "DoMagic"; made on the object when not set.
     engine::Animator* Anim = nullptr;
     glm::vec4 Color{0.45f, 0.2f, 0.65f, 1.0f};
+
+    void ListRequiredRefs(RequiredRefs& refs) const override;
 
     void AnimStanding();
     void AnimTryWizard();
