@@ -20,19 +20,24 @@ std::vector<std::string> RequiredRefs::MissingIn(const engine::Scene& scene) {
             continue;
         }
         for (const auto& component : object->components()) {
-            const auto* owner = dynamic_cast<const IRequiredRefs*>(component.get());
-            if (owner == nullptr) {
-                continue;
-            }
-            RequiredRefs refs;
-            owner->ListRequiredRefs(refs);
-            for (const char* field : refs._missing) {
-                lines.push_back(component->TypeName() + " on '" + object->name() + "': " + field +
-                                " is not set");
-            }
+            AddMissingOf(*component, lines);
         }
     }
     return lines;
+}
+
+void RequiredRefs::AddMissingOf(const engine::Component& component,
+                                std::vector<std::string>& lines) {
+    const auto* owner = dynamic_cast<const IRequiredRefs*>(&component);
+    if (owner == nullptr) {
+        return;
+    }
+    RequiredRefs refs;
+    owner->ListRequiredRefs(refs);
+    for (const char* field : refs._missing) {
+        lines.push_back(component.TypeName() + " on '" + component.gameObject().name() +
+                        "': " + field + " is not set");
+    }
 }
 
 bool RequiredRefs::Report(const engine::Scene& scene) {

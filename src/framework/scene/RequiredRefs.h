@@ -7,8 +7,9 @@
 #include <vector>
 
 namespace engine {
+class Component;
 class Scene;
-}
+}  // namespace engine
 
 class RequiredRefs {
 public:
@@ -16,11 +17,14 @@ public:
     RequiredRefs& Need(const void* ref, const char* field);
 
     // One line per unset reference in the scene, inactive objects included:
-    // "LevelUiHub on 'Hud': PanelPause is not set".
+    // "LevelContoller on 'LevelController': CameraLogic is not set".
     static std::vector<std::string> MissingIn(const engine::Scene& scene);
     // Logs each of MissingIn as an error; true when nothing is missing.
     static bool Report(const engine::Scene& scene);
 
 private:
+    // Adds a line for each unset reference `component` lists, if it lists any.
+    static void AddMissingOf(const engine::Component& component, std::vector<std::string>& lines);
+
     std::vector<const char*> _missing;
 };
