@@ -1,19 +1,37 @@
 #include "app/GameScenes.h"
 
+#include <functional>
+#include <utility>
+
 #include "app/level/LevelBuilder.h"
 #include "app/scenes/MapSceneBuilder.h"
 #include "app/scenes/MenuSceneBuilder.h"
 #include "app/scenes/StorySceneBuilder.h"
 #include "engine/core/SceneManager.h"
+#include "framework/scene/RequiredRefs.h"
 #include "level/data/LevelData.h"
 #include "tools/MazeEditor.h"
 
+namespace {
+
+using SceneBuild = std::function<void(engine::Scene&)>;
+
+// The builder followed by the one check of its scene's required references.
+SceneBuild Checked(SceneBuild build) {
+    return [build = std::move(build)](engine::Scene& scene) {
+        build(scene);
+        RequiredRefs::Report(scene);
+    };
+}
+
+}  // namespace
+
 void GameScenes::Register(const LevelData& level) {
     using engine::SceneManager;
-    SceneManager::Register(0, "Menu", MenuSceneBuilder::Build);
-    SceneManager::Register(1, "Story", StorySceneBuilder::Build);
-    SceneManager::Register(2, "Level", LevelBuilder::SceneBuilder(level));
-    SceneManager::Register(3, "WorldMap", MapSceneBuilder::Build);
+    SceneManager::Register(0, "Menu", Checked(MenuSceneBuilder::Build));
+    SceneManager::Register(1, "Story", Checked(StorySceneBuilder::Build));
+    SceneManager::Register(2, "Level", Checked(LevelBuilder::SceneBuilder(level)));
+    SceneManager::Register(3, "WorldMap", Checked(MapSceneBuilder::Build));
 }
 
 void GameScenes::RegisterEditor(const std::filesystem::path& levelFile) {

@@ -111,23 +111,22 @@ void HeroMan::RunTo(HeroMoveDirection dir) {
         if (_controller->HeroChangerPanelShowed()) {
             _controller->HeroChangeHide();
         }
-        if (LevelCameraLogic* camera = _controller->CameraLogic) {
-            switch (dir) {
-                case HeroMoveDirection::Up:
-                    camera->RotateUp();
-                    break;
-                case HeroMoveDirection::Right:
-                    camera->RotateRight();
-                    break;
-                case HeroMoveDirection::Down:
-                    camera->RotateDown();
-                    break;
-                case HeroMoveDirection::Left:
-                    camera->RotateLeft();
-                    break;
-                default:
-                    break;
-            }
+        LevelCameraLogic& camera = *_controller->CameraLogic;
+        switch (dir) {
+            case HeroMoveDirection::Up:
+                camera.RotateUp();
+                break;
+            case HeroMoveDirection::Right:
+                camera.RotateRight();
+                break;
+            case HeroMoveDirection::Down:
+                camera.RotateDown();
+                break;
+            case HeroMoveDirection::Left:
+                camera.RotateLeft();
+                break;
+            default:
+                break;
         }
     }
     InStanding = false;
@@ -139,7 +138,7 @@ void HeroMan::StopRun() {
     MoveDirection = HeroMoveDirection::Idle;
     _postJumpLanded = true;
     SetBools({"Jump", "Running", "NotWork", "Waving"}, "Stopping");
-    if (_controller != nullptr && _controller->CameraLogic != nullptr) {
+    if (_controller != nullptr) {
         _controller->CameraLogic->RotateIdle();
     }
     InStanding = true;

@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "framework/helpers/DisplayHelper.h"
 #include "framework/helpers/GestHelpers.h"
+#include "framework/scene/RequiredRefs.h"
 #include "level/HeroChangerLogic.h"
 #include "level/HeroMan.h"
 #include "level/LevelCameraLogic.h"
@@ -40,33 +41,37 @@ constexpr int kHeroLayer = 9;
 
 }  // namespace
 
+void LevelContoller::ListRequiredRefs(RequiredRefs& refs) const {
+    refs.Need(TasksContainer, "TasksContainer")
+        .Need(SignContainer, "SignContainer")
+        .Need(HeroChangerContainer, "HeroChangerContainer")
+        .Need(CameraLogic, "CameraLogic")
+        .Need(SpriteRounds, "SpriteRounds")
+        .Need(TreeObjs, "TreeObjs")
+        .Need(BuildsObjs, "BuildsObjs");
+}
+
 void LevelContoller::Awake() {
     gameObject().SetTag(kTag);
     RuvaLife::Init();
     RuvaLife::ScreenInit([this] { BackPressed(); });
-    if (Ui != nullptr) {
-        Ui->LoadingImgJustShow();
-    }
+    Ui->LoadingImgJustShow();
 }
 
 void LevelContoller::Start() {
     _audio = gameObject().GetComponent<engine::AudioSource>();
     ApplyLayerTable();
 
-    const TaskHeroDatasChanges start = TaskController != nullptr
-                                           ? TaskController->GetHeroStartedChanges()
-                                           : TaskHeroDatasChanges(HeroTypes::Hero1);
+    const TaskHeroDatasChanges start = TaskController->GetHeroStartedChanges();
     PlaceStartHero(_hero1, HeroTypes::Hero1, start.Hero1Changes);
     PlaceStartHero(_hero2, HeroTypes::Hero2, start.Hero2Changes);
     HeroesSetCurrent(start.CurrentHeroPlay);
 
     RuvaLife::LoadGame();
     HeroChangerInits();
-    if (TaskController != nullptr) {
-        TaskController->Init(*this);
-        TaskController->InitSmartObjects();
-        TaskController->InitItemObjects(TaskController->worldNum());
-    }
+    TaskController->Init(*this);
+    TaskController->InitSmartObjects();
+    TaskController->InitItemObjects(TaskController->worldNum());
     TasksInits();
     SignInits();
 
@@ -81,26 +86,18 @@ void LevelContoller::Start() {
         HeroesSetCurrent(user.HeroDatasChanges.CurrentHeroPlay);
     }
 
-    if (CameraLogic != nullptr) {
-        CameraLogic->Init();
-        CameraLogic->UpdateCameraPos(_hero, false);
-    }
-    if (Ui != nullptr) {
-        Ui->PanelsInit(*this);
-        Ui->PanelActionInit(*this);
-        Ui->SetGoingTime(_timeOnGoing);
-        Ui->UpdateTime(_totalTime);
-    }
+    CameraLogic->Init();
+    CameraLogic->UpdateCameraPos(_hero, false);
+    Ui->PanelsInit(*this);
+    Ui->PanelActionInit(*this);
+    Ui->SetGoingTime(_timeOnGoing);
+    Ui->UpdateTime(_totalTime);
     MoneyUpdate();
-    if (Ui != nullptr) {
-        Ui->PanelIntroInitLevelData();
-        Ui->PanelIntroShow();
-    }
+    Ui->PanelIntroInitLevelData();
+    Ui->PanelIntroShow();
     DisplayHelper::UpdateScreenSacle();
     RuvaLife::OnScreenLoaded();
-    if (Ui != nullptr) {
-        Ui->LoadingImgAnimHide();
-    }
+    Ui->LoadingImgAnimHide();
     _inited = true;
 }
 
@@ -137,9 +134,7 @@ void LevelContoller::Update() {
     if (RunTimer()) {
         return;
     }
-    if (CameraLogic != nullptr) {
-        CameraLogic->UpdateCameraPos(_hero, false);
-    }
+    CameraLogic->UpdateCameraPos(_hero, false);
     if (RunShortcuts() || !_heroCanMove) {
         return;
     }
@@ -152,15 +147,11 @@ bool LevelContoller::RunTimer() {
     }
     _totalTime -= engine::Time::deltaTime();
     if (_totalTime > 0.0f) {
-        if (Ui != nullptr) {
-            Ui->UpdateTime(_totalTime);
-        }
+        Ui->UpdateTime(_totalTime);
         return false;
     }
     _totalTime = 0.0f;
-    if (Ui != nullptr) {
-        Ui->UpdateTime(0.0f);
-    }
+    Ui->UpdateTime(0.0f);
     if (_hero != nullptr && _hero->InJump()) {
         return false;
     }
@@ -172,23 +163,19 @@ bool LevelContoller::RunShortcuts() {
     using engine::Input;
     using engine::KeyCode;
     if (Input::GetKeyDown(KeyCode::Q) || Input::GetKeyDown(KeyCode::T)) {
-        if (Ui != nullptr) {
-            Ui->ShowBigQuestDialog();
-        }
+        Ui->ShowBigQuestDialog();
         return true;
     }
     if (Input::GetKeyDown(KeyCode::I)) {
-        if (Ui != nullptr) {
-            Ui->ShowInventoryDialog();
-        }
+        Ui->ShowInventoryDialog();
         return true;
     }
     if (!Input::GetKeyDown(KeyCode::Space)) {
         return false;
     }
-    if (Ui != nullptr && Ui->IsHeroChangeButtonShowed()) {
+    if (Ui->IsHeroChangeButtonShowed()) {
         Ui->HeroChangingDo();
-    } else if (Ui != nullptr && Ui->IsTaskDialogShowed()) {
+    } else if (Ui->IsTaskDialogShowed()) {
         Ui->TaskActonDialogEnd();
     } else {
         TaskActonDo();
@@ -246,42 +233,32 @@ void LevelContoller::GiveDirection(HeroMoveDirection dir, MoveDirection arrow) {
     if (_hero != nullptr) {
         _hero->NextMove(dir);
     }
-    if (Ui != nullptr) {
-        Ui->TouchMove(arrow, _taskPanelShowed);
-    }
+    Ui->TouchMove(arrow, _taskPanelShowed);
 }
 
 void LevelContoller::StartTimer(float time) {
     _timeOnGoing = true;
     _totalTime = time;
-    if (Ui != nullptr) {
-        Ui->SetGoingTime(true);
-        Ui->UpdateTime(time);
-    }
+    Ui->SetGoingTime(true);
+    Ui->UpdateTime(time);
 }
 
 void LevelContoller::StopTimer() {
     _timeOnGoing = false;
     _totalTime = 0.0f;
-    if (Ui != nullptr) {
-        Ui->SetGoingTime(false);
-        Ui->UpdateTime(0.0f);
-    }
+    Ui->SetGoingTime(false);
+    Ui->UpdateTime(0.0f);
 }
 
 void LevelContoller::OnGoldKeyCollected() {
     SoundGoldKey();
     ++_goldKeyCollected;
-    if (Ui != nullptr) {
-        Ui->ShowGoldKey(_goldKeyCollected);
-    }
+    Ui->ShowGoldKey(_goldKeyCollected);
     if (_goldKeyCollected > 2) {
         if (ExitLogic != nullptr) {
             ExitLogic->Activate();
         }
-        if (Ui != nullptr) {
-            Ui->OnAllKeysCollected();
-        }
+        Ui->OnAllKeysCollected();
     }
 }
 
@@ -298,17 +275,14 @@ void LevelContoller::OnPrizeTimeCollected(PrizeTimes addTime) {
             _totalTime += 5.0f;
             break;
     }
-    if (Ui != nullptr) {
-        Ui->OnAddTime(addTime);
-    }
+    Ui->OnAddTime(addTime);
 }
 
 void LevelContoller::OnItemCollected(int itemIndex, glm::vec3 pos) {
-    const int world = TaskController != nullptr ? TaskController->worldNum() : 1;
+    const int world = TaskController->worldNum();
     RuvaLife::UserState.InventoryAdd(world, _currentHeroPlay, itemIndex);
     SoundItemCollected();
-    GenerateItem(pos, TaskController != nullptr ? TaskController->GetInventoryItemPic(itemIndex)
-                                                : std::string());
+    GenerateItem(pos, TaskController->GetInventoryItemPic(itemIndex));
 }
 
 void LevelContoller::OnHeroInExit() {
@@ -329,9 +303,7 @@ void LevelContoller::ShowWinPanel() {
     CloseOpenWindows();
     MusicPause();
     SoundWin();
-    if (Ui != nullptr) {
-        Ui->PanelWinShow();
-    }
+    Ui->PanelWinShow();
 }
 
 void LevelContoller::OnHeroDie(int loseAnimNum) {
@@ -363,24 +335,18 @@ void LevelContoller::ShowLosePanel(bool isTimeEnd, int dieNum) {
     CloseOpenWindows();
     MusicPause();
     _gameIsEnd = true;
-    if (Ui != nullptr) {
-        isTimeEnd ? Ui->PanelLoseSetAsTimeEnd() : Ui->PanelLoseSetAsDieEnd(dieNum);
-    }
+    isTimeEnd ? Ui->PanelLoseSetAsTimeEnd() : Ui->PanelLoseSetAsDieEnd(dieNum);
     SoundLose();
-    if (Ui != nullptr) {
-        Ui->PanelLoseShow();
-    }
+    Ui->PanelLoseShow();
 }
 
 void LevelContoller::CloseOpenWindows() {
-    if (Ui != nullptr) {
-        Ui->PanelActionTryCloseAnyPanel();
-        Ui->PanelControlsTryCloseAnyPanel();
-    }
+    Ui->PanelActionTryCloseAnyPanel();
+    Ui->PanelControlsTryCloseAnyPanel();
 }
 
 void LevelContoller::ShowTutorialPanel(int step) {
-    if (Ui == nullptr || !Ui->HasPanelTutorial()) {
+    if (!Ui->HasPanelTutorial()) {
         return;
     }
     _onPause = true;
@@ -397,40 +363,28 @@ void LevelContoller::ShowPausePanel() {
     CloseOpenWindows();
     _onPause = true;
     MusicPause();
-    if (Ui != nullptr) {
-        Ui->PanelPauseShow();
-    }
+    Ui->PanelPauseShow();
 }
 
 void LevelContoller::HidePausePanel() {
-    if (Ui != nullptr) {
-        Ui->PanelPauseHide();
-    }
+    Ui->PanelPauseHide();
     _onPause = false;
     MusicUnPause();
 }
 
 void LevelContoller::HideTutorialPanel() {
-    if (Ui != nullptr) {
-        Ui->PanelTutorialHide();
-    }
+    Ui->PanelTutorialHide();
     _onPause = false;
 }
 
 void LevelContoller::ShowControlTypePanel() {
-    if (Ui != nullptr) {
-        Ui->PanelActionTryCloseAnyPanel();
-    }
+    Ui->PanelActionTryCloseAnyPanel();
     _onPause = true;
-    if (Ui != nullptr) {
-        Ui->PanelControlsShow();
-    }
+    Ui->PanelControlsShow();
 }
 
 void LevelContoller::HideControlTypePanel() {
-    if (Ui != nullptr) {
-        Ui->PanelControlsHide();
-    }
+    Ui->PanelControlsHide();
     _onPause = false;
 }
 
@@ -441,15 +395,14 @@ void LevelContoller::OnApplicationPause(bool /*paused*/) {
 }
 
 void LevelContoller::BackPressed() {
-    if (Ui != nullptr && Ui->PanelIntroIsShowed()) {
+    if (Ui->PanelIntroIsShowed()) {
         return;
     }
-    if (Ui != nullptr && Ui->HasPanelTutorial() && Ui->PanelTutorialIsShowed()) {
+    if (Ui->HasPanelTutorial() && Ui->PanelTutorialIsShowed()) {
         HideTutorialPanel();
-    } else if (Ui != nullptr &&
-               (Ui->PanelActionTryCloseAnyPanel() || Ui->PanelControlsTryCloseAnyPanel())) {
+    } else if (Ui->PanelActionTryCloseAnyPanel() || Ui->PanelControlsTryCloseAnyPanel()) {
         return;
-    } else if (Ui != nullptr && Ui->PanelPauseIsShowed()) {
+    } else if (Ui->PanelPauseIsShowed()) {
         HidePausePanel();
     } else if (_gameIsEnd) {
         GoToMap();
@@ -463,37 +416,27 @@ void LevelContoller::RestartLevel(bool /*withLiveDie*/) {
         return;
     }
     _inRestartDo = true;
-    if (Ui != nullptr) {
-        Ui->LoadingImgAnimShow();
-    }
+    Ui->LoadingImgAnimShow();
     RuvaLife::GoToLevel();
 }
 
 void LevelContoller::GoToMap() {
-    if (Ui != nullptr) {
-        Ui->LoadingImgAnimShow();
-    }
+    Ui->LoadingImgAnimShow();
     RuvaLife::GoToMenu();
 }
 
 void LevelContoller::MoneySpend() {
     MoneyUpdate();
-    if (Ui != nullptr) {
-        Ui->MoneySpendAnim();
-    }
+    Ui->MoneySpendAnim();
 }
 
 void LevelContoller::MoneyEarned() {
     MoneyUpdate();
-    if (Ui != nullptr) {
-        Ui->MoneyEarnAnim();
-    }
+    Ui->MoneyEarnAnim();
 }
 
 void LevelContoller::MoneyUpdate() {
-    if (Ui != nullptr) {
-        Ui->MoneyUpdateMoney();
-    }
+    Ui->MoneyUpdateMoney();
 }
 
 HeroMan* LevelContoller::GenerateHero(HeroTypes heroType, float x, float y) {
@@ -542,30 +485,22 @@ void LevelContoller::OnScreenSizeChange() {
 }
 
 void LevelContoller::DebugToggleTrees() {
-    if (TreeObjs != nullptr) {
-        _dbgTreesOn = !_dbgTreesOn;
-        TreeObjs->SetActive(_dbgTreesOn);
-    }
+    _dbgTreesOn = !_dbgTreesOn;
+    TreeObjs->SetActive(_dbgTreesOn);
 }
 
 void LevelContoller::DebugToggleRoads() {
-    if (SpriteRounds != nullptr) {
-        _dbgRoadsOn = !_dbgRoadsOn;
-        SpriteRounds->SetActive(_dbgRoadsOn);
-    }
+    _dbgRoadsOn = !_dbgRoadsOn;
+    SpriteRounds->SetActive(_dbgRoadsOn);
 }
 
 void LevelContoller::DebugToggleBuilds() {
-    if (BuildsObjs != nullptr) {
-        _dbgBuldsOn = !_dbgBuldsOn;
-        BuildsObjs->SetActive(_dbgBuldsOn);
-    }
+    _dbgBuldsOn = !_dbgBuldsOn;
+    BuildsObjs->SetActive(_dbgBuldsOn);
 }
 
 void LevelContoller::DebugTextDo(const std::string& msg) {
-    if (Ui != nullptr) {
-        Ui->DebugText(msg);
-    }
+    Ui->DebugText(msg);
 }
 
 void LevelContoller::DebugTextAddDo(const std::string& msg) {
@@ -600,40 +535,28 @@ void LevelContoller::SoundDo(const engine::AudioClipRef& clip) {
 }
 
 void LevelContoller::SetActionArrowIdle() {
-    if (Ui != nullptr) {
-        Ui->SetActionArrowIdle();
-    }
+    Ui->SetActionArrowIdle();
 }
 
 void LevelContoller::TasksInits() {
-    if (TaskController != nullptr) {
-        TaskController->TasksInits();
-    }
+    TaskController->TasksInits();
 }
 
 void LevelContoller::SignInits() {
-    if (TaskController != nullptr) {
-        TaskController->SignInits();
-    }
+    TaskController->SignInits();
 }
 
 void LevelContoller::TaskSteppedIn(int taskIndexNum, TaskDotLogic* taskDot) {
-    if (TaskController != nullptr) {
-        TaskController->TaskSteppedIn(taskIndexNum, taskDot);
-    }
+    TaskController->TaskSteppedIn(taskIndexNum, taskDot);
 }
 
 void LevelContoller::TaskActionHide() {
     _taskPanelShowed = false;
-    if (TaskController != nullptr) {
-        TaskController->TaskActionHide();
-    }
+    TaskController->TaskActionHide();
 }
 
 void LevelContoller::TaskActonDo() {
-    if (TaskController != nullptr) {
-        TaskController->TaskActonDo();
-    }
+    TaskController->TaskActonDo();
 }
 
 void LevelContoller::HeroesTaskChangePosForSave(const TaskDialogHeroChanges& heroChanges,
@@ -655,9 +578,6 @@ void LevelContoller::HeroesTaskChangePosForSave(const TaskDialogHeroChanges& her
 }
 
 void LevelContoller::HeroChangerInits() {
-    if (HeroChangerContainer == nullptr) {
-        return;
-    }
     for (engine::Transform* child : HeroChangerContainer->transform().children()) {
         if (auto* changer = child->gameObject().GetComponent<HeroChangerLogic>()) {
             changer->Init(this);
@@ -684,22 +604,16 @@ void LevelContoller::HeroesSetCurrent(HeroTypes heroIndex) {
 
 void LevelContoller::ChangeCurrentHeroWithAnim(HeroTypes heroIndex) {
     HeroesSetCurrent(heroIndex);
-    if (CameraLogic != nullptr) {
-        CameraLogic->UpdateCameraPos(_hero, false);
-    }
+    CameraLogic->UpdateCameraPos(_hero, false);
 }
 
 void LevelContoller::HeroChangeShow() {
-    if (Ui != nullptr) {
-        Ui->HeroChangerShow(_currentHeroPlay);
-    }
+    Ui->HeroChangerShow(_currentHeroPlay);
 }
 
 void LevelContoller::HeroChangeHide() {
     _heroChangerPanelShowed = false;
-    if (Ui != nullptr) {
-        Ui->HeroChangerHide();
-    }
+    Ui->HeroChangerHide();
 }
 
 void LevelContoller::HeroChangeHideIfShowed() {

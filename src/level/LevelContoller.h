@@ -11,7 +11,9 @@
 #include "engine/core/AudioClip.h"
 #include "engine/core/Component.h"
 #include "framework/helpers/MoveDirection.h"
+#include "framework/scene/IRequiredRefs.h"
 #include "level/HeroMoveDirection.h"
+#include "level/LevelUiHooks.h"
 #include "level/PrizeTimes.h"
 #include "state/HeroTypes.h"
 #include "state/TaskBigQuestController.h"
@@ -23,12 +25,10 @@ class GameObject;
 }  // namespace engine
 class ExitLogic;
 class HeroMan;
-class ILevelTasks;
-class ILevelUi;
 class LevelCameraLogic;
 class TaskDotLogic;
 
-class LevelContoller : public engine::Component {
+class LevelContoller : public engine::Component, public IRequiredRefs {
 public:
     static constexpr const char* kTag = "LevelController";
     // Loss causes handed to the lose panel.
@@ -36,9 +36,11 @@ public:
     static constexpr int kLoseCaught = 2;
     static constexpr int kLoseTrap = 3;
 
-    // Set in the scene.
-    ILevelUi* Ui = nullptr;
-    ILevelTasks* TaskController = nullptr;
+    // Set in the scene. Ui and TaskController are never null: without a real interface or
+    // script they stay the do-nothing None(). The containers, the camera rig and the decoration
+    // groups are required (ListRequiredRefs); ExitLogic and MusicStingSource may be absent.
+    ILevelUi* Ui = &ILevelUi::None();
+    ILevelTasks* TaskController = &ILevelTasks::None();
     engine::GameObject* TasksContainer = nullptr;
     engine::GameObject* HeroChangerContainer = nullptr;
     engine::GameObject* SignContainer = nullptr;
@@ -54,6 +56,8 @@ public:
         AudioHurryUp, AudioTimeTick, AudioHeroMove, AudioBlow1;
     engine::AudioClipRef MusicSting;
     engine::AudioSource* MusicStingSource = nullptr;
+
+    void ListRequiredRefs(RequiredRefs& refs) const override;
 
     // Scene life cycle.
     void Awake() override;
@@ -108,6 +112,7 @@ public:
     void DebugTextDo(const std::string& msg);
     void DebugTextAddDo(const std::string& msg);
 
+    // Never null: ILevelTasks::None() when the level has no script.
     ILevelTasks* GetTaskController() const { return TaskController; }
     const TaskBigQuestController& GetTaskBigQuestController() const { return _bigQuestController; }
 

@@ -1,7 +1,7 @@
 // What the level controller asks of the level's interface (HUD, windows, modal panels,
-// loading picture) and of the world's task engine. The controller holds one of each,
-// possibly none; every operation here does nothing by default, so a level runs without
-// them and the real components override what they provide.
+// loading picture) and of the world's task engine. The controller always holds one of each:
+// every operation here does nothing by default, so a level without a real one holds the
+// shared None() and runs on; the real components override what they provide.
 #pragma once
 
 #include <string>
@@ -19,6 +19,12 @@ class TaskDotLogic;
 class ILevelUi {
 public:
     virtual ~ILevelUi() = default;
+
+    // The shared interface that shows nothing, for levels without one (headless fixtures).
+    static ILevelUi& None() {
+        static ILevelUi none;
+        return none;
+    }
 
     // Loading picture (LoadingImgUI): JustShow, AnimShow, AnimHide.
     virtual void LoadingImgJustShow() {}
@@ -83,6 +89,12 @@ public:
 class ILevelTasks {
 public:
     virtual ~ILevelTasks() = default;
+
+    // The shared task engine with no tasks, for levels without a script.
+    static ILevelTasks& None() {
+        static ILevelTasks none;
+        return none;
+    }
 
     // World number for inventories and the task table.
     virtual int worldNum() const { return 1; }

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/UiImage.h"
 #include "framework/helpers/DisplayHelper.h"
+#include "framework/scene/RequiredRefs.h"
 #include "scenes/PanelAboutUI.h"
 #include "scenes/PanelOptionsUI.h"
 #include "state/RuvaLife.h"
@@ -15,18 +16,30 @@
 namespace {
 
 void SetActive(engine::GameObject* object, bool active) {
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
+    object->SetActive(active);
 }
 
 void SetActive(engine::Component* component, bool active) {
-    if (component != nullptr) {
-        component->gameObject().SetActive(active);
-    }
+    component->gameObject().SetActive(active);
 }
 
 }  // namespace
+
+void MainController::ListRequiredRefs(RequiredRefs& refs) const {
+    refs.Need(LoadingImg, "LoadingImg")
+        .Need(PlayBtn, "PlayBtn")
+        .Need(OptionBtn, "OptionBtn")
+        .Need(AboutBtn, "AboutBtn")
+        .Need(PanelOptions, "PanelOptions")
+        .Need(PanelAbout, "PanelAbout")
+        .Need(MusicSource, "MusicSource")
+        .Need(ChangeLngBtn, "ChangeLngBtn")
+        .Need(LngRusBtn, "LngRusBtn")
+        .Need(LngEngBtn, "LngEngBtn")
+        .Need(LngNameText, "LngNameText")
+        .Need(LngNameBackText, "LngNameBackText")
+        .Need(BigTitle, "BigTitle");
+}
 
 void MainController::Awake() {
     RuvaLife::Init();
@@ -40,9 +53,7 @@ void MainController::Start() {
     InitMusic();
     DisplayHelper::UpdateScreenSacle();
     RuvaLife::OnScreenLoaded();
-    if (LoadingImg != nullptr) {
-        LoadingImg->AnimHide();
-    }
+    LoadingImg->AnimHide();
 }
 
 void MainController::Update() {
@@ -109,9 +120,7 @@ void MainController::HideAbout() {
 }
 
 void MainController::GoToMap() {
-    if (LoadingImg != nullptr) {
-        LoadingImg->JustShow();
-    }
+    LoadingImg->JustShow();
     RuvaLife::GoToStory();
 }
 
@@ -130,9 +139,7 @@ void MainController::SetLanguage(int languageIndex) {
 }
 
 void MainController::OnUpdateLanguage() {
-    if (PlayBtn != nullptr) {
-        PlayBtn->UpdateLanguage();
-    }
+    PlayBtn->UpdateLanguage();
     for (ImageButtonUI* picture : LanguagePictures) {
         picture->UpdateLanguage();
     }
@@ -144,15 +151,10 @@ void MainController::OnUpdateLanguage() {
 }
 
 void MainController::UpdateBigTitle() {
-    if (BigTitle != nullptr) {
-        BigTitle->sprite = RuvaLife::Language == GameLanguages::Russian ? BigTitleRus : BigTitleEng;
-    }
+    BigTitle->sprite = RuvaLife::Language == GameLanguages::Russian ? BigTitleRus : BigTitleEng;
 }
 
 void MainController::InitMusic() {
-    if (MusicSource == nullptr) {
-        return;
-    }
     if (RuvaLife::MusicEnabled) {
         MusicSource->Play();
     } else {

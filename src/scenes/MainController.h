@@ -1,5 +1,6 @@
 // The main menu's controller (scene 0): the title, play, options, credits and the language
-// chooser, the menu music and the back key.
+// chooser, the menu music and the back key. Its scene references are all required (see
+// ListRequiredRefs); the menu's builder fills them.
 #pragma once
 
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "engine/core/AudioClip.h"
 #include "engine/core/Component.h"
+#include "framework/scene/IRequiredRefs.h"
 
 namespace engine {
 class AudioSource;
@@ -19,7 +21,7 @@ class LoadingImgUI;
 class PanelAboutUI;
 class PanelOptionsUI;
 
-class MainController : public engine::Component {
+class MainController : public engine::Component, public IRequiredRefs {
 public:
     LoadingImgUI* LoadingImg = nullptr;
     ImageButtonUI* PlayBtn = nullptr;
@@ -39,6 +41,8 @@ public:
     engine::AudioClipRef AudioClickSmall;
     // The scene's other language pictures (button captions), switched with PlayBtn.
     std::vector<ImageButtonUI*> LanguagePictures;
+
+    void ListRequiredRefs(RequiredRefs& refs) const override;
 
     void ShowOptions();
     void ShowAbout();

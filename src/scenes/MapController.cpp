@@ -4,6 +4,7 @@
 #include "engine/core/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "framework/helpers/DisplayHelper.h"
+#include "framework/scene/RequiredRefs.h"
 #include "scenes/LevelPointsPanelUI.h"
 #include "scenes/PanelFriendUI.h"
 #include "scenes/PanelLivesUI.h"
@@ -13,12 +14,27 @@
 #include "ui/widgets/LoadingImgUI.h"
 #include "ui/widgets/UiLabels.h"
 
+void MapController::ListRequiredRefs(RequiredRefs& refs) const {
+    refs.Need(LoadingImg, "LoadingImg")
+        .Need(PlayBtn, "PlayBtn")
+        .Need(TutorialBtn, "TutorialBtn")
+        .Need(FriendTitleBackTxt, "FriendTitleBackTxt")
+        .Need(FriendTitleTxt, "FriendTitleTxt")
+        .Need(Friend1Btn, "Friend1Btn")
+        .Need(Friend2Btn, "Friend2Btn")
+        .Need(Friend3Btn, "Friend3Btn")
+        .Need(Friend4Btn, "Friend4Btn")
+        .Need(Friend5Btn, "Friend5Btn")
+        .Need(PanelFriend, "PanelFriend")
+        .Need(PointsPlace, "PointsPlace")
+        .Need(PanelLives, "PanelLives")
+        .Need(PanelRate, "PanelRate");
+}
+
 void MapController::Awake() {
     RuvaLife::Init();
     RuvaLife::ScreenInit([this] { BackPressed(); });
-    if (LoadingImg != nullptr) {
-        LoadingImg->JustShow();
-    }
+    LoadingImg->JustShow();
 }
 
 void MapController::Start() {
@@ -28,9 +44,7 @@ void MapController::Start() {
     if (RuvaLife::UserState.IsGameCompleted()) {
         PlayBtn->ButtonDeactive();
     }
-    if (TutorialBtn != nullptr) {
-        TutorialBtn->UpdateLanguage();
-    }
+    TutorialBtn->UpdateLanguage();
     for (ImageButtonUI* picture : LanguagePictures) {
         picture->UpdateLanguage();
     }
@@ -40,9 +54,7 @@ void MapController::Start() {
     InitRatePanel();
     DisplayHelper::UpdateScreenSacle();
     RuvaLife::OnScreenLoaded();
-    if (LoadingImg != nullptr) {
-        LoadingImg->AnimHide();
-    }
+    LoadingImg->AnimHide();
 }
 
 void MapController::Update() {
@@ -71,16 +83,12 @@ void MapController::GoToCurrentLevel() {
         return;
     }
     _inRestartDo = true;
-    if (LoadingImg != nullptr) {
-        LoadingImg->JustShow();
-    }
+    LoadingImg->JustShow();
     RuvaLife::GoToLevel();
 }
 
 void MapController::GoToMain() {
-    if (LoadingImg != nullptr) {
-        LoadingImg->JustShow();
-    }
+    LoadingImg->JustShow();
     RuvaLife::GoToMenu();
 }
 

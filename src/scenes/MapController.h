@@ -1,5 +1,6 @@
 // The world map's controller: the play button into the current level, the friend cards, the
 // progress reset, and the request to rate the game once the player has come far enough.
+// Its scene references are all required (see ListRequiredRefs); the map's builder fills them.
 #pragma once
 
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "engine/core/AudioClip.h"
 #include "engine/core/Component.h"
+#include "framework/scene/IRequiredRefs.h"
 
 namespace engine {
 class AudioSource;
@@ -20,7 +22,7 @@ class PanelFriendUI;
 class PanelLivesUI;
 class PanelRateUI;
 
-class MapController : public engine::Component {
+class MapController : public engine::Component, public IRequiredRefs {
 public:
     LoadingImgUI* LoadingImg = nullptr;
     ImageButtonUI* PlayBtn = nullptr;
@@ -42,6 +44,8 @@ public:
     // The app's store page. Empty: rating only records that the player rated; it is opened
     // only when it is an https address.
     std::string StoreUrl;
+
+    void ListRequiredRefs(RequiredRefs& refs) const override;
 
     void PlayLevel();
     void GoToCurrentLevel();

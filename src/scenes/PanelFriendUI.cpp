@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/UiImage.h"
+#include "framework/scene/RequiredRefs.h"
 #include "state/RuvaLife.h"
 #include "ui/widgets/UiLabels.h"
 
@@ -41,12 +42,17 @@ const std::array<FriendCard, 5> kFriends{{
 
 }  // namespace
 
+void PanelFriendUI::ListRequiredRefs(RequiredRefs& refs) const {
+    refs.Need(TitleBackText, "TitleBackText")
+        .Need(TitleText, "TitleText")
+        .Need(DescText, "DescText")
+        .Need(PhotoImg, "PhotoImg");
+}
+
 void PanelFriendUI::SetPortrait(const std::string& sprite) {
-    if (PhotoImg != nullptr) {
-        PhotoImg->sprite = sprite;
-        // Without a portrait the frame stays empty rather than showing a blank square.
-        PhotoImg->SetEnabled(!sprite.empty());
-    }
+    PhotoImg->sprite = sprite;
+    // Without a portrait the frame stays empty rather than showing a blank square.
+    PhotoImg->SetEnabled(!sprite.empty());
 }
 
 void PanelFriendUI::InitFriend(int friendNum) {

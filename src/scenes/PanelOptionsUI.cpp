@@ -1,6 +1,7 @@
 #include "scenes/PanelOptionsUI.h"
 
 #include "engine/core/GameObject.h"
+#include "framework/scene/RequiredRefs.h"
 #include "scenes/MainController.h"
 #include "state/RuvaLife.h"
 #include "ui/widgets/ToggleImageButtonUI.h"
@@ -13,6 +14,21 @@ void Invert(ToggleImageButtonUI* toggle) {
 }
 
 }  // namespace
+
+void PanelOptionsUI::ListRequiredRefs(RequiredRefs& refs) const {
+    refs.Need(TitleBackText, "TitleBackText")
+        .Need(TitleText, "TitleText")
+        .Need(SoundBtn, "SoundBtn")
+        .Need(MusicBtn, "MusicBtn")
+        .Need(ResetBtn, "ResetBtn")
+        .Need(Check1Btn, "Check1Btn")
+        .Need(Check2Btn, "Check2Btn")
+        .Need(Check3Btn, "Check3Btn")
+        .Need(ControlDynamicBtn, "ControlDynamicBtn")
+        .Need(ControlStopperBtn, "ControlStopperBtn")
+        .Need(DescResetText, "DescResetText")
+        .Need(MainController, "MainController");
+}
 
 void PanelOptionsUI::Init() {
     SoundBtn->SetValue(RuvaLife::SoundEnabled);
@@ -28,9 +44,7 @@ void PanelOptionsUI::OnUpdateLanguage() {
     SetLabels(TitleBackText, TitleText, RuvaLife::GetString("Options", "Настройки"));
     for (ToggleImageButtonUI* toggle : {SoundBtn, MusicBtn, ResetBtn, Check1Btn, Check2Btn,
                                         Check3Btn, ControlDynamicBtn, ControlStopperBtn}) {
-        if (toggle != nullptr) {
-            toggle->UpdateLanguage();
-        }
+        toggle->UpdateLanguage();
     }
     SetLabel(DescResetText,
              RuvaLife::GetString("reset the game progress and restart",
@@ -45,20 +59,16 @@ void PanelOptionsUI::ToggleSound() {
 void PanelOptionsUI::ToggleMusic() {
     RuvaLife::SetMusic(!RuvaLife::MusicEnabled);
     MusicBtn->SetValue(RuvaLife::MusicEnabled);
-    if (MainController != nullptr) {
-        MainController->InitMusic();
-    }
+    MainController->InitMusic();
 }
 
 void PanelOptionsUI::ShowControlType() {
-    if (ControlDynamicBtn != nullptr && ControlStopperBtn != nullptr) {
-        ControlDynamicBtn->SetValue(RuvaLife::ControlType == RuvaLife::ControlTypes::Dynamic);
-        ControlStopperBtn->SetValue(RuvaLife::ControlType == RuvaLife::ControlTypes::Stopper);
-    }
+    ControlDynamicBtn->SetValue(RuvaLife::ControlType == RuvaLife::ControlTypes::Dynamic);
+    ControlStopperBtn->SetValue(RuvaLife::ControlType == RuvaLife::ControlTypes::Stopper);
 }
 
 void PanelOptionsUI::SetControlDynamicOn() {
-    if (ControlDynamicBtn == nullptr || ControlDynamicBtn->IsOn()) {
+    if (ControlDynamicBtn->IsOn()) {
         return;
     }
     RuvaLife::SetControls(RuvaLife::ControlTypes::Dynamic);
@@ -66,7 +76,7 @@ void PanelOptionsUI::SetControlDynamicOn() {
 }
 
 void PanelOptionsUI::SetControlStopperOn() {
-    if (ControlStopperBtn == nullptr || ControlStopperBtn->IsOn()) {
+    if (ControlStopperBtn->IsOn()) {
         return;
     }
     RuvaLife::SetControls(RuvaLife::ControlTypes::Stopper);

@@ -1,7 +1,9 @@
 // The main menu's options panel: sound and music switches, the control type, and the
 // progress reset that lights up only after three confirmation switches are on.
+// Its own scene references are all required (ListRequiredRefs); the backdrop may be absent.
 #pragma once
 
+#include "framework/scene/IRequiredRefs.h"
 #include "ui/widgets/ModalPanelUI.h"
 
 namespace engine {
@@ -10,7 +12,7 @@ class UiText;
 class MainController;
 class ToggleImageButtonUI;
 
-class PanelOptionsUI : public ModalPanelUI {
+class PanelOptionsUI : public ModalPanelUI, public IRequiredRefs {
 public:
     engine::UiText* TitleBackText = nullptr;
     engine::UiText* TitleText = nullptr;
@@ -25,6 +27,8 @@ public:
     ToggleImageButtonUI* ControlStopperBtn = nullptr;
     engine::UiText* DescResetText = nullptr;
     ::MainController* MainController = nullptr;
+
+    void ListRequiredRefs(RequiredRefs& refs) const override;
 
     // Switch states from the settings; the reset and its confirmations start off.
     void Init();

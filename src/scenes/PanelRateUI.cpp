@@ -1,8 +1,16 @@
 #include "scenes/PanelRateUI.h"
 
+#include "framework/scene/RequiredRefs.h"
 #include "state/RuvaLife.h"
 #include "ui/widgets/ImageButtonUI.h"
 #include "ui/widgets/UiLabels.h"
+
+void PanelRateUI::ListRequiredRefs(RequiredRefs& refs) const {
+    refs.Need(TitleBackText, "TitleBackText")
+        .Need(TitleText, "TitleText")
+        .Need(DescText, "DescText")
+        .Need(RateBtn, "RateBtn");
+}
 
 void PanelRateUI::Init() {
     SetLabels(TitleBackText, TitleText, RuvaLife::GetString("Rate us", "Оцените нас"));
@@ -11,7 +19,5 @@ void PanelRateUI::Init() {
                                  "the game in the Market.\nThank you!",
                                  "Мы заметили, что игра Вас заинтересовала. Пожалуйста, если Вам "
                                  "не трудно, оцените игру в маркете.\nСпасибо!"));
-    if (RateBtn != nullptr) {
-        RateBtn->UpdateLanguage();
-    }
+    RateBtn->UpdateLanguage();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "framework/helpers/DisplayHelper.h"
+#include "framework/scene/RequiredRefs.h"
 #include "scenes/StoryEpisode1.h"
 #include "scenes/StoryEpisode2.h"
 #include "scenes/StoryEpisode3.h"
@@ -17,24 +18,22 @@
 #include "ui/widgets/ImageButtonUI.h"
 #include "ui/widgets/LoadingImgUI.h"
 
+void StoryController::ListRequiredRefs(RequiredRefs& refs) const {
+    refs.Need(LoadingImg, "LoadingImg").Need(NextBtn, "NextBtn");
+}
+
 void StoryController::Awake() {
     RuvaLife::Init();
     RuvaLife::ScreenInit([this] { BackPressed(); });
-    if (LoadingImg != nullptr) {
-        LoadingImg->JustShow();
-    }
+    LoadingImg->JustShow();
 }
 
 void StoryController::Start() {
     InitStory(RuvaLife::UserState.StoryNum);
-    if (NextBtn != nullptr) {
-        NextBtn->UpdateLanguage();
-    }
+    NextBtn->UpdateLanguage();
     DisplayHelper::UpdateScreenSacle();
     RuvaLife::OnScreenLoaded();
-    if (LoadingImg != nullptr) {
-        LoadingImg->AnimHide();
-    }
+    LoadingImg->AnimHide();
 }
 
 void StoryController::Update() {
@@ -78,24 +77,18 @@ void StoryController::PressNext() {
 }
 
 void StoryController::PausePressReaction() {
-    if (NextBtn != nullptr) {
-        NextBtn->ButtonDeactive();
-    }
+    NextBtn->ButtonDeactive();
     _nextButtonAnim = true;
     _nextButtonAnimTime = 0.0f;
 }
 
 void StoryController::PressActivation() {
-    if (NextBtn != nullptr) {
-        NextBtn->ButtonActive();
-    }
+    NextBtn->ButtonActive();
     _nextButtonAnim = false;
 }
 
 void StoryController::GoToLevel() {
-    if (LoadingImg != nullptr) {
-        LoadingImg->JustShow();
-    }
+    LoadingImg->JustShow();
     RuvaLife::SaveGame();
     if (RuvaLife::UserState.IsGameCompleted()) {
         RuvaLife::GoToMenu();

@@ -1,9 +1,11 @@
 // The story scene's controller (scene 1): shows the episode of the current story number,
 // pauses the next button while a page turns, then saves and leads on to the level (or, once
-// the game is completed, to the main menu).
+// the game is completed, to the main menu). The loading picture and the next button are
+// required; an episode panel may be absent.
 #pragma once
 
 #include "engine/core/Component.h"
+#include "framework/scene/IRequiredRefs.h"
 
 class ImageButtonUI;
 class LoadingImgUI;
@@ -17,7 +19,7 @@ class StoryEpisode6;
 class StoryEpisode7;
 class StoryEpisode8;
 
-class StoryController : public engine::Component {
+class StoryController : public engine::Component, public IRequiredRefs {
 public:
     LoadingImgUI* LoadingImg = nullptr;
     ImageButtonUI* NextBtn = nullptr;
@@ -29,6 +31,8 @@ public:
     StoryEpisode6* PanelStory6 = nullptr;
     StoryEpisode7* PanelStory7 = nullptr;
     StoryEpisode8* PanelStory8 = nullptr;
+
+    void ListRequiredRefs(RequiredRefs& refs) const override;
 
     // 1 to 7 choose their episode, 8 and above the ending, 0 and below none.
     void InitStory(int storyNum);

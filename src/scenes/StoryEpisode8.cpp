@@ -6,8 +6,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/UiRect.h"
 #include "framework/helpers/DisplayHelper.h"
+#include "framework/scene/RequiredRefs.h"
 #include "state/RuvaLife.h"
 #include "ui/widgets/UiLabels.h"
+
+void StoryEpisode8::ListRequiredRefs(RequiredRefs& refs) const {
+    refs.Need(Story1Text1, "Story1Text1")
+        .Need(Story2Text1, "Story2Text1")
+        .Need(Story2Text2, "Story2Text2")
+        .Need(Anim, "Anim")
+        .Need(Page1, "Page1")
+        .Need(Page2, "Page2");
+}
 
 std::shared_ptr<const engine::AnimatorController> StoryEpisode8::MakeAnimation() {
     auto c = std::make_shared<engine::AnimatorController>();
@@ -40,9 +50,7 @@ bool StoryEpisode8::PressNext() {
     if (_step != 1) {
         return true;
     }
-    if (Anim != nullptr) {
-        Anim->SetTrigger("Step2");
-    }
+    Anim->SetTrigger("Step2");
     _step = 2;
     return false;
 }
@@ -54,16 +62,11 @@ void StoryEpisode8::OnAnimationEvent(const std::string& eventName) {
 }
 
 void StoryEpisode8::ShowPage(int page) {
-    if (Page1 != nullptr && Page2 != nullptr) {
-        Page1->gameObject().SetActive(page == 1);
-        Page2->gameObject().SetActive(page == 2);
-    }
+    Page1->gameObject().SetActive(page == 1);
+    Page2->gameObject().SetActive(page == 2);
 }
 
 void StoryEpisode8::LateUpdate() {
-    if (Anim == nullptr || Page1 == nullptr || Page2 == nullptr) {
-        return;
-    }
     // During the turn the first page slides out to the left, then the second comes in from
     // the right; outside it both rest in place.
     const float width = DisplayHelper::WorkingScreenSize.x;

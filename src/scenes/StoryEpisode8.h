@@ -1,10 +1,12 @@
 // Story episode 8, the ending: two pages. The first tap turns the page (trigger "Step2"),
 // the second ends the story.
+// Its scene references are all required (ListRequiredRefs).
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "framework/scene/IRequiredRefs.h"
 #include "scenes/StoryEpisode.h"
 
 namespace engine {
@@ -14,7 +16,7 @@ class UiRect;
 class UiText;
 }  // namespace engine
 
-class StoryEpisode8 : public StoryEpisode {
+class StoryEpisode8 : public StoryEpisode, public IRequiredRefs {
 public:
     static inline const std::string kPageTurnedEvent = "PageTurned";
     static constexpr float kTurnSeconds = 0.8f;
@@ -29,6 +31,8 @@ public:
     // The two pages; the first slides out and the second in while the page turns.
     engine::UiRect* Page1 = nullptr;
     engine::UiRect* Page2 = nullptr;
+
+    void ListRequiredRefs(RequiredRefs& refs) const override;
 
     void InitStory(StoryController* controller, int storyNum) override;
     bool PressNext() override;

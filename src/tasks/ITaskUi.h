@@ -1,6 +1,6 @@
 // What the task engine asks of the level's interface: the task panel, the dialog window,
 // the HUD's notices for new items and quests, and the darkening overlay. Every operation
-// does nothing by default, so a level runs without them.
+// does nothing by default, so a level without them holds the shared None() and runs on.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,12 @@ class TaskModel;
 class ITaskUi {
 public:
     virtual ~ITaskUi() = default;
+
+    // The shared interface that shows nothing, for levels without a HUD.
+    static ITaskUi& None() {
+        static ITaskUi none;
+        return none;
+    }
 
     // Task panel: the action button for an Action task, the dialog button for a Dialog task,
     // no button for a Helper task (the engine starts that one by itself).

@@ -101,7 +101,7 @@ HeroMan* LevelTaskFlow::CurrentHero() const {
 
 void LevelTaskFlow::TasksInits() {
     _tasksDots.clear();
-    if (_level == nullptr || _level->TasksContainer == nullptr) {
+    if (_level == nullptr) {
         return;
     }
     for (engine::Transform* child : _level->TasksContainer->transform().children()) {
@@ -124,7 +124,7 @@ void LevelTaskFlow::TasksInits() {
 }
 
 void LevelTaskFlow::SignInits() {
-    if (_level == nullptr || _level->SignContainer == nullptr) {
+    if (_level == nullptr) {
         return;
     }
     for (engine::Transform* child : _level->SignContainer->transform().children()) {
@@ -170,7 +170,7 @@ void LevelTaskFlow::TaskActionShow() {
     if (_currentTaskDot != nullptr) {
         _currentTaskDot->HideHightLight();
     }
-    if (_script.Ui != nullptr && _currentTask != nullptr) {
+    if (_currentTask != nullptr) {
         _script.Ui->TaskActionShow(*_currentTask);
     }
     // A helper needs no button: it starts as soon as the hero stands on its point.
@@ -183,9 +183,7 @@ void LevelTaskFlow::TaskActionHide() {
     if (_level != nullptr) {
         _level->SetTaskPanelShowed(false);
     }
-    if (_script.Ui != nullptr) {
-        _script.Ui->TaskActionHide();
-    }
+    _script.Ui->TaskActionHide();
     if (_currentTaskDot != nullptr) {
         _currentTaskDot->ShowHightLight();
     }
@@ -220,8 +218,7 @@ void LevelTaskFlow::TaskActonDo() {
         TaskActonEnd(dialog);
         return;
     }
-    if (_script.Ui == nullptr ||
-        !_script.Ui->TaskActonDialogDo(task, _level->GetCurrentHeroType(), dialog)) {
+    if (!_script.Ui->TaskActonDialogDo(task, _level->GetCurrentHeroType(), dialog)) {
         TaskActonEnd(dialog);
     }
 }
@@ -260,9 +257,7 @@ void LevelTaskFlow::TaskActonEnd(const TaskDialogData& dialogData) {
         _script.TaskCompleted(dialogData, _currentTask);
         return;
     }
-    if (_script.Ui != nullptr) {
-        _script.Ui->DoDark();
-    }
+    _script.Ui->DoDark();
     _darkWait = DarkWait{dialogData, _currentTask, kDarkWait};
 }
 
@@ -291,9 +286,9 @@ void LevelTaskFlow::TaskActonEndAfter(const TaskDialogData& dialogData) {
         RuvaLife::GoToStory();
         return;
     }
-    ITaskUi* ui = _script.Ui;
-    if (dialogData.DoDark && ui != nullptr) {
-        ui->DoLight();
+    ITaskUi& ui = *_script.Ui;
+    if (dialogData.DoDark) {
+        ui.DoLight();
     }
     _script.AfterTaskDialog(*_currentTask);
     if (_currentTaskType == TaskTypes::Dialog) {
@@ -302,8 +297,8 @@ void LevelTaskFlow::TaskActonEndAfter(const TaskDialogData& dialogData) {
         }
     }
     for (const TaskDialogInventoryChange& change : dialogData.InventoryChanges) {
-        if (change.ForHero && ui != nullptr) {
-            ui->InventoryNew(change.WorldNum, change.InventoryIndex, change.HeroType);
+        if (change.ForHero) {
+            ui.InventoryNew(change.WorldNum, change.InventoryIndex, change.HeroType);
         }
     }
     for (const TaskDialogInventoryChange& change : dialogData.InventoryChanges) {
@@ -314,13 +309,11 @@ void LevelTaskFlow::TaskActonEndAfter(const TaskDialogData& dialogData) {
         if (!change->HasChanging) {
             continue;
         }
-        if (change->ChangingNew && change->IsNew && ui != nullptr) {
-            ui->BigQuestNew(change->BigQuestNum);
+        if (change->ChangingNew && change->IsNew) {
+            ui.BigQuestNew(change->BigQuestNum);
         }
         if (change->ChangingCompleted) {
-            if (ui != nullptr) {
-                ui->BigQuestCompleted(change->BigQuestNum);
-            }
+            ui.BigQuestCompleted(change->BigQuestNum);
             _level->SoundQuestCompleted();
         }
     }

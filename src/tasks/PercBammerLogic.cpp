@@ -2,16 +2,20 @@
 
 #include "engine/core/Animator.h"
 #include "engine/core/Transform.h"
+#include "framework/scene/RequiredRefs.h"
 #include "level/LevelContoller.h"
 #include "tasks/PercFigure.h"
+
+void PercBammerLogic::ListRequiredRefs(RequiredRefs& refs) const {
+    refs.Need(LevelContoller2, "LevelContoller2");
+}
 
 void PercBammerLogic::Awake() {
     Figure();
 }
 
 void PercBammerLogic::Update() {
-    PercFigure::FreezeOnPause(LevelContoller2 != nullptr && LevelContoller2->IsGameOnPause(),
-                              Figure());
+    PercFigure::FreezeOnPause(LevelContoller2->IsGameOnPause(), Figure());
 }
 
 engine::Animator& PercBammerLogic::Figure() {

@@ -6,20 +6,23 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/Component.h"
+#include "framework/scene/IRequiredRefs.h"
 
 namespace engine {
 class Animator;
 }
 class LevelContoller;
 
-class PercBammerLogic : public engine::Component {
+class PercBammerLogic : public engine::Component, public IRequiredRefs {
 public:
-    // Set in the scene.
+    // Set in the scene; required (ListRequiredRefs).
     LevelContoller* LevelContoller2 = nullptr;
     // Booleans "Standing", "Sitting", "Backing"; made on the object when not set.
     engine::Animator* Anim = nullptr;
     // Tint of the figure's model.
     glm::vec4 Color{0.25f, 0.3f, 0.6f, 1.0f};
+
+    void ListRequiredRefs(RequiredRefs& refs) const override;
 
     void AnimStanding();
     void AnimSitting();

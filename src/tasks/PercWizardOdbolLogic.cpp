@@ -3,16 +3,20 @@
 #include "engine/core/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "framework/scene/RequiredRefs.h"
 #include "level/LevelContoller.h"
 #include "tasks/PercFigure.h"
+
+void PercWizardOdbolLogic::ListRequiredRefs(RequiredRefs& refs) const {
+    refs.Need(LevelContoller2, "LevelContoller2");
+}
 
 void PercWizardOdbolLogic::Awake() {
     Figure();
 }
 
 void PercWizardOdbolLogic::Update() {
-    if (PercFigure::FreezeOnPause(LevelContoller2 != nullptr && LevelContoller2->IsGameOnPause(),
-                                  Figure())) {
+    if (PercFigure::FreezeOnPause(LevelContoller2->IsGameOnPause(), Figure())) {
         return;
     }
     if (_animGoingMagic) {
@@ -56,9 +60,7 @@ void PercWizardOdbolLogic::AnimDoMagic() {
     SetPose(false, false, true);
     _animGoingMagic = true;
     _animTryMagicDo = true;
-    if (LevelContoller2 != nullptr) {
-        LevelContoller2->SoundDo(AudioMagicDo);
-    }
+    LevelContoller2->SoundDo(AudioMagicDo);
 }
 
 void PercWizardOdbolLogic::SetPose(bool standing, bool tryWizard, bool doMagic) {
@@ -69,9 +71,7 @@ void PercWizardOdbolLogic::SetPose(bool standing, bool tryWizard, bool doMagic) 
 }
 
 void PercWizardOdbolLogic::PlaceWizardEffect() {
-    if (LevelContoller2 != nullptr) {
-        LevelContoller2->GenerateEffectWizard1(transform().localPosition());
-    }
+    LevelContoller2->GenerateEffectWizard1(transform().localPosition());
 }
 
 void PercWizardOdbolLogic::TryPlaceOnPosition(glm::vec2 pos, float rotation,

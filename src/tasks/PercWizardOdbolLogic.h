@@ -7,25 +7,28 @@
 
 #include "engine/core/AudioClip.h"
 #include "engine/core/Component.h"
+#include "framework/scene/IRequiredRefs.h"
 
 namespace engine {
 class Animator;
 }
 class LevelContoller;
 
-class PercWizardOdbolLogic : public engine::Component {
+class PercWizardOdbolLogic : public engine::Component, public IRequiredRefs {
 public:
     // The spell's effect shows this long before the spell ends.
     static constexpr float kEffectBeforeEnd = 0.2f;
     // Length of the spell that a move with animation waits for.
     static constexpr float kMoveSpellTime = 0.6f;
 
-    // Set in the scene.
+    // Set in the scene; required (ListRequiredRefs).
     LevelContoller* LevelContoller2 = nullptr;
     engine::AudioClipRef AudioMagicDo;
     // Booleans "Standing", "TryWizard", "DoMagic"; made on the object when not set.
     engine::Animator* Anim = nullptr;
     glm::vec4 Color{0.45f, 0.2f, 0.65f, 1.0f};
+
+    void ListRequiredRefs(RequiredRefs& refs) const override;
 
     void AnimStanding();
     void AnimTryWizard();

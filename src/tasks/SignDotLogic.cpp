@@ -4,35 +4,32 @@
 #include "engine/core/Collider.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SpriteRenderer.h"
+#include "framework/scene/RequiredRefs.h"
 #include "level/HeroMan.h"
 #include "level/LevelContoller.h"
 #include "state/RuvaLife.h"
 
+void SignDotLogic::ListRequiredRefs(RequiredRefs& refs) const {
+    refs.Need(SpriteRender, "SpriteRender").Need(AnimObject, "AnimObject").Need(Anim, "Anim");
+}
+
 void SignDotLogic::Init(LevelContoller* controller, bool isActive) {
     _controller = controller;
     _active = isActive;
-    if (SpriteRender != nullptr) {
-        SpriteRender->sprite = RuvaLife::Language == GameLanguages::Russian ? SpriteRu : SpriteEn;
-    }
+    SpriteRender->sprite = RuvaLife::Language == GameLanguages::Russian ? SpriteRu : SpriteEn;
 }
 
 void SignDotLogic::ChangeForCode() {
-    if (SpriteRender != nullptr) {
-        SpriteRender->sprite = SpriteForCode;
-    }
+    SpriteRender->sprite = SpriteForCode;
 }
 
 void SignDotLogic::SignShow() {
-    if (AnimObject != nullptr) {
-        AnimObject->SetActive(true);
-    }
+    AnimObject->SetActive(true);
 }
 
 void SignDotLogic::SignHide() {
-    if (Anim != nullptr) {
-        Anim->SetBool("Show", false);
-        Anim->SetBool("Hide", true);
-    }
+    Anim->SetBool("Show", false);
+    Anim->SetBool("Hide", true);
 }
 
 void SignDotLogic::OnTouchDo(engine::Collider& other) {

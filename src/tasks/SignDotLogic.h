@@ -1,10 +1,12 @@
 // A sign in the streets: its picture pops up while a hero stands at it and goes away when
 // he leaves; the picture follows the language, or an alternative one set by the story.
+// Its scene references are all required (ListRequiredRefs).
 #pragma once
 
 #include <string>
 
 #include "engine/core/Component.h"
+#include "framework/scene/IRequiredRefs.h"
 
 namespace engine {
 class Animator;
@@ -14,7 +16,7 @@ class SpriteRenderer;
 }  // namespace engine
 class LevelContoller;
 
-class SignDotLogic : public engine::Component {
+class SignDotLogic : public engine::Component, public IRequiredRefs {
 public:
     // Set per point in the scene; names the sign for the designer only.
     int SignIndexNum = 0;
@@ -25,6 +27,8 @@ public:
     engine::GameObject* AnimObject = nullptr;
     // Booleans "Show", "Hide".
     engine::Animator* Anim = nullptr;
+
+    void ListRequiredRefs(RequiredRefs& refs) const override;
 
     void Init(LevelContoller* controller, bool isActive);
     bool Active() const { return _active; }

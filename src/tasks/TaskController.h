@@ -12,6 +12,7 @@
 #include "level/LevelUiHooks.h"
 #include "state/HeroTypes.h"
 #include "state/TaskHeroDatasChanges.h"
+#include "tasks/ITaskUi.h"
 #include "tasks/LevelTaskFlow.h"
 #include "tasks/TaskDialogData.h"
 #include "tasks/TaskDialogPercData.h"
@@ -21,7 +22,6 @@ namespace engine {
 class GameObject;
 }
 class DialogBubbleLogic;
-class ITaskUi;
 class LevelContoller;
 class TaskModel;
 struct TaskDialogInventoryChange;
@@ -29,13 +29,14 @@ struct TaskDialogInventoryChange;
 class TaskController : public engine::Component, public ILevelTasks {
 public:
     // Set in the scene: portraits (sprite names), the parent of the world's collectable
-    // items, one picture per item index, the interface and the two speech bubbles.
+    // items, one picture per item index, the interface (never null: ITaskUi::None() when
+    // the level has no HUD) and the two speech bubbles.
     std::string PercHeroPic;
     std::string PercHeroJackPic;
     std::string PercNonePic;
     engine::GameObject* ObjectWithItems = nullptr;
     std::vector<std::string> InventoryItemsPics;
-    ITaskUi* Ui = nullptr;
+    ITaskUi* Ui = &ITaskUi::None();
     DialogBubbleLogic* Bubble1 = nullptr;
     DialogBubbleLogic* Bubble2 = nullptr;
 

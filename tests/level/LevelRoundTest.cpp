@@ -41,8 +41,12 @@ public:
         RuvaLife::ResetProcessState();
         auto loaded = LevelData::Load(std::string(RUVA_FIXTURES) + "/level/" + file);
         EXPECT_TRUE(loaded) << loaded.error;
-        engine::SceneManager::Register(RuvaLife::kLevelScene, "Level",
-                                       LevelBuilder::SceneBuilder(*loaded.data));
+        engine::SceneManager::Register(
+            RuvaLife::kLevelScene, "Level",
+            [this, build = LevelBuilder::SceneBuilder(*loaded.data)](engine::Scene& scene) {
+                ++levelLoads;
+                build(scene);
+            });
         engine::SceneManager::Register(RuvaLife::kMenuScene, "Menu",
                                        [this](engine::Scene&) { ++menuLoads; });
         Start();
@@ -130,6 +134,7 @@ public:
 
     enginetest::World world;
     int menuLoads = 0;
+    int levelLoads = 0;
 };
 
 // ---- Jump pads, the button that turns them, and a time-out while in the air ----
@@ -299,11 +304,11 @@ void PlayRound(Round& round, Play play) {
     nlohmann::json state;
     round.level().Describe(state);
     ASSERT_EQ(state["loseCause"], LevelContoller::kLoseTrap);
-    const LevelContoller* lost = &round.level();
+    const int loads = round.levelLoads;
     round.Run(1.6);  // the lose panel's buttons fade in
     round.Tap(*round.ui().PanelLose->RestartBtn);
     round.Run(1.7);
-    ASSERT_NE(&round.level(), lost) << "the restart loads the level scene again";
+    ASSERT_EQ(round.levelLoads, loads + 1) << "the restart loads the level scene again";
     EXPECT_EQ(round.menuLoads, 0);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/core/SpriteRenderer.h"
 #include "level/LevelContoller.h"
 #include "level/LevelPrefabs.h"
+#include "level/LevelRefsFixture.h"
 #include "tasks/DialogBubbleLogic.h"
 #include "tasks/PercBammerLogic.h"
 #include "tasks/PercWizardOdbolLogic.h"
@@ -33,6 +34,7 @@ protected:
         engine::GameObject& holder = world.scene().CreateObject("LevelController");
         holder.AddComponent<engine::AudioSource>();
         level = &holder.AddComponent<LevelContoller>();
+        leveltest::FillRequiredRefs(world.scene(), *level);
         world.Frame();
         level->JustPauseOff();
         engine::AudioListener::UseBackend(&audio);

@@ -1,11 +1,13 @@
 #include "ui/level/ActionArrowUI.h"
 
 #include "engine/core/Animator.h"
+#include "framework/scene/RequiredRefs.h"
+
+void ActionArrowUI::ListRequiredRefs(RequiredRefs& refs) const {
+    refs.Need(Anim, "Anim");
+}
 
 void ActionArrowUI::TouchMove(MoveDirection dir) {
-    if (Anim == nullptr) {
-        return;
-    }
     switch (dir) {
         case MoveDirection::Idle:
             Anim->SetTrigger("Idle");

@@ -2,10 +2,22 @@
 
 #include <vector>
 
+#include "framework/scene/RequiredRefs.h"
 #include "tasks/TaskBigQuestOrder.h"
 #include "ui/level/ActionBigQuestRowUI.h"
 #include "ui/level/LevelUiTexts.h"
 #include "ui/widgets/UiLabels.h"
+
+void ActionBigQuestPlaceUI::ListRequiredRefs(RequiredRefs& refs) const {
+    refs.Need(TitleBackTxt, "TitleBackTxt")
+        .Need(TitleTxt, "TitleTxt")
+        .Need(RowCompleted1, "RowCompleted1")
+        .Need(RowActive1, "RowActive1")
+        .Need(RowActive2, "RowActive2")
+        .Need(RowActive3, "RowActive3")
+        .Need(RowActive4, "RowActive4")
+        .Need(RowActive5, "RowActive5");
+}
 
 std::array<ActionBigQuestRowUI*, 5> ActionBigQuestPlaceUI::ActiveRows() const {
     return {RowActive1, RowActive2, RowActive3, RowActive4, RowActive5};
@@ -15,15 +27,11 @@ void ActionBigQuestPlaceUI::Init(LevelContoller* controller) {
     _controller = controller;
     SetLabels(TitleBackTxt, TitleTxt, LevelUiTexts::QuestsTitle());
     for (ActionBigQuestRowUI* row : ActiveRows()) {
-        if (row != nullptr) {
-            row->SetController(controller);
-            row->HideRow();
-        }
+        row->SetController(controller);
+        row->HideRow();
     }
-    if (RowCompleted1 != nullptr) {
-        RowCompleted1->SetController(controller);
-        RowCompleted1->HideRow();
-    }
+    RowCompleted1->SetController(controller);
+    RowCompleted1->HideRow();
 }
 
 void ActionBigQuestPlaceUI::ShowCompletedQuest(std::int16_t questNum) {
@@ -32,16 +40,14 @@ void ActionBigQuestPlaceUI::ShowCompletedQuest(std::int16_t questNum) {
     }
     bool emptied = false;
     for (ActionBigQuestRowUI* row : ActiveRows()) {
-        if (row != nullptr && row->HideRowIfQuest(questNum)) {
+        if (row->HideRowIfQuest(questNum)) {
             emptied = true;
         }
     }
     if (emptied) {
         SortActiveRows();
     }
-    if (RowCompleted1 != nullptr) {
-        RowCompleted1->ShowRow(questNum);
-    }
+    RowCompleted1->ShowRow(questNum);
 }
 
 void ActionBigQuestPlaceUI::ShowActiveQuest(std::int16_t questNum) {
@@ -52,7 +58,7 @@ void ActionBigQuestPlaceUI::ShowActiveQuest(std::int16_t questNum) {
 
 ActionBigQuestRowUI* ActionBigQuestPlaceUI::GetEmptyActiveRow() const {
     for (ActionBigQuestRowUI* row : ActiveRows()) {
-        if (row != nullptr && row->IsEmptyRow()) {
+        if (row->IsEmptyRow()) {
             return row;
         }
     }
@@ -63,13 +69,10 @@ void ActionBigQuestPlaceUI::SortActiveRows() {
     const auto rows = ActiveRows();
     std::vector<TaskBigQuestOrder> order;
     for (ActionBigQuestRowUI* row : rows) {
-        order.push_back(TaskBigQuestOrder::ForRow(row != nullptr ? row->GetQuestNum() : -1));
+        order.push_back(TaskBigQuestOrder::ForRow(row->GetQuestNum()));
     }
     TaskBigQuestOrder::Sort(order);
     for (std::size_t k = 0; k < rows.size(); ++k) {
-        if (rows[k] == nullptr) {
-            continue;
-        }
         order[k].QuestNum >= 0 ? rows[k]->ShowRow(order[k].QuestNum) : rows[k]->HideRow();
     }
 }

@@ -1,10 +1,12 @@
 // The quest-log window: the last completed big quest and up to five open ones, packed
 // towards the top, over the dark backdrop.
+// Its own scene references are all required (ListRequiredRefs); the backdrop may be absent.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
+#include "framework/scene/IRequiredRefs.h"
 #include "ui/widgets/ModalPanelUI.h"
 
 namespace engine {
@@ -13,7 +15,7 @@ class UiText;
 class ActionBigQuestRowUI;
 class LevelContoller;
 
-class ActionBigQuestPlaceUI : public ModalPanelUI {
+class ActionBigQuestPlaceUI : public ModalPanelUI, public IRequiredRefs {
 public:
     engine::UiText* TitleBackTxt = nullptr;
     engine::UiText* TitleTxt = nullptr;
@@ -23,6 +25,8 @@ public:
     ActionBigQuestRowUI* RowActive3 = nullptr;
     ActionBigQuestRowUI* RowActive4 = nullptr;
     ActionBigQuestRowUI* RowActive5 = nullptr;
+
+    void ListRequiredRefs(RequiredRefs& refs) const override;
 
     void Init(LevelContoller* controller);
     void ShowCompletedQuest(std::int16_t questNum);

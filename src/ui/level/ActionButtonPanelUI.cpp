@@ -2,13 +2,18 @@
 
 #include "engine/core/Animator.h"
 #include "engine/core/GameObject.h"
+#include "framework/scene/RequiredRefs.h"
+
+void ActionButtonPanelUI::ListRequiredRefs(RequiredRefs& refs) const {
+    refs.Need(InventoryBtn, "InventoryBtn")
+        .Need(BigQuestsBtn, "BigQuestsBtn")
+        .Need(AlertMarker, "AlertMarker");
+}
 
 void ActionButtonPanelUI::Init(LevelContoller* controller) {
     _controller = controller;
-    _inventAnimator =
-        InventoryBtn != nullptr ? InventoryBtn->GetComponent<engine::Animator>() : nullptr;
-    _bigQuestAnimator =
-        BigQuestsBtn != nullptr ? BigQuestsBtn->GetComponent<engine::Animator>() : nullptr;
+    _inventAnimator = InventoryBtn->GetComponent<engine::Animator>();
+    _bigQuestAnimator = BigQuestsBtn->GetComponent<engine::Animator>();
 }
 
 void ActionButtonPanelUI::InventIncom() {
@@ -21,13 +26,9 @@ void ActionButtonPanelUI::BigQuestIncom() {
     if (_bigQuestAnimator != nullptr) {
         _bigQuestAnimator->SetTrigger("Incoming");
     }
-    if (AlertMarker != nullptr) {
-        AlertMarker->SetActive(true);
-    }
+    AlertMarker->SetActive(true);
 }
 
 void ActionButtonPanelUI::HideAlertMarker() {
-    if (AlertMarker != nullptr) {
-        AlertMarker->SetActive(false);
-    }
+    AlertMarker->SetActive(false);
 }

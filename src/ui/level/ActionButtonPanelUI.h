@@ -1,8 +1,10 @@
 // The HUD's inventory and quest-log buttons: each bounces when something new comes in, and
 // the quest-log button carries a marker until the log is opened.
+// Its scene references are all required (ListRequiredRefs).
 #pragma once
 
 #include "engine/core/Component.h"
+#include "framework/scene/IRequiredRefs.h"
 
 namespace engine {
 class Animator;
@@ -10,11 +12,13 @@ class GameObject;
 }  // namespace engine
 class LevelContoller;
 
-class ActionButtonPanelUI : public engine::Component {
+class ActionButtonPanelUI : public engine::Component, public IRequiredRefs {
 public:
     engine::GameObject* InventoryBtn = nullptr;
     engine::GameObject* BigQuestsBtn = nullptr;
     engine::GameObject* AlertMarker = nullptr;
+
+    void ListRequiredRefs(RequiredRefs& refs) const override;
 
     // Stores the controller and takes the two buttons' animators.
     void Init(LevelContoller* controller);

@@ -1,12 +1,19 @@
 #include "ui/level/ActionInventoryPlaceUI.h"
 
 #include "engine/core/GameObject.h"
+#include "framework/scene/RequiredRefs.h"
 #include "level/LevelContoller.h"
 #include "state/RuvaLife.h"
 #include "tasks/TaskController.h"
 #include "ui/level/ActionInventoryItemCellUI.h"
 #include "ui/level/LevelUiTexts.h"
 #include "ui/widgets/UiLabels.h"
+
+void ActionInventoryPlaceUI::ListRequiredRefs(RequiredRefs& refs) const {
+    refs.Need(TitleBackTxt, "TitleBackTxt")
+        .Need(TitleTxt, "TitleTxt")
+        .Need(CellItemPlacer, "CellItemPlacer");
+}
 
 void ActionInventoryPlaceUI::Init(LevelContoller* controller) {
     _controller = controller;
@@ -15,11 +22,9 @@ void ActionInventoryPlaceUI::Init(LevelContoller* controller) {
                           : nullptr;
     SetLabels(TitleBackTxt, TitleTxt, LevelUiTexts::InventoryTitle());
     _cellItemList.clear();
-    if (CellItemPlacer != nullptr) {
-        for (engine::Transform* child : CellItemPlacer->transform().children()) {
-            if (auto* cell = child->gameObject().GetComponent<ActionInventoryItemCellUI>()) {
-                _cellItemList.push_back(cell);
-            }
+    for (engine::Transform* child : CellItemPlacer->transform().children()) {
+        if (auto* cell = child->gameObject().GetComponent<ActionInventoryItemCellUI>()) {
+            _cellItemList.push_back(cell);
         }
     }
     _totalCells = static_cast<int>(_cellItemList.size());

@@ -1,10 +1,12 @@
 // The inventory window: the items of the hero being played laid into a fixed grid of cells,
 // rebuilt every time it opens, over the dark backdrop.
+// Its own scene references are all required (ListRequiredRefs); the backdrop may be absent.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "framework/scene/IRequiredRefs.h"
 #include "state/HeroTypes.h"
 #include "ui/widgets/ModalPanelUI.h"
 
@@ -16,11 +18,13 @@ class ActionInventoryItemCellUI;
 class LevelContoller;
 class TaskController;
 
-class ActionInventoryPlaceUI : public ModalPanelUI {
+class ActionInventoryPlaceUI : public ModalPanelUI, public IRequiredRefs {
 public:
     engine::UiText* TitleBackTxt = nullptr;
     engine::UiText* TitleTxt = nullptr;
     engine::GameObject* CellItemPlacer = nullptr;
+
+    void ListRequiredRefs(RequiredRefs& refs) const override;
 
     void Init(LevelContoller* controller);
     void InitInventOfHero(HeroTypes heroType);

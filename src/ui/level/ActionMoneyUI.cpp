@@ -3,9 +3,14 @@
 #include <string>
 
 #include "engine/core/Animator.h"
+#include "framework/scene/RequiredRefs.h"
 #include "level/LevelContoller.h"
 #include "state/RuvaLife.h"
 #include "ui/widgets/UiLabels.h"
+
+void ActionMoneyUI::ListRequiredRefs(RequiredRefs& refs) const {
+    refs.Need(TimeTxt, "TimeTxt").Need(TimeBackTxt, "TimeBackTxt").Need(Anim, "Anim");
+}
 
 void ActionMoneyUI::UpdateMoney() {
     SetLabels(TimeBackTxt, TimeTxt, std::to_string(RuvaLife::UserState.TotalMoney));
@@ -20,9 +25,7 @@ void ActionMoneyUI::MoneySpend() {
 }
 
 void ActionMoneyUI::React(const char* trigger) {
-    if (Anim != nullptr) {
-        Anim->SetTrigger(trigger);
-    }
+    Anim->SetTrigger(trigger);
     if (_controller != nullptr) {
         _controller->SoundMoneySpend();
     }

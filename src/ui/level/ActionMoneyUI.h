@@ -1,8 +1,10 @@
 // The HUD's money display: the player's total money (a number and its shadow copy), with a
 // little jump and the money sound when money is earned or spent.
+// Its scene references are all required (ListRequiredRefs).
 #pragma once
 
 #include "engine/core/Component.h"
+#include "framework/scene/IRequiredRefs.h"
 
 namespace engine {
 class Animator;
@@ -10,11 +12,13 @@ class UiText;
 }  // namespace engine
 class LevelContoller;
 
-class ActionMoneyUI : public engine::Component {
+class ActionMoneyUI : public engine::Component, public IRequiredRefs {
 public:
     engine::UiText* TimeTxt = nullptr;
     engine::UiText* TimeBackTxt = nullptr;
     engine::Animator* Anim = nullptr;
+
+    void ListRequiredRefs(RequiredRefs& refs) const override;
 
     void SetController(LevelContoller* controller) { _controller = controller; }
     void UpdateMoney();

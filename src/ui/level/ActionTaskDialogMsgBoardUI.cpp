@@ -3,17 +3,23 @@
 #include "engine/core/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/UiImage.h"
+#include "framework/scene/RequiredRefs.h"
 #include "ui/level/ActionTaskDialogUI.h"
 #include "ui/level/LevelUiAnimations.h"
 #include "ui/widgets/UiLabels.h"
+
+void ActionTaskDialogMsgBoardUI::ListRequiredRefs(RequiredRefs& refs) const {
+    refs.Need(PicImg, "PicImg")
+        .Need(Message, "Message")
+        .Need(PercName, "PercName")
+        .Need(Anim, "Anim");
+}
 
 void ActionTaskDialogMsgBoardUI::Init(const std::string& percName, const std::string& msg,
                                       const std::string& percSprite) {
     SetLabel(PercName, percName);
     SetLabel(Message, msg);
-    if (PicImg != nullptr) {
-        PicImg->sprite = percSprite;
-    }
+    PicImg->sprite = percSprite;
 }
 
 void ActionTaskDialogMsgBoardUI::Play(const char* trigger) {
@@ -23,18 +29,15 @@ void ActionTaskDialogMsgBoardUI::Play(const char* trigger) {
 }
 
 void ActionTaskDialogMsgBoardUI::DialogShow() {
-    if (Anim != nullptr) {
-        Play("Show");
-    }
+    Play("Show");
 }
 
-// Without an animator the float-aways end at once.
 void ActionTaskDialogMsgBoardUI::DialogFloat() {
-    Anim != nullptr ? Play("Hide") : DialogHide();
+    Play("Hide");
 }
 
 void ActionTaskDialogMsgBoardUI::DialogFloatEnd() {
-    Anim != nullptr ? Play("HideEnd") : OnDialogEnd();
+    Play("HideEnd");
 }
 
 void ActionTaskDialogMsgBoardUI::DialogJustHide() {

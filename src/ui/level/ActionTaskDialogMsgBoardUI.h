@@ -1,11 +1,13 @@
 // One message board of the dialog window: the speaker's portrait and name and the message.
 // Its animations (appear, float away, last float away) hold the window's tap gate while they
 // play and call the window back from their timed events.
+// Its scene references are all required (ListRequiredRefs).
 #pragma once
 
 #include <string>
 
 #include "engine/core/Component.h"
+#include "framework/scene/IRequiredRefs.h"
 
 namespace engine {
 class Animator;
@@ -14,12 +16,14 @@ class UiText;
 }  // namespace engine
 class ActionTaskDialogUI;
 
-class ActionTaskDialogMsgBoardUI : public engine::Component {
+class ActionTaskDialogMsgBoardUI : public engine::Component, public IRequiredRefs {
 public:
     engine::UiImage* PicImg = nullptr;
     engine::UiText* Message = nullptr;
     engine::UiText* PercName = nullptr;
     engine::Animator* Anim = nullptr;
+
+    void ListRequiredRefs(RequiredRefs& refs) const override;
 
     void SetParentPanel(ActionTaskDialogUI* parent) { _parentPanel = parent; }
     void Init(const std::string& percName, const std::string& msg, const std::string& percSprite);

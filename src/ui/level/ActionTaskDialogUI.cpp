@@ -5,10 +5,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "framework/scene/RequiredRefs.h"
 #include "level/LevelContoller.h"
 #include "tasks/TaskController.h"
 #include "ui/level/ActionTaskDialogMsgBoardUI.h"
 #include "ui/widgets/ImageButtonUI.h"
+
+void ActionTaskDialogUI::ListRequiredRefs(RequiredRefs& refs) const {
+    refs.Need(Board1, "Board1").Need(Board2, "Board2").Need(NextBtn, "NextBtn");
+}
 
 void ActionTaskDialogUI::Init(LevelContoller* controller) {
     _controller = controller;
@@ -16,13 +21,9 @@ void ActionTaskDialogUI::Init(LevelContoller* controller) {
                           ? dynamic_cast<TaskController*>(controller->GetTaskController())
                           : nullptr;
     for (ActionTaskDialogMsgBoardUI* board : {Board1, Board2}) {
-        if (board != nullptr) {
-            board->SetParentPanel(this);
-        }
+        board->SetParentPanel(this);
     }
-    if (NextBtn != nullptr) {
-        NextBtn->UpdateLanguage();
-    }
+    NextBtn->UpdateLanguage();
 }
 
 void ActionTaskDialogUI::InitDialog(const TaskModel& task, const TaskDialogData& dialog) {
@@ -30,10 +31,8 @@ void ActionTaskDialogUI::InitDialog(const TaskModel& task, const TaskDialogData&
     _stepInCurrentTask = 0;
     // The boards start hidden and holding nothing, so the count starts clean.
     for (ActionTaskDialogMsgBoardUI* board : {Board1, Board2}) {
-        if (board != nullptr) {
-            board->DialogJustHide();
-            board->ForgetAnimationCount();
-        }
+        board->DialogJustHide();
+        board->ForgetAnimationCount();
     }
     _animCount = 0;
     _isCurrentBoardOne = true;
@@ -69,9 +68,6 @@ void ActionTaskDialogUI::UpdateDialogStatuses() {
     }
     const TaskDialogPercData perc = _taskController->GetPercData(msg->PercIndexForTalk);
     ActionTaskDialogMsgBoardUI* board = _currentDialogBoard;
-    if (board == nullptr) {
-        return;
-    }
     if (board->IsVisible()) {
         board->DialogHide();
     }

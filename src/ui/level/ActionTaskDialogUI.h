@@ -1,11 +1,13 @@
 // The dialog window: shows a conversation one message at a time on two boards used in turn,
 // marks each speaker with a speech bubble, and hands the dialog back to the task engine when
-// the last message is closed. Taps wait while a board is animating.
+// the last message is closed. Taps wait while a board is animating. Both boards and the next
+// button are required references.
 #pragma once
 
 #include <optional>
 
 #include "engine/core/Component.h"
+#include "framework/scene/IRequiredRefs.h"
 #include "tasks/TaskDialogData.h"
 
 class ActionTaskDialogMsgBoardUI;
@@ -14,7 +16,7 @@ class LevelContoller;
 class TaskController;
 class TaskModel;
 
-class ActionTaskDialogUI : public engine::Component {
+class ActionTaskDialogUI : public engine::Component, public IRequiredRefs {
 public:
     static inline const char* kNoSpeakerLog =
         "В 'TaskController' не передан объект с данными (имя, иконка) для Персонажа с "
@@ -24,6 +26,8 @@ public:
     ActionTaskDialogMsgBoardUI* Board1 = nullptr;
     ActionTaskDialogMsgBoardUI* Board2 = nullptr;
     ImageButtonUI* NextBtn = nullptr;
+
+    void ListRequiredRefs(RequiredRefs& refs) const override;
 
     void Init(LevelContoller* controller);
     // Takes the dialog the task engine built for the task and shows its first message. A

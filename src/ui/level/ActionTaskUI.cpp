@@ -1,17 +1,22 @@
 #include "ui/level/ActionTaskUI.h"
 
 #include "engine/core/GameObject.h"
+#include "framework/scene/RequiredRefs.h"
 #include "level/LevelContoller.h"
 #include "state/TaskModel.h"
 #include "tasks/TaskController.h"
 #include "ui/level/ActionTaskDialogUI.h"
 #include "ui/widgets/ImageButtonUI.h"
 
+void ActionTaskUI::ListRequiredRefs(RequiredRefs& refs) const {
+    refs.Need(StartActionBtn, "StartActionBtn")
+        .Need(StartDialogBtn, "StartDialogBtn")
+        .Need(DialogUI, "DialogUI");
+}
+
 void ActionTaskUI::Init(LevelContoller* controller) {
     _controller = controller;
-    if (DialogUI != nullptr) {
-        DialogUI->Init(controller);
-    }
+    DialogUI->Init(controller);
 }
 
 void ActionTaskUI::Show(const TaskModel& task) {
@@ -23,16 +28,10 @@ void ActionTaskUI::Show(const TaskModel& task) {
     const bool action = task.TaskType == TaskTypes::Action;
     const bool dialog = task.TaskType == TaskTypes::Dialog;
     if (action || dialog || task.TaskType == TaskTypes::Helper) {
-        if (StartActionBtn != nullptr) {
-            action ? StartActionBtn->ButtonActive() : StartActionBtn->ButtonDeactive();
-        }
-        if (StartDialogBtn != nullptr) {
-            dialog ? StartDialogBtn->ButtonActive() : StartDialogBtn->ButtonDeactive();
-        }
+        action ? StartActionBtn->ButtonActive() : StartActionBtn->ButtonDeactive();
+        dialog ? StartDialogBtn->ButtonActive() : StartDialogBtn->ButtonDeactive();
     }
-    if (DialogUI != nullptr) {
-        DialogUI->Hide();
-    }
+    DialogUI->Hide();
     gameObject().SetActive(true);
 }
 
@@ -45,12 +44,8 @@ void ActionTaskUI::Hide() {
 }
 
 void ActionTaskUI::HideButtons() {
-    if (StartActionBtn != nullptr) {
-        StartActionBtn->ButtonDeactive();
-    }
-    if (StartDialogBtn != nullptr) {
-        StartDialogBtn->ButtonDeactive();
-    }
+    StartActionBtn->ButtonDeactive();
+    StartDialogBtn->ButtonDeactive();
 }
 
 void ActionTaskUI::TaskActonDo() {
@@ -75,9 +70,6 @@ void ActionTaskUI::TaskActonDialogDo(const TaskModel& task, const TaskDialogData
             script->TaskActonEnd(dialog);
         }
         Hide();
-        return;
-    }
-    if (DialogUI == nullptr) {
         return;
     }
     DialogUI->InitDialog(task, dialog);

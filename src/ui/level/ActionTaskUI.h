@@ -1,8 +1,10 @@
 // The task start panel: offers the start button of an action or dialog task while the hero
-// stands on its point, and opens the dialog window when a dialog task starts.
+// stands on its point, and opens the dialog window when a dialog task starts. Both buttons
+// and the window are required references.
 #pragma once
 
 #include "engine/core/Component.h"
+#include "framework/scene/IRequiredRefs.h"
 #include "state/TaskTypes.h"
 
 class ActionTaskDialogUI;
@@ -11,12 +13,14 @@ class LevelContoller;
 class TaskModel;
 class TaskDialogData;
 
-class ActionTaskUI : public engine::Component {
+class ActionTaskUI : public engine::Component, public IRequiredRefs {
 public:
     bool IsShowed = false;
     ImageButtonUI* StartActionBtn = nullptr;
     ImageButtonUI* StartDialogBtn = nullptr;
     ActionTaskDialogUI* DialogUI = nullptr;
+
+    void ListRequiredRefs(RequiredRefs& refs) const override;
 
     void Init(LevelContoller* controller);
     void Show(const TaskModel& task);

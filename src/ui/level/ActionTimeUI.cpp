@@ -4,15 +4,21 @@
 
 #include "engine/core/Animator.h"
 #include "engine/core/Time.h"
+#include "framework/scene/RequiredRefs.h"
 #include "level/LevelContoller.h"
 #include "ui/widgets/ImageButtonUI.h"
 #include "ui/widgets/UiLabels.h"
 
+void ActionTimeUI::ListRequiredRefs(RequiredRefs& refs) const {
+    refs.Need(TimeTxt, "TimeTxt")
+        .Need(TimeBackTxt, "TimeBackTxt")
+        .Need(Anim, "Anim")
+        .Need(HurryupTxt, "HurryupTxt");
+}
+
 void ActionTimeUI::Init(LevelContoller* controller) {
     _controller = controller;
-    if (HurryupTxt != nullptr) {
-        HurryupTxt->UpdateLanguage();
-    }
+    HurryupTxt->UpdateLanguage();
 }
 
 void ActionTimeUI::UpdateTime(float time) {
@@ -35,9 +41,7 @@ void ActionTimeUI::OnNewSecond(float time) {
     if (time <= 30.9f && !_alertShowed) {
         _alertShowed = true;
         _hurryShowTime = 0.0f;
-        if (Anim != nullptr) {
-            Anim->SetTrigger("Alert");
-        }
+        Anim->SetTrigger("Alert");
         SetHurryShown(true);
         if (_controller != nullptr) {
             _controller->SoundHurryUp();
@@ -47,9 +51,7 @@ void ActionTimeUI::OnNewSecond(float time) {
         _alertShowed = false;
     }
     if (time <= 10.0f) {
-        if (Anim != nullptr) {
-            Anim->SetTrigger("Alert");
-        }
+        Anim->SetTrigger("Alert");
         if (_controller != nullptr) {
             _controller->SoundTimeTick();
         }
@@ -58,13 +60,9 @@ void ActionTimeUI::OnNewSecond(float time) {
 
 void ActionTimeUI::SetHurryShown(bool shown) {
     _hurryShowing = shown;
-    if (HurryupTxt != nullptr) {
-        shown ? HurryupTxt->ButtonActive() : HurryupTxt->ButtonDeactive();
-    }
+    shown ? HurryupTxt->ButtonActive() : HurryupTxt->ButtonDeactive();
 }
 
 void ActionTimeUI::OnAddTime() {
-    if (Anim != nullptr) {
-        Anim->SetTrigger("Prize");
-    }
+    Anim->SetTrigger("Prize");
 }

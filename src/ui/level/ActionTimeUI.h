@@ -1,10 +1,12 @@
 // The HUD's time display: whole seconds left (a number and its shadow copy), the hurry-up
 // notice and pulse when 30 s remain, and a tick on each of the last ten seconds.
+// Its scene references are all required (ListRequiredRefs).
 #pragma once
 
 #include <string>
 
 #include "engine/core/Component.h"
+#include "framework/scene/IRequiredRefs.h"
 
 namespace engine {
 class Animator;
@@ -13,12 +15,14 @@ class UiText;
 class ImageButtonUI;
 class LevelContoller;
 
-class ActionTimeUI : public engine::Component {
+class ActionTimeUI : public engine::Component, public IRequiredRefs {
 public:
     engine::UiText* TimeTxt = nullptr;
     engine::UiText* TimeBackTxt = nullptr;
     engine::Animator* Anim = nullptr;
     ImageButtonUI* HurryupTxt = nullptr;
+
+    void ListRequiredRefs(RequiredRefs& refs) const override;
 
     void Init(LevelContoller* controller);
     void UpdateTime(float time);

@@ -8,9 +8,6 @@
 void EndPanelUI::Start() {
     // Every picture of each button fades, so plate and caption come in together.
     for (ImageButtonUI* button : RevealedButtons()) {
-        if (button == nullptr) {
-            continue;
-        }
         for (engine::UiImage* image :
              button->gameObject().GetComponentsInChildren<engine::UiImage>(true)) {
             _pictures.push_back({image, image->color, glm::vec4(glm::vec3(image->color), 0.0f)});
@@ -54,9 +51,7 @@ void EndPanelUI::Update() {
 
 void EndPanelUI::SetButtonsShown(bool shown) {
     for (ImageButtonUI* button : RevealedButtons()) {
-        if (button != nullptr) {
-            shown ? button->ButtonActive() : button->ButtonDeactive();
-        }
+        shown ? button->ButtonActive() : button->ButtonDeactive();
     }
 }
 

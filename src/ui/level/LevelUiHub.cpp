@@ -1,6 +1,7 @@
 #include "ui/level/LevelUiHub.h"
 
 #include "engine/core/UiText.h"
+#include "framework/scene/RequiredRefs.h"
 #include "level/LevelContoller.h"
 #include "tasks/TaskController.h"
 #include "ui/level/ActionHeroChangeUI.h"
@@ -16,82 +17,67 @@
 #include "ui/level/PanelWinUI.h"
 #include "ui/widgets/LoadingImgUI.h"
 
+void LevelUiHub::ListRequiredRefs(RequiredRefs& refs) const {
+    refs.Need(LoadingImg, "LoadingImg")
+        .Need(PanelAction, "PanelAction")
+        .Need(PanelPause, "PanelPause")
+        .Need(PanelLose, "PanelLose")
+        .Need(PanelWin, "PanelWin")
+        .Need(PanelIntro, "PanelIntro")
+        .Need(PanelControls, "PanelControls")
+        .Need(DebugLabel, "DebugLabel");
+}
+
 void LevelUiHub::LoadingImgJustShow() {
-    if (LoadingImg != nullptr) {
-        LoadingImg->JustShow();
-    }
+    LoadingImg->JustShow();
 }
 
 void LevelUiHub::LoadingImgAnimShow() {
-    if (LoadingImg != nullptr) {
-        LoadingImg->AnimShow();
-    }
+    LoadingImg->AnimShow();
 }
 
 void LevelUiHub::LoadingImgAnimHide() {
-    if (LoadingImg != nullptr) {
-        LoadingImg->AnimHide();
-    }
+    LoadingImg->AnimHide();
 }
 
 void LevelUiHub::PanelActionInit(LevelContoller& controller) {
-    if (PanelAction != nullptr) {
-        PanelAction->Init(controller);
-    }
+    PanelAction->Init(controller);
 }
 
 void LevelUiHub::SetGoingTime(bool going) {
-    if (PanelAction != nullptr) {
-        PanelAction->SetGoingTime(going);
-    }
+    PanelAction->SetGoingTime(going);
 }
 
 void LevelUiHub::UpdateTime(float seconds) {
-    if (PanelAction != nullptr) {
-        PanelAction->UpdateTime(seconds);
-    }
+    PanelAction->UpdateTime(seconds);
 }
 
 void LevelUiHub::MoneyUpdateMoney() {
-    if (PanelAction != nullptr && PanelAction->Money != nullptr) {
-        PanelAction->Money->UpdateMoney();
-    }
+    PanelAction->Money->UpdateMoney();
 }
 
 void LevelUiHub::MoneySpendAnim() {
-    if (PanelAction != nullptr && PanelAction->Money != nullptr) {
-        PanelAction->Money->MoneySpend();
-    }
+    PanelAction->Money->MoneySpend();
 }
 
 void LevelUiHub::MoneyEarnAnim() {
-    if (PanelAction != nullptr && PanelAction->Money != nullptr) {
-        PanelAction->Money->MoneyEarn();
-    }
+    PanelAction->Money->MoneyEarn();
 }
 
 void LevelUiHub::ShowGoldKey(int collected) {
-    if (PanelAction != nullptr) {
-        PanelAction->ShowGoldKey(collected);
-    }
+    PanelAction->ShowGoldKey(collected);
 }
 
 void LevelUiHub::OnAllKeysCollected() {
-    if (PanelAction != nullptr) {
-        PanelAction->OnAllKeysCollected();
-    }
+    PanelAction->OnAllKeysCollected();
 }
 
 void LevelUiHub::OnAddTime(PrizeTimes addTime) {
-    if (PanelAction != nullptr) {
-        PanelAction->OnAddTime(addTime);
-    }
+    PanelAction->OnAddTime(addTime);
 }
 
 void LevelUiHub::TouchMove(MoveDirection dir, bool taskPanelShowed) {
-    if (PanelAction != nullptr) {
-        PanelAction->TouchMove(dir, taskPanelShowed);
-    }
+    PanelAction->TouchMove(dir, taskPanelShowed);
 }
 
 void LevelUiHub::SetActionArrowIdle() {
@@ -99,48 +85,36 @@ void LevelUiHub::SetActionArrowIdle() {
 }
 
 void LevelUiHub::HeroChangerShow(HeroTypes current) {
-    if (PanelAction != nullptr) {
-        PanelAction->HeroChangerShow(current);
-    }
+    PanelAction->HeroChangerShow(current);
 }
 
 void LevelUiHub::HeroChangerHide() {
-    if (PanelAction != nullptr) {
-        PanelAction->HeroChangerHide();
-    }
+    PanelAction->HeroChangerHide();
 }
 
 bool LevelUiHub::PanelActionTryCloseAnyPanel() {
-    return PanelAction != nullptr && PanelAction->TryCloseAnyPanel();
+    return PanelAction->TryCloseAnyPanel();
 }
 
 void LevelUiHub::ShowBigQuestDialog() {
-    if (PanelAction != nullptr) {
-        PanelAction->ShowBigQuestDialog();
-    }
+    PanelAction->ShowBigQuestDialog();
 }
 
 void LevelUiHub::ShowInventoryDialog() {
-    if (PanelAction != nullptr) {
-        PanelAction->ShowInventoryDialog();
-    }
+    PanelAction->ShowInventoryDialog();
 }
 
 bool LevelUiHub::IsHeroChangeButtonShowed() {
-    return PanelAction != nullptr && PanelAction->HeroChanger != nullptr &&
-           PanelAction->HeroChanger->IsShowed;
+    return PanelAction->HeroChanger->IsShowed;
 }
 
 void LevelUiHub::HeroChangingDo() {
-    if (PanelAction != nullptr) {
-        PanelAction->HeroChangingDo();
-    }
+    PanelAction->HeroChangingDo();
 }
 
 bool LevelUiHub::IsTaskDialogShowed() {
-    const ActionTaskUI* tasks = PanelAction != nullptr ? PanelAction->Tasks : nullptr;
-    return tasks != nullptr && tasks->IsShowed && tasks->DialogUI != nullptr &&
-           tasks->DialogUI->IsShowed;
+    const ActionTaskUI& tasks = *PanelAction->Tasks;
+    return tasks.IsShowed && tasks.DialogUI->IsShowed;
 }
 
 void LevelUiHub::TaskActonDialogEnd() {
@@ -151,64 +125,42 @@ void LevelUiHub::TaskActonDialogEnd() {
 
 void LevelUiHub::PanelsInit(LevelContoller& controller) {
     _controller = &controller;
-    if (PanelWin != nullptr) {
-        PanelWin->Init(&controller);
-    }
-    if (PanelLose != nullptr) {
-        PanelLose->Init(&controller);
-    }
-    if (PanelPause != nullptr) {
-        PanelPause->Init(&controller);
-    }
-    if (PanelControls != nullptr) {
-        PanelControls->Init(&controller);
-    }
+    PanelWin->Init(&controller);
+    PanelLose->Init(&controller);
+    PanelPause->Init(&controller);
+    PanelControls->Init(&controller);
     if (PanelTutorial != nullptr) {
         PanelTutorial->Init(&controller);
     }
-    if (PanelIntro != nullptr) {
-        PanelIntro->SetController(&controller);
-    }
+    PanelIntro->SetController(&controller);
 }
 
 void LevelUiHub::PanelPauseShow() {
-    if (PanelPause != nullptr) {
-        PanelPause->Show();
-    }
+    PanelPause->Show();
 }
 
 void LevelUiHub::PanelPauseHide() {
-    if (PanelPause != nullptr) {
-        PanelPause->Hide();
-    }
+    PanelPause->Hide();
 }
 
 bool LevelUiHub::PanelPauseIsShowed() {
-    return PanelPause != nullptr && PanelPause->IsShowed;
+    return PanelPause->IsShowed;
 }
 
 void LevelUiHub::PanelLoseSetAsTimeEnd() {
-    if (PanelLose != nullptr) {
-        PanelLose->SetAsTimeEnd();
-    }
+    PanelLose->SetAsTimeEnd();
 }
 
 void LevelUiHub::PanelLoseSetAsDieEnd(int dieNum) {
-    if (PanelLose != nullptr) {
-        PanelLose->SetAsDieEnd(dieNum);
-    }
+    PanelLose->SetAsDieEnd(dieNum);
 }
 
 void LevelUiHub::PanelLoseShow() {
-    if (PanelLose != nullptr) {
-        PanelLose->Show();
-    }
+    PanelLose->Show();
 }
 
 void LevelUiHub::PanelWinShow() {
-    if (PanelWin != nullptr) {
-        PanelWin->Show();
-    }
+    PanelWin->Show();
 }
 
 void LevelUiHub::PanelTutorialShow(int step) {
@@ -228,39 +180,31 @@ bool LevelUiHub::PanelTutorialIsShowed() {
 }
 
 void LevelUiHub::PanelIntroInitLevelData() {
-    if (PanelIntro != nullptr && _controller != nullptr) {
+    if (_controller != nullptr) {
         PanelIntro->InitLevelData(dynamic_cast<TaskController*>(_controller->GetTaskController()));
     }
 }
 
 void LevelUiHub::PanelIntroShow() {
-    if (PanelIntro != nullptr) {
-        PanelIntro->Show();
-    }
+    PanelIntro->Show();
 }
 
 bool LevelUiHub::PanelIntroIsShowed() {
-    return PanelIntro != nullptr && PanelIntro->IsShowed;
+    return PanelIntro->IsShowed;
 }
 
 void LevelUiHub::PanelControlsShow() {
-    if (PanelControls != nullptr) {
-        PanelControls->Show();
-    }
+    PanelControls->Show();
 }
 
 void LevelUiHub::PanelControlsHide() {
-    if (PanelControls != nullptr) {
-        PanelControls->Hide();
-    }
+    PanelControls->Hide();
 }
 
 bool LevelUiHub::PanelControlsTryCloseAnyPanel() {
-    return PanelControls != nullptr && PanelControls->TryCloseAnyPanel();
+    return PanelControls->TryCloseAnyPanel();
 }
 
 void LevelUiHub::DebugText(const std::string& text) {
-    if (DebugLabel != nullptr) {
-        DebugLabel->text = text;
-    }
+    DebugLabel->text = text;
 }

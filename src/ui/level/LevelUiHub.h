@@ -1,10 +1,12 @@
 // The level's interface as the level controller sees it: hands each of the controller's
 // requests to the HUD root, the modal panels, the loading picture or the diagnostic label.
+// All of them but the tutorial panel are required: the level's scene check reports any unset.
 #pragma once
 
 #include <string>
 
 #include "engine/core/Component.h"
+#include "framework/scene/IRequiredRefs.h"
 #include "level/LevelUiHooks.h"
 
 namespace engine {
@@ -19,7 +21,7 @@ class PanelPauseUI;
 class PanelTutorialUI;
 class PanelWinUI;
 
-class LevelUiHub : public engine::Component, public ILevelUi {
+class LevelUiHub : public engine::Component, public ILevelUi, public IRequiredRefs {
 public:
     LoadingImgUI* LoadingImg = nullptr;
     PanelActionUI* PanelAction = nullptr;
@@ -31,6 +33,8 @@ public:
     PanelIntroUI* PanelIntro = nullptr;
     PanelControlTypeUI* PanelControls = nullptr;
     engine::UiText* DebugLabel = nullptr;
+
+    void ListRequiredRefs(RequiredRefs& refs) const override;
 
     void LoadingImgJustShow() override;
     void LoadingImgAnimShow() override;

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/UiImage.h"
+#include "framework/scene/RequiredRefs.h"
 #include "level/LevelContoller.h"
 #include "state/RuvaLife.h"
 #include "ui/level/ActionArrowUI.h"
@@ -19,38 +20,41 @@
 #include "ui/widgets/DarkerUI.h"
 #include "ui/widgets/ImageButtonUI.h"
 
+void PanelActionUI::ListRequiredRefs(RequiredRefs& refs) const {
+    refs.Need(Timer, "Timer")
+        .Need(Arrows, "Arrows")
+        .Need(Tasks, "Tasks")
+        .Need(Money, "Money")
+        .Need(HeroChanger, "HeroChanger")
+        .Need(ActionButtons, "ActionButtons")
+        .Need(BigQuestPlace, "BigQuestPlace")
+        .Need(InventoryPlace, "InventoryPlace")
+        .Need(ExitOpenTxt, "ExitOpenTxt")
+        .Need(QuestComplTxt, "QuestComplTxt")
+        .Need(PrizeTime5Txt, "PrizeTime5Txt")
+        .Need(PrizeTime15Txt, "PrizeTime15Txt")
+        .Need(PrizeTime30Txt, "PrizeTime30Txt")
+        .Need(Key1Img, "Key1Img")
+        .Need(Key2Img, "Key2Img")
+        .Need(Key3Img, "Key3Img")
+        .Need(Darker, "Darker");
+}
+
 void PanelActionUI::Init(LevelContoller& controller) {
     _controller = &controller;
-    if (Timer != nullptr) {
-        Timer->Init(_controller);
-    }
-    if (Tasks != nullptr) {
-        Tasks->Init(_controller);
-    }
-    if (Money != nullptr) {
-        Money->SetController(_controller);
-    }
-    if (HeroChanger != nullptr) {
-        HeroChanger->SetController(_controller);
-    }
-    if (ActionButtons != nullptr) {
-        ActionButtons->Init(_controller);
-    }
-    if (InventoryPlace != nullptr) {
-        InventoryPlace->Init(_controller);
-    }
+    Timer->Init(_controller);
+    Tasks->Init(_controller);
+    Money->SetController(_controller);
+    HeroChanger->SetController(_controller);
+    ActionButtons->Init(_controller);
+    InventoryPlace->Init(_controller);
     InitQuestLog();
     for (ImageButtonUI* text : {ExitOpenTxt, QuestComplTxt}) {
-        if (text != nullptr) {
-            text->UpdateLanguage();
-        }
+        text->UpdateLanguage();
     }
 }
 
 void PanelActionUI::InitQuestLog() {
-    if (BigQuestPlace == nullptr) {
-        return;
-    }
     BigQuestPlace->Init(_controller);
     BigQuestPlace->ShowCompletedQuest(RuvaLife::UserQuests.GetLastCompletedNum());
     std::vector<std::int16_t> open;
@@ -61,34 +65,24 @@ void PanelActionUI::InitQuestLog() {
 }
 
 void PanelActionUI::UpdateTime(float time) {
-    if (Timer != nullptr) {
-        Timer->UpdateTime(time);
-    }
+    Timer->UpdateTime(time);
 }
 
 void PanelActionUI::SetGoingTime(bool enable) {
     _timeOnGoing = enable;
-    if (Timer != nullptr) {
-        Timer->gameObject().SetActive(enable);
-    }
+    Timer->gameObject().SetActive(enable);
 }
 
 void PanelActionUI::TouchMove(MoveDirection dir, bool /*taskPanelShowed*/) {
-    if (Arrows != nullptr) {
-        Arrows->TouchMove(dir);
-    }
+    Arrows->TouchMove(dir);
 }
 
 void PanelActionUI::HeroChangerShow(HeroTypes hero) {
-    if (HeroChanger != nullptr) {
-        HeroChanger->Show(hero);
-    }
+    HeroChanger->Show(hero);
 }
 
 void PanelActionUI::HeroChangerHide() {
-    if (HeroChanger != nullptr) {
-        HeroChanger->Hide();
-    }
+    HeroChanger->Hide();
 }
 
 void PanelActionUI::HeroChangingDo() {
@@ -99,7 +93,7 @@ void PanelActionUI::HeroChangingDo() {
 
 void PanelActionUI::ShowGoldKey(int num) {
     engine::UiImage* slots[] = {Key1Img, Key2Img, Key3Img};
-    if (num < 1 || num > 3 || slots[num - 1] == nullptr) {
+    if (num < 1 || num > 3) {
         return;
     }
     engine::UiImage& slot = *slots[num - 1];
@@ -110,15 +104,11 @@ void PanelActionUI::ShowGoldKey(int num) {
 }
 
 void PanelActionUI::OnAllKeysCollected() {
-    if (ExitOpenTxt != nullptr) {
-        ExitOpenTxt->ButtonActive();
-    }
+    ExitOpenTxt->ButtonActive();
 }
 
 void PanelActionUI::OnAddTime(PrizeTimes addTime) {
-    if (Timer != nullptr) {
-        Timer->OnAddTime();
-    }
+    Timer->OnAddTime();
     _timePrizeShow = 0.0f;
     _timePrizeShowed = true;
     ImageButtonUI* text = addTime == PrizeTimes::Second30   ? PrizeTime30Txt
@@ -144,16 +134,12 @@ void PanelActionUI::Update() {
 
 void PanelActionUI::HidePrizeTexts() {
     for (ImageButtonUI* text : {PrizeTime5Txt, PrizeTime15Txt, PrizeTime30Txt}) {
-        if (text != nullptr) {
-            text->ButtonDeactive();
-        }
+        text->ButtonDeactive();
     }
 }
 
 void PanelActionUI::BigQuestCompletedTextHide() {
-    if (QuestComplTxt != nullptr) {
-        QuestComplTxt->ButtonDeactive();
-    }
+    QuestComplTxt->ButtonDeactive();
 }
 
 void PanelActionUI::ShowBigQuestDialog() {
@@ -162,12 +148,8 @@ void PanelActionUI::ShowBigQuestDialog() {
     }
     _selfDisabled = true;
     _controller->JustPauseOn();
-    if (BigQuestPlace != nullptr) {
-        BigQuestPlace->Show();
-    }
-    if (ActionButtons != nullptr) {
-        ActionButtons->HideAlertMarker();
-    }
+    BigQuestPlace->Show();
+    ActionButtons->HideAlertMarker();
 }
 
 void PanelActionUI::HideBigQuestDialog() {
@@ -175,9 +157,7 @@ void PanelActionUI::HideBigQuestDialog() {
     if (_controller != nullptr) {
         _controller->JustPauseOff();
     }
-    if (BigQuestPlace != nullptr) {
-        BigQuestPlace->Hide();
-    }
+    BigQuestPlace->Hide();
 }
 
 void PanelActionUI::ShowInventoryDialog() {
@@ -186,10 +166,8 @@ void PanelActionUI::ShowInventoryDialog() {
     }
     _selfDisabled = true;
     _controller->JustPauseOn();
-    if (InventoryPlace != nullptr) {
-        InventoryPlace->InitInventOfHero(_controller->GetCurrentHeroType());
-        InventoryPlace->Show();
-    }
+    InventoryPlace->InitInventOfHero(_controller->GetCurrentHeroType());
+    InventoryPlace->Show();
 }
 
 void PanelActionUI::HideInventoryDialog() {
@@ -197,17 +175,15 @@ void PanelActionUI::HideInventoryDialog() {
     if (_controller != nullptr) {
         _controller->JustPauseOff();
     }
-    if (InventoryPlace != nullptr) {
-        InventoryPlace->Hide();
-    }
+    InventoryPlace->Hide();
 }
 
 bool PanelActionUI::TryCloseAnyPanel() {
-    if (BigQuestPlace != nullptr && BigQuestPlace->IsShowed) {
+    if (BigQuestPlace->IsShowed) {
         HideBigQuestDialog();
         return true;
     }
-    if (InventoryPlace != nullptr && InventoryPlace->IsShowed) {
+    if (InventoryPlace->IsShowed) {
         HideInventoryDialog();
         return true;
     }
@@ -215,58 +191,37 @@ bool PanelActionUI::TryCloseAnyPanel() {
 }
 
 void PanelActionUI::TaskActionShow(const TaskModel& task) {
-    if (Tasks != nullptr) {
-        Tasks->Show(task);
-    }
+    Tasks->Show(task);
 }
 
 void PanelActionUI::TaskActionHide() {
-    if (Tasks != nullptr) {
-        Tasks->Hide();
-    }
+    Tasks->Hide();
 }
 
 bool PanelActionUI::TaskActonDialogDo(const TaskModel& task, HeroTypes /*hero*/,
                                       const TaskDialogData& dialog) {
-    if (Tasks == nullptr) {
-        return false;
-    }
     Tasks->TaskActonDialogDo(task, dialog);
     return true;
 }
 
 void PanelActionUI::InventoryNew(int /*itemWorldNum*/, int /*itemIndex*/, HeroTypes /*heroType*/) {
-    if (ActionButtons != nullptr) {
-        ActionButtons->InventIncom();
-    }
+    ActionButtons->InventIncom();
 }
 
 void PanelActionUI::BigQuestNew(std::int16_t bigQuestNum) {
-    if (BigQuestPlace != nullptr) {
-        BigQuestPlace->ShowActiveQuest(bigQuestNum);
-    }
-    if (ActionButtons != nullptr) {
-        ActionButtons->BigQuestIncom();
-    }
+    BigQuestPlace->ShowActiveQuest(bigQuestNum);
+    ActionButtons->BigQuestIncom();
 }
 
 void PanelActionUI::BigQuestCompleted(std::int16_t bigQuestNum) {
-    if (BigQuestPlace != nullptr) {
-        BigQuestPlace->ShowCompletedQuest(bigQuestNum);
-    }
-    if (QuestComplTxt != nullptr) {
-        QuestComplTxt->ButtonActive();
-    }
+    BigQuestPlace->ShowCompletedQuest(bigQuestNum);
+    QuestComplTxt->ButtonActive();
 }
 
 void PanelActionUI::DoDark() {
-    if (Darker != nullptr) {
-        Darker->DoDark();
-    }
+    Darker->DoDark();
 }
 
 void PanelActionUI::DoLight() {
-    if (Darker != nullptr) {
-        Darker->DoLight();
-    }
+    Darker->DoLight();
 }

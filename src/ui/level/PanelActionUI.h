@@ -1,12 +1,14 @@
 // The level's HUD root: time, money, gold keys, the swipe arrow, the inventory and quest-log
 // buttons and windows, the task panel with its dialog window and the hero-change button. It is
-// the only way the level controller and the task engine reach any of them.
+// the only way the level controller and the task engine reach any of them. Every reference
+// below is required: the level's scene check reports any left unset.
 #pragma once
 
 #include <cstdint>
 
 #include "engine/core/Component.h"
 #include "framework/helpers/MoveDirection.h"
+#include "framework/scene/IRequiredRefs.h"
 #include "level/PrizeTimes.h"
 #include "state/HeroTypes.h"
 #include "tasks/ITaskUi.h"
@@ -27,7 +29,7 @@ class DarkerUI;
 class ImageButtonUI;
 class LevelContoller;
 
-class PanelActionUI : public engine::Component, public ITaskUi {
+class PanelActionUI : public engine::Component, public ITaskUi, public IRequiredRefs {
 public:
     ActionTimeUI* Timer = nullptr;
     ActionArrowUI* Arrows = nullptr;
@@ -48,6 +50,8 @@ public:
     engine::UiImage* Key3Img = nullptr;
     // The darkening overlay the task engine asks for.
     DarkerUI* Darker = nullptr;
+
+    void ListRequiredRefs(RequiredRefs& refs) const override;
 
     void Init(LevelContoller& controller);
     void UpdateTime(float time);

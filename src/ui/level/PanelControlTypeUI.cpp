@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "framework/scene/RequiredRefs.h"
 #include "level/LevelContoller.h"
 #include "state/RuvaLife.h"
 #include "ui/level/LevelUiTexts.h"
@@ -12,17 +13,24 @@ namespace {
 
 // Turns `on` on and `off` off and stores `type`, unless `on` is on already.
 void Choose(ToggleImageButtonUI* on, ToggleImageButtonUI* off, RuvaLife::ControlTypes type) {
-    if (on == nullptr || on->IsOn()) {
+    if (on->IsOn()) {
         return;
     }
     on->SetValue(true);
-    if (off != nullptr) {
-        off->SetValue(false);
-    }
+    off->SetValue(false);
     RuvaLife::SetControls(type);
 }
 
 }  // namespace
+
+void PanelControlTypeUI::ListRequiredRefs(RequiredRefs& refs) const {
+    refs.Need(TitleBackTxt, "TitleBackTxt")
+        .Need(TitleTxt, "TitleTxt")
+        .Need(Desc1Txt, "Desc1Txt")
+        .Need(Check1Btn, "Check1Btn")
+        .Need(Desc2Txt, "Desc2Txt")
+        .Need(Check2Btn, "Check2Btn");
+}
 
 void PanelControlTypeUI::Init(LevelContoller* controller) {
     _controller = controller;
@@ -32,10 +40,8 @@ void PanelControlTypeUI::Init(LevelContoller* controller) {
     const bool dynamic = RuvaLife::ControlType == RuvaLife::ControlTypes::Dynamic;
     const bool stopper = RuvaLife::ControlType == RuvaLife::ControlTypes::Stopper;
     for (auto [check, on] : {std::pair{Check1Btn, dynamic}, std::pair{Check2Btn, stopper}}) {
-        if (check != nullptr) {
-            check->UpdateLanguage();
-            check->SetValue(on);
-        }
+        check->UpdateLanguage();
+        check->SetValue(on);
     }
 }
 

@@ -1,7 +1,9 @@
 // The control-type chooser: two switches that act as a radio pair between the dynamic and the
 // stopping control; the choice is stored at once.
+// Its own scene references are all required (ListRequiredRefs); the backdrop may be absent.
 #pragma once
 
+#include "framework/scene/IRequiredRefs.h"
 #include "ui/widgets/ModalPanelUI.h"
 
 namespace engine {
@@ -10,7 +12,7 @@ class UiText;
 class LevelContoller;
 class ToggleImageButtonUI;
 
-class PanelControlTypeUI : public ModalPanelUI {
+class PanelControlTypeUI : public ModalPanelUI, public IRequiredRefs {
 public:
     engine::UiText* TitleBackTxt = nullptr;
     engine::UiText* TitleTxt = nullptr;
@@ -18,6 +20,8 @@ public:
     ToggleImageButtonUI* Check1Btn = nullptr;
     engine::UiText* Desc2Txt = nullptr;
     ToggleImageButtonUI* Check2Btn = nullptr;
+
+    void ListRequiredRefs(RequiredRefs& refs) const override;
 
     void Init(LevelContoller* controller);
     void SetCheck1On();

@@ -3,9 +3,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "framework/scene/RequiredRefs.h"
 #include "level/LevelContoller.h"
 #include "tasks/TaskController.h"
 #include "ui/widgets/UiLabels.h"
+
+void PanelIntroUI::ListRequiredRefs(RequiredRefs& refs) const {
+    refs.Need(TitleTxt, "TitleTxt")
+        .Need(TitleBackTxt, "TitleBackTxt")
+        .Need(DescTxt, "DescTxt")
+        .Need(DescBackTxt, "DescBackTxt");
+}
 
 void PanelIntroUI::InitLevelData(TaskController* taskController) {
     if (taskController == nullptr) {

@@ -1,9 +1,11 @@
 // The intro card of a level: the episode's title and description for 1.6 s, after which it
 // removes itself for good and lets the round begin.
+// Its own scene references are all required (ListRequiredRefs); the backdrop may be absent.
 #pragma once
 
 #include <string>
 
+#include "framework/scene/IRequiredRefs.h"
 #include "ui/widgets/ModalPanelUI.h"
 
 namespace engine {
@@ -12,12 +14,14 @@ class UiText;
 class LevelContoller;
 class TaskController;
 
-class PanelIntroUI : public ModalPanelUI {
+class PanelIntroUI : public ModalPanelUI, public IRequiredRefs {
 public:
     engine::UiText* TitleTxt = nullptr;
     engine::UiText* TitleBackTxt = nullptr;
     engine::UiText* DescTxt = nullptr;
     engine::UiText* DescBackTxt = nullptr;
+
+    void ListRequiredRefs(RequiredRefs& refs) const override;
 
     void SetController(LevelContoller* controller) { _controller = controller; }
     void InitLevelData(TaskController* taskController);

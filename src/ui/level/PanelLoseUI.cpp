@@ -1,16 +1,24 @@
 #include "ui/level/PanelLoseUI.h"
 
+#include "framework/scene/RequiredRefs.h"
 #include "level/LevelContoller.h"
 #include "ui/level/LevelUiTexts.h"
 #include "ui/widgets/ImageButtonUI.h"
 #include "ui/widgets/UiLabels.h"
 
+void PanelLoseUI::ListRequiredRefs(RequiredRefs& refs) const {
+    refs.Need(RestartBtn, "RestartBtn")
+        .Need(ExitBtn, "ExitBtn")
+        .Need(TitleBackTxt, "TitleBackTxt")
+        .Need(TitleTxt, "TitleTxt")
+        .Need(DescBackTxt, "DescBackTxt")
+        .Need(DescTxt, "DescTxt");
+}
+
 void PanelLoseUI::Init(LevelContoller* controller) {
     _controller = controller;
     for (ImageButtonUI* button : {RestartBtn, ExitBtn}) {
-        if (button != nullptr) {
-            button->UpdateLanguage();
-        }
+        button->UpdateLanguage();
     }
     SetLabels(TitleBackTxt, TitleTxt, LevelUiTexts::LoseTitle());
     SetDescription(1);

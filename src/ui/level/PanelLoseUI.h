@@ -1,16 +1,18 @@
 // The panel of a lost round: "Lose", the cause, and the restart and exit buttons that appear
 // after a second.
+// Its own scene references are all required (ListRequiredRefs); the backdrop may be absent.
 #pragma once
 
 #include <vector>
 
+#include "framework/scene/IRequiredRefs.h"
 #include "ui/level/EndPanelUI.h"
 
 namespace engine {
 class UiText;
 }
 
-class PanelLoseUI : public EndPanelUI {
+class PanelLoseUI : public EndPanelUI, public IRequiredRefs {
 public:
     ImageButtonUI* RestartBtn = nullptr;
     ImageButtonUI* ExitBtn = nullptr;
@@ -18,6 +20,8 @@ public:
     engine::UiText* TitleTxt = nullptr;
     engine::UiText* DescBackTxt = nullptr;
     engine::UiText* DescTxt = nullptr;
+
+    void ListRequiredRefs(RequiredRefs& refs) const override;
 
     void Init(LevelContoller* controller);
     void SetAsTimeEnd() { SetDescription(1); }

@@ -1,15 +1,18 @@
 #include "ui/level/PanelTutorialUI.h"
 
+#include "framework/scene/RequiredRefs.h"
 #include "level/LevelContoller.h"
 #include "ui/level/LevelUiTexts.h"
 #include "ui/widgets/ImageButtonUI.h"
 #include "ui/widgets/UiLabels.h"
 
+void PanelTutorialUI::ListRequiredRefs(RequiredRefs& refs) const {
+    refs.Need(NextBtn, "NextBtn").Need(TitleBackTxt, "TitleBackTxt").Need(TitleTxt, "TitleTxt");
+}
+
 void PanelTutorialUI::Init(LevelContoller* controller) {
     _controller = controller;
-    if (NextBtn != nullptr) {
-        NextBtn->UpdateLanguage();
-    }
+    NextBtn->UpdateLanguage();
 }
 
 void PanelTutorialUI::Show(int step) {

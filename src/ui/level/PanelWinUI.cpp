@@ -1,15 +1,18 @@
 #include "ui/level/PanelWinUI.h"
 
+#include "framework/scene/RequiredRefs.h"
 #include "level/LevelContoller.h"
 #include "ui/level/LevelUiTexts.h"
 #include "ui/widgets/ImageButtonUI.h"
 #include "ui/widgets/UiLabels.h"
 
+void PanelWinUI::ListRequiredRefs(RequiredRefs& refs) const {
+    refs.Need(NextBtn, "NextBtn").Need(TitleBackTxt, "TitleBackTxt").Need(TitleTxt, "TitleTxt");
+}
+
 void PanelWinUI::Init(LevelContoller* controller) {
     _controller = controller;
-    if (NextBtn != nullptr) {
-        NextBtn->UpdateLanguage();
-    }
+    NextBtn->UpdateLanguage();
     SetLabels(TitleBackTxt, TitleTxt, LevelUiTexts::WinTitle());
 }
 

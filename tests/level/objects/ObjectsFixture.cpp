@@ -8,6 +8,7 @@
 #include "engine/core/Physics.h"
 #include "engine/core/Rigidbody.h"
 #include "engine/core/SphereCollider.h"
+#include "level/LevelRefsFixture.h"
 
 namespace objectstest {
 
@@ -34,6 +35,7 @@ Level::Level() {
     auto& holder = world.scene().CreateObject("LevelController");
     holder.SetTag(LevelContoller::kTag);
     controller = &holder.AddComponent<LevelContoller>();
+    leveltest::FillRequiredRefs(world.scene(), *controller);
     controller->Ui = &ui;
     Frame();
     controller->JustPauseOff();

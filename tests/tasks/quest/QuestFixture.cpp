@@ -12,6 +12,7 @@
 #include "level/HeroMan.h"
 #include "level/LevelContoller.h"
 #include "level/LevelPrefabs.h"
+#include "level/LevelRefsFixture.h"
 #include "level/objects/Door2Logic.h"
 #include "level/objects/Door3Logic.h"
 
@@ -120,6 +121,7 @@ void QuestWorld::BuildLevel(engine::Scene& scene) {
     BuildScriptObjects(scene);
     engine::GameObject& levelObject = scene.CreateObject("LevelController");
     _level = &levelObject.AddComponent<LevelContoller>();
+    leveltest::FillRequiredRefs(scene, *_level);
     _level->TaskController = _script;
     ++levelBuilds;
 }

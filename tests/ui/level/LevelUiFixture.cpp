@@ -10,6 +10,7 @@
 #include "engine/core/UiButton.h"
 #include "engine/core/UiRect.h"
 #include "framework/file_system/FileManager.h"
+#include "level/LevelRefsFixture.h"
 #include "state/RuvaLife.h"
 #include "ui/level/LevelUiBuilder.h"
 
@@ -35,6 +36,7 @@ void LevelUiTest::SetUp() {
     engine::GameObject& levelObject = scene.CreateObject("LevelController");
     levelObject.AddComponent<engine::AudioSource>();
     level = &levelObject.AddComponent<LevelContoller>();
+    leveltest::FillRequiredRefs(scene, *level);
     level->AudioHurryUp = engine::MakeClip("hurry");
     level->AudioTimeTick = engine::MakeClip("tick");
     level->AudioMoneySpend = engine::MakeClip("money");
