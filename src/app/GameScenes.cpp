@@ -1,6 +1,7 @@
 #include "app/GameScenes.h"
 
 #include <functional>
+#include <stdexcept>
 #include <utility>
 
 #include "app/level/LevelBuilder.h"
@@ -20,7 +21,9 @@ using SceneBuild = std::function<void(engine::Scene&)>;
 SceneBuild Checked(SceneBuild build) {
     return [build = std::move(build)](engine::Scene& scene) {
         build(scene);
-        RequiredRefs::Report(scene);
+        if (!RequiredRefs::Report(scene)) {
+            throw std::logic_error("required references are not set");
+        }
     };
 }
 

@@ -172,6 +172,31 @@ TEST(SceneLifecycle, SceneChangeHappensAtTheEndOfTheFrame) {
     EXPECT_FALSE(engine::SceneManager::pendingScene().has_value());
 }
 
+TEST(SceneLifecycle, AFailedBuildLeavesAnEmptySceneWhereNothingRuns) {
+    Events log;  // outlives the world: components write to it while it closes
+    std::vector<std::string> errors;
+    engine::Log::SetSink([&errors](engine::Log::Level level, const std::string& message) {
+        if (level == engine::Log::Level::Error) {
+            errors.push_back(message);
+        }
+    });
+    World world;
+    engine::SceneManager::Register(1, "Broken", [&log](engine::Scene& s) {
+        s.CreateObject("half").AddComponent<Recorder>(log, "half");
+        throw std::logic_error("a reference is not set");
+    });
+    engine::SceneManager::LoadScene(1);
+    world.Frame(0.02);
+    log.clear();
+    world.Frame(0.02);
+    EXPECT_EQ(world.scene().name(), "Broken");
+    EXPECT_EQ(world.scene().Find("half"), nullptr);
+    EXPECT_THAT(log, ElementsAre());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], ::testing::HasSubstr("a reference is not set"));
+    engine::Log::SetSink({});
+}
+
 TEST(SceneLifecycle, ReparentingKeepsTheWorldPositionWhenAsked) {
     World world;
     auto& a = world.scene().CreateObject("a");

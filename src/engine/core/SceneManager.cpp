@@ -38,7 +38,10 @@ bool SceneManager::ApplyPending() {
     try {
         entry.builder(*_active);
     } catch (const std::exception& e) {
+        // A half-built scene would run with references unset: it is dropped for an empty one.
         Log::Error("Scene \"" + entry.name + "\" failed to build: " + e.what());
+        _active = std::make_unique<Scene>(entry.name, index);
+        _active->BeginBuild();
     }
     _active->EndBuild();
     return true;
