@@ -33,6 +33,11 @@ std::filesystem::path ExecutableFolder() {
 std::filesystem::path Font::DefaultPath() {
     const std::filesystem::path exe = ExecutableFolder();
     std::vector<std::filesystem::path> candidates;
+    // An installed copy (bin/ruvalife) keeps its font in share/ruvalife/assets.
+    if (!exe.empty()) {
+        candidates.push_back(exe.parent_path() / "share" / "ruvalife" / "assets" /
+                             "DejaVuSans.ttf");
+    }
 #ifdef RUVA_FONT_FILE
     candidates.emplace_back(RUVA_FONT_FILE);
 #endif
