@@ -87,4 +87,6 @@ if(RUVA_TESTS)
     add_test(NAME package_installs_and_runs
         COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/package-test.sh ${CMAKE_BINARY_DIR})
     set_tests_properties(package_installs_and_runs PROPERTIES TIMEOUT 600)
+    # The server of the browser build: safe paths, pre-compressed files, MIME types.
+    add_test(NAME web_server COMMAND python3 ${CMAKE_SOURCE_DIR}/scripts/test_web_server.py)
 endif()
