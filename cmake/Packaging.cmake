@@ -66,7 +66,7 @@ set(CPACK_PACKAGE_NAME ruvalife)
 set(CPACK_PACKAGE_VENDOR "Ruva Life")
 set(CPACK_PACKAGE_CONTACT "Ruva Life developers <ruvalife@users.noreply.github.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Adventure game in a 3D town maze")
-set(CPACK_PACKAGE_DESCRIPTION
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Ruva Life is a single-player adventure: swipe through the roads of a small town, help its\n"
     "people with their tasks and find the way out of the maze. Texts in English and Russian.")
 set(CPACK_PACKAGE_HOMEPAGE_URL https://github.com/ruvalife/ruvalife)

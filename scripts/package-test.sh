@@ -36,6 +36,10 @@ if [ -n "${DISPLAY:-}" ]; then
     run --frames 30 --screenshot "$scratch/menu.png" >"$scratch/window.log" 2>&1
     file "$scratch/menu.png" | grep -q "PNG image data"
     if grep -i "cannot read the font" "$scratch/window.log"; then exit 1; fi
+    # A broken font in the installed copy shows that it reads its own, not the build tree's.
+    echo junk >"$root/usr/share/ruvalife/assets/DejaVuSans.ttf"
+    run --frames 2 >"$scratch/window.log" 2>&1 || true
+    grep -q "cannot read the font $root/usr/share/ruvalife/assets" "$scratch/window.log"
 fi
 # A broken level in the installed copy stops it: it reads its own content, not the tree's.
 echo '{' >"$root/usr/share/ruvalife/content/world1/level.json"
