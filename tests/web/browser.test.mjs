@@ -26,14 +26,14 @@ let page;
 const log = [];
 
 // A portrait phone with a touch screen, with its own storage and service workers.
-async function newPhone() {
+async function newPhone(locale = 'en-US') {
     await context?.close();
     context = await browser.newContext({
         viewport: { width: 390, height: 844 },
         deviceScaleFactor: 2,
         hasTouch: true,
         isMobile: true,
-        locale: 'en-US',
+        locale,
     });
     page = await context.newPage();
     page.on('console', (message) => log.push(message.text()));
@@ -289,6 +289,47 @@ test('after one visit the game plays offline; a new build replaces it and keeps 
         assert.equal(await scene(), kMenu);
         assert.deepEqual(await saves(), played, 'the saves changed with the build');
         assert.deepEqual(await savedInIndexedDb(), played, 'IndexedDB lost the saves');
+    } catch (error) {
+        failWithLog(error);
+    }
+});
+
+// The page's language and web app manifest, with every icon the manifest lists checked in the
+// page against the size it declares.
+function pageAndApp() {
+    return page.evaluate(async () => {
+        const href = document.querySelector('link[rel="manifest"]').href;
+        const manifest = await (await fetch(href)).json();
+        const icons = [];
+        for (const icon of manifest.icons) {
+            const image = await createImageBitmap(await (await fetch(icon.src)).blob());
+            icons.push({ purpose: icon.purpose, sizes: icon.sizes, drawn: `${image.width}x${image.height}` });
+        }
+        return { lang: document.documentElement.lang, title: document.title, manifest, icons };
+    });
+}
+
+test('the page and the home-screen app speak the browser\'s language', async () => {
+    try {
+        for (const [locale, lang, name] of [['en-US', 'en', 'Ruva Life'], ['ru-RU', 'ru', 'Рува Лайф']]) {
+            await newPhone(locale);
+            await open(false);
+            const { lang: pageLang, title, manifest, icons } = await pageAndApp();
+            assert.equal(pageLang, lang);
+            assert.equal(title, name);
+            assert.equal(manifest.name, name);
+            assert.equal(manifest.lang, lang);
+            assert.equal(manifest.display, 'standalone');
+            assert.equal(manifest.orientation, 'portrait');
+            for (const icon of icons) {
+                assert.equal(icon.drawn, icon.sizes, `a ${icon.purpose} icon`);
+            }
+            for (const size of ['192x192', '512x512']) {
+                assert.ok(icons.some((i) => i.sizes === size && i.purpose === 'any'), `no ${size} icon`);
+            }
+            assert.ok(icons.some((i) => i.purpose === 'maskable'), 'no maskable icon');
+            assert.ok(await page.locator('meta[name="description"]').getAttribute('content'));
+        }
     } catch (error) {
         failWithLog(error);
     }
