@@ -32,7 +32,9 @@ run --headless --frames 60 --dump-state "$scratch/state.json"
 python3 -c 'import json, sys; assert json.load(open(sys.argv[1]))["scene"]["index"] == 0' \
     "$scratch/state.json"
 if [ -n "${DISPLAY:-}" ]; then
-    # In a window the installed copy draws the menu with its own font.
+    # In a window the installed copy draws the menu with its own font. The GL and sound
+    # drivers keep allocations to the end, so a sanitizer build checks leaks headless only.
+    export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
     run --frames 30 --screenshot "$scratch/menu.png" >"$scratch/window.log" 2>&1
     file "$scratch/menu.png" | grep -q "PNG image data"
     if grep -i "cannot read the font" "$scratch/window.log"; then exit 1; fi
