@@ -5,7 +5,8 @@
 set -euo pipefail
 build="$(cd "${1:?usage: package-test.sh BUILD_DIR}" && pwd)"
 scratch="$(mktemp -d)"
-trap 'rm -rf "$scratch"' EXIT
+# On a failure the installed copy's own words are shown.
+trap 'status=$?; [ $status -eq 0 ] || tail -n 20 "$scratch"/*.log >&2 2>/dev/null; rm -rf "$scratch"' EXIT
 id=io.github.ruvalife
 
 (cd "$build" && cpack -G DEB -B "$scratch/out" >/dev/null)
