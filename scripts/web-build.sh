@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds the browser version into build-web/site/: the page, the script, the wasm and the
-# packed content (the font and content/), ready to be served as static files.
+# Builds the browser version into build-web/site/: the page, the script, the wasm, the packed
+# content (the font and content/), the web app's manifests and icons and the service worker
+# that keeps the build for offline play; every text file also gzip- and brotli-compressed.
+# Also writes build-web/ruvalife-web-VERSION.zip, the plain files ready for a static host.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export NODE_PATH=/usr/share/nodejs
@@ -12,14 +14,35 @@ emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DRUVA_TESTS=OFF -DRUV
     -DRUVA_DESKTOP=OFF >/dev/null
 emmake cmake --build "$build" -j"$(nproc)" --target ruvalife
 
+# The icons are drawn by a small program of the game's own, built for this machine.
+cmake -S . -B "$build/host" -DCMAKE_BUILD_TYPE=Release -DRUVA_TESTS=OFF -DRUVA_BENCH=OFF \
+    -DRUVA_DESKTOP=OFF >/dev/null
+cmake --build "$build/host" -j"$(nproc)" --target ruva_icons >/dev/null
+
 rm -rf "$site"
 mkdir -p "$site"
-cp web/index.html "$build/src/ruvalife.js" "$build/src/ruvalife.wasm" "$site/"
+cp web/index.html web/sw.js web/*.webmanifest "$build/src/ruvalife.js" "$build/src/ruvalife.wasm" \
+    "$site/"
+"$build/host/ruva_icons" "$build/icons"
+cp "$build"/icons/icon-{32,192,512}.png "$build"/icons/icon-maskable-{192,512}.png "$site/"
 packs=(--preload "$font@/assets/DejaVuSans.ttf")
 [ -d content ] && packs+=(--preload "content@/content")
 /usr/bin/python3 /usr/share/emscripten/tools/file_packager.py "$site/ruvalife.data" "${packs[@]}" \
     --js-output="$site/ruvalife-data.js" --no-node >/dev/null 2>&1 ||
     { echo "web-build: packing the content failed" >&2; exit 1; }
+
+# The cache of the service worker is named after the version and the files of this build.
+version="$(sed -nE 's/^project\(ruvalife VERSION ([0-9.]+).*/\1/p' CMakeLists.txt)"
+hash="$(cd "$site" && cat $(ls | LC_ALL=C sort) | sha256sum | cut -c1-12)"
+buildId="$version-$hash"
+files="$(cd "$site" && ls | grep -vx 'index.html\|sw.js' | LC_ALL=C sort |
+    sed 's/.*/"&"/' | paste -sd, -)"
+sed -i "s/@RUVA_BUILD@/$buildId/" "$site/index.html" "$site/sw.js"
+sed -i "s|@RUVA_FILES@|[\"./\", $files]|" "$site/sw.js"
+
+zip="$PWD/$build/ruvalife-web-$version.zip"
+rm -f "$zip"
+(cd "$site" && python3 -m zipfile -c "$zip" $(ls))
 
 total=0
 for f in "$site"/*; do
@@ -28,3 +51,10 @@ for f in "$site"/*; do
     printf '%-22s %9d bytes, %9d gzipped\n' "$(basename "$f")" "$(stat -c %s "$f")" "$size"
 done
 printf 'download (gzip): %d bytes\n' "$total"
+
+# Compressed copies for servers that send them as they are (scripts/web-serve.sh does).
+for f in "$site"/*.{html,js,wasm,data,webmanifest}; do
+    gzip -9 -k -n "$f"
+    brotli -q 11 -k "$f"
+done
+echo "build $buildId, upload bundle $zip"

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Builds the browser version, serves it on localhost and runs the browser test in Debian's
-# headless Chromium (driven by playwright-core from web/test).
+# Builds the browser version, serves a copy of it on localhost and runs the browser test in
+# Debian's headless Chromium (driven by playwright-core from web/test). The test rewrites the
+# copy to stand in for a new build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/web-build.sh
 (cd web/test && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --silent)
 
 port="${RUVA_WEB_PORT:-8765}"
+export RUVA_WEB_SITE="$PWD/build-web/test-site"
+rm -rf "$RUVA_WEB_SITE"
+cp -r build-web/site "$RUVA_WEB_SITE"
 bash scripts/web-serve.sh "$port" >/dev/null 2>&1 &
 server=$!
 trap 'kill "$server" 2>/dev/null || true' EXIT

@@ -31,7 +31,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     const std::map<std::string, Flag> flags{
         {"--help", [&] { c.help = true; }},         {"-h", [&] { c.help = true; }},
         {"--headless", [&] { c.headless = true; }}, {"--autoplay", [&] { c.autoplay = true; }},
-        {"--editor", [&] { c.editor = true; }},
+        {"--editor", [&] { c.editor = true; }},     {"--version", [&] { c.version = true; }},
     };
     const std::map<std::string, Valued> valued{
         {"--data-dir", [&](const std::string& v) { return !(c.dataDir = v).empty(); }},
@@ -92,5 +92,6 @@ const char* CommandLine::Usage() {
            "  --screenshot FILE  save a PNG of the last frame\n"
            "  --editor           the maze builder on the level\n"
            "  --benchmark-frames N  draw N frames unpaced and print frame-time figures\n"
+           "  --version          print the version\n"
            "  --help             this text\n";
 }

@@ -9,6 +9,7 @@
 
 struct CommandLine {
     bool help = false;
+    bool version = false;
     bool headless = false;
     bool autoplay = false;
     bool editor = false;

@@ -9,6 +9,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameScenes.h"
+#include "app/InstallLayout.h"
 #include "app/autoplay/AutoplayBot.h"
 #include "art/Artwork.h"
 #include "engine/assets/AssetRegistry.h"
@@ -33,12 +34,11 @@ int Fail(const std::string& message, int status) {
     return status;
 }
 
-// The packaged content: $RUVA_CONTENT when set, else the content folder of the source tree.
+// The game's content: $RUVA_CONTENT when set, else the installed copy's, else the source tree's.
 std::filesystem::path ContentFolder() {
-    if (const char* dir = std::getenv("RUVA_CONTENT"); dir != nullptr && *dir != '\0') {
-        return dir;
-    }
-    return RUVA_CONTENT_DIR;
+    const char* dir = std::getenv("RUVA_CONTENT");
+    return InstallLayout::ContentFolder(InstallLayout::ExecutableFolder(),
+                                        dir != nullptr ? dir : "", RUVA_CONTENT_DIR);
 }
 
 bool MakeFolder(const std::filesystem::path& dir, std::string& error) {
@@ -98,6 +98,10 @@ int main(int argc, char** argv) {
 #endif
     if (options.help) {
         std::fputs(CommandLine::Usage(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("ruvalife %s\n", RUVA_VERSION);
         return 0;
     }
     if (!options.dataDir.empty() && !MakeFolder(options.dataDir, error)) {

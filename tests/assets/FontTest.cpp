@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
 namespace {
 
 using engine::Font;
@@ -100,6 +105,29 @@ TEST(FontLoad, AMissingFileGivesAnEmptyFontThatDrawsNothing) {
     EXPECT_FALSE(font.Load("/nonexistent/font.ttf"));
     EXPECT_TRUE(font.Arrange("abc", 30, {300, 300}, TextAlign::UpperLeft, true).empty());
     EXPECT_EQ(font.Measure("abc", 30), 0.0f);
+}
+
+// A junk or cut-short font file is refused before the parser reads past its end.
+TEST(FontLoad, JunkAndTruncatedFilesAreRefused) {
+    std::ifstream in(Font::DefaultPath(), std::ios::binary);
+    const std::string real((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(real.size(), 4096u);
+    const std::string cases[] = {
+        "junk\n",
+        real.substr(0, 4),
+        real.substr(0, 11),
+        real.substr(0, 64),
+        real.substr(0, real.size() / 2),
+        std::string("\0\1\0\0\xff\xff", 6) + std::string(16, '\0'),  // too many tables
+    };
+    const auto file = std::filesystem::temp_directory_path() / "ruva-broken-font.ttf";
+    for (const std::string& bytes : cases) {
+        std::ofstream(file, std::ios::binary) << bytes;
+        Font font;
+        EXPECT_FALSE(font.Load(file)) << bytes.size() << " bytes";
+        EXPECT_TRUE(font.Arrange("abc", 30, {300, 300}, TextAlign::UpperLeft, true).empty());
+    }
+    std::filesystem::remove(file);
 }
 
 }  // namespace

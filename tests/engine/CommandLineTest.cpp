@@ -92,6 +92,13 @@ TEST(Program, HelpListsTheOptions) {
     }
 }
 
+TEST(Program, VersionIsOneLineAndStartsNoGame) {
+    RunResult r = Ruvalife("--version --data-dir /nonexistent/never-made");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_THAT(r.output, ::testing::MatchesRegex("ruvalife [0-9]+\\.[0-9]+\\.[0-9]+\n"));
+    EXPECT_FALSE(fs::exists("/nonexistent/never-made"));
+}
+
 TEST(Program, HeadlessRunStopsAfterTheFramesAndDumpsItsState) {
     const fs::path dir = TempDir("run");
     RunResult r = Ruvalife("--headless --frames 25 --data-dir " + dir.string() + " --dump-state " +

@@ -1,8 +1,12 @@
 // The browser build in Debian's headless Chromium: the menu is drawn, a tap on Play starts
-// the game, a swipe reaches the level, and the saves written before a reload are there after.
-// Run by scripts/web-test.sh, which builds and serves the page (RUVA_WEB_URL).
+// the game, a swipe reaches the level, and the saves written before a reload are there after;
+// after one visit the game starts offline, and a new build replaces the cached one, saves kept.
+// Run by scripts/web-test.sh, which builds and serves a copy of the site (RUVA_WEB_URL, its
+// folder RUVA_WEB_SITE).
 import assert from 'node:assert/strict';
+import { readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
+import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
@@ -10,6 +14,7 @@ const require = createRequire(fileURLToPath(new URL('../../web/test/package.json
 const { chromium } = require('playwright-core');
 
 const url = process.env.RUVA_WEB_URL ?? 'http://127.0.0.1:8080/';
+const site = process.env.RUVA_WEB_SITE;
 const kWorking = { width: 768, height: 1280 };
 const kSaveFiles = ['gld.kfd', 'sl.kfd', 'tsk.kfd', 'beq.kfd', 'prefs.txt'];
 const kMenu = 0;
@@ -20,22 +25,27 @@ let context;
 let page;
 const log = [];
 
-before(async () => {
-    browser = await chromium.launch({
-        executablePath: process.env.RUVA_CHROMIUM ?? '/usr/bin/chromium',
-        args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
-    });
-    // A portrait phone with a touch screen.
+// A portrait phone with a touch screen, with its own storage and service workers.
+async function newPhone(locale = 'en-US') {
+    await context?.close();
     context = await browser.newContext({
         viewport: { width: 390, height: 844 },
         deviceScaleFactor: 2,
         hasTouch: true,
         isMobile: true,
-        locale: 'en-US',
+        locale,
     });
     page = await context.newPage();
     page.on('console', (message) => log.push(message.text()));
     page.on('pageerror', (error) => log.push('page error: ' + error.message));
+}
+
+before(async () => {
+    browser = await chromium.launch({
+        executablePath: process.env.RUVA_CHROMIUM ?? '/usr/bin/chromium',
+        args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
+    });
+    await newPhone();
 });
 
 after(async () => {
@@ -222,6 +232,104 @@ test('the picture comes back after the browser takes the GL context away', async
         await page.waitForTimeout(800);
         const restored = await colours(await page.screenshot());
         assert.ok(restored >= 8, `the menu stays blank after the context came back (${restored} colours)`);
+    } catch (error) {
+        failWithLog(error);
+    }
+});
+
+const build = () => page.evaluate(() => document.querySelector('meta[name="ruva-build"]').content);
+const cacheNames = () => page.evaluate(() => caches.keys());
+
+// Taps Play and waits until the game has left the menu and written what it saves.
+async function playFromMenu() {
+    const play = await toPage(384, 540);
+    await page.touchscreen.tap(play.x, play.y);
+    await waitForScene((s) => s !== kMenu, 'play was tapped');
+    await page.evaluate(() => Module.ruvaStorage.settled());
+}
+
+test('after one visit the game plays offline; a new build replaces it and keeps the saves', async () => {
+    assert.ok(site, 'RUVA_WEB_SITE names the served site folder');
+    try {
+        await newPhone();
+        await open(false);
+        await page.evaluate(() => window.ruvaOffline);
+        await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+        const first = await build();
+        assert.deepEqual(await cacheNames(), ['ruvalife-' + first]);
+        await playFromMenu();
+
+        await context.setOffline(true);
+        await open(true);
+        assert.equal(await scene(), kMenu);
+        assert.equal(await build(), first);
+        await playFromMenu();
+        const played = await saves();
+        assert.ok(played['sl.kfd'], 'no progress was saved offline');
+        await context.setOffline(false);
+
+        // A rebuild: the service worker and the page name another build.
+        const next = first + '-next';
+        for (const file of ['sw.js', 'index.html']) {
+            const path = join(site, file);
+            writeFileSync(path, readFileSync(path, 'utf8').replaceAll(first, next));
+            // The compressed copies would still hold the old build.
+            rmSync(path + '.gz', { force: true });
+            rmSync(path + '.br', { force: true });
+        }
+        // This visit still runs the cached build while the new one installs beside it.
+        await open(true);
+        const deadline = Date.now() + 60000;
+        while ((await cacheNames()).join() !== 'ruvalife-' + next) {
+            assert.ok(Date.now() < deadline, `the new build did not install: ${await cacheNames()}`);
+            await page.waitForTimeout(200);
+        }
+        await open(true);
+        assert.equal(await build(), next, 'the new build is not served');
+        assert.equal(await scene(), kMenu);
+        assert.deepEqual(await saves(), played, 'the saves changed with the build');
+        assert.deepEqual(await savedInIndexedDb(), played, 'IndexedDB lost the saves');
+    } catch (error) {
+        failWithLog(error);
+    }
+});
+
+// The page's language and web app manifest, with every icon the manifest lists checked in the
+// page against the size it declares.
+function pageAndApp() {
+    return page.evaluate(async () => {
+        const href = document.querySelector('link[rel="manifest"]').href;
+        const manifest = await (await fetch(href)).json();
+        const icons = [];
+        for (const icon of manifest.icons) {
+            const image = await createImageBitmap(await (await fetch(icon.src)).blob());
+            icons.push({ purpose: icon.purpose, sizes: icon.sizes, drawn: `${image.width}x${image.height}` });
+        }
+        return { lang: document.documentElement.lang, title: document.title, manifest, icons };
+    });
+}
+
+test('the page and the home-screen app speak the browser\'s language', async () => {
+    try {
+        for (const [locale, lang, name] of [['en-US', 'en', 'Ruva Life'], ['ru-RU', 'ru', 'Рува Лайф']]) {
+            await newPhone(locale);
+            await open(false);
+            const { lang: pageLang, title, manifest, icons } = await pageAndApp();
+            assert.equal(pageLang, lang);
+            assert.equal(title, name);
+            assert.equal(manifest.name, name);
+            assert.equal(manifest.lang, lang);
+            assert.equal(manifest.display, 'standalone');
+            assert.equal(manifest.orientation, 'portrait');
+            for (const icon of icons) {
+                assert.equal(icon.drawn, icon.sizes, `a ${icon.purpose} icon`);
+            }
+            for (const size of ['192x192', '512x512']) {
+                assert.ok(icons.some((i) => i.sizes === size && i.purpose === 'any'), `no ${size} icon`);
+            }
+            assert.ok(icons.some((i) => i.purpose === 'maskable'), 'no maskable icon');
+            assert.ok(await page.locator('meta[name="description"]').getAttribute('content'));
+        }
     } catch (error) {
         failWithLog(error);
     }

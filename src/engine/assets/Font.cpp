@@ -1,6 +1,7 @@
 #include "engine/assets/Font.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 
@@ -28,11 +29,49 @@ std::filesystem::path ExecutableFolder() {
     return ec ? std::filesystem::path() : exe.parent_path();
 }
 
+std::uint32_t BigEndian(const std::vector<unsigned char>& data, std::size_t at, int bytes) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < bytes; ++i) {
+        value = value << 8 | data[at + i];
+    }
+    return value;
+}
+
+// Whether the bytes start like a single font whose table directory and tables lie inside
+// them. The font parser trusts its input, so a short or junk file is turned away first.
+bool TablesFit(const std::vector<unsigned char>& data) {
+    constexpr std::uint32_t kTags[] = {0x00010000, 0x4F54544F /* OTTO */, 0x74727565 /* true */};
+    constexpr std::size_t kHeader = 12;
+    constexpr std::size_t kRecord = 16;
+    if (data.size() < kHeader ||
+        std::find(std::begin(kTags), std::end(kTags), BigEndian(data, 0, 4)) == std::end(kTags)) {
+        return false;
+    }
+    const std::size_t tables = BigEndian(data, 4, 2);
+    if (kHeader + tables * kRecord > data.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < tables; ++i) {
+        const std::size_t record = kHeader + i * kRecord;
+        const std::uint64_t offset = BigEndian(data, record + 8, 4);
+        const std::uint64_t length = BigEndian(data, record + 12, 4);
+        if (offset + length > data.size()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 std::filesystem::path Font::DefaultPath() {
     const std::filesystem::path exe = ExecutableFolder();
     std::vector<std::filesystem::path> candidates;
+    // An installed copy (bin/ruvalife) keeps its font in share/ruvalife/assets.
+    if (!exe.empty()) {
+        candidates.push_back(exe.parent_path() / "share" / "ruvalife" / "assets" /
+                             "DejaVuSans.ttf");
+    }
 #ifdef RUVA_FONT_FILE
     candidates.emplace_back(RUVA_FONT_FILE);
 #endif
@@ -56,7 +95,7 @@ bool Font::Load(const std::filesystem::path& file) {
     std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)),
                                     std::istreambuf_iterator<char>());
     stbtt_fontinfo info;
-    if (data.empty() || stbtt_InitFont(&info, data.data(), 0) == 0) {
+    if (!TablesFit(data) || stbtt_InitFont(&info, data.data(), 0) == 0) {
         Log::Error("cannot read the font " + file.string());
         return false;
     }
