@@ -11,21 +11,8 @@ set(RUVA_APP_ID io.github.ruvalife)
 set(RUVA_RELEASE_DATE 2026-12-24)
 set(RUVA_PACKAGING_DIR ${CMAKE_SOURCE_DIR}/packaging)
 
-# The icon is drawn by the game's own shape code; without the renderer that code is built here.
-if(TARGET ruva_desktop)
-    add_library(ruva_icon STATIC src/art/AppIcon.cpp)
-    target_link_libraries(ruva_icon PUBLIC ruva_desktop)
-    target_link_libraries(ruva_app PUBLIC ruva_icon)
-else()
-    add_library(ruva_icon STATIC src/art/AppIcon.cpp src/engine/render/Shapes.cpp
-        src/engine/render/Image.cpp)
-    target_link_libraries(ruva_icon PUBLIC ruva_core)
-endif()
-target_include_directories(ruva_icon PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_compile_options(ruva_icon PRIVATE ${RUVA_WARNINGS})
-
 add_executable(ruva_icons packaging/IconExport.cpp)
-target_link_libraries(ruva_icons PRIVATE ruva_icon)
+target_link_libraries(ruva_icons PRIVATE ruva_art)
 target_compile_options(ruva_icons PRIVATE ${RUVA_WARNINGS})
 
 set(RUVA_ICON_DIR ${CMAKE_BINARY_DIR}/icons)

@@ -5,7 +5,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
-#include "engine/render/Shapes.h"
+#include "engine/assets/Shapes.h"
 
 using engine::Image;
 using engine::Shape;

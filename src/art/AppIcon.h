@@ -2,7 +2,7 @@
 // home screen of a phone: the hero's face at a crossing of the town maze's gold roads.
 #pragma once
 
-#include "engine/render/Image.h"
+#include "engine/assets/Image.h"
 
 class AppIcon {
 public:
