@@ -158,7 +158,7 @@ int main(int argc, char** argv) {
     if (options.benchmarkFrames > 0) {
         return engine::DesktopRunner::Benchmark(assets, options.benchmarkFrames, std::cout);
     }
-    return engine::DesktopRunner::Run(assets, options.frames, options.screenshot);
+    return engine::DesktopRunner::Run(assets, "Ruva Life", options.frames, options.screenshot);
 #else
     return Fail("this build has no window; run with --headless", 1);
 #endif

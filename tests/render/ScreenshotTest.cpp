@@ -108,7 +108,7 @@ protected:
 
 TEST_F(ScreenshotTest, SavesTheGameAreaWithTheWorldAndTheInterface) {
     const auto file = _dir / "shot.png";
-    ASSERT_EQ(engine::DesktopRunner::Run(GameAssets(), 3, file), 0);
+    ASSERT_EQ(engine::DesktopRunner::Run(GameAssets(), "test", 3, file), 0);
     const Picture p = Load(file);
     ASSERT_GT(p.width, 0) << "no PNG written";
     EXPECT_EQ(p.width, engine::Screen::width());
@@ -134,7 +134,7 @@ TEST_F(ScreenshotTest, SavesTheGameAreaWithTheWorldAndTheInterface) {
 }
 
 TEST(DesktopRunner, WithoutAnEngineItRefusesToRun) {
-    EXPECT_EQ(engine::DesktopRunner::Run(GameAssets(), 1, {}), 1);
+    EXPECT_EQ(engine::DesktopRunner::Run(GameAssets(), "test", 1, {}), 1);
 }
 
 }  // namespace

@@ -33,12 +33,12 @@ public:
         Application::SetUrlOpener(nullptr);
     }
 
-    bool Start(glm::ivec2 windowSize) {
+    bool Start(const std::string& title, glm::ivec2 windowSize) {
         if (Engine::Current() == nullptr) {
             Log::Error("the desktop runner needs an engine");
             return false;
         }
-        if (!window.Open("Ruva Life", windowSize)) {
+        if (!window.Open(title, windowSize)) {
             return false;
         }
         if (!renderer.Init()) {
@@ -86,10 +86,10 @@ double Seconds(Clock::duration d) {
 
 }  // namespace
 
-int DesktopRunner::Run(const AssetRegistry& assets, long frames,
+int DesktopRunner::Run(const AssetRegistry& assets, const std::string& title, long frames,
                        const std::filesystem::path& screenshot) {
     Session session(assets);
-    if (!session.Start({0, 0})) {
+    if (!session.Start(title, {0, 0})) {
         return 1;
     }
     auto last = Clock::now();
@@ -117,7 +117,7 @@ int DesktopRunner::Run(const AssetRegistry& assets, long frames,
 
 int DesktopRunner::Benchmark(const AssetRegistry& assets, long frames, std::ostream& out) {
     Session session(assets);
-    if (!session.Start({768, 1280})) {
+    if (!session.Start("benchmark", {768, 1280})) {
         return 1;
     }
     session.window.SetVsync(false);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <string>
 
 namespace engine {
 
@@ -11,10 +12,10 @@ class AssetRegistry;
 
 class DesktopRunner {
 public:
-    // Runs the current engine's loop on the active scene, drawing and playing `assets`. `frames` <
-    // 0: no limit; a non-empty `screenshot` is written after the last frame. Returns the program's
-    // exit status.
-    static int Run(const AssetRegistry& assets, long frames,
+    // Runs the current engine's loop on the active scene in a window titled `title`, drawing
+    // and playing `assets`. `frames` < 0: no limit; a non-empty `screenshot` is written after the
+    // last frame. Returns the program's exit status.
+    static int Run(const AssetRegistry& assets, const std::string& title, long frames,
                    const std::filesystem::path& screenshot);
     // Renders `frames` frames of the active scene in a 768 x 1280 window without waiting for
     // the display, then prints the median and 99th-percentile frame time and the draw calls
