@@ -91,9 +91,6 @@ int main(int argc, char** argv) {
         return Fail(error + " (see --help)", 2);
     }
     CommandLine options = *parsed;
-#ifdef __EMSCRIPTEN__
-    engine::WebRunner::Prepare();
-#endif
     if (options.help) {
         std::fputs(CommandLine::Usage(), stdout);
         return 0;
@@ -120,6 +117,10 @@ int main(int argc, char** argv) {
         return Fail(level.error, 1);
     }
     engine::Engine engine({options.dataDir, {}, options.seed});
+#ifdef __EMSCRIPTEN__
+    // The page's language and touch screen go into the state of the run just made.
+    engine::WebRunner::Prepare();
+#endif
     FileManager::SetFolder(&engine.dataFolder());
     if (!options.lang.empty()) {
         RuvaLife::SetLanguage(options.lang == "ru" ? GameLanguages::Russian
