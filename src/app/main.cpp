@@ -126,8 +126,6 @@ int main(int argc, char** argv) {
         RuvaLife::SetLanguage(options.lang == "ru" ? GameLanguages::Russian
                                                    : GameLanguages::English);
     }
-    // Both random sources follow the seed, so a replay draws the same numbers.
-    MathHelpers::Rnd().seed(options.seed);
     if (options.editor) {
         GameScenes::RegisterEditor(levelFile);
         options.scene = GameScenes::kEditorScene;
