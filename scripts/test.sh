@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test twice: a normal build and one
-# under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, then builds and runs every test: the normal build a process per
+# test and then all in one process, and a build under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -10,6 +11,8 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
 # The window tests draw through Mesa under a virtual X display.
 (cd build && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$jobs")
+# The whole binary once more as one process: every test must also pass after the others.
+(cd build && xvfb-run -a -s "-screen 0 1280x1024x24" tests/ruva_tests)
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DRUVA_SANITIZE=ON -DRUVA_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$jobs"

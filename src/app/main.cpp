@@ -121,6 +121,8 @@ int main(int argc, char** argv) {
     // The page's language and touch screen go into the state of the run just made.
     engine::WebRunner::Prepare();
 #endif
+    // The game's own state starts afresh with the run, as the tests start theirs.
+    RuvaLife::ResetProcessState();
     FileManager::SetFolder(&engine.dataFolder());
     if (!options.lang.empty()) {
         RuvaLife::SetLanguage(options.lang == "ru" ? GameLanguages::Russian

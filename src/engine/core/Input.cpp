@@ -72,8 +72,4 @@ void Input::Apply(const InputFrame& frame) {
     s.touches = frame.touches;
 }
 
-void Input::Reset() {
-    State() = {};
-}
-
 }  // namespace engine

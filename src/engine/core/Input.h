@@ -26,8 +26,6 @@ public:
 
     // Makes `frame` the current frame's input (called by the loop once per frame).
     static void Apply(const InputFrame& frame);
-    // Nothing held, nothing pressed (for code that runs without an Engine).
-    static void Reset();
 };
 
 }  // namespace engine
