@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test: a normal build, a headless one
-# without the desktop backends, and one under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, then builds and runs every test: the normal build a process per
+# test and then all in one process, a headless build without the desktop backends, and one
+# under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -10,6 +11,8 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
 # The window tests draw through Mesa under a virtual X display.
 (cd build && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$jobs")
+# The whole binary once more as one process: every test must also pass after the others.
+(cd build && xvfb-run -a -s "-screen 0 1280x1024x24" tests/ruva_tests)
 
 # Without the window, renderer and sound backends the game, its art and every test that needs
 # no window still build and pass.

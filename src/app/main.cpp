@@ -93,9 +93,6 @@ int main(int argc, char** argv) {
         return Fail(error + " (see --help)", 2);
     }
     CommandLine options = *parsed;
-#ifdef __EMSCRIPTEN__
-    engine::WebRunner::Prepare();
-#endif
     if (options.help) {
         std::fputs(CommandLine::Usage(), stdout);
         return 0;
@@ -126,13 +123,17 @@ int main(int argc, char** argv) {
         return Fail(level.error, 1);
     }
     engine::Engine engine({options.dataDir, {}, options.seed});
+#ifdef __EMSCRIPTEN__
+    // The page's language and touch screen go into the state of the run just made.
+    engine::WebRunner::Prepare();
+#endif
+    // The game's own state starts afresh with the run, as the tests start theirs.
+    RuvaLife::ResetProcessState();
     FileManager::SetFolder(&engine.dataFolder());
     if (!options.lang.empty()) {
         RuvaLife::SetLanguage(options.lang == "ru" ? GameLanguages::Russian
                                                    : GameLanguages::English);
     }
-    // Both random sources follow the seed, so a replay draws the same numbers.
-    MathHelpers::Rnd().seed(options.seed);
     if (options.editor) {
         GameScenes::RegisterEditor(levelFile);
         options.scene = GameScenes::kEditorScene;

@@ -5,9 +5,6 @@
 
 #include <unistd.h>
 
-#include "engine/core/Physics.h"
-#include "engine/core/PrefabRegistry.h"
-
 namespace enginetest {
 
 World::World() {
@@ -15,7 +12,6 @@ World::World() {
                .string();
     std::filesystem::remove_all(_dir);
     _engine = std::make_unique<engine::Engine>(engine::EngineSettings{_dir, {}, 7});
-    engine::Physics::ResetLayerCollisions();
     engine::SceneManager::Register(0, "Test", [](engine::Scene&) {});
     engine::SceneManager::LoadScene(0);
     engine::SceneManager::ApplyPending();
@@ -23,7 +19,6 @@ World::World() {
 
 World::~World() {
     _engine.reset();
-    engine::PrefabRegistry::Clear();
     std::filesystem::remove_all(_dir);
 }
 

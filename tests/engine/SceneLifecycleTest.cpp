@@ -174,13 +174,13 @@ TEST(SceneLifecycle, SceneChangeHappensAtTheEndOfTheFrame) {
 
 TEST(SceneLifecycle, AFailedBuildLeavesAnEmptySceneWhereNothingRuns) {
     Events log;  // outlives the world: components write to it while it closes
+    World world;
     std::vector<std::string> errors;
     engine::Log::SetSink([&errors](engine::Log::Level level, const std::string& message) {
         if (level == engine::Log::Level::Error) {
             errors.push_back(message);
         }
     });
-    World world;
     engine::SceneManager::Register(1, "Broken", [&log](engine::Scene& s) {
         s.CreateObject("half").AddComponent<Recorder>(log, "half");
         throw std::logic_error("a reference is not set");

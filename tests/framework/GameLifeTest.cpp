@@ -36,9 +36,6 @@ protected:
     }
 
     void TearDown() override {
-        engine::Resources::Clear();
-        engine::Screen::Set(768, 1280, 160.0f);
-        engine::Time::SetTimeScale(1.0f);
         DisplayHelper::ScreenScale = 0.0f;
         GestHelpers::SwipeTolerance = 20.0f;
     }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/EventLog.h"
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "framework/helpers/DisplayHelper.h"
@@ -16,15 +17,10 @@ namespace {
 using engine::Touch;
 using engine::TouchPhase;
 
-// Feeds one frame of touches to the engine's input state, as a backend would.
+// Feeds one frame of touches to a fresh run's input state, as a backend would.
 class GestHelpersTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::Input::Reset();
-        engine::Screen::Set(768, 1280, 160.0f);
-        GestHelpers::SwipeTolerance = 20.0f;
-    }
-    void TearDown() override { engine::Input::Reset(); }
+    void SetUp() override { GestHelpers::SwipeTolerance = 20.0f; }
 
     static Touch Finger(int id, TouchPhase phase, glm::vec2 position, glm::vec2 delta = {0, 0}) {
         Touch touch;
@@ -39,6 +35,8 @@ protected:
         frame.touches = std::move(touches);
         engine::Input::Apply(frame);
     }
+
+    enginetest::World world;
 };
 
 TEST_F(GestHelpersTest, SwipeToleranceFollowsThePlausibleDensitiesOnly) {

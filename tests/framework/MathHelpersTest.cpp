@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -10,13 +11,10 @@
 
 namespace {
 
-// Reseeds both random sources so the statistical checks below are reproducible.
+// Reseeds the engine's generator so the statistical checks below are reproducible.
 class MathHelpersTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        MathHelpers::Rnd().seed(12345u);
-        engine::Random::Seed(678u);
-    }
+    void SetUp() override { engine::Random::Seed(12345u); }
 };
 
 constexpr int kDraws = 36000;
@@ -69,6 +67,24 @@ TEST_F(MathHelpersTest, RandomDrawsLikeGetRandomNumber) {
         second.push_back(MathHelpers::Random(0, 1000));
     }
     EXPECT_EQ(first, second);
+}
+
+TEST_F(MathHelpersTest, IntegerDrawsComeFromTheEnginesSeededGenerator) {
+    engine::Random::Seed(99u);
+    std::vector<int> drawn;
+    for (int i = 0; i < 20; ++i) {
+        drawn.push_back(MathHelpers::GetRandomNumber(0, 1000));
+    }
+    std::mt19937 seeded(99u);
+    std::vector<int> expected;
+    for (int i = 0; i < 20; ++i) {
+        expected.push_back(std::uniform_int_distribution<int>(0, 1000)(seeded));
+    }
+    EXPECT_EQ(drawn, expected);
+    // Interleaved draws share one stream: an engine draw moves the integer draws on.
+    engine::Random::Seed(99u);
+    engine::Random::Range(0.0f, 1.0f);
+    EXPECT_NE(MathHelpers::GetRandomNumber(0, 1000), expected.front());
 }
 
 TEST_F(MathHelpersTest, FloatRangeStaysWithinBothEnds) {

@@ -66,7 +66,6 @@ TEST(Frustum, FollowsTheCameraTransform) {
     // +z (the camera's left after turning right) appears on the left of the picture.
     const glm::vec4 clip = view.viewProjection * glm::vec4(10, 0, 2, 1);
     EXPECT_LT(clip.x / clip.w, 0.0f);
-    engine::SceneManager::Reset();
     engine.reset();
     std::filesystem::remove_all(dir);
 }

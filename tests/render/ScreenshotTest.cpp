@@ -97,7 +97,6 @@ protected:
         engine::SceneManager::ApplyPending();
     }
     void TearDown() override {
-        engine::SceneManager::Reset();
         _engine.reset();
         std::filesystem::remove_all(_dir);
     }

@@ -67,12 +67,6 @@ void ScreenTest::TearDown() {
     engine::SceneManager::Reset();
     RuvaLife::ResetProcessState();
     FileManager::SetFolder(nullptr);
-    engine::AudioListener::UseBackend(nullptr);
-    engine::AudioListener::SetVolume(1.0f);
-    engine::Analytics::SetFile({});
-    engine::Application::SetUrlOpener(nullptr);
-    engine::Application::ResetQuit();
-    engine::Application::SetSystemLanguage(engine::SystemLanguage::Unknown);
     MapSceneBuilder::StoreUrl.clear();
 }
 

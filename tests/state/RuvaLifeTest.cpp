@@ -30,7 +30,6 @@ protected:
             _savedLocale.push_back(value ? std::optional<std::string>(value) : std::nullopt);
             ::unsetenv(name);
         }
-        engine::Application::SetSystemLanguage(engine::SystemLanguage::Unknown);
         for (int index : {1, 2}) {
             engine::SceneManager::Register(
                 index, "Scene" + std::to_string(index),
@@ -43,8 +42,6 @@ protected:
     void TearDown() override {
         RuvaLife::ResetProcessState();
         FileManager::SetFolder(nullptr);
-        engine::AudioListener::SetVolume(1.0f);
-        engine::Application::SetSystemLanguage(engine::SystemLanguage::Unknown);
         for (std::size_t i = 0; i < _savedLocale.size(); ++i) {
             if (_savedLocale[i]) {
                 ::setenv(kLocaleVariables[i], _savedLocale[i]->c_str(), 1);

@@ -50,11 +50,9 @@ bool Near(glm::vec3 a, glm::vec3 b) {
 class MazeEditorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Application::ResetQuit();
         _dir = fs::path(world.dir()) / "levels";
         fs::create_directories(_dir);
     }
-    void TearDown() override { engine::Application::ResetQuit(); }
 
     // Loads the editor scene for `file` the way the program does.
     MazeEditor& Open(const fs::path& file) {

@@ -3,9 +3,17 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "engine/core/EngineState.h"
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+
+ApplicationState& State() {
+    return EngineState::Current().application;
+}
+
+}  // namespace
 
 SystemLanguage Application::LanguageOfLocale(const std::string& locale) {
     std::string code;
@@ -31,8 +39,8 @@ SystemLanguage Application::LanguageOfLocale(const std::string& locale) {
 }
 
 SystemLanguage Application::systemLanguage() {
-    if (_language != SystemLanguage::Unknown) {
-        return _language;
+    if (State().language != SystemLanguage::Unknown) {
+        return State().language;
     }
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(name);
@@ -50,8 +58,8 @@ bool Application::OpenURL(const std::string& url) {
         Log::Warning("refused to open a non-https address");
         return false;
     }
-    if (_opener) {
-        _opener(url);
+    if (const auto& opener = State().opener) {
+        opener(url);
     } else {
         Log::Info("would open " + url);
     }
@@ -59,7 +67,39 @@ bool Application::OpenURL(const std::string& url) {
 }
 
 void Application::SetUrlOpener(std::function<void(const std::string&)> opener) {
-    _opener = std::move(opener);
+    State().opener = std::move(opener);
+}
+
+void Application::SetSystemLanguage(SystemLanguage language) {
+    State().language = language;
+}
+
+void Application::Quit() {
+    State().quitRequested = true;
+}
+
+bool Application::quitRequested() {
+    return State().quitRequested;
+}
+
+void Application::ResetQuit() {
+    State().quitRequested = false;
+}
+
+const std::string& Application::persistentDataPath() {
+    return State().dataPath;
+}
+
+void Application::SetPersistentDataPath(std::string path) {
+    State().dataPath = std::move(path);
+}
+
+bool Application::isMobilePlatform() {
+    return State().mobile;
+}
+
+void Application::SetMobilePlatform(bool mobile) {
+    State().mobile = mobile;
 }
 
 }  // namespace engine

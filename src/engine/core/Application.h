@@ -1,5 +1,6 @@
 // The application as the game sees it: the system language, opening a web page, quitting,
-// the persistent data path. Backends install the hooks that do the real work.
+// the persistent data path, kept in the engine state. Backends install the hooks that do
+// the real work.
 #pragma once
 
 #include <functional>
@@ -13,7 +14,7 @@ class Application {
 public:
     // Desktop: from LC_ALL, LC_MESSAGES, LANG, in that order; the browser build sets it.
     static SystemLanguage systemLanguage();
-    static void SetSystemLanguage(SystemLanguage language) { _language = language; }
+    static void SetSystemLanguage(SystemLanguage language);
     // Maps a locale name such as "ru_RU.UTF-8" or "be" to a language.
     static SystemLanguage LanguageOfLocale(const std::string& locale);
 
@@ -21,22 +22,15 @@ public:
     static bool OpenURL(const std::string& url);
     static void SetUrlOpener(std::function<void(const std::string&)> opener);
 
-    static void Quit() { _quitRequested = true; }
-    static bool quitRequested() { return _quitRequested; }
-    static void ResetQuit() { _quitRequested = false; }
+    static void Quit();
+    static bool quitRequested();
+    static void ResetQuit();
 
-    static const std::string& persistentDataPath() { return _dataPath; }
-    static void SetPersistentDataPath(std::string path) { _dataPath = std::move(path); }
+    static const std::string& persistentDataPath();
+    static void SetPersistentDataPath(std::string path);
 
-    static bool isMobilePlatform() { return _mobile; }
-    static void SetMobilePlatform(bool mobile) { _mobile = mobile; }
-
-private:
-    static inline SystemLanguage _language = SystemLanguage::Unknown;
-    static inline std::function<void(const std::string&)> _opener;
-    static inline bool _quitRequested = false;
-    static inline std::string _dataPath;
-    static inline bool _mobile = false;
+    static bool isMobilePlatform();
+    static void SetMobilePlatform(bool mobile);
 };
 
 }  // namespace engine

@@ -3,13 +3,17 @@
 #include <algorithm>
 
 #include "engine/core/AudioBackend.h"
+#include "engine/core/EngineState.h"
 
 namespace engine {
 namespace {
 
+AudioState& State() {
+    return EngineState::Current().audio;
+}
+
 int NextSourceId() {
-    static int next = 1;
-    return next++;
+    return State().nextSourceId++;
 }
 
 }  // namespace
@@ -50,19 +54,23 @@ void AudioSource::Start() {
     }
 }
 
+float AudioListener::volume() {
+    return State().volume;
+}
+
 void AudioListener::SetVolume(float volume) {
-    _volume = std::clamp(volume, 0.0f, 1.0f);
-    Backend().SetMasterVolume(_volume);
+    State().volume = std::clamp(volume, 0.0f, 1.0f);
+    Backend().SetMasterVolume(State().volume);
 }
 
 void AudioListener::UseBackend(AudioBackend* backend) {
-    _backend = backend;
-    Backend().SetMasterVolume(_volume);
+    State().backend = backend;
+    Backend().SetMasterVolume(State().volume);
 }
 
 AudioBackend& AudioListener::Backend() {
-    static RecordingAudioBackend silent;
-    return _backend != nullptr ? *_backend : silent;
+    AudioState& s = State();
+    return s.backend != nullptr ? *s.backend : s.silent;
 }
 
 }  // namespace engine

@@ -32,18 +32,14 @@ private:
     int _id;
 };
 
-// The master volume and the backend all sources play through.
+// The master volume and the backend all sources play through, kept in the engine state.
 class AudioListener {
 public:
-    static float volume() { return _volume; }
+    static float volume();
     static void SetVolume(float volume);
     static void UseBackend(AudioBackend* backend);
     // The backend in use; a silent recorder when none was installed.
     static AudioBackend& Backend();
-
-private:
-    static inline float _volume = 1.0f;
-    static inline AudioBackend* _backend = nullptr;
 };
 
 }  // namespace engine

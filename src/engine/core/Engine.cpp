@@ -1,12 +1,5 @@
 #include "engine/core/Engine.h"
 
-#include "engine/core/Analytics.h"
-#include "engine/core/Application.h"
-#include "engine/core/Input.h"
-#include "engine/core/Random.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
-
 namespace engine {
 namespace {
 
@@ -19,20 +12,17 @@ std::filesystem::path RootOf(const EngineSettings& s) {
 Engine::Engine(const EngineSettings& settings)
     : _data(RootOf(settings)),
       _prefs(settings.prefsFile.empty() ? _data.PathOf("prefs.txt") : settings.prefsFile) {
+    EngineState::Default().Clear();
     _current = this;
-    Time::Reset();
-    Input::Reset();
-    Random::Seed(settings.seed);
-    PlayerPrefs::Use(&_prefs);
-    Analytics::SetFile(_data.PathOf("analytics.jsonl"));
-    Application::SetPersistentDataPath(_data.root().string());
-    Application::ResetQuit();
+    _state.random.generator.seed(settings.seed);
+    _state.preferences.store = &_prefs;
+    _state.analytics.file = _data.PathOf("analytics.jsonl");
+    _state.application.dataPath = _data.root().string();
 }
 
 Engine::~Engine() {
-    SceneManager::Reset();
-    PlayerPrefs::Use(nullptr);
-    Analytics::SetFile({});
+    // The scene's objects get their OnDestroy while this run's state is still current.
+    _state.Clear();
     _current = nullptr;
 }
 

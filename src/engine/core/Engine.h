@@ -1,11 +1,13 @@
-// The services of one run, made in order and torn down together: data folder, preference
-// store, analytics file, random seed, game loop. The game reaches them through Current().
+// One run of the game: its data folder, preference store, game loop and the engine state
+// every facade reads. Making an Engine starts a fresh run (the process default state is
+// cleared too); destroying it tears the run down. The game reaches it through Current().
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 
 #include "engine/core/DataFolder.h"
+#include "engine/core/EngineState.h"
 #include "engine/core/GameLoop.h"
 #include "engine/core/Preferences.h"
 
@@ -27,6 +29,7 @@ public:
     DataFolder& dataFolder() { return _data; }
     Preferences& preferences() { return _prefs; }
     GameLoop& loop() { return _loop; }
+    EngineState& state() { return _state; }
 
     // The running engine; null before one is made and after it is gone.
     static Engine* Current() { return _current; }
@@ -35,6 +38,7 @@ private:
     DataFolder _data;
     Preferences _prefs;
     GameLoop _loop;
+    EngineState _state;  // after the services it points at, so it goes before them
     static inline Engine* _current = nullptr;
 };
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/EngineState.h"
 #include "engine/core/Gui.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
 #include "engine/core/UiSystem.h"
 
 namespace engine {
@@ -14,31 +14,32 @@ namespace engine {
 void GameLoop::Frame(double unscaledSeconds, const InputFrame& input) {
     const double dt =
         std::isfinite(unscaledSeconds) ? std::clamp(unscaledSeconds, 0.0, kMaxFrameTime) : 0.0;
-    const double scaled = dt * Time::_timeScale;
-    Time::_unscaledDelta = static_cast<float>(dt);
-    Time::_delta = static_cast<float>(scaled);
-    Time::_unscaledTime += dt;
+    ClockState& clock = EngineState::Current().clock;
+    const double scaled = dt * clock.timeScale;
+    clock.unscaledDelta = static_cast<float>(dt);
+    clock.delta = static_cast<float>(scaled);
+    clock.unscaledTime += dt;
     Input::Apply(input);
 
     Scene* scene = SceneManager::GetActiveScene();
     _accumulator += scaled;
     _stepsLastFrame = 0;
     // A small tolerance keeps 0.1 s from counting as 4.999 steps of 0.02 s.
-    const double step = Time::_fixedDelta;
+    const double step = clock.fixedDelta;
     while (_accumulator + 1e-9 >= step) {
         _accumulator -= step;
         ++_stepsLastFrame;
         _fixedTime += step;
-        Time::_time = _fixedTime;
-        Time::_inFixedStep = true;
+        clock.time = _fixedTime;
+        clock.inFixedStep = true;
         if (scene != nullptr) {
             scene->RunFixedStep();
         }
-        Time::_inFixedStep = false;
+        clock.inFixedStep = false;
     }
     // Update sees the frame's own time, which runs ahead of the fixed steps by the remainder.
     _frameTime += scaled;
-    Time::_time = _frameTime;
+    clock.time = _frameTime;
 
     if (scene != nullptr) {
         UiSystem::Process(*scene);
@@ -49,7 +50,7 @@ void GameLoop::Frame(double unscaledSeconds, const InputFrame& input) {
         scene->EndOfFrame();
     }
     SceneManager::ApplyPending();
-    ++Time::_frameCount;
+    ++clock.frameCount;
 }
 
 }  // namespace engine

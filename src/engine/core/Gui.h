@@ -1,5 +1,6 @@
 // Immediate-mode drawing over the screen: components queue textured rectangles from OnGUI
-// each frame; the renderer draws the queue (lower depth on top) and the loop clears it.
+// each frame into the engine state; the renderer draws the queue (lower depth on top) and
+// the loop clears it.
 #pragma once
 
 #include <vector>
@@ -25,11 +26,8 @@ public:
     static void DrawTexture(const glm::vec4& rect, const TextureRef& texture,
                             ScaleMode mode = ScaleMode::StretchToFill,
                             const glm::vec4& color = glm::vec4(1.0f), int depth = 0);
-    static const std::vector<Draw>& draws() { return _draws; }
-    static void Clear() { _draws.clear(); }
-
-private:
-    static inline std::vector<Draw> _draws;
+    static const std::vector<Draw>& draws();
+    static void Clear();
 };
 
 }  // namespace engine

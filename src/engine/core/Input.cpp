@@ -1,64 +1,75 @@
 #include "engine/core/Input.h"
 
+#include "engine/core/EngineState.h"
+
 namespace engine {
+namespace {
+
+InputState& State() {
+    return EngineState::Current().input;
+}
+
+}  // namespace
 
 bool Input::GetKeyDown(KeyCode key) {
-    return _down.count(key) > 0;
+    return State().down.count(key) > 0;
 }
 
 bool Input::GetKey(KeyCode key) {
-    return _held.count(key) > 0 || _down.count(key) > 0;
+    const InputState& s = State();
+    return s.held.count(key) > 0 || s.down.count(key) > 0;
 }
 
 bool Input::GetKeyUp(KeyCode key) {
-    return _up.count(key) > 0;
+    return State().up.count(key) > 0;
 }
 
 bool Input::GetMouseButtonDown(int button) {
-    return button == 0 && _pointerDown;
+    return button == 0 && State().pointerDown;
 }
 
 bool Input::GetMouseButton(int button) {
-    return button == 0 && (_pointerHeld || _pointerDown);
+    const InputState& s = State();
+    return button == 0 && (s.pointerHeld || s.pointerDown);
 }
 
 bool Input::GetMouseButtonUp(int button) {
-    return button == 0 && _pointerUp;
+    return button == 0 && State().pointerUp;
 }
 
 glm::vec3 Input::mousePosition() {
-    return {_pointer.x, _pointer.y, 0.0f};
+    const InputState& s = State();
+    return {s.pointer.x, s.pointer.y, 0.0f};
+}
+
+int Input::touchCount() {
+    return static_cast<int>(State().touches.size());
 }
 
 Touch Input::GetTouch(int index) {
     if (index < 0 || index >= touchCount()) {
         return Touch{};
     }
-    return _touches[static_cast<size_t>(index)];
+    return State().touches[static_cast<size_t>(index)];
 }
 
 void Input::Apply(const InputFrame& frame) {
-    _down.clear();
-    _up.clear();
+    InputState& s = State();
+    s.down.clear();
+    s.up.clear();
     for (KeyCode k : frame.pressed) {
-        _down.insert(k);
-        _held.insert(k);
+        s.down.insert(k);
+        s.held.insert(k);
     }
     for (KeyCode k : frame.released) {
-        _up.insert(k);
-        _held.erase(k);
+        s.up.insert(k);
+        s.held.erase(k);
     }
-    _pointerDown = frame.pointerHeld && !_pointerHeld;
-    _pointerUp = !frame.pointerHeld && _pointerHeld;
-    _pointerHeld = frame.pointerHeld;
-    _pointer = frame.pointerPosition;
-    _touches = frame.touches;
-}
-
-void Input::Reset() {
-    _held.clear();
-    _pointerHeld = false;
-    Apply(InputFrame{});
+    s.pointerDown = frame.pointerHeld && !s.pointerHeld;
+    s.pointerUp = !frame.pointerHeld && s.pointerHeld;
+    s.pointerHeld = frame.pointerHeld;
+    s.pointer = frame.pointerPosition;
+    s.touches = frame.touches;
 }
 
 }  // namespace engine

@@ -1,9 +1,7 @@
-// The input state components read: keys pressed this frame, the primary pointer, the
-// touches, all from the InputFrame the loop applied at the start of the frame.
+// The input components read: keys pressed this frame, the primary pointer, the touches,
+// all from the InputFrame the loop applied at the start of the frame (kept in the engine
+// state).
 #pragma once
-
-#include <set>
-#include <vector>
 
 #include <glm/vec3.hpp>
 
@@ -22,23 +20,12 @@ public:
     static bool GetMouseButtonUp(int button);
     // Pixels, origin bottom-left, z = 0.
     static glm::vec3 mousePosition();
-    static int touchCount() { return static_cast<int>(_touches.size()); }
+    static int touchCount();
     // The i-th touch; a default touch when i is out of range.
     static Touch GetTouch(int index);
 
     // Makes `frame` the current frame's input (called by the loop once per frame).
     static void Apply(const InputFrame& frame);
-    static void Reset();
-
-private:
-    static inline std::set<KeyCode> _held;
-    static inline std::set<KeyCode> _down;
-    static inline std::set<KeyCode> _up;
-    static inline bool _pointerHeld = false;
-    static inline bool _pointerDown = false;
-    static inline bool _pointerUp = false;
-    static inline glm::vec2 _pointer{0.0f};
-    static inline std::vector<Touch> _touches;
 };
 
 }  // namespace engine

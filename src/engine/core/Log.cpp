@@ -2,16 +2,16 @@
 
 #include <cstdio>
 
+#include "engine/core/EngineState.h"
+
 namespace engine {
 
 namespace {
 Log::Sink& CurrentSink() {
-    static Log::Sink sink;
-    return sink;
+    return EngineState::Current().log.sink;
 }
 Log::Level& MinLevel() {
-    static Log::Level level = Log::Level::Info;
-    return level;
+    return EngineState::Current().log.minLevel;
 }
 const char* LevelName(Log::Level level) {
     switch (level) {

@@ -1,4 +1,5 @@
 // The debug log: every part of the game writes its diagnostics here; tests can capture it.
+// Its sink and level are part of the engine state.
 #pragma once
 
 #include <functional>

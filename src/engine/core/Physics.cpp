@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/EngineState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Rigidbody.h"
 #include "engine/core/Scene.h"
@@ -50,8 +51,7 @@ bool Finite(const Bounds& b) {
 }  // namespace
 
 std::bitset<Physics::kLayers * Physics::kLayers>& Physics::IgnoreMatrix() {
-    static std::bitset<kLayers * kLayers> matrix;
-    return matrix;
+    return EngineState::Current().physicsLayers.ignored;
 }
 
 void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {

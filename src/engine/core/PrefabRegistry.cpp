@@ -1,10 +1,11 @@
 #include "engine/core/PrefabRegistry.h"
 
+#include "engine/core/EngineState.h"
+
 namespace engine {
 
 std::map<std::string, PrefabRegistry::Builder>& PrefabRegistry::Table() {
-    static std::map<std::string, Builder> table;
-    return table;
+    return EngineState::Current().prefabs.builders;
 }
 
 void PrefabRegistry::Register(const std::string& path, Builder builder) {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/EngineState.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -140,12 +141,12 @@ void PlayerPrefs::DeleteKey(const std::string& key) {
 }
 
 void PlayerPrefs::Use(Preferences* store) {
-    _store = store;
+    EngineState::Current().preferences.store = store;
 }
 
 Preferences& PlayerPrefs::Store() {
-    static Preferences memoryOnly;
-    return _store != nullptr ? *_store : memoryOnly;
+    PreferencesState& s = EngineState::Current().preferences;
+    return s.store != nullptr ? *s.store : s.memoryOnly;
 }
 
 }  // namespace engine

@@ -36,7 +36,7 @@ private:
     std::map<std::string, int> _values;
 };
 
-// The game's view of the process's preference store.
+// The game's view of the current engine state's preference store.
 class PlayerPrefs {
 public:
     static int GetInt(const std::string& key, int defaultValue = 0);
@@ -50,7 +50,6 @@ public:
 
 private:
     static Preferences& Store();
-    static inline Preferences* _store = nullptr;
 };
 
 }  // namespace engine

@@ -1,10 +1,11 @@
 #include "engine/core/Random.h"
 
+#include "engine/core/EngineState.h"
+
 namespace engine {
 
 std::mt19937& Random::Generator() {
-    static std::mt19937 generator(1u);
-    return generator;
+    return EngineState::Current().random.generator;
 }
 
 void Random::Seed(std::uint32_t seed) {

@@ -1,5 +1,6 @@
-// The engine's random service: one seeded generator for the whole process, so a headless
-// run with the same seed and input replays exactly.
+// The engine's random service: the engine state's one seeded generator, which every random
+// draw of the game comes from, so a headless run with the same seed and input replays
+// exactly.
 #pragma once
 
 #include <cstdint>
@@ -16,8 +17,7 @@ public:
     static int Range(int min, int max);
     // A float in [0, 1].
     static float Value() { return Range(0.0f, 1.0f); }
-
-private:
+    // The generator itself, for draws of other distributions.
     static std::mt19937& Generator();
 };
 

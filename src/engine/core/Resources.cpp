@@ -1,10 +1,11 @@
 #include "engine/core/Resources.h"
 
+#include "engine/core/EngineState.h"
+
 namespace engine {
 
 std::map<std::string, TextureRef>& Resources::Textures() {
-    static std::map<std::string, TextureRef> textures;
-    return textures;
+    return EngineState::Current().resources.textures;
 }
 
 void Resources::RegisterTexture(const std::string& path, int width, int height) {

@@ -2,18 +2,25 @@
 
 #include <exception>
 
+#include "engine/core/EngineState.h"
 #include "engine/core/Log.h"
 #include "engine/core/UiSystem.h"
 
 namespace engine {
+namespace {
 
-std::map<int, SceneManager::Entry>& SceneManager::Builders() {
-    static std::map<int, Entry> builders;
-    return builders;
+SceneState& State() {
+    return EngineState::Current().scenes;
 }
 
+}  // namespace
+
 void SceneManager::Register(int index, std::string name, Builder builder) {
-    Builders()[index] = {std::move(name), std::move(builder)};
+    State().builders[index] = {std::move(name), std::move(builder)};
+}
+
+bool SceneManager::Has(int index) {
+    return State().builders.count(index) > 0;
 }
 
 void SceneManager::LoadScene(int index) {
@@ -21,37 +28,46 @@ void SceneManager::LoadScene(int index) {
         Log::Error("No scene with index " + std::to_string(index));
         return;
     }
-    _pending = index;
+    State().pending = index;
+}
+
+std::optional<int> SceneManager::pendingScene() {
+    return State().pending;
+}
+
+Scene* SceneManager::GetActiveScene() {
+    return State().active.get();
 }
 
 bool SceneManager::ApplyPending() {
-    if (!_pending) {
+    SceneState& s = State();
+    if (!s.pending) {
         return false;
     }
-    const int index = *_pending;
-    _pending.reset();
-    const Entry& entry = Builders().at(index);
+    const int index = *s.pending;
+    s.pending.reset();
+    const SceneState::Entry& entry = s.builders.at(index);
     UiSystem::Reset();
-    _active.reset();  // the old scene's objects get their OnDestroy first
-    _active = std::make_unique<Scene>(entry.name, index);
-    _active->BeginBuild();
+    s.active.reset();  // the old scene's objects get their OnDestroy first
+    s.active = std::make_unique<Scene>(entry.name, index);
+    s.active->BeginBuild();
     try {
-        entry.builder(*_active);
+        entry.builder(*s.active);
     } catch (const std::exception& e) {
         // A half-built scene would run with references unset: it is dropped for an empty one.
         Log::Error("Scene \"" + entry.name + "\" failed to build: " + e.what());
-        _active = std::make_unique<Scene>(entry.name, index);
-        _active->BeginBuild();
+        s.active = std::make_unique<Scene>(entry.name, index);
+        s.active->BeginBuild();
     }
-    _active->EndBuild();
+    s.active->EndBuild();
     return true;
 }
 
 void SceneManager::Reset() {
     UiSystem::Reset();
-    _active.reset();
-    _pending.reset();
-    Builders().clear();
+    State().active.reset();
+    State().pending.reset();
+    State().builders.clear();
 }
 
 }  // namespace engine

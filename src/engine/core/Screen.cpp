@@ -2,12 +2,27 @@
 
 #include <algorithm>
 
+#include "engine/core/EngineState.h"
+
 namespace engine {
 
+int Screen::width() {
+    return EngineState::Current().screen.width;
+}
+
+int Screen::height() {
+    return EngineState::Current().screen.height;
+}
+
+float Screen::dpi() {
+    return EngineState::Current().screen.dpi;
+}
+
 void Screen::Set(int width, int height, float dpi) {
-    _width = std::max(width, 1);
-    _height = std::max(height, 1);
-    _dpi = std::max(dpi, 0.0f);
+    ScreenState& s = EngineState::Current().screen;
+    s.width = std::max(width, 1);
+    s.height = std::max(height, 1);
+    s.dpi = std::max(dpi, 0.0f);
 }
 
 }  // namespace engine

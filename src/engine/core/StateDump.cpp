@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/core/EngineState.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -34,8 +35,7 @@ nlohmann::json Describe(const GameObject& o) {
 }  // namespace
 
 std::map<std::string, StateDump::Section>& StateDump::Sections() {
-    static std::map<std::string, Section> sections;
-    return sections;
+    return EngineState::Current().dump.sections;
 }
 
 void StateDump::AddSection(const std::string& name, Section section) {

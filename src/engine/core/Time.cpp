@@ -2,29 +2,56 @@
 
 #include <algorithm>
 
+#include "engine/core/EngineState.h"
+
 namespace engine {
+namespace {
+
+ClockState& Clock() {
+    return EngineState::Current().clock;
+}
+
+}  // namespace
 
 float Time::deltaTime() {
-    return _inFixedStep ? _fixedDelta : _delta;
+    const ClockState& c = Clock();
+    return c.inFixedStep ? c.fixedDelta : c.delta;
+}
+
+float Time::unscaledDeltaTime() {
+    return Clock().unscaledDelta;
+}
+
+float Time::fixedDeltaTime() {
+    return Clock().fixedDelta;
 }
 
 void Time::SetFixedDeltaTime(float step) {
-    _fixedDelta = std::max(step, 0.0001f);
+    Clock().fixedDelta = std::max(step, 0.0001f);
+}
+
+float Time::timeScale() {
+    return Clock().timeScale;
 }
 
 void Time::SetTimeScale(float scale) {
-    _timeScale = std::max(scale, 0.0f);
+    Clock().timeScale = std::max(scale, 0.0f);
 }
 
-void Time::Reset() {
-    _delta = 0.0f;
-    _unscaledDelta = 0.0f;
-    _fixedDelta = 0.02f;
-    _timeScale = 1.0f;
-    _time = 0.0;
-    _unscaledTime = 0.0;
-    _frameCount = 0;
-    _inFixedStep = false;
+float Time::time() {
+    return static_cast<float>(Clock().time);
+}
+
+float Time::unscaledTime() {
+    return static_cast<float>(Clock().unscaledTime);
+}
+
+long Time::frameCount() {
+    return Clock().frameCount;
+}
+
+bool Time::inFixedTimeStep() {
+    return Clock().inFixedStep;
 }
 
 }  // namespace engine

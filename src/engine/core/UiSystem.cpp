@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/EngineState.h"
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
@@ -50,15 +51,20 @@ UiImage* UiSystem::HitTest(Scene& scene, const glm::vec2& working) {
     return nullptr;
 }
 
+void UiSystem::Reset() {
+    EngineState::Current().gui.pressed = nullptr;
+}
+
 void UiSystem::Process(Scene& scene) {
+    UiButton*& pressedButton = EngineState::Current().gui.pressed;
     const glm::vec2 working = ToWorking(glm::vec2(Input::mousePosition()));
     if (Input::GetMouseButtonDown(0)) {
         UiImage* hit = HitTest(scene, working);
-        _pressed = hit == nullptr ? nullptr : hit->gameObject().GetComponent<UiButton>();
+        pressedButton = hit == nullptr ? nullptr : hit->gameObject().GetComponent<UiButton>();
     }
-    if (Input::GetMouseButtonUp(0) && _pressed != nullptr) {
-        UiButton* pressed = _pressed;
-        _pressed = nullptr;
+    if (Input::GetMouseButtonUp(0) && pressedButton != nullptr) {
+        UiButton* pressed = pressedButton;
+        pressedButton = nullptr;
         UiImage* hit = HitTest(scene, working);
         if (hit != nullptr && hit->gameObject().GetComponent<UiButton>() == pressed) {
             pressed->Click();

@@ -18,10 +18,8 @@ public:
     static UiImage* HitTest(Scene& scene, const glm::vec2& working);
     // Reads this frame's pointer input and clicks buttons (called once per frame).
     static void Process(Scene& scene);
-    static void Reset() { _pressed = nullptr; }
-
-private:
-    static inline UiButton* _pressed = nullptr;
+    // Forgets the pressed button (its scene is going away).
+    static void Reset();
 };
 
 }  // namespace engine

@@ -1,14 +1,10 @@
 #include "framework/helpers/MathHelpers.h"
 
 #include <algorithm>
-#include <chrono>
-#include <cstdint>
 #include <limits>
 
 std::mt19937& MathHelpers::Rnd() {
-    static std::mt19937 rnd(
-        static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-    return rnd;
+    return engine::Random::Generator();
 }
 
 int MathHelpers::GetRandomNumber(int min, int max) {

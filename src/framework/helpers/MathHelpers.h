@@ -26,8 +26,8 @@ struct WeightIntObject {
 
 class MathHelpers {
 public:
-    // The shared generator behind integer ranges and shuffling; seeded from the clock on first
-    // use. Reseed it for a reproducible run.
+    // The engine's one generator, behind integer ranges and shuffling as well; the run's seed
+    // (EngineSettings::seed) makes it reproducible.
     static std::mt19937& Rnd();
 
     // A whole number from min to max, both included; max when min > max.

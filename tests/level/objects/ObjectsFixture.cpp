@@ -9,6 +9,7 @@
 #include "engine/core/Rigidbody.h"
 #include "engine/core/SphereCollider.h"
 #include "level/LevelRefsFixture.h"
+#include "state/RuvaLife.h"
 
 namespace objectstest {
 
@@ -32,6 +33,8 @@ std::shared_ptr<const engine::AnimatorController> TestController() {
 }  // namespace
 
 Level::Level() {
+    // The level reads the game state (control type, progress): start it as a new game.
+    RuvaLife::ResetProcessState();
     auto& holder = world.scene().CreateObject("LevelController");
     holder.SetTag(LevelContoller::kTag);
     controller = &holder.AddComponent<LevelContoller>();

@@ -53,8 +53,6 @@ void LevelUiTest::TearDown() {
     engine::SceneManager::Reset();
     RuvaLife::ResetProcessState();
     FileManager::SetFolder(nullptr);
-    engine::AudioListener::UseBackend(nullptr);
-    engine::Application::SetSystemLanguage(engine::SystemLanguage::Unknown);
 }
 
 std::vector<std::string> LevelUiTest::Sounds() const {
