@@ -3,7 +3,7 @@
 # library per layer from this table, and cmake/CheckIncludes.cmake holds every #include to it.
 set(RUVA_LAYERS
     core assets render audio headless desktop web
-    framework state level tasks ui scenes art tools app)
+    framework state level tasks art ui scenes tools app)
 
 set(RUVA_LAYER_core_FOLDERS engine/core)
 set(RUVA_LAYER_core_USES)
@@ -31,7 +31,8 @@ set(RUVA_LAYER_level_USES state)
 set(RUVA_LAYER_tasks_FOLDERS tasks)
 set(RUVA_LAYER_tasks_USES level)
 set(RUVA_LAYER_ui_FOLDERS ui)
-set(RUVA_LAYER_ui_USES tasks)
+# The interface is drawn in the art's palette.
+set(RUVA_LAYER_ui_USES tasks art)
 set(RUVA_LAYER_scenes_FOLDERS scenes)
 set(RUVA_LAYER_scenes_USES ui)
 # The game's pictures, models, poses and sounds, drawn on the engine's CPU-side assets.

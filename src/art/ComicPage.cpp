@@ -29,6 +29,7 @@ constexpr float kLine = 2.0f;
 constexpr float kPi = glm::pi<float>();
 
 // The UI's warm palette, then the town and its people.
+using namespace palette;
 using namespace palette::comic;
 
 vec4 Shade(const vec4& c, float by) {
@@ -131,11 +132,16 @@ struct Look {
     bool spear = false;
 };
 
-const Look kRich{kRichSkin, kRichHair, kOrange, kRichLegs};
-const Look kJack{kJackSkin, kJackHair, kGreen, kJackLegs};
-const Look kHarbos{kHarbosSkin, kHarbosHair, kPurple, kHarbosLegs, Hat::Crown, true};
-const Look kSoldier{kSoldierSkin, kSoldierHair, kUniform, kSoldierLegs, Hat::Helmet, false, true};
-const Look kCourier{kCourierSkin, kCourierHair, kBlue, kCourierLegs, Hat::Cap};
+// A person of the story in their palette look, with the comic's extras.
+Look Dressed(const palette::Look& p, Hat hat = Hat::None, bool ruler = false, bool spear = false) {
+    return {p.skin, p.hair, p.shirt, p.legs, hat, ruler, spear};
+}
+
+const Look kRich = Dressed(people::kRich);
+const Look kJack = Dressed(people::kJack);
+const Look kHarbos = Dressed(people::kHarbos, Hat::Crown, true);
+const Look kSoldier = Dressed(people::kSoldier, Hat::Helmet, false, true);
+const Look kCourier = Dressed(people::kCourier, Hat::Cap);
 
 // Townspeople and workers, each a little different.
 Look Townsman(int i) {

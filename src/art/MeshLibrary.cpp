@@ -10,7 +10,12 @@ namespace {
 
 using engine::MeshData;
 
+using namespace palette;
 using namespace palette::model;
+
+// Skin and eyes keep their colour whatever the figure's tint.
+constexpr glm::vec4 kSkin = WithAlpha(people::kTownsperson.skin, 0.0f);
+constexpr glm::vec4 kEye = WithAlpha(kInk, 0.0f);
 
 struct Outfit {
     glm::vec4 shirt;
@@ -20,6 +25,12 @@ struct Outfit {
     glm::vec4 eyes = kEye;
     bool hat = false;
 };
+
+// A person of the story as a model in their palette look; the renderer's tint colours the
+// clothes and hair but never the skin.
+Outfit Dressed(const Look& look, bool hat = false) {
+    return {look.shirt, look.legs, look.hair, WithAlpha(look.skin, 0.0f), kEye, hat};
+}
 
 // A blocky figure about 1.1 units tall: legs, body, arms, head with eyes and hair.
 MeshData Figure(const Outfit& o, float size = 1.0f) {
@@ -142,7 +153,7 @@ MeshData Key() {
 MeshData Coin() {
     MeshData m;
     m.Cylinder({0, 0.4f, -0.03f}, 0.25f, 0.25f, 0.06f, 12, kGold).RotateX(0, 90, {0, 0.4f, 0});
-    return m.Box({0, 0.4f, 0.035f}, {0.06f, 0.22f, 0.01f}, kCoinMark);
+    return m.Box({0, 0.4f, 0.035f}, {0.06f, 0.22f, 0.01f}, kDarkGold);
 }
 
 MeshData Bonus() {
@@ -156,10 +167,10 @@ MeshData Bonus() {
 
 MeshData Item() {
     MeshData m;
-    m.Box({0, 0.2f, 0}, {0.36f, 0.36f, 0.36f}, kGiftBox);
-    m.Box({0, 0.2f, 0}, {0.38f, 0.37f, 0.08f}, kGiftRibbon);
-    m.Box({0, 0.2f, 0}, {0.08f, 0.37f, 0.38f}, kGiftRibbon);
-    return m.Sphere({0, 0.42f, 0}, 0.07f, kGiftRibbon, 2, 4);
+    m.Box({0, 0.2f, 0}, {0.36f, 0.36f, 0.36f}, kViolet);
+    m.Box({0, 0.2f, 0}, {0.38f, 0.37f, 0.08f}, kGold);
+    m.Box({0, 0.2f, 0}, {0.08f, 0.37f, 0.38f}, kGold);
+    return m.Sphere({0, 0.42f, 0}, 0.07f, kGold, 2, 4);
 }
 
 MeshData Exit() {
@@ -319,10 +330,14 @@ void MeshLibrary::AddTo(engine::AssetRegistry& assets) {
     assets.AddMesh("fire", Fire());
     assets.AddMesh("stone", Stone());
     assets.AddMesh("flag", Flag());
-    assets.AddMesh("hero", Figure({kHeroShirt, kHeroTrousers, kHeroHair}));
-    assets.AddMesh("heroRich", Figure({kRichShirt, kRichTrousers, kRichHair, kSkin, kEye, true}));
-    assets.AddMesh("heroJack", Figure({kJackShirt, kJackTrousers, kJackHair}));
-    assets.AddMesh("person", Figure({kPersonShirt, kPersonTrousers, kPersonHair}));
+    assets.AddMesh("hero", Figure(Dressed(people::kHero)));
+    assets.AddMesh("heroRich", Figure(Dressed(people::kRich, true)));
+    assets.AddMesh("heroJack", Figure(Dressed(people::kJack)));
+    // The townspeople share one figure: the shirt takes each person's colour fully and the
+    // trousers a little of it.
+    const Look& town = people::kTownsperson;
+    assets.AddMesh("person",
+                   Figure({town.shirt, WithAlpha(town.legs, 0.3f), WithAlpha(town.hair, 0.0f)}));
     assets.AddMesh("enemy", Enemy());
     assets.AddMesh("golem", Golem());
 }

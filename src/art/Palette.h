@@ -1,56 +1,126 @@
-// The colours the game's art is drawn in, by where they are used. Values repeat across the
-// groups on purpose for now: every picture keeps exactly the colours it had.
+// The one set of named colours every picture of the game is drawn in: the interface, the
+// comic pages, the icons, the 3D models and the portraits. A colour used in two places is one
+// entry here, so the gold of a coin icon is the gold of the coin model and of the comics.
 #pragma once
 
 #include <glm/vec4.hpp>
 
 namespace art::palette {
 
-// The comic pages: paper, ink, skies and the things in the pictures.
-namespace comic {
-inline constexpr glm::vec4 kPaper{1.0f, 0.96f, 0.88f, 1.0f};
+// `c` with alpha `a`: a see-through shade, or for models how much the renderer's tint
+// changes the colour (0 keeps it, 1 multiplies it fully).
+constexpr glm::vec4 WithAlpha(const glm::vec4& c, float a) {
+    return {c.x, c.y, c.z, a};
+}
+
+// Shared by all the art.
 inline constexpr glm::vec4 kInk{0.22f, 0.12f, 0.07f, 1.0f};
-inline constexpr glm::vec4 kSkyTop{0.64f, 0.83f, 0.93f, 1.0f};
-inline constexpr glm::vec4 kSkyLow{0.99f, 0.84f, 0.60f, 1.0f};
-inline constexpr glm::vec4 kNightTop{0.09f, 0.10f, 0.24f, 1.0f};
-inline constexpr glm::vec4 kNightLow{0.27f, 0.20f, 0.36f, 1.0f};
-inline constexpr glm::vec4 kSun{1.0f, 0.93f, 0.66f, 1.0f};
-inline constexpr glm::vec4 kGlow{1.0f, 0.93f, 0.55f, 0.35f};
-inline constexpr glm::vec4 kHill{0.55f, 0.72f, 0.36f, 1.0f};
-inline constexpr glm::vec4 kHillDark{0.40f, 0.58f, 0.28f, 1.0f};
+inline constexpr glm::vec4 kPaper{1.0f, 0.96f, 0.88f, 1.0f};
+inline constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr glm::vec4 kBlack{0.0f, 0.0f, 0.0f, 1.0f};
+inline constexpr glm::vec4 kGold{1.0f, 0.84f, 0.32f, 1.0f};
+inline constexpr glm::vec4 kDarkGold{0.86f, 0.62f, 0.16f, 1.0f};
+inline constexpr glm::vec4 kSilver{0.80f, 0.82f, 0.86f, 1.0f};
+inline constexpr glm::vec4 kBronze{0.76f, 0.46f, 0.24f, 1.0f};
 inline constexpr glm::vec4 kOrange{0.91f, 0.42f, 0.18f, 1.0f};
 inline constexpr glm::vec4 kAmber{0.96f, 0.63f, 0.22f, 1.0f};
 inline constexpr glm::vec4 kGreen{0.40f, 0.63f, 0.29f, 1.0f};
 inline constexpr glm::vec4 kRed{0.84f, 0.27f, 0.24f, 1.0f};
-inline constexpr glm::vec4 kGold{1.0f, 0.84f, 0.32f, 1.0f};
-inline constexpr glm::vec4 kDarkGold{0.86f, 0.62f, 0.16f, 1.0f};
-inline constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr glm::vec4 kPurple{0.50f, 0.27f, 0.56f, 1.0f};
+inline constexpr glm::vec4 kViolet{0.60f, 0.30f, 0.85f, 1.0f};
+inline constexpr glm::vec4 kBlue{0.30f, 0.50f, 0.80f, 1.0f};
+inline constexpr glm::vec4 kSkyBlue{0.55f, 0.75f, 0.95f, 1.0f};
 inline constexpr glm::vec4 kWood{0.62f, 0.40f, 0.22f, 1.0f};
 inline constexpr glm::vec4 kDarkWood{0.45f, 0.28f, 0.15f, 1.0f};
+inline constexpr glm::vec4 kSteel{0.34f, 0.36f, 0.40f, 1.0f};
+inline constexpr glm::vec4 kSkyLow{0.99f, 0.84f, 0.60f, 1.0f};
+inline constexpr glm::vec4 kSun{1.0f, 0.93f, 0.66f, 1.0f};
+inline constexpr glm::vec4 kHill{0.55f, 0.72f, 0.36f, 1.0f};
+inline constexpr glm::vec4 kHillDark{0.40f, 0.58f, 0.28f, 1.0f};
+inline constexpr glm::vec4 kUniform{0.36f, 0.40f, 0.48f, 1.0f};
+inline constexpr glm::vec4 kWool{0.96f, 0.94f, 0.88f, 1.0f};
+inline constexpr glm::vec4 kMilk{0.98f, 0.98f, 1.0f, 1.0f};
+inline constexpr glm::vec4 kFish{0.52f, 0.66f, 0.78f, 1.0f};
+inline constexpr glm::vec4 kParchment{0.96f, 0.88f, 0.68f, 1.0f};
+
+// The interface's own shades (UiStyle names them by role).
+namespace ui {
+inline constexpr glm::vec4 kSkyLower{0.98f, 0.72f, 0.47f, 1.0f};
+inline constexpr glm::vec4 kPanelEdge{0.78f, 0.48f, 0.24f, 1.0f};
+inline constexpr glm::vec4 kRow{0.99f, 0.89f, 0.72f, 1.0f};
+inline constexpr glm::vec4 kPlaque = WithAlpha(kInk, 0.78f);
+inline constexpr glm::vec4 kFaded = WithAlpha(kWhite, 0.35f);
+inline constexpr glm::vec4 kShadow = WithAlpha(kBlack, 0.30f);
+inline constexpr glm::vec4 kBackdrop{0.18f, 0.09f, 0.04f, 0.70f};
+inline constexpr glm::vec4 kNight{0.16f, 0.10f, 0.08f, 1.0f};
+}  // namespace ui
+
+// A person's colours: the same in the comics, on the model and in the portrait.
+struct Look {
+    glm::vec4 skin;
+    glm::vec4 hair;
+    glm::vec4 shirt;
+    glm::vec4 legs;
+};
+
+namespace people {
+inline constexpr Look kRich{
+    {0.98f, 0.82f, 0.68f, 1}, {0.62f, 0.36f, 0.16f, 1}, kOrange, {0.28f, 0.40f, 0.65f, 1}};
+inline constexpr Look kJack{
+    {0.90f, 0.70f, 0.52f, 1}, {0.15f, 0.12f, 0.10f, 1}, kGreen, {0.45f, 0.32f, 0.22f, 1}};
+inline constexpr Look kHarbos{
+    {0.96f, 0.78f, 0.66f, 1}, {0.72f, 0.72f, 0.75f, 1}, kPurple, {0.30f, 0.22f, 0.35f, 1}};
+inline constexpr Look kSoldier{
+    {0.93f, 0.76f, 0.62f, 1}, {0.3f, 0.2f, 0.1f, 1}, kUniform, {0.25f, 0.27f, 0.32f, 1}};
+inline constexpr Look kCourier{
+    {0.80f, 0.60f, 0.45f, 1}, {0.2f, 0.15f, 0.1f, 1}, kBlue, {0.35f, 0.30f, 0.28f, 1}};
+// The generic hero figure.
+inline constexpr Look kHero{{0.96f, 0.78f, 0.62f, 1},
+                            {0.45f, 0.3f, 0.15f, 1},
+                            {0.2f, 0.6f, 0.9f, 1},
+                            {0.25f, 0.3f, 0.5f, 1}};
+// The townspeople's shared model: a light shirt that each person's own colour tints.
+inline constexpr Look kTownsperson{{0.96f, 0.78f, 0.62f, 1},
+                                   {0.3f, 0.22f, 0.15f, 1},
+                                   {0.92f, 0.92f, 0.92f, 1},
+                                   {0.5f, 0.5f, 0.55f, 1}};
+// Each townsperson's colour by number (the tint of the model and the shirt of the portrait):
+// 2 boatman, 3 sign, 4 wizard, 5 mayor, 6 mayor's daughter, 7 banker, 8 pointsman, 9 officer,
+// 10 soldier, 11 veteran, 12 gamin, 13 worker, 14 lumberjack, 15 exile, 16 market owner,
+// 17 market worker, 18 miller, 19 the fogners' leader; 0 and 1 are nobody in particular.
+inline constexpr glm::vec4 kTownsfolk[] = {{0.7f, 0.5f, 0.3f, 1},
+                                           {0.7f, 0.5f, 0.3f, 1},
+                                           kBlue,
+                                           kWood,
+                                           {0.45f, 0.2f, 0.65f, 1},
+                                           {0.25f, 0.3f, 0.6f, 1},
+                                           {0.95f, 0.55f, 0.7f, 1},
+                                           {0.3f, 0.5f, 0.35f, 1},
+                                           kAmber,
+                                           kUniform,
+                                           kUniform,
+                                           {0.45f, 0.5f, 0.35f, 1},
+                                           {0.7f, 0.5f, 0.3f, 1},
+                                           kOrange,
+                                           kRed,
+                                           {0.4f, 0.4f, 0.45f, 1},
+                                           kGold,
+                                           kSkyBlue,
+                                           kWool,
+                                           kPurple};
+}  // namespace people
+
+// The comic pages: skies, light and the things in the pictures.
+namespace comic {
+inline constexpr glm::vec4 kSkyTop{0.64f, 0.83f, 0.93f, 1.0f};
+inline constexpr glm::vec4 kNightTop{0.09f, 0.10f, 0.24f, 1.0f};
+inline constexpr glm::vec4 kNightLow{0.27f, 0.20f, 0.36f, 1.0f};
+inline constexpr glm::vec4 kGlow{1.0f, 0.93f, 0.55f, 0.35f};
 inline constexpr glm::vec4 kStone{0.76f, 0.71f, 0.64f, 1.0f};
 inline constexpr glm::vec4 kDarkStone{0.55f, 0.50f, 0.46f, 1.0f};
-inline constexpr glm::vec4 kSteel{0.34f, 0.36f, 0.40f, 1.0f};
 inline constexpr glm::vec4 kSack{0.85f, 0.70f, 0.45f, 1.0f};
 inline constexpr glm::vec4 kBlush{0.95f, 0.45f, 0.45f, 0.45f};
 inline constexpr glm::vec4 kRoad{0.90f, 0.78f, 0.58f, 1.0f};
-inline constexpr glm::vec4 kPurple{0.50f, 0.27f, 0.56f, 1.0f};
-inline constexpr glm::vec4 kBlue{0.30f, 0.50f, 0.80f, 1.0f};
-inline constexpr glm::vec4 kUniform{0.36f, 0.40f, 0.48f, 1.0f};
-inline constexpr glm::vec4 kRichSkin{0.98f, 0.82f, 0.68f, 1};
-inline constexpr glm::vec4 kRichHair{0.62f, 0.36f, 0.16f, 1};
-inline constexpr glm::vec4 kRichLegs{0.28f, 0.40f, 0.65f, 1};
-inline constexpr glm::vec4 kJackSkin{0.90f, 0.70f, 0.52f, 1};
-inline constexpr glm::vec4 kJackHair{0.15f, 0.12f, 0.10f, 1};
-inline constexpr glm::vec4 kJackLegs{0.45f, 0.32f, 0.22f, 1};
-inline constexpr glm::vec4 kHarbosSkin{0.96f, 0.78f, 0.66f, 1};
-inline constexpr glm::vec4 kHarbosHair{0.72f, 0.72f, 0.75f, 1};
-inline constexpr glm::vec4 kHarbosLegs{0.30f, 0.22f, 0.35f, 1};
-inline constexpr glm::vec4 kSoldierSkin{0.93f, 0.76f, 0.62f, 1};
-inline constexpr glm::vec4 kSoldierHair{0.3f, 0.2f, 0.1f, 1};
-inline constexpr glm::vec4 kSoldierLegs{0.25f, 0.27f, 0.32f, 1};
-inline constexpr glm::vec4 kCourierSkin{0.80f, 0.60f, 0.45f, 1};
-inline constexpr glm::vec4 kCourierHair{0.2f, 0.15f, 0.1f, 1};
-inline constexpr glm::vec4 kCourierLegs{0.35f, 0.30f, 0.28f, 1};
 inline constexpr glm::vec4 kTownLegs{0.40f, 0.33f, 0.28f, 1};
 inline constexpr glm::vec4 kMouth{0.55f, 0.15f, 0.12f, 1};
 inline constexpr glm::vec4 kMoonGlow{0.9f, 0.9f, 1.0f, 0.12f};
@@ -70,7 +140,6 @@ inline constexpr glm::vec4 kRoomTop{0.50f, 0.32f, 0.22f, 1};
 inline constexpr glm::vec4 kRoomLow{0.32f, 0.20f, 0.14f, 1};
 inline constexpr glm::vec4 kLampGlowWide{1.0f, 0.85f, 0.5f, 0.12f};
 inline constexpr glm::vec4 kLampGlow{1.0f, 0.85f, 0.5f, 0.15f};
-inline constexpr glm::vec4 kParchment{0.96f, 0.88f, 0.68f, 1};
 inline constexpr glm::vec4 kRiver{0.55f, 0.75f, 0.95f, 1};
 inline constexpr glm::vec4 kLanternGlowWide{1.0f, 0.85f, 0.4f, 0.15f};
 inline constexpr glm::vec4 kLanternGlow{1.0f, 0.85f, 0.4f, 0.25f};
@@ -88,39 +157,11 @@ inline constexpr glm::vec4 kTownShirts[] = {
     {0.85f, 0.70f, 0.95f, 1}, kAmber, {0.55f, 0.75f, 0.95f, 1}, kRed, {0.95f, 0.95f, 0.85f, 1}};
 inline constexpr glm::vec4 kHouseWalls[] = {
     {0.96f, 0.85f, 0.65f, 1}, {0.90f, 0.72f, 0.58f, 1}, {0.85f, 0.80f, 0.70f, 1}};
-}  // namespace comic
 
-// The interface icons and the portraits' features.
-namespace icon {
-inline constexpr glm::vec4 kGold{1.0f, 0.8f, 0.2f, 1.0f};
-inline constexpr glm::vec4 kDarkGold{0.85f, 0.6f, 0.1f, 1.0f};
-inline constexpr glm::vec4 kInk{0.15f, 0.15f, 0.2f, 1.0f};
-inline constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-inline constexpr glm::vec4 kHeartRed{0.92f, 0.22f, 0.3f, 1};
-inline constexpr glm::vec4 kClockBlue{0.2f, 0.55f, 0.85f, 1};
-inline constexpr glm::vec4 kGiftPurple{0.6f, 0.3f, 0.85f, 1};
-inline constexpr glm::vec4 kBookCover{0.55f, 0.3f, 0.2f, 1};
-inline constexpr glm::vec4 kBookPage{0.98f, 0.95f, 0.85f, 1};
-// A portrait's skin, hair and background, picked by its name.
-inline constexpr glm::vec4 kSkins[] = {
-    {0.98f, 0.82f, 0.68f, 1}, {0.9f, 0.7f, 0.52f, 1}, {0.75f, 0.55f, 0.4f, 1}};
-inline constexpr glm::vec4 kHairs[] = {{0.35f, 0.2f, 0.1f, 1},
-                                       {0.95f, 0.8f, 0.35f, 1},
-                                       {0.15f, 0.12f, 0.1f, 1},
-                                       {0.7f, 0.3f, 0.15f, 1},
-                                       {0.75f, 0.75f, 0.78f, 1}};
-inline constexpr glm::vec4 kBacks[] = {{0.55f, 0.75f, 0.95f, 1},
-                                       {0.95f, 0.75f, 0.5f, 1},
-                                       {0.65f, 0.9f, 0.65f, 1},
-                                       {0.85f, 0.7f, 0.95f, 1}};
-}  // namespace icon
+}  // namespace comic
 
 // The 3D models: rgb, and in alpha how much the renderer's tint changes the colour.
 namespace model {
-inline constexpr glm::vec4 kSkin{0.96f, 0.78f, 0.62f, 0.0f};
-inline constexpr glm::vec4 kEye{0.1f, 0.1f, 0.15f, 0.0f};
-inline constexpr glm::vec4 kGold{1.0f, 0.8f, 0.2f, 1.0f};
-inline constexpr glm::vec4 kWood{0.55f, 0.36f, 0.2f, 1.0f};
 inline constexpr glm::vec4 kPavement{0.78f, 0.78f, 0.75f, 1.0f};
 inline constexpr glm::vec4 kPavementSeam{0.66f, 0.66f, 0.64f, 1.0f};
 inline constexpr glm::vec4 kGrass{0.42f, 0.72f, 0.32f, 1.0f};
@@ -139,10 +180,7 @@ inline constexpr glm::vec4 kButtonTop{0.9f, 0.2f, 0.2f, 1.0f};
 inline constexpr glm::vec4 kJumpPadBase{0.3f, 0.3f, 0.35f, 1.0f};
 inline constexpr glm::vec4 kJumpPadTop{1.0f, 0.75f, 0.1f, 1.0f};
 inline constexpr glm::vec4 kJumpPadArrow{0.9f, 0.3f, 0.1f, 1.0f};
-inline constexpr glm::vec4 kCoinMark{0.9f, 0.65f, 0.1f, 1.0f};
 inline constexpr glm::vec4 kBonusGlass{0.4f, 0.9f, 0.95f, 1.0f};
-inline constexpr glm::vec4 kGiftBox{0.6f, 0.3f, 0.85f, 1.0f};
-inline constexpr glm::vec4 kGiftRibbon{1.0f, 0.85f, 0.2f, 1.0f};
 inline constexpr glm::vec4 kExitStone{0.75f, 0.72f, 0.68f, 1.0f};
 inline constexpr glm::vec4 kExitGlow{0.3f, 0.95f, 0.5f, 1.0f};
 inline constexpr glm::vec4 kTrapBase{0.4f, 0.4f, 0.42f, 1.0f};
@@ -181,18 +219,6 @@ inline constexpr glm::vec4 kRoad{0.36f, 0.37f, 0.4f, 1.0f};
 inline constexpr glm::vec4 kKerb{0.72f, 0.72f, 0.7f, 1.0f};
 inline constexpr glm::vec4 kHouseWall{0.96f, 0.88f, 0.7f, 1.0f};
 inline constexpr glm::vec4 kHouseRoof{0.8f, 0.3f, 0.22f, 1.0f};
-inline constexpr glm::vec4 kHeroShirt{0.2f, 0.6f, 0.9f, 1.0f};
-inline constexpr glm::vec4 kHeroTrousers{0.25f, 0.3f, 0.5f, 1.0f};
-inline constexpr glm::vec4 kHeroHair{0.45f, 0.3f, 0.15f, 1.0f};
-inline constexpr glm::vec4 kRichShirt{0.55f, 0.25f, 0.7f, 1.0f};
-inline constexpr glm::vec4 kRichTrousers{0.2f, 0.2f, 0.25f, 1.0f};
-inline constexpr glm::vec4 kRichHair{0.95f, 0.8f, 0.35f, 1.0f};
-inline constexpr glm::vec4 kJackShirt{0.9f, 0.3f, 0.2f, 1.0f};
-inline constexpr glm::vec4 kJackTrousers{0.25f, 0.4f, 0.75f, 1.0f};
-inline constexpr glm::vec4 kJackHair{0.35f, 0.2f, 0.1f, 1.0f};
-inline constexpr glm::vec4 kPersonShirt{0.92f, 0.92f, 0.92f, 1.0f};
-inline constexpr glm::vec4 kPersonTrousers{0.5f, 0.5f, 0.55f, 0.3f};
-inline constexpr glm::vec4 kPersonHair{0.3f, 0.22f, 0.15f, 0.0f};
 }  // namespace model
 
 }  // namespace art::palette

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <functional>
 #include <utility>
 
 #include "art/ComicPage.h"
+#include "art/IconCanvas.h"
+#include "art/ItemPicture.h"
 #include "art/Palette.h"
+#include "art/Portrait.h"
 #include "engine/assets/Panel.h"
 #include "engine/assets/Shapes.h"
 
@@ -17,37 +19,107 @@ using engine::Image;
 using engine::Shape;
 using engine::Shapes;
 
-constexpr int kIcon = 128;
+constexpr int kIcon = IconCanvas::kSize;
 
 Image Icon(std::initializer_list<std::pair<Shape, glm::vec4>> shapes) {
-    Image image(kIcon, kIcon);
+    IconCanvas c;
     for (const auto& [shape, color] : shapes) {
-        Shapes::Fill(image, shape, color);
+        c.Fill(shape, color);
     }
-    return image;
+    return std::move(c.image);
 }
 
 glm::vec2 P(float x, float y) {
-    return {x * kIcon, y * kIcon};
+    return IconCanvas::P(x, y);
 }
 
-using namespace palette::icon;
+using namespace palette;
 
-// A face whose skin, hair and mouth vary with the name, so each portrait is its own person.
-Image Portrait(const std::string& name) {
-    const std::size_t h = std::hash<std::string>{}(name);
-    const glm::vec4 skin = kSkins[h % 3];
-    const glm::vec4 hair = kHairs[(h / 3) % 5];
-    Image image = Icon({{Shapes::Circle(P(.5f, .5f), 62), kBacks[(h / 15) % 4]},
-                        {Shapes::RoundBox(P(.5f, .95f), P(.34f, .2f), 30), hair * glm::vec4(0.7f)},
-                        {Shapes::Circle(P(.5f, .47f), 36), hair},
-                        {Shapes::RoundBox(P(.5f, .52f), P(.22f, .25f), 24), skin},
-                        {Shapes::RoundBox(P(.5f, .32f), P(.24f, .07f), 8), hair},
-                        {Shapes::Circle(P(.41f, .5f), 4.5f), kInk},
-                        {Shapes::Circle(P(.59f, .5f), 4.5f), kInk}});
-    const float smile = (h / 60) % 2 == 0 ? 0.64f : 0.66f;
-    Shapes::Fill(image, Shapes::Segment(P(.43f, smile), P(.5f, smile + .03f), 2.5f), kInk);
-    Shapes::Fill(image, Shapes::Segment(P(.5f, smile + .03f), P(.57f, smile), 2.5f), kInk);
+// A key slot of the HUD: a dark socket, empty (a faint key outline) or holding a gold key.
+Image KeySlot(bool filled) {
+    IconCanvas c;
+    c.Fill(Shapes::Circle(P(.5f, .5f), 60), WithAlpha(kInk, 0.45f));
+    const Shape key = Shapes::Union({Shapes::Circle(P(.3f, .5f), 20),
+                                     Shapes::RoundBox(P(.6f, .5f), P(.26f, .055f), 3),
+                                     Shapes::RoundBox(P(.8f, .6f), P(.045f, .1f), 2),
+                                     Shapes::RoundBox(P(.67f, .58f), P(.045f, .07f), 2)});
+    if (!filled) {
+        c.Fill(Shapes::Outline(key, 4), WithAlpha(kWhite, 0.55f));
+        return std::move(c.image);
+    }
+    c.Fill(Shapes::Circle(P(.5f, .5f), 60), WithAlpha(kGold, 0.35f));
+    c.Inked(key, kGold);
+    c.Fill(Shapes::Circle(P(.3f, .5f), 8), kInk);
+    c.Fill(Shapes::RoundBox(P(.6f, .48f), P(.22f, .015f), 1), WithAlpha(kWhite, 0.6f));
+    return std::move(c.image);
+}
+
+// The control-type button: the four directions a swipe or the arrow keys can take.
+Image Directions() {
+    IconCanvas c;
+    c.Fill(Shapes::Circle(P(.5f, .5f), 12), kWhite);
+    const glm::vec2 dirs[] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+    for (glm::vec2 d : dirs) {
+        const glm::vec2 side(-d.y, d.x);
+        const glm::vec2 tip = P(.5f, .5f) + d * 58.0f;
+        const glm::vec2 base = P(.5f, .5f) + d * 28.0f;
+        c.Fill(Shapes::Polygon({tip, base + side * 20.0f, base - side * 20.0f}), kWhite);
+    }
+    return std::move(c.image);
+}
+
+// The hero-change button: the two heroes' faces with arrows going round between them.
+Image HeroChange() {
+    IconCanvas c;
+    const Image rich = Portrait::Face(people::kRich, kSkyBlue);
+    const Image jack = Portrait::Face(people::kJack, kHill);
+    // Each face at 60% size, Rich up left and Jack down right.
+    const auto paste = [&c](const Image& face, glm::ivec2 at) {
+        for (int y = 0; y < kIcon * 3 / 5; ++y) {
+            for (int x = 0; x < kIcon * 3 / 5; ++x) {
+                const std::uint8_t* px = face.At(x * 5 / 3, y * 5 / 3);
+                const glm::vec4 color(px[0] / 255.0f, px[1] / 255.0f, px[2] / 255.0f, 1.0f);
+                c.image.Blend(at.x + x, at.y + y, color, px[3] / 255.0f);
+            }
+        }
+    };
+    paste(rich, {0, 0});
+    paste(jack, {kIcon * 2 / 5, kIcon * 2 / 5});
+    c.Fill(Shapes::Path({P(.72f, .12f), P(.88f, .2f), P(.9f, .36f)}, 5), kWhite);
+    c.Fill(Shapes::Polygon({P(.8f, .36f), P(.98f, .34f), P(.9f, .48f)}), kWhite);
+    c.Fill(Shapes::Path({P(.28f, .88f), P(.12f, .8f), P(.1f, .64f)}, 5), kWhite);
+    c.Fill(Shapes::Polygon({P(.2f, .64f), P(.02f, .66f), P(.1f, .52f)}), kWhite);
+    return std::move(c.image);
+}
+
+// The inventory button: a satchel with its flap and buckle.
+Image Satchel() {
+    IconCanvas c;
+    c.Fill(Shapes::Outline(Shapes::Circle(P(.5f, .34f), 26), 7), kDarkWood);
+    c.Inked(Shapes::RoundBox(P(.5f, .6f), P(.36f, .28f), 14), kWood);
+    c.Inked(Shapes::RoundBox(P(.5f, .44f), P(.36f, .12f), 10), kDarkWood, 2.5f);
+    c.Inked(Shapes::RoundBox(P(.5f, .56f), P(.07f, .07f), 3), kGold, 2.5f);
+    return std::move(c.image);
+}
+
+// A speech bubble: a round body with its tail down and to the left, towards the speaker
+// (mirrored for a speaker on the right), and "..." inside.
+Image Bubble() {
+    constexpr int kWide = kIcon * 3 / 2;
+    Image image(kWide, kIcon);
+    const auto fill = [&image](const Shape& shape, const glm::vec4& color) {
+        Shapes::Fill(image, shape, color);
+    };
+    const Shape body =
+        Shapes::Union({Shapes::Ellipse({kWide * .52f, kIcon * .42f}, {kWide * .44f, kIcon * .36f}),
+                       Shapes::Polygon({{kWide * .22f, kIcon * .6f},
+                                        {kWide * .08f, kIcon * .96f},
+                                        {kWide * .42f, kIcon * .7f}})});
+    fill(Shapes::Grow(body, 5), kInk);
+    fill(body, kWhite);
+    for (float x : {.36f, .52f, .68f}) {
+        fill(Shapes::Circle({kWide * x, kIcon * .43f}, 9), kInk);
+    }
     return image;
 }
 
@@ -64,33 +136,37 @@ Image NamedIcon(const std::string& n) {
                      {Shapes::RoundBox(P(.5f, .5f), P(.05f, .2f), 5), kDarkGold}});
     }
     if (Has(n, {"key"})) {
-        return Icon({{Shapes::Circle(P(.32f, .5f), 22), kGold},
-                     {Shapes::Circle(P(.32f, .5f), 10), kDarkGold},
-                     {Shapes::RoundBox(P(.62f, .5f), P(.26f, .05f), 3), kGold},
-                     {Shapes::RoundBox(P(.8f, .6f), P(.04f, .1f), 2), kGold},
-                     {Shapes::RoundBox(P(.68f, .58f), P(.04f, .07f), 2), kGold}});
+        return KeySlot(!Has(n, {"slot", "empty"}));
     }
     if (Has(n, {"star"})) {
         return Icon({{Shapes::Star(P(.5f, .53f), 58, 24), kDarkGold},
                      {Shapes::Star(P(.5f, .53f), 48, 19), kGold}});
     }
     if (Has(n, {"heart", "life"})) {
-        return Icon({{Shapes::Circle(P(.34f, .4f), 26), kHeartRed},
-                     {Shapes::Circle(P(.66f, .4f), 26), kHeartRed},
-                     {Shapes::Polygon({P(.12f, .47f), P(.88f, .47f), P(.5f, .88f)}), kHeartRed}});
+        return Icon({{Shapes::Circle(P(.34f, .4f), 26), kRed},
+                     {Shapes::Circle(P(.66f, .4f), 26), kRed},
+                     {Shapes::Polygon({P(.12f, .47f), P(.88f, .47f), P(.5f, .88f)}), kRed}});
     }
     if (Has(n, {"clock", "time", "bonus"})) {
-        return Icon({{Shapes::Circle(P(.5f, .5f), 56), kClockBlue},
+        return Icon({{Shapes::Circle(P(.5f, .5f), 56), kBlue},
                      {Shapes::Circle(P(.5f, .5f), 46), kWhite},
                      {Shapes::Segment(P(.5f, .5f), P(.5f, .22f), 4), kInk},
                      {Shapes::Segment(P(.5f, .5f), P(.7f, .6f), 4), kInk}});
     }
+    if (Has(n, {"inventory", "bag"})) {
+        return Satchel();
+    }
     if (Has(n, {"item", "gift", "box"})) {
-        return Icon({{Shapes::RoundBox(P(.5f, .58f), P(.36f, .3f), 6), kGiftPurple},
-                     {Shapes::RoundBox(P(.5f, .58f), P(.07f, .3f), 2), kGold},
-                     {Shapes::RoundBox(P(.5f, .58f), P(.36f, .06f), 2), kGold},
-                     {Shapes::Circle(P(.4f, .22f), 12), kGold},
-                     {Shapes::Circle(P(.6f, .22f), 12), kGold}});
+        return ItemPicture::Generic();
+    }
+    if (Has(n, {"bubble"})) {
+        return Bubble();
+    }
+    if (Has(n, {"control"})) {
+        return Directions();
+    }
+    if (Has(n, {"hero-change", "change"})) {
+        return HeroChange();
     }
     if (Has(n, {"close", "cross"})) {
         return Icon({{Shapes::Segment(P(.25f, .25f), P(.75f, .75f), 10), kWhite},
@@ -123,8 +199,8 @@ Image NamedIcon(const std::string& n) {
                      {Shapes::Segment(P(.46f, .2f), P(.7f, .32f), 6), kWhite}});
     }
     if (Has(n, {"quest", "book", "log", "journal"})) {
-        return Icon({{Shapes::RoundBox(P(.5f, .5f), P(.36f, .4f), 6), kBookCover},
-                     {Shapes::RoundBox(P(.54f, .5f), P(.28f, .34f), 3), kBookPage},
+        return Icon({{Shapes::RoundBox(P(.5f, .5f), P(.36f, .4f), 6), kDarkWood},
+                     {Shapes::RoundBox(P(.54f, .5f), P(.28f, .34f), 3), kPaper},
                      {Shapes::Segment(P(.38f, .38f), P(.7f, .38f), 2.5f), kInk},
                      {Shapes::Segment(P(.38f, .5f), P(.7f, .5f), 2.5f), kInk},
                      {Shapes::Segment(P(.38f, .62f), P(.6f, .62f), 2.5f), kInk}});
@@ -135,14 +211,28 @@ Image NamedIcon(const std::string& n) {
     return {};
 }
 
+// The item number after "item:", or -1 when it is not a plain number.
+int ItemNumber(const std::string& n) {
+    const std::string digits = n.substr(std::char_traits<char>::length(SpriteLibrary::kItemPrefix));
+    if (digits.empty() || digits.size() > 3 ||
+        !std::all_of(digits.begin(), digits.end(),
+                     [](unsigned char d) { return std::isdigit(d); })) {
+        return -1;
+    }
+    return std::stoi(digits);
+}
+
 }  // namespace
 
 std::optional<Sprite> SpriteLibrary::Make(const std::string& name) {
     std::string n = name;
     std::transform(n.begin(), n.end(), n.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (n.rfind(kItemPrefix, 0) == 0) {
+        return Sprite{ItemPicture::Draw(ItemNumber(n)), 0};
+    }
     if (Has(n, {"portrait", "face", "avatar"})) {
-        return Sprite{Portrait(name), 0};
+        return Sprite{Portrait::Draw(name), 0};
     }
     if (Has(n, {"button", "btn"})) {
         return engine::Panel::Make(18.0f, true);

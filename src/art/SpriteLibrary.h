@@ -1,5 +1,6 @@
-// The game's pictures by name, drawn by our code: buttons, icons, portraits as simple faces,
-// and the story's comic pages. Names none of them fits are left to the registry's fallback.
+// The game's pictures by name, drawn by our code: buttons, HUD icons, items, speech bubbles,
+// portraits and the story's comic pages. Names none of them fits are left to the registry's
+// fallback.
 #pragma once
 
 #include <optional>
@@ -15,6 +16,8 @@ class SpriteLibrary {
 public:
     // "story:<page>" is an episode's comic page.
     static constexpr const char* kStoryPrefix = "story:";
+    // "item:<n>" is the picture of the world's inventory item n (ItemPicture).
+    static constexpr const char* kItemPrefix = "item:";
 
     // The button, portrait or icon whose keyword `name` holds (case-insensitive); nullopt when
     // it holds none.

@@ -1,11 +1,13 @@
 #include "app/level/LevelBuilder.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "art/Palette.h"
 #include "engine/core/Animator.h"
 #include "engine/core/AudioSource.h"
 #include "engine/core/BoxCollider.h"
@@ -789,13 +791,22 @@ GameObject* Build::MakeSignPoint(const LevelEntry& e, const std::string& name) {
 GameObject* Build::MakeTownsperson(const LevelEntry& e, const std::string& name) {
     GameObject& obj = Make(_scene, name, _level, e.at);
     const int perc = e.Integer("perc", 1);
+    // Each person wears their own colour, the one their portrait shows.
+    const auto colors = static_cast<int>(std::size(art::palette::people::kTownsfolk));
+    const glm::vec4 color = art::palette::people::kTownsfolk[perc >= 0 && perc < colors ? perc : 0];
     if (perc == 4) {
-        obj.AddComponent<PercWizardOdbolLogic>().LevelContoller2 = _controller;
-        obj.GetComponent<PercWizardOdbolLogic>()->AudioMagicDo = engine::MakeClip("AudioMagicDo");
+        auto& wizard = obj.AddComponent<PercWizardOdbolLogic>();
+        wizard.LevelContoller2 = _controller;
+        wizard.AudioMagicDo = engine::MakeClip("AudioMagicDo");
+        wizard.Color = color;
     } else if (perc == 5) {
-        obj.AddComponent<PercBammerLogic>().LevelContoller2 = _controller;
+        auto& mayor = obj.AddComponent<PercBammerLogic>();
+        mayor.LevelContoller2 = _controller;
+        mayor.Color = color;
     } else {
-        obj.AddComponent<PercWorld1Perc1Logic>().LevelContoller2 = _controller;
+        auto& person = obj.AddComponent<PercWorld1Perc1Logic>();
+        person.LevelContoller2 = _controller;
+        person.Color = color;
     }
     const std::string look = e.Text("look", "none");
     static const std::map<std::string, float> kYaw{

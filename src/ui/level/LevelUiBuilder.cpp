@@ -148,12 +148,11 @@ void Builder::BuildTopBar(PanelActionUI& action) {
     // Pause and controls, top right. They act only while the round runs, so they cannot open
     // a second pause over a tutorial hint or a window.
     LevelContoller* level = &c;
-    f.IconButton(hud, "ControlsBtn", {596.0f, 20.0f}, 72.0f, S::Secondary, "hud-arrow-play",
-                 [level] {
-                     if (!level->IsGameNotUpdating()) {
-                         level->ShowControlTypePanel();
-                     }
-                 });
+    f.IconButton(hud, "ControlsBtn", {596.0f, 20.0f}, 72.0f, S::Secondary, "hud-controls", [level] {
+        if (!level->IsGameNotUpdating()) {
+            level->ShowControlTypePanel();
+        }
+    });
     f.IconButton(hud, "PauseBtn", {680.0f, 20.0f}, 72.0f, S::Primary, "hud-pause", [level] {
         if (!level->IsGameNotUpdating()) {
             level->ShowPausePanel();
@@ -220,7 +219,7 @@ void Builder::BuildBottomBar(PanelActionUI& action) {
     PanelActionUI* root = &action;
     auto& buttons = hud.AddComponent<ActionButtonPanelUI>();
     ImageButtonUI& inventory =
-        f.IconButton(hud, "InventoryBtn", {24.0f, 1136.0f}, 116.0f, S::Secondary, "hud-item-box",
+        f.IconButton(hud, "InventoryBtn", {24.0f, 1136.0f}, 116.0f, S::Secondary, "hud-inventory",
                      [root] { root->ShowInventoryDialog(); });
     ImageButtonUI& quests =
         f.IconButton(hud, "BigQuestsBtn", {156.0f, 1136.0f}, 116.0f, S::Secondary, "hud-quest-book",
@@ -239,7 +238,7 @@ void Builder::BuildBottomBar(PanelActionUI& action) {
     action.ActionButtons = &buttons;
 
     ImageButtonUI& change = f.IconButton(hud, "HeroChangeBtn", {604.0f, 1116.0f}, 140.0f, S::Accent,
-                                         "hero-portrait", [root] { root->HeroChangingDo(); });
+                                         "hud-hero-change", [root] { root->HeroChangingDo(); });
     change.gameObject().SetActive(false);
     action.HeroChanger = &change.gameObject().AddComponent<ActionHeroChangeUI>();
 }

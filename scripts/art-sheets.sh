@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Regenerates the contact sheets of the game's drawn pictures in docs/art (items, faces, HUD
+# states, speech bubbles). Usage: bash scripts/art-sheets.sh [build-dir]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${1:-$root/build}"
+cmake -S "$root" -B "$build" >/dev/null
+cmake --build "$build" --target ruva_art_sheets -j8 >/dev/null
+"$build/ruva_art_sheets" "$root/docs/art"
+echo "wrote $root/docs/art"
