@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -451,9 +450,12 @@ bool Has(const std::string& name, const std::vector<const char*>& words) {
 
 }  // namespace
 
-SoundSynth::Kind SoundSynth::KindOf(const std::string& clipName) {
-    // The clips the level, the menu and the map ask for, each with a sound of its own.
-    static const std::map<std::string, Kind> clips = {
+namespace {
+
+// The clips the level, the menu and the map ask for, each with a sound of its own.
+const std::vector<std::pair<std::string, SoundSynth::Kind>>& GameClipKinds() {
+    using Kind = SoundSynth::Kind;
+    static const std::vector<std::pair<std::string, Kind>> clips = {
         {"AudioClick", Kind::Click},
         {"sfx:click", Kind::MenuClick},
         {"AudioButtonTap", Kind::ButtonTap},
@@ -477,8 +479,24 @@ SoundSynth::Kind SoundSynth::KindOf(const std::string& clipName) {
         {"MusicSting", Kind::MusicLevel},
         {"music:menu", Kind::MusicMenu},
     };
-    if (const auto it = clips.find(clipName); it != clips.end()) {
-        return it->second;
+    return clips;
+}
+
+}  // namespace
+
+std::vector<std::string> SoundSynth::GameClips() {
+    std::vector<std::string> names;
+    for (const auto& [name, kind] : GameClipKinds()) {
+        names.push_back(name);
+    }
+    return names;
+}
+
+SoundSynth::Kind SoundSynth::KindOf(const std::string& clipName) {
+    for (const auto& [name, kind] : GameClipKinds()) {
+        if (name == clipName) {
+            return kind;
+        }
     }
     std::string name = clipName;
     std::transform(name.begin(), name.end(), name.begin(),

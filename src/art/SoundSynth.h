@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/assets/SoundData.h"
 
@@ -46,6 +47,8 @@ public:
     // Which sound a clip name stands for: the game's own clip names exactly, then
     // case-insensitive keywords; Blip when none fits.
     static Kind KindOf(const std::string& clipName);
+    // The clip names the game's level, menu and map ask for, in a fixed order.
+    static std::vector<std::string> GameClips();
     static engine::SoundData Make(const std::string& clipName) { return Make(KindOf(clipName)); }
     static engine::SoundData Make(Kind kind);
 };

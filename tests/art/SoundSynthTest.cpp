@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -97,6 +99,10 @@ TEST(SoundSynth, EveryClipTheGameNamesSoundsDifferent) {
     for (const char* name : kLevelClips) {
         made.emplace_back(name, SoundSynth::Make(name));
     }
+    // The list the sound pictures are drawn from holds them all.
+    const std::vector<std::string> listed = SoundSynth::GameClips();
+    EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()),
+              std::set<std::string>(std::begin(kLevelClips), std::end(kLevelClips)));
     for (std::size_t a = 0; a < made.size(); ++a) {
         for (std::size_t b = a + 1; b < made.size(); ++b) {
             EXPECT_NE(made[a].second.samples, made[b].second.samples)
