@@ -15,6 +15,11 @@ add_executable(ruva_icons packaging/IconExport.cpp)
 target_link_libraries(ruva_icons PRIVATE ruva_art)
 target_compile_options(ruva_icons PRIVATE ${RUVA_WARNINGS})
 
+# The game's sounds as WAV files, for the pictures in docs/sounds (scripts/sound-sheets.sh).
+add_executable(ruva_sounds packaging/SoundExport.cpp)
+target_link_libraries(ruva_sounds PRIVATE ruva_art)
+target_compile_options(ruva_sounds PRIVATE ${RUVA_WARNINGS})
+
 set(RUVA_ICON_DIR ${CMAKE_BINARY_DIR}/icons)
 set(RUVA_ICON_SIZES 16 22 24 32 48 64 128 256 512)
 set(RUVA_ICON_FILES)

@@ -16,7 +16,7 @@ void Artwork::AddTo(engine::AssetRegistry& assets) {
     // Every other name is looked up by its keywords.
     assets.AddSpritePrefix("", SpriteLibrary::Make);
     MeshLibrary::AddTo(assets);
-    assets.SetPose(Pose::OffsetOf);
+    assets.SetPose(Pose::PartsOf);
     // Every clip name gets a sound: one of the effects or tunes, or a blip.
     assets.AddSoundPrefix("", [](const std::string& clipName) {
         return std::optional<engine::SoundData>(SoundSynth::Make(clipName));

@@ -1,6 +1,9 @@
 #include "art/MeshLibrary.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string>
 
 #include "art/Palette.h"
 #include "engine/assets/AssetRegistry.h"
@@ -32,17 +35,34 @@ Outfit Dressed(const Look& look, bool hat = false) {
     return {look.shirt, look.legs, look.hair, WithAlpha(look.skin, 0.0f), kEye, hat};
 }
 
-// A blocky figure about 1.1 units tall: legs, body, arms, head with eyes and hair.
-MeshData Figure(const Outfit& o, float size = 1.0f) {
-    MeshData m;
+// A blocky figure about 1.6 units tall, in the parts a pose moves: body with head, eyes and
+// hair, two legs and two arms with their hands.
+struct FigureParts {
+    MeshData body, legs[2], arms[2];
+
+    MeshData Whole() const {
+        MeshData whole = body;
+        for (const MeshData* part : {&legs[0], &legs[1], &arms[0], &arms[1]}) {
+            whole.vertices.insert(whole.vertices.end(), part->vertices.begin(),
+                                  part->vertices.end());
+        }
+        return whole;
+    }
+};
+
+constexpr float kFigureSize = 1.4f;
+
+FigureParts Figure(const Outfit& o, float size = kFigureSize) {
+    FigureParts f;
     auto s = [size](glm::vec3 v) { return v * size; };
-    m.Box(s({-0.09f, 0.2f, 0}), s({0.14f, 0.4f, 0.16f}), o.trousers);
-    m.Box(s({0.09f, 0.2f, 0}), s({0.14f, 0.4f, 0.16f}), o.trousers);
+    for (int side = 0; side < 2; ++side) {
+        const float x = side == 0 ? -1.0f : 1.0f;
+        f.legs[side].Box(s({0.09f * x, 0.2f, 0}), s({0.14f, 0.4f, 0.16f}), o.trousers);
+        f.arms[side].Box(s({0.26f * x, 0.6f, 0}), s({0.11f, 0.36f, 0.12f}), o.shirt);
+        f.arms[side].Box(s({0.26f * x, 0.39f, 0}), s({0.1f, 0.08f, 0.1f}), o.skin);
+    }
+    MeshData& m = f.body;
     m.Box(s({0, 0.59f, 0}), s({0.4f, 0.4f, 0.24f}), o.shirt);
-    m.Box(s({-0.26f, 0.6f, 0}), s({0.11f, 0.36f, 0.12f}), o.shirt);
-    m.Box(s({0.26f, 0.6f, 0}), s({0.11f, 0.36f, 0.12f}), o.shirt);
-    m.Box(s({-0.26f, 0.39f, 0}), s({0.1f, 0.08f, 0.1f}), o.skin);
-    m.Box(s({0.26f, 0.39f, 0}), s({0.1f, 0.08f, 0.1f}), o.skin);
     m.Box(s({0, 0.95f, 0}), s({0.32f, 0.32f, 0.3f}), o.skin);
     m.FrontQuad(s({-0.07f, 0.98f, 0.152f}), glm::vec2(0.05f, 0.07f) * size, o.eyes);
     m.FrontQuad(s({0.07f, 0.98f, 0.152f}), glm::vec2(0.05f, 0.07f) * size, o.eyes);
@@ -52,7 +72,7 @@ MeshData Figure(const Outfit& o, float size = 1.0f) {
         m.Box(s({0, 1.2f, 0}), s({0.36f, 0.08f, 0.36f}), o.hair);
         m.Box(s({0, 1.17f, 0.2f}), s({0.34f, 0.03f, 0.14f}), o.hair);
     }
-    return m;
+    return f;
 }
 
 // Ground tiles are squashed to a tenth or less of their height, so markings on them stand
@@ -117,12 +137,51 @@ MeshData Fence() {
     return m.Box({0, 0.15f, 0}, {1.0f, 0.06f, 0.04f}, paint);
 }
 
-MeshData Door() {
+// A gate across a road (along z), thick enough to read from any side: stone posts, a lintel
+// with its lamp, and a planked leaf with crossbars on both faces.
+struct GateParts {
+    MeshData frame, leaf, lampShut, lampOpen;
+};
+
+GateParts Gate() {
+    GateParts g;
+    for (float z : {-1.85f, 1.85f}) {
+        g.frame.Box({0, 1.15f, z}, {0.6f, 2.3f, 0.35f}, kExitStone);
+    }
+    g.frame.Box({0, 2.42f, 0}, {0.64f, 0.3f, 4.1f}, kExitStone);
+    g.leaf.Box({0, 1.0f, 0}, {0.26f, 1.8f, 3.36f}, kDoor);
+    for (float y : {0.45f, 1.55f}) {
+        g.leaf.Box({0, y, 0}, {0.34f, 0.22f, 3.2f}, kDoorPanel);
+    }
+    for (float z : {-0.84f, 0.0f, 0.84f}) {
+        g.leaf.Box({0, 1.0f, z}, {0.3f, 1.7f, 0.06f}, kDoorPanel);
+    }
+    g.leaf.Sphere({0.2f, 1.0f, -1.3f}, 0.08f, kGold, 2, 4)
+        .Sphere({-0.2f, 1.0f, -1.3f}, 0.08f, kGold, 2, 4);
+    g.lampShut.Sphere({0, 2.9f, 0}, 0.34f, kAwningRed, 3, 6);
+    g.lampOpen.Sphere({0, 2.9f, 0}, 0.34f, kExitGlow, 3, 6);
+    return g;
+}
+
+// Rubble fallen across a road (along z): a heap of boulders and broken planks.
+MeshData Rubble() {
     MeshData m;
-    m.Box({0, 0.5f, 0}, {0.8f, 1.0f, 0.1f}, kDoor);
-    m.Box({0, 0.75f, 0.055f}, {0.6f, 0.3f, 0.01f}, kDoorPanel);
-    m.Box({0, 0.3f, 0.055f}, {0.6f, 0.4f, 0.01f}, kDoorPanel);
-    return m.Sphere({0.28f, 0.5f, 0.08f}, 0.04f, kGold, 2, 4);
+    const struct {
+        glm::vec3 at;
+        float radius;
+        glm::vec4 color;
+    } rocks[] = {
+        {{0.0f, 0.5f, -1.2f}, 0.75f, kGolemRock}, {{0.2f, 0.55f, 0.3f}, 0.85f, kStone},
+        {{-0.3f, 0.4f, 1.4f}, 0.6f, kGolemDark},  {{0.3f, 1.2f, -0.5f}, 0.5f, kGolemDark},
+        {{-0.4f, 1.1f, 0.8f}, 0.45f, kGolemRock}, {{0.5f, 0.3f, 1.7f}, 0.35f, kStone},
+    };
+    for (const auto& rock : rocks) {
+        m.Sphere(rock.at, rock.radius, rock.color, 3, 6);
+    }
+    const std::size_t planks = m.vertices.size();
+    m.Box({0.0f, 1.3f, 0.2f}, {0.18f, 0.12f, 2.6f}, kWood);
+    m.RotateX(planks, 25.0f, {0.0f, 1.3f, 0.2f});
+    return m;
 }
 
 MeshData Button() {
@@ -206,11 +265,38 @@ MeshData Stone() {
     return m.Sphere({0, 0.4f, 0}, 0.4f, kStone, 3, 6);
 }
 
-MeshData Enemy() {
+FigureParts Enemy() {
     Outfit o{kEnemyShirt, kEnemyTrousers, kEnemyHair, kEnemySkin, kEnemyEyes, false};
-    MeshData m = Figure(o);
-    m.Cylinder({-0.1f, 1.17f, 0}, 0.05f, 0.0f, 0.15f, 4, kEnemyHorn);
-    return m.Cylinder({0.1f, 1.17f, 0}, 0.05f, 0.0f, 0.15f, 4, kEnemyHorn);
+    FigureParts f = Figure(o);
+    for (float x : {-0.1f, 0.1f}) {
+        f.body.Cylinder(glm::vec3(x, 1.17f, 0) * kFigureSize, 0.05f * kFigureSize, 0.0f,
+                        0.15f * kFigureSize, 4, kEnemyHorn);
+    }
+    return f;
+}
+
+const char* const kFigures[] = {"hero", "heroRich", "heroJack", "person", "enemy"};
+
+void AddFigure(engine::AssetRegistry& assets, const std::string& name, const FigureParts& f) {
+    assets.AddMesh(name, f.Whole());
+    assets.AddMesh(name + MeshLibrary::kBody, f.body);
+    for (int side = 0; side < 2; ++side) {
+        assets.AddMesh(name + MeshLibrary::kLegs[side], f.legs[side]);
+        assets.AddMesh(name + MeshLibrary::kArms[side], f.arms[side]);
+    }
+}
+
+void AddGate(engine::AssetRegistry& assets, const std::string& name) {
+    const GateParts g = Gate();
+    MeshData whole = g.frame;
+    for (const MeshData* part : {&g.leaf, &g.lampShut}) {
+        whole.vertices.insert(whole.vertices.end(), part->vertices.begin(), part->vertices.end());
+    }
+    assets.AddMesh(name, whole);
+    assets.AddMesh(name + MeshLibrary::kGateFrame, g.frame);
+    assets.AddMesh(name + MeshLibrary::kGateLeaf, g.leaf);
+    assets.AddMesh(name + MeshLibrary::kLampShut, g.lampShut);
+    assets.AddMesh(name + MeshLibrary::kLampOpen, g.lampOpen);
 }
 
 MeshData Golem() {
@@ -318,7 +404,8 @@ void MeshLibrary::AddTo(engine::AssetRegistry& assets) {
     assets.AddMesh("cityhall", CityHall());
     assets.AddMesh("tree", Tree());
     assets.AddMesh("fence", Fence());
-    assets.AddMesh("door", Door());
+    AddGate(assets, "door");
+    assets.AddMesh("rubble", Rubble());
     assets.AddMesh("button", Button());
     assets.AddMesh("jumppad", JumpPad());
     assets.AddMesh("key", Key());
@@ -330,16 +417,20 @@ void MeshLibrary::AddTo(engine::AssetRegistry& assets) {
     assets.AddMesh("fire", Fire());
     assets.AddMesh("stone", Stone());
     assets.AddMesh("flag", Flag());
-    assets.AddMesh("hero", Figure(Dressed(people::kHero)));
-    assets.AddMesh("heroRich", Figure(Dressed(people::kRich, true)));
-    assets.AddMesh("heroJack", Figure(Dressed(people::kJack)));
+    AddFigure(assets, "hero", Figure(Dressed(people::kHero)));
+    AddFigure(assets, "heroRich", Figure(Dressed(people::kRich, true)));
+    AddFigure(assets, "heroJack", Figure(Dressed(people::kJack)));
     // The townspeople share one figure: the shirt takes each person's colour fully and the
     // trousers a little of it.
     const Look& town = people::kTownsperson;
-    assets.AddMesh("person",
-                   Figure({town.shirt, WithAlpha(town.legs, 0.3f), WithAlpha(town.hair, 0.0f)}));
-    assets.AddMesh("enemy", Enemy());
+    AddFigure(assets, "person",
+              Figure({town.shirt, WithAlpha(town.legs, 0.3f), WithAlpha(town.hair, 0.0f)}));
+    AddFigure(assets, "enemy", Enemy());
     assets.AddMesh("golem", Golem());
+}
+
+bool MeshLibrary::IsFigure(const std::string& mesh) {
+    return std::find(std::begin(kFigures), std::end(kFigures), mesh) != std::end(kFigures);
 }
 
 }  // namespace art

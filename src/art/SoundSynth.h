@@ -1,8 +1,10 @@
 // Makes the game's sounds from code: short effects and two looping chiptune tracks, chosen
-// by the clip's name, so the game needs no packaged sound files.
+// by the clip's name, so the game needs no packaged sound files. Each clip the game names
+// has a sound of its own that says what happened: success rises, failure falls, money rings.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/assets/SoundData.h"
 
@@ -24,11 +26,29 @@ public:
         Spell,
         MusicMenu,
         MusicLevel,
-        Blip
+        Blip,
+        MenuClick,
+        ButtonTap,
+        Dialog,
+        Success,
+        Fail,
+        QuestDone,
+        TimeBonus,
+        Rumble,
+        Defeat,
+        Money,
+        HurryUp,
+        Tick,
+        Whoosh,
+        Thud
     };
+    static constexpr int kKindCount = static_cast<int>(Kind::Thud) + 1;
 
-    // Which sound a clip name stands for (case-insensitive keywords); Blip when none fits.
+    // Which sound a clip name stands for: the game's own clip names exactly, then
+    // case-insensitive keywords; Blip when none fits.
     static Kind KindOf(const std::string& clipName);
+    // The clip names the game's level, menu and map ask for, in a fixed order.
+    static std::vector<std::string> GameClips();
     static engine::SoundData Make(const std::string& clipName) { return Make(KindOf(clipName)); }
     static engine::SoundData Make(Kind kind);
 };

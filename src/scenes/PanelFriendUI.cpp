@@ -18,25 +18,27 @@ struct FriendCard {
 
 const std::array<FriendCard, 5> kFriends{{
     {"Poppik",
-     "Very loyal friend and lover of honey. Always help in difficult times... if not busy eating.",
+     "A very loyal friend and a lover of honey. Always helps in hard times... if he isn't busy "
+     "eating.",
      "Медвежатка",
      "Очень преданный друг и любитель мёда. Всегда поможет в трудную минуту... если не будет занят "
      "едой."},
     {"Cockock",
-     "He considers all are best friends. He is happy to come and support the company... if he does "
-     "not get lost.",
+     "He thinks everyone is his best friend. He is always glad to come and join the fun... if he "
+     "doesn't get lost.",
      "Цыплятка",
      "Считает всех своими лучшими друзьями. С радостью придет и поддержит компанию... если не "
      "заблудится."},
-    {"Jumpuk", "Very funky, but a good friend. He likes to help everyone around... if not scared.",
+    {"Jumpuk",
+     "Very timid, but a kind friend. He likes to help everyone around... if he isn't scared.",
      "Зайчишка",
      "Очень трусливый, но добрый друг. Любит помогать всем вокруг... если не испугается."},
     {"Earlik",
-     "Great and good friend. It is very naive and simple, because that constantly gets into "
+     "A big and kind friend. He is very naive and simple, which is why he keeps getting into "
      "trouble.",
      "Хоботков",
      "Большой и добрый друг. Очень наивный и простой, из-за чего постоянно попадает в передряги."},
-    {"Catik", "Freedom-loving cat. It loves the attention of friends. But its does not show them.",
+    {"Catik", "A freedom-loving cat. He loves his friends' attention, but never shows his own.",
      "Рыжик", "Свободолюбивый кот. Любит внимание друзей. Но свое к ним не показывает."},
 }};
 

@@ -15,8 +15,8 @@ void PanelRateUI::ListRequiredRefs(RequiredRefs& refs) const {
 void PanelRateUI::Init() {
     SetLabels(TitleBackText, TitleText, RuvaLife::GetString("Rate us", "Оцените нас"));
     SetLabel(DescText,
-             RuvaLife::GetString("We noticed that the game you are interested in. Please, rate "
-                                 "the game in the Market.\nThank you!",
+             RuvaLife::GetString("We noticed that you like the game. If you don't mind, please "
+                                 "rate it in the store.\nThank you!",
                                  "Мы заметили, что игра Вас заинтересовала. Пожалуйста, если Вам "
                                  "не трудно, оцените игру в маркете.\nСпасибо!"));
     RateBtn->UpdateLanguage();

@@ -2,12 +2,11 @@
 
 StoryCaptionedEpisode::Captions StoryEpisode1::GetCaptions() const {
     return {
-        "Richard is unemployed. He’s a happy owner of a farm that generates profit. Rich lives an "
-        "irresponsible life, and he doesn’t care!",
+        "Richard has no job. He inherited a farm, and he lives a carefree life on its profits.",
         "Рич - безработный. Получил в наследство ферму. На прибыль с фермы ведет безответственную "
         "жизнь.",
-        "However, that was only until the courier brings him the bad news. The farm is in "
-        "trouble!\nRich goes to the farm..",
+        "But one day the courier came without the money and said the farm was in trouble.\nRich "
+        "sets off for the farm...",
         "Но однажды, курьер приехал без денег, и сообщил, что на ферме проблемы.\nРич отправляется "
         "на ферму.."};
 }

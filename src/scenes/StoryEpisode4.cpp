@@ -5,6 +5,6 @@ StoryCaptionedEpisode::Captions StoryEpisode4::GetCaptions() const {
         "Once again, Harbos learns about the affairs of Rich. Someone betrayed him, and Rich was "
         "banished from the city.",
         "В очередной раз Харбос узнает о делах Рича. Кто-то его предал, и Рича изгнали из города.",
-        "Rich needs to get somehow out and find a weak spot in the Fogners’ defense.",
+        "Rich has to find a way out somehow, and a weak spot in the Fogners’ defence.",
         "Ричу необходимо как-то выбраться, и найти слабое место у фогнеров."};
 }

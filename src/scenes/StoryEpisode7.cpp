@@ -2,8 +2,9 @@
 
 StoryCaptionedEpisode::Captions StoryEpisode7::GetCaptions() const {
     return {
-        "With common efforts, Harbos was imprisoned and the Force Squad disbanded.",
+        "Working together, they caught Harbos and put him in prison. The Force Squad was "
+        "disbanded.",
         "Совместными усилиями удалось схватить Харбоса и посадить его. Отряд Силы расформирован.",
-        "It seems everything is ready to get the profit again!",
+        "It seems everything is ready for the farm to pay again!",
         "Кажется, все готово для получения прибыли с фермы."};
 }

@@ -119,12 +119,23 @@ TEST(AssetRegistry, SoundsNobodyMakesAreSilent) {
     EXPECT_TRUE(assets.MakeSound("JumpHigh").samples.empty());
 }
 
-TEST(AssetRegistry, PosesAreAtRestUntilAHookIsSetThenFollowTheClock) {
+TEST(AssetRegistry, PosesAreTheWholeMeshAtRestUntilAHookIsSetThenFollowTheClock) {
     AssetRegistry assets;
     const engine::Animator animator;
-    EXPECT_EQ(assets.PoseOf(animator, 2.0f), glm::mat4(1.0f));
-    assets.SetPose([](const engine::Animator&, float seconds) { return glm::mat4(seconds); });
-    EXPECT_EQ(assets.PoseOf(animator, 2.0f), glm::mat4(2.0f));
+    const auto rest = assets.PoseOf("hero", animator, 2.0f);
+    ASSERT_EQ(rest.size(), 1u);
+    EXPECT_EQ(rest[0].mesh, "hero");
+    EXPECT_EQ(rest[0].offset, glm::mat4(1.0f));
+    // A hook may draw a model as parts of its own, or as nothing at all.
+    assets.SetPose([](const std::string& mesh, const engine::Animator&, float seconds) {
+        return mesh == "gone" ? AssetRegistry::PosedParts{}
+                              : AssetRegistry::PosedParts{{mesh + "#arm", glm::mat4(seconds)}};
+    });
+    const auto posed = assets.PoseOf("hero", animator, 2.0f);
+    ASSERT_EQ(posed.size(), 1u);
+    EXPECT_EQ(posed[0].mesh, "hero#arm");
+    EXPECT_EQ(posed[0].offset, glm::mat4(2.0f));
+    EXPECT_TRUE(assets.PoseOf("gone", animator, 2.0f).empty());
 }
 
 }  // namespace

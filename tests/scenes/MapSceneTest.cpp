@@ -148,8 +148,8 @@ TEST_F(MapSceneTest, TheRatingRequestWaitsForASecondVisitAfterTheWorldGrew) {
     EXPECT_TRUE(Get<PanelRateUI>().IsShowed);
     EXPECT_EQ(TextOf("PanelRate/Title"), "Rate us");
     EXPECT_EQ(TextOf("PanelRate/DescText"),
-              "We noticed that the game you are interested in. Please, rate the game in the "
-              "Market.\nThank you!");
+              "We noticed that you like the game. If you don't mind, please rate it in the "
+              "store.\nThank you!");
     EXPECT_FALSE(Visible("PlayBtn"));
     RuvaLife::UserState.WorldNum = 5;
     OpenMap();

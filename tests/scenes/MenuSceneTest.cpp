@@ -65,6 +65,8 @@ TEST_F(MenuSceneTest, FlagsSwitchEveryPictureAndTextAndKeepTheSwitchStates) {
     EXPECT_EQ(TextOf("LngNameText"), "русский");
     EXPECT_EQ(TextOf("PanelOptions/Title"), "Настройки");
     EXPECT_EQ(TextOf("PanelAbout/Title"), "Авторы");
+    EXPECT_EQ(TextOf("PanelAbout/Line2Text"), "музыка");
+    EXPECT_EQ(TextOf("PanelAbout/Line3Text"), "тестировщики");
     EXPECT_EQ(TextOf("PanelOptions/DescResetText"),
               "сбросить весь игровой прогресс и начать игру заново");
     EXPECT_EQ(SpriteOf("PanelOptions/SoundBtn/Caption"), "text:Звук: вкл");
@@ -193,8 +195,8 @@ TEST_F(MenuSceneTest, CreditsShowTheirRolesAndCloseWithTheirButton) {
     ASSERT_TRUE(Tap("AboutBtn"));
     EXPECT_TRUE(Visible("PanelAbout"));
     EXPECT_EQ(TextOf("PanelAbout/Title"), "Credits");
-    EXPECT_EQ(TextOf("PanelAbout/Line1Text"), "idea, story writer, programming, 3d-modeling");
-    EXPECT_EQ(TextOf("PanelAbout/Line3Text"), "QA testers");
+    EXPECT_EQ(TextOf("PanelAbout/Line1Text"), "idea, story, programming, 3D modelling");
+    EXPECT_EQ(TextOf("PanelAbout/Line3Text"), "testers");
     ASSERT_TRUE(Tap("PanelAbout/CloseBtn"));
     EXPECT_FALSE(Visible("PanelAbout"));
     EXPECT_TRUE(Visible("AboutBtn"));

@@ -44,8 +44,7 @@ struct EpisodeCase {
 TEST_F(StorySceneTest, EachStoryNumberShowsItsEpisodeWithCaptionsInTheLanguage) {
     const EpisodeCase cases[] = {
         {1, GameLanguages::English, "PanelStory1",
-         "Richard is unemployed. He’s a happy owner of a farm that generates profit. Rich lives "
-         "an irresponsible life, and he doesn’t care!"},
+         "Richard has no job. He inherited a farm, and he lives a carefree life on its profits."},
         {2, GameLanguages::Russian, "PanelStory2",
          "Иван нарушил закон, проникнув на ферму. Правитель Харбос сажает его под арест."},
         {4, GameLanguages::English, "PanelStory4",
@@ -78,8 +77,8 @@ TEST_F(StorySceneTest, EachStoryNumberShowsItsEpisodeWithCaptionsInTheLanguage) 
 TEST_F(StorySceneTest, SecondCaptionsKeepTheirLineBreaks) {
     OpenStory(1);
     EXPECT_EQ(TextOf("PanelStory1/Captions/Text2"),
-              "However, that was only until the courier brings him the bad news. The farm is in "
-              "trouble!\nRich goes to the farm..");
+              "But one day the courier came without the money and said the farm was in "
+              "trouble.\nRich sets off for the farm...");
 }
 
 TEST_F(StorySceneTest, OneTapOnAnOrdinaryEpisodeSavesAndOpensTheLevel) {

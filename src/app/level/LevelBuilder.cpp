@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/level/LevelAnimations.h"
 #include "art/Palette.h"
 #include "engine/core/Animator.h"
 #include "engine/core/AudioSource.h"
@@ -100,14 +103,19 @@ engine::BoxCollider& Volume(GameObject& obj, glm::vec2 size, bool trigger = true
     return box;
 }
 
-engine::Animator* Anim(GameObject& obj) {
-    return &obj.AddComponent<engine::Animator>();
+engine::Animator* Anim(GameObject& obj,
+                       std::shared_ptr<const engine::AnimatorController> states = nullptr) {
+    auto& anim = obj.AddComponent<engine::Animator>();
+    if (states != nullptr) {
+        anim.SetController(std::move(states));
+    }
+    return &anim;
 }
 
 void BuildHero(GameObject& root, const std::string& mesh, float speed) {
     root.AddComponent<engine::MeshRenderer>().mesh = mesh;
     auto& hero = root.AddComponent<HeroMan>();
-    hero.Anim = Anim(root);
+    hero.Anim = Anim(root, LevelAnimations::Hero());
     hero.Speed = speed;
     Volume(root, glm::vec2(LevelBuilder::kHeroSize), false);
     root.AddComponent<engine::Rigidbody>();
@@ -486,11 +494,12 @@ GameObject* Build::MakeHeroChanger(const LevelEntry& e, const std::string& name)
 
 template <class Door>
 GameObject* Build::MakeDoor(const LevelEntry& e, const std::string& name) {
-    GameObject& obj = Make(_scene, name, _level, e.at, "door");
+    // A gate, or rubble that a quest clears away.
+    GameObject& obj = Make(_scene, name, _level, e.at, e.Text("model", "door"));
     obj.transform().SetLocalEulerAngles({0.0f, e.Number("yaw", 0.0f), 0.0f});
     // The door before its animator: the door's parts run first each frame.
     auto& door = obj.AddComponent<Door>();
-    door.Anim = Anim(obj);
+    door.Anim = Anim(obj, LevelAnimations::Door());
     return &obj;
 }
 
@@ -543,13 +552,13 @@ GameObject* Build::MakeExit(const LevelEntry& e, const std::string& name) {
 
 GameObject* Build::MakeKey(const LevelEntry& e, const std::string& name) {
     GameObject& obj = Pickup(e, name, "key", LevelBuilder::kPickupSize);
-    obj.AddComponent<GoldKeyLogic>().Anim = Anim(obj);
+    obj.AddComponent<GoldKeyLogic>().Anim = Anim(obj, LevelAnimations::Pickup());
     return &obj;
 }
 
 GameObject* Build::MakeCoin(const LevelEntry& e, const std::string& name) {
     GameObject& obj = Pickup(e, name, "coin", LevelBuilder::kPickupSize);
-    obj.AddComponent<MoneyLogic>().Anim = Anim(obj);
+    obj.AddComponent<MoneyLogic>().Anim = Anim(obj, LevelAnimations::Pickup());
     return &obj;
 }
 
@@ -560,7 +569,7 @@ GameObject* Build::MakeTimeBonus(const LevelEntry& e, const std::string& name) {
     bonus.AddTime = seconds == 30   ? PrizeTimes::Second30
                     : seconds == 15 ? PrizeTimes::Second15
                                     : PrizeTimes::Second5;
-    bonus.Anim = Anim(obj);
+    bonus.Anim = Anim(obj, LevelAnimations::Pickup());
     return &obj;
 }
 
@@ -568,7 +577,7 @@ GameObject* Build::MakeItem(const LevelEntry& e, const std::string& name) {
     GameObject& obj = Pickup(e, name, "item", LevelBuilder::kPickupSize);
     auto& item = obj.AddComponent<ItemLogic>();
     item.ItemIndex = e.Integer("item", 0);
-    item.Anim = Anim(obj);
+    item.Anim = Anim(obj, LevelAnimations::Pickup());
     item.CubeObject = &Make(_scene, "Cube", &obj, {0.0f, 0.0f}, "item", 0.0f);
     item.QuadObject = &Make(_scene, "Quad", &obj, {0.0f, 0.0f}, {}, 0.0f);
     item.QuadObject->AddComponent<engine::SpriteRenderer>();
@@ -647,7 +656,7 @@ GameObject* Build::MakeTrap(const LevelEntry& e, const std::string& name) {
     GameObject& obj = Make(_scene, name, _level, e.at);
     obj.AddComponent<engine::MeshRenderer>().mesh = "trap";
     auto& trap = obj.AddComponent<TrapHlopLogic>();
-    trap.Anim = Anim(obj);
+    trap.Anim = Anim(obj, LevelAnimations::Trap());
     trap.TimeStartOffset = e.Number("startOffset", 1.0f);
     trap.TimeToHlop = e.Number("interval", 3.0f);
     Volume(obj, glm::vec2(LevelBuilder::kPickupSize));

@@ -42,8 +42,9 @@ std::vector<std::string> AssetRegistry::MeshNames() const {
     return names;
 }
 
-glm::mat4 AssetRegistry::PoseOf(const Animator& animator, float seconds) const {
-    return _pose ? _pose(animator, seconds) : glm::mat4(1.0f);
+AssetRegistry::PosedParts AssetRegistry::PoseOf(const std::string& mesh, const Animator& animator,
+                                                float seconds) const {
+    return _pose ? _pose(mesh, animator, seconds) : PosedParts{{mesh, glm::mat4(1.0f)}};
 }
 
 SoundData AssetRegistry::MakeSound(const std::string& clipName) const {

@@ -1,8 +1,9 @@
 // The assets the renderer and the mixer draw and play, by name: sprite makers, meshes, sound
-// makers and the pose hook. The engine names no asset of its own: the program fills one
-// registry at start and hands it to its renderer and mixer, which keep a reference to it.
-// Captions ("text:<utf8>") are drawn from the font; any other name nothing makes falls back
-// to a plain rounded rectangle, a cube or silence, visible or audible but harmless.
+// makers and the pose hook, which may draw an animated model as several moving parts. The engine
+// names no asset of its own: the program fills one registry at start and hands it to its renderer
+// and mixer, which keep a reference to it. Captions ("text:<utf8>") are drawn from the font; any
+// other name nothing makes falls back to a plain rounded rectangle, a cube or silence, visible or
+// audible but harmless.
 #pragma once
 
 #include <functional>
@@ -28,9 +29,16 @@ public:
 
     using SpriteMaker = NameTable<Sprite>::Maker;
     using SoundMaker = NameTable<SoundData>::Maker;
-    // The offset, in the model's own space, for a model under an enabled animator; `seconds`
-    // is the game clock's time.
-    using PoseHook = std::function<glm::mat4(const Animator& animator, float seconds)>;
+    // One piece of a posed model: a mesh drawn at an offset in the model's own space.
+    struct PosedPart {
+        std::string mesh;
+        glm::mat4 offset{1.0f};
+    };
+    using PosedParts = std::vector<PosedPart>;
+    // The parts that draw model `mesh` under an enabled animator now (none hides it);
+    // `seconds` is the game clock's time.
+    using PoseHook =
+        std::function<PosedParts(const std::string& mesh, const Animator& animator, float seconds)>;
 
     // Starts with the plain shapes "cube", "sphere" and "plane" among the meshes.
     AssetRegistry();
@@ -51,8 +59,8 @@ public:
     std::vector<std::string> MeshNames() const;
 
     void SetPose(PoseHook hook) { _pose = std::move(hook); }
-    // The identity when no hook is set.
-    glm::mat4 PoseOf(const Animator& animator, float seconds) const;
+    // The whole mesh at rest when no hook is set.
+    PosedParts PoseOf(const std::string& mesh, const Animator& animator, float seconds) const;
 
     void AddSound(const std::string& name, SoundMaker maker) { _sounds.Add(name, maker); }
     void AddSoundPrefix(const std::string& prefix, SoundMaker maker) {

@@ -99,13 +99,14 @@ std::vector<glm::vec4> OnGround(const std::vector<glm::vec4>& casters, float gro
     return shadows;
 }
 
-// The pose of a model whose object (or an ancestor) has an enabled animator.
-glm::mat4 PoseOf(const MeshRenderer& renderer, const AssetRegistry& assets) {
+// The parts that draw a model whose object (or an ancestor) has an enabled animator; the
+// whole mesh at rest for any other.
+AssetRegistry::PosedParts PoseOf(const MeshRenderer& renderer, const AssetRegistry& assets) {
     const Animator* animator = renderer.gameObject().GetComponentInParent<Animator>();
     if (animator == nullptr || !animator->enabled()) {
-        return glm::mat4(1.0f);
+        return {{renderer.mesh, glm::mat4(1.0f)}};
     }
-    return assets.PoseOf(*animator, Time::time());
+    return assets.PoseOf(renderer.mesh, *animator, Time::time());
 }
 
 glm::mat4 CameraPose(const Transform& t) {
@@ -272,27 +273,37 @@ void WorldRenderer::Collect(Scene& scene, const CameraView& view,
         if (!renderer->enabled() || renderer->mesh.empty()) {
             continue;
         }
-        const GpuMesh& mesh = Mesh(renderer->mesh);
-        const glm::mat4 model =
-            renderer->transform().localToWorldMatrix() * PoseOf(*renderer, _assets);
-        const glm::mat3 linear(model);
-        const float scale =
-            std::max({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])});
-        const glm::vec3 center(model * glm::vec4(mesh.center, 1.0f));
-        if (!frustum.Sees(center, mesh.radius * scale)) {
-            continue;
+        const glm::mat4 place = renderer->transform().localToWorldMatrix();
+        bool seen = false;
+        for (const auto& part : PoseOf(*renderer, _assets)) {
+            seen =
+                AddPart(part.mesh, place * part.offset, renderer->color, frustum, batches) || seen;
         }
-        Batch& batch = batches[renderer->mesh];
-        auto& list = renderer->color.a < 0.999f     ? batch.clear
-                     : glm::determinant(linear) < 0 ? batch.mirrored
-                                                    : batch.opaque;
-        list.push_back({model, renderer->color});
-        const glm::vec3 p(model[3]);
-        if (renderer->castShadow && !mesh.flat) {
+        // One shadow for the whole model, where it stands, however its parts move.
+        const GpuMesh& whole = Mesh(renderer->mesh);
+        if (seen && renderer->castShadow && !whole.flat) {
+            const glm::mat3 linear(place);
             const float across = std::max(glm::length(linear[0]), glm::length(linear[2]));
-            casters.emplace_back(p, mesh.footprint * across);
+            casters.emplace_back(glm::vec3(place[3]), whole.footprint * across);
         }
     }
+}
+
+bool WorldRenderer::AddPart(const std::string& name, const glm::mat4& model, const glm::vec4& tint,
+                            const Frustum& frustum, std::map<std::string, Batch>& batches) {
+    const GpuMesh& mesh = Mesh(name);
+    const glm::mat3 linear(model);
+    const float scale =
+        std::max({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])});
+    if (!frustum.Sees(glm::vec3(model * glm::vec4(mesh.center, 1.0f)), mesh.radius * scale)) {
+        return false;
+    }
+    Batch& batch = batches[name];
+    auto& list = tint.a < 0.999f                ? batch.clear
+                 : glm::determinant(linear) < 0 ? batch.mirrored
+                                                : batch.opaque;
+    list.push_back({model, tint});
+    return true;
 }
 
 void WorldRenderer::Draw(Scene& scene, const CameraView& view, QuadBatch& quads,

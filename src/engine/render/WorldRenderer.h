@@ -10,6 +10,7 @@
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/assets/MeshData.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/QuadBatch.h"
 #include "engine/render/RenderStats.h"
@@ -71,6 +72,9 @@ private:
     // The visible pieces by model, and the shadow casters as (position, blob radius).
     void Collect(Scene& scene, const CameraView& view, std::map<std::string, Batch>& batches,
                  std::vector<glm::vec4>& casters);
+    // Queues one part of a model at `model` when the frustum sees it; whether it did.
+    bool AddPart(const std::string& name, const glm::mat4& model, const glm::vec4& tint,
+                 const Frustum& frustum, std::map<std::string, Batch>& batches);
     void DrawInstances(const GpuMesh& mesh, const std::vector<Instance>& instances,
                        RenderStats& stats);
     // The opaque pieces of one model, both windings.

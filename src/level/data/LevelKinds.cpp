@@ -25,6 +25,7 @@ LevelKindLook Piece(std::string piece) {
 std::vector<LevelField> DoorFields() {
     return {
         F::Req("at", T::Point), F::Opt("yaw", T::Number),
+        F::Opt("model", T::Text).Choice({"door", "rubble"}),
         F::List("links", 2,
                 {F::Req("checkpoint", T::Text).Ref("checkpoint"), F::Req("dir", T::ExitDirection),
                  F::Opt("stateOpen", T::Bool), F::Opt("deactivate", T::Bool)})};

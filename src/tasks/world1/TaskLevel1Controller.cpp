@@ -45,7 +45,7 @@ struct Bilingual {
 const std::array<Bilingual, 19> kPercNames = {{
     {" ", " "},
     {"boatman", "лодочник"},
-    {"wood sign", "табличка"},
+    {"wooden sign", "табличка"},
     {"Varlok, wizard", "Варлок, маг"},
     {"Bammer, mayor", "Баммер, мэр"},
     {"Kathy, mayor's daughter", "Катя, дочь мэра"},
@@ -54,14 +54,14 @@ const std::array<Bilingual, 19> kPercNames = {{
     {"officer", "офицер"},
     {"soldier", "солдат"},
     {"veteran", "ветеран"},
-    {"gamin", "беспризорник"},
+    {"street kid", "беспризорник"},
     {"worker", "работник"},
     {"lumberjack", "дровосек"},
     {"exiled Fogner", "изгнанный Фогнер"},
     {"Mizeron, market owner", "Мизерон, владелец рынка"},
     {"market's worker", "рабочий рынка"},
     {"miller", "мельник"},
-    {"Harbos, fogner's leader", "Харбос, главарь фогнеров"},
+    {"Harbos, leader of the Fogners", "Харбос, главарь фогнеров"},
 }};
 
 const std::array<Bilingual, 17> kItemNames = {{
@@ -70,11 +70,11 @@ const std::array<Bilingual, 17> kItemNames = {{
     {"fishing rod", "удочка"},
     {"the key to the back door of the farm", "ключ от черного хода фермы"},
     {"documents for the farm", "документы на ферму"},
-    {"the key from sheep paddock", "ключ от загона овец"},
+    {"the key to the sheep paddock", "ключ от загона овец"},
     {"farm key", "ключ от фермы"},
     {"pass to the Battalion", "пропуск в Батальон"},
     {"the key", "ключ"},
-    {"soldier's ticket", "военный билет солдата"},
+    {"soldier's army ID", "военный билет солдата"},
     {"milk", "молоко"},
     {"the key", "ключ"},
     {"helm of Obedience", "шлем Послушания"},
@@ -86,7 +86,7 @@ const std::array<Bilingual, 17> kItemNames = {{
 
 const std::array<Bilingual, 7> kEpisodeDescs = {{
     {"The search for the farm", "Поиски фермы"},
-    {"Salvation of Jack", "Спасение Ивана"},
+    {"Rescuing Jack", "Спасение Ивана"},
     {"Revolt", "Бунт"},
     {"The Helm of Obedience", "Шлем Послушания"},
     {"..", "...."},

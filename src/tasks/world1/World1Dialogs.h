@@ -43,7 +43,7 @@ inline const DialogLines NothingHere = {
 
 // 1: the fishing spot.
 inline const DialogLines T1_NicePlace = {
-    {H, "Wow, nice place! When I return the farm, I’ll make a great party here!",
+    {H, "Nice place! Once I get the farm back, I’ll throw a great party here!",
      "Нормальное местечко. Как верну себе ферму, обязательно устрою тут тусовку."},
     {H, "No time for parties now, though. The road out west is blocked.",
      "Только сейчас не до тусовок. Дорога на запад завалена."},
@@ -112,7 +112,7 @@ inline const DialogLines T4_Mizeron = {
 
 // 6: the rubble on the road.
 inline const DialogLines T6_Rubble = {
-    {H, "Wow! What the trash is on the road? And how did it get here? We’ll deal with it.",
+    {H, "Whoa! What is this junk doing on the road? And how did it get here? We’ll deal with it.",
      "Опачки! Что это за фигня на дороге? И как оно сюда попало? Разберемся."},
     {H, "It's too big to move. Somebody in town must know how to get rid of it.",
      "Слишком здоровое, не сдвинуть. Кто-то в городе должен знать, как его убрать."},
@@ -136,7 +136,7 @@ inline const DialogLines T7_Ask = {
 };
 inline const DialogLines T7_WhatStone = {
     {H, "Hello, old man! How's life?", "Здорово, старик! Как жизнь?"},
-    {Wizard, "Don't distract me, I'm practicing. Go along your road.",
+    {Wizard, "Don't distract me, I'm practising. Go on your way.",
      "Не отвлекай, я тренируюсь. Иди своей дорогой."},
 };
 inline const DialogLines T7_WaitFish = {
@@ -185,12 +185,12 @@ inline const DialogLines T17_Sold = {
 inline const DialogLines T17_NotJack = {
     {Gamin, "I don't talk to country bumpkins. Where is your boss?",
      "С деревенщиной не разговариваю. Где твой начальник?"},
-    {Jack, "Rich will come, be sure.", "Рич придет, не сомневайся."},
+    {Jack, "Rich will come, don't worry.", "Рич придет, не сомневайся."},
 };
 
 // 18: the wizard at the second gate.
 inline const DialogLines T18_Milk = {
-    {Jack, "Here is it. I’ve brought the milk.", "Вот. Я принес молоко."},
+    {Jack, "Here it is. I’ve brought the milk.", "Вот. Я принес молоко."},
     {Wizard, "Fresh and warm! Now my magic is strong. Stand back!",
      "Свежее и теплое! Теперь моя магия сильна. Отойди-ка!"},
     {Jack, "The gate is open! Now I can get to the workers.",
@@ -219,7 +219,7 @@ inline const DialogLines T18_Later = {
 // 20: the farm gate.
 inline const DialogLines T20_Closed = {
     {H,
-     "What’s going on? It’s closed.. Where is Jack? Well, I need to get to the local mayor to find "
+     "What’s going on? It’s locked... Where is Jack? Well, I’d better see the local mayor to find "
      "out.",
      "Что за дела?! Закрыто, и Ивана нету. Ладно, пойду к местному мэру, все выясню."},
     {H, "The city hall must be back in town.", "Мэрия должна быть в городе."},
@@ -232,10 +232,10 @@ inline const DialogLines T20_StillClosed = {
 
 // 23: the mayor Bammer.
 inline const DialogLines T23_NotStarted = {
-    {Mayor, "uuhhh.. working day has not started yet!", "ууххх.. рабочий день еще не начался!"},
+    {Mayor, "Ugh... the working day hasn't started yet!", "ууххх.. рабочий день еще не начался!"},
 };
 inline const DialogLines T23_E1Farm = {
-    {H, "You’re the mayor, as I understand? I need to get access to my farm. I'm the owner.",
+    {H, "You’re the mayor, I take it? I need to get into my farm. I'm the owner.",
      "Я так понимаю вы мэр? Мне нужен доступ на мою ферму. Я владелец."},
     {Mayor,
      "Owner? The farm was closed while nobody looked after it. Your worker Jack knows more. He's "
@@ -257,7 +257,7 @@ inline const DialogLines T23_E1DocsJack = {
     {Jack, "Here are the documents for Rich's farm.", "Вот документы на ферму Рича."},
     {Mayor, "Documents, fine. But who are you?", "Документы, хорошо. А ты-то кто?"},
     {Jack, "I work on the farm.", "Я работаю на ферме."},
-    {Mayor, "At first, show me the owner!", "Сначала покажи мне хозяина!"},
+    {Mayor, "First show me the owner!", "Сначала покажи мне хозяина!"},
 };
 inline const DialogLines T23_E1NoDocsRich = {
     {Mayor, "Bring the documents for the farm, then we'll talk.",
@@ -271,7 +271,7 @@ inline const DialogLines T23_E1NoDocsJack = {
      "Бумаги в доме на ферме. Я их достану."},
 };
 inline const DialogLines T23_FirstOwner = {
-    {Mayor, "At first, show me the owner!", "Сначала покажи мне хозяина!"},
+    {Mayor, "First show me the owner!", "Сначала покажи мне хозяина!"},
     {Jack, "I'll bring Rich.", "Сейчас приведу Рича."},
 };
 inline const DialogLines T23_E1Owner = {
@@ -288,7 +288,7 @@ inline const DialogLines T23_E1WhyNot = {
      "Поговори с моей дочерью Катей. Она знает, как заставить меня работать после работы."},
 };
 inline const DialogLines T23_E1Key = {
-    {Rich, "Hmm.. I think I know to negotiate. How much?",
+    {Rich, "Hmm... I think I know how we can come to terms. How much?",
      "Хм.. Кажется, я знаю, как договориться. Сколько?"},
     {Mayor, "Ninety thousand, and the farm key is yours. A pleasure to work with the owner!",
      "Девяносто тысяч, и ключ от фермы твой. Приятно иметь дело с хозяином!"},
@@ -345,12 +345,12 @@ inline const DialogLines T23_E2NoWay = {
      "Батальон мне не подчиняется. Иди к их воротам, там постовой решает, кого пускать."},
 };
 inline const DialogLines T23_E2Pass = {
-    {Rich, "Where can I get a pass to the battalion?", "Где можно достать пропуск в батальон?"},
+    {Rich, "Where can I get a pass to the Battalion?", "Где можно достать пропуск в батальон?"},
     {Mayor, "Ask the old veteran in the street. He served there and knows every trick.",
      "Спроси старого ветерана на улице. Он там служил и знает все ходы."},
 };
 inline const DialogLines T23_E3JackNo = {
-    {Jack, "Can’t dare to talk to the mayor.", "Что-то я не решаюсь общаться с мэром."},
+    {Jack, "I don’t quite dare to talk to the mayor.", "Что-то я не решаюсь общаться с мэром."},
     {Jack, "Better let Rich do it.", "Пусть лучше Рич этим займется."},
 };
 inline const DialogLines T23_E3Revolt = {
@@ -398,8 +398,8 @@ inline const DialogLines T23_E4AfterGov = {
 };
 inline const DialogLines T23_E4Market = {
     {Rich,
-     "I found out! The guy, who is now in the territory of the market, stole the helmet! How can I "
-     "get there?",
+     "I found out! The helmet was stolen by a guy who is now inside the market! How do I get in "
+     "there?",
      "Я узнал! Шлем украл парень, который сейчас на территории рынка! Как туда попасть?"},
     {Mayor,
      "The market is closed by Mizeron's people. I have a key, but my risk has a price: ninety-one "
@@ -439,20 +439,19 @@ inline const DialogLines T23_JackNo = {
     {Jack, "Okay.", "Ладно."},
 };
 inline const DialogLines T23_E7 = {
-    {Rich, "So now can I get my funds?", "Ну что, теперь я могу получить свои деньги?"},
+    {Rich, "So, can I have my money now?", "Ну что, теперь я могу получить свои деньги?"},
     {Mayor, "Sure. Go to the bank!", "Конечно. Иди в банк!"},
 };
 
 // 27: a chicken.
 inline const DialogLines T27_Chicken = {
-    {H, "What I will talk to the chicken?", "И о чем мне говорить с курицей?"},
+    {H, "And what am I supposed to say to a chicken?", "И о чем мне говорить с курицей?"},
     {H, "Cluck-cluck. No, it doesn't help.", "Ко-ко-ко. Нет, не помогает."},
 };
 
 // 28: Kathy, the mayor's daughter.
 inline const DialogLines T28_Docs = {
-    {Rich,
-     "The mayor needs documents that proof that the farm is my property. Where can I get them?",
+    {Rich, "The mayor wants papers proving that the farm is my property. Where can I get them?",
      "Так, Иван! Мэр требует документы, что ферма это моя собственность. Где их взять?"},
     {Jack,
      "Rich! The documents are in the farm house. The gate is locked, but the back door opens with "
@@ -498,7 +497,7 @@ inline const DialogLines T28_FindJack = {
 
 // 29: the banker Monro.
 inline const DialogLines T29_Money = {
-    {Rich, "I have access to the farm and the correspondent documents. Give me my money!",
+    {Rich, "I have access to the farm and the papers to prove it. Hand over my money!",
      "У меня есть доступ на ферму и есть документы. Гоните мне моё бабло!"},
     {Banker,
      "Gladly, but the farm's account is in two names: yours and Jack's. Both of you must sign.",
@@ -534,7 +533,7 @@ inline const DialogLines T29_JackNo = {
 
 // 30: the pointsman at the Battalion gate.
 inline const DialogLines T30_Ask = {
-    {Rich, "I need to get inside. My friend put no for that.",
+    {Rich, "I need to get inside. My friend has been locked up for nothing.",
      "Мне нужно попасть внутрь. Моего товарища посадили ни за что."},
     {Pointsman, "No pass, no entry. Those are the rules.",
      "Нет пропуска - нет входа. Такие правила."},
@@ -553,7 +552,7 @@ inline const DialogLines T30_NotNow = {
 
 // 31: the officer.
 inline const DialogLines T31_Bail = {
-    {Rich, "I would like to request bail for my employee. He is imprisoned here..",
+    {Rich, "May I post bail for my employee? He has been locked up here...",
      "Можно я внесу залог за своего сотрудника? Его тут посадили.."},
     {Officer, "Bail? Harbos forbade it. But a soldier could forget to lock a door... for a reward.",
      "Залог? Харбос это запретил. Но солдат может забыть запереть дверь... за награду."},
@@ -649,20 +648,19 @@ inline const DialogLines T31_Free = {
 
 // 32: the soldier near the barracks.
 inline const DialogLines T32_Ticket = {
-    {Rich, "Hey, servant! Will you help us with the officer to turn the deal?",
+    {Rich, "Hey, soldier! Will you help us pull off a little deal with the officer?",
      "Эй, служивый! Поможешь нам с офицером провернуть дельце?"},
-    {Soldier,
-     "That's my soldier's ticket! I lost it yesterday. Fine, I'll help, for a little something.",
+    {Soldier, "That's my army ID! I lost it yesterday. Fine, I'll help, for a little something.",
      "Это же мой военный билет! Вчера потерял. Ладно, помогу, за небольшую плату."},
     {Rich, "Fifty, and the ticket. Now go tell the officer.",
      "Пятьдесят и билет. Теперь иди скажи офицеру."},
 };
 inline const DialogLines T32_Lost = {
-    {Rich, "Hey, servant! Will you help us with the officer to turn the deal?",
+    {Rich, "Hey, soldier! Will you help us pull off a little deal with the officer?",
      "Эй, служивый! Поможешь нам с офицером провернуть дельце?"},
     {Soldier,
-     "I'm in trouble myself: I lost my soldier's ticket somewhere in the streets. Find it, and "
-     "we'll talk.",
+     "I'm in trouble myself: I lost my army ID somewhere in the streets. Find it, and we'll "
+     "talk.",
      "У меня самого беда: потерял где-то на улице военный билет. Найдешь - поговорим."},
 };
 inline const DialogLines T32_Busy = {
@@ -676,7 +674,7 @@ inline const DialogLines T32_Done = {
 
 // 33, 34, 35, 47: places without business.
 inline const DialogLines T33_Barracks = {
-    {H, "No, I do not have anything to do in the barracks.",
+    {H, "No, I've really got no business in the barracks.",
      "Не, в казарме мне делать точно нечего."},
     {H, "Soldiers sleep there, let them.", "Солдаты там спят, пусть спят."},
 };
@@ -689,7 +687,7 @@ inline const DialogLines T34_Jack = {
     {Jack, "I would not want to be here.", "Не хотел бы я тут оказаться."},
 };
 inline const DialogLines T47_Trash = {
-    {H, "Trash..", "Хлам какой-то.."},
+    {H, "Just junk...", "Хлам какой-то.."},
     {H, "Nothing useful in this warehouse.", "Ничего полезного на этом складе."},
 };
 
@@ -698,7 +696,7 @@ inline const DialogLines T37_Escape = {
     {Rich, "Hey, man! Took the money and wanted to slip away? You promised to help!",
      "Ты чего? Взял деньги и хотел слинять? Ты обещал помочь!"},
     {Soldier,
-     "Shh! I wasn't slipping away. Here, the key to the cell, I throw it through the window.",
+     "Shh! I wasn't slipping away. Here's the key to the cell, I'm throwing it through the window.",
      "Тсс! Никуда я не линял. Вот ключ от камеры, бросаю в окно."},
     {Jack, "Got it! Rich, I'm opening the door!", "Поймал! Рич, открываю дверь!"},
     {Rich, "Jack, run straight to the mayor. He'll hide you.",
@@ -716,9 +714,10 @@ inline const DialogLines T39_Pass = {
      "Приветствую! Скажите, у вас есть пропуск в Батальон?"},
     {Rich, "No, and the pointsman won't let me in.", "Нет, и постовой меня не пускает."},
     {Veteran,
-     "Soldiers lose passes when they drink. That gamin near the Battalion collects such things.",
+     "Soldiers lose passes when they drink. That street kid near the Battalion collects such "
+     "things.",
      "Солдаты теряют пропуска, когда пьют. Беспризорник у Батальона такие вещи собирает."},
-    {Rich, "Thanks, old man! I'll find the gamin.", "Спасибо, отец! Найду беспризорника."},
+    {Rich, "Thanks, old man! I'll find the street kid.", "Спасибо, отец! Найду беспризорника."},
 };
 inline const DialogLines T39_Hello = {
     {Veteran, "Greetings! Nice weather today.", "Приветствую! Погодка сегодня хорошая."},
@@ -744,8 +743,8 @@ inline const DialogLines T40_NoNeed = {
 // 41: the worker.
 inline const DialogLines T41_Plan = {
     {Worker,
-     "Hi, we have a plan. Along with the Battalion, we want to depose Harbos to reestablish the "
-     "production development.",
+     "Hi, we have a plan. Together with the Battalion, we want to overthrow Harbos so that the "
+     "town can get back to work.",
      "Привет, у нас есть план. Мы с Батальоном хотим свергнуть Харбоса, чтобы нормально развивать "
      "производство."},
     {Jack, "So you're with us! I'll tell Rich and the officer.",
@@ -822,7 +821,7 @@ inline const DialogLines T43_NotNow = {
 
 // 44: the exiled Fogner.
 inline const DialogLines T44_Fogner = {
-    {Rich, "Hey, that’s you who seized power?", "Эй, так это вы захватили власть?"},
+    {Rich, "Hey, so you’re the one who seized power?", "Эй, так это вы захватили власть?"},
     {Fogner, "Not me! Harbos threw me out. His Fogners obey a helmet, the helm of Obedience.",
      "Не я! Харбос меня выгнал. Его фогнеры подчиняются шлему, шлему Послушания."},
     {Fogner, "Take this key, it opens the door beside me. Tell the mayor about the helmet.",
@@ -904,7 +903,7 @@ inline const DialogLines T50_Closed = {
 
 // 51: the market's worker.
 inline const DialogLines T51_Wool = {
-    {Rich, "Can you recommence the delivery of wool to the miller?",
+    {Rich, "Can you start delivering wool to the miller again?",
      "Можете возобновить доставку шерсти к мельнику?"},
     {MarketWorker, "Carts need horses, horses need oats, oats need money. Ten thousand.",
      "Телегам нужны лошади, лошадям - овес, овсу - деньги. Десять тысяч."},
@@ -922,7 +921,7 @@ inline const DialogLines T51_Busy = {
 
 // 53: the miller.
 inline const DialogLines T53_First = {
-    {H, "Greetings! And why did your flour disappear in the market?",
+    {H, "Greetings! Why has your flour disappeared from the market?",
      "Приветствую! А почему на рынке пропала ваша мука?"},
     {Miller, "My mill is stuck: the millstones need a new wool belt, and nobody brings wool.",
      "Мельница встала: жерновам нужен новый ремень из шерсти, а шерсть никто не везет."},
@@ -976,8 +975,8 @@ inline const DialogLines T54_NoNeed = {
 // 55: the beetle.
 inline const DialogLines T55_Beetle = {
     {H,
-     "Beetle! Probably a dung. I need to find his master to remove it. It interferes with the "
-     "passage.",
+     "Oh! A beetle. A dung beetle, I bet. I need to find its owner to take it away. It’s blocking "
+     "the way.",
      "О! Жук. Наверняка навозный. Надо найти его хозяина, чтобы его убрал. Оно мешает проходу."},
     {H, "Someone lives in the house nearby.", "Кто-то живет в доме неподалеку."},
 };
@@ -989,7 +988,8 @@ inline const DialogLines T55_Again = {
 
 // 56: the worker at his house.
 inline const DialogLines T56_Beetle = {
-    {Rich, "Man! There is some trash on the road. Is this your pet? Get him out of the way.",
+    {Rich,
+     "Hey, mister! There’s some creature on the road. Is it your pet? Get him out of the way.",
      "Мужик! там на дороге какая-то шняга. Это твой питомец? Убери его с дороги."},
     {Worker, "My beetle? He ran away again! I'll call him home.",
      "Мой жук? Опять сбежал! Сейчас позову домой."},

@@ -27,6 +27,7 @@
 #include "ui/level/LevelUiFactory.h"
 #include "ui/level/LevelUiHub.h"
 #include "ui/level/LevelUiTexts.h"
+#include "ui/level/NoticeLifeUI.h"
 #include "ui/level/PanelActionUI.h"
 #include "ui/level/PanelControlTypeUI.h"
 #include "ui/level/PanelIntroUI.h"
@@ -196,12 +197,18 @@ void Builder::BuildKeysAndNotices(PanelActionUI& action) {
         slot->color = S::Light;
     }
 
-    action.ExitOpenTxt =
-        &f.Notice(hud, "ExitOpen", {134.0f, 300.0f}, {500.0f, 84.0f}, T::kExitOpen);
+    // The two notices over the play area leave by themselves after a moment, or on a tap.
     PanelActionUI* root = &action;
+    auto hideExitOpen = [root] { root->ExitOpenTxt->ButtonDeactive(); };
+    action.ExitOpenTxt =
+        &f.Notice(hud, "ExitOpen", {134.0f, 300.0f}, {500.0f, 84.0f}, T::kExitOpen, hideExitOpen);
+    action.ExitOpenTxt->gameObject().AddComponent<NoticeLifeUI>().OnGone = hideExitOpen;
     action.QuestComplTxt =
         &f.Notice(hud, "QuestCompleted", {134.0f, 396.0f}, {500.0f, 84.0f}, T::kQuestCompleted,
                   [root] { root->BigQuestCompletedTextHide(); });
+    action.QuestComplTxt->gameObject().AddComponent<NoticeLifeUI>().OnGone = [root] {
+        root->BigQuestCompletedTextHide();
+    };
     const std::pair<const char*, const char*> prizes[] = {
         {"PrizeTime5", "+5"}, {"PrizeTime15", "+15"}, {"PrizeTime30", "+30"}};
     ImageButtonUI* texts[3] = {};

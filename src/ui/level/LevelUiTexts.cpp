@@ -16,18 +16,18 @@ const std::array<Pair, 3> kLoseCauses{{
 }};
 
 const std::array<Pair, 6> kTutorialHints{{
-    {"manage zephyr. swipe your finger across the display - indicating the direction in which "
-     "it run",
+    {"Guide your hero: swipe across the screen in the direction you want him to run.",
      "управляй зефиркой. проведи пальцем по дисплею - указывая направление, куда ему бежать"},
-    {"you can pre-specify the running direction of the zephyr",
+    {"You can choose the hero's next direction before he gets to the turn.",
      "можно заранее указать направление бега зефирки"},
-    {"interaction with objects. step on the button to open the door to the left",
+    {"Things around you can be used: step on the button to open the door on the left.",
      "взаимодействуй с предметами. наступи на кнопку, чтобы открыть дверь слева"},
-    {"you are on the right way. pass all the tests and you will rescue new friends",
+    {"You're on the right track. Pass every trial and rescue your new friends.",
      "ты на верном пути. пройди все испытания и выручи своих новых друзей"},
-    {"you must collect all three golden keys that opens exit",
+    {"Collect all three golden keys to open the exit.",
      "необходимо собрать все три золотых ключа, чтобы открылся выход"},
-    {"without lifting a finger, you set commands in series - very useful on sharp turns",
+    {"Without lifting your finger, you can give several directions in a row: very handy on "
+     "sharp turns.",
      "можно не отрывая пальца последовательно задавать команды - очень полезно на резких "
      "поворотах"},
 }};
@@ -54,16 +54,16 @@ std::string LevelUiTexts::TutorialHint(int step) {
 
 std::string LevelUiTexts::ControlsDynamic() {
     return RuvaLife::GetString(
-        "Dynamic control.\nThe character runs without stopping.\nFirst of all, specify the "
-        "direction of the run with the swipe, and at the first opportunity he will turn.",
+        "Dynamic control.\nThe character runs without stopping.\nSwipe ahead of time to choose "
+        "where he should run, and he will turn there at the first chance.",
         "Динамичное управление.\nПерсонаж бежит не останавлияваясь.\nЗаранее укажите свайпом "
         "направление бега, и при первой возможности он туда свернет.");
 }
 
 std::string LevelUiTexts::ControlsStopper() {
     return RuvaLife::GetString(
-        "Manual control.\nThe character stops at each intersection. Specify the direction of the "
-        "run, and he will run there.",
+        "Manual control.\nThe character stops at every crossing. Swipe to choose a direction, "
+        "and he will run that way.",
         "Ручное управление.\nПерсонаж останавливается на каждом перекрестке.Укажите свайпом "
         "направление бега, и он туда побежит.");
 }

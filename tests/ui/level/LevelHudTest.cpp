@@ -6,6 +6,7 @@
 
 #include "engine/core/Animator.h"
 #include "engine/core/UiImage.h"
+#include "engine/core/UiRect.h"
 #include "engine/core/UiText.h"
 #include "state/RuvaLife.h"
 #include "state/TaskDialogHeroChanges.h"
@@ -129,8 +130,10 @@ TEST_F(LevelHudTest, GoldKeysFillInOrderAndTheThirdOpensTheExitNotice) {
     level->OnGoldKeyCollected();
     EXPECT_EQ(hud().Key3Img->sprite, hud().KeyCollectedSprite);
     EXPECT_TRUE(Shown(*hud().ExitOpenTxt));
-    Run(3.0);
+    Run(2.0);
     EXPECT_TRUE(Shown(*hud().ExitOpenTxt));
+    Run(2.0);
+    EXPECT_FALSE(Shown(*hud().ExitOpenTxt));  // it leaves by itself
 }
 
 TEST_F(LevelHudTest, MoneyShowsTheTotalAndReactsToSpending) {
@@ -223,6 +226,30 @@ TEST_F(LevelHudTest, NewQuestMarksTheButtonUntilTheLogOpensAndCompletedNoticeHid
     ASSERT_TRUE(Shown(*hud().QuestComplTxt));
     ASSERT_TRUE(Tap(*hud().QuestComplTxt));
     EXPECT_FALSE(Shown(*hud().QuestComplTxt));
+}
+
+TEST_F(LevelHudTest, CompletedNoticeStaysAMomentThenRisesFadesAndGoesWithoutATap) {
+    ImageButtonUI& notice = *hud().QuestComplTxt;
+    auto* rect = notice.gameObject().GetComponent<engine::UiRect>();
+    const glm::vec2 home = rect->position;
+    auto opacity = [&] {
+        return notice.gameObject().GetComponentInChildren<engine::UiImage>(true)->color.a;
+    };
+    const float full = opacity();
+    for (int round = 0; round < 2; ++round) {  // a second quest shows it afresh
+        hud().BigQuestCompleted(3);
+        Run(1.5);
+        ASSERT_TRUE(Shown(notice)) << round;
+        EXPECT_FLOAT_EQ(opacity(), full) << round;
+        EXPECT_EQ(rect->position, home) << round;
+        Run(1.5);
+        ASSERT_TRUE(Shown(notice)) << round;  // leaving: higher and fainter
+        EXPECT_LT(rect->position.y, home.y) << round;
+        EXPECT_LT(opacity(), 0.9f * full) << round;
+        Run(0.6);
+        EXPECT_FALSE(Shown(notice)) << round;
+        EXPECT_EQ(rect->position, home) << round;
+    }
 }
 
 }  // namespace

@@ -137,7 +137,7 @@ TEST_F(LevelPanelsTest, TutorialHintPausesAndItsButtonClosesIt) {
     level->ShowTutorialPanel(5);
     PanelTutorialUI& tutorial = *ui->PanelTutorial;
     ASSERT_TRUE(tutorial.IsShowed);
-    EXPECT_EQ(tutorial.TitleTxt->text, "you must collect all three golden keys that opens exit");
+    EXPECT_EQ(tutorial.TitleTxt->text, "Collect all three golden keys to open the exit.");
     EXPECT_TRUE(level->IsGameOnPause());
     ASSERT_TRUE(Tap(*tutorial.NextBtn));
     EXPECT_FALSE(tutorial.IsShowed);
