@@ -23,10 +23,14 @@ mkdir -p "$site"
 cp web/index.html web/sw.js web/*.webmanifest "$build/src/ruvalife.js" "$build/src/ruvalife.wasm" \
     "$site/"
 "$build/host/ruva_icons" "$build/icons"
-cp "$build"/icons/icon-{32,192,512}.png "$build"/icons/icon-maskable-{192,512}.png "$site/"
+# One maskable icon is enough for a launcher's shapes; the large one is the plain icon.
+cp "$build"/icons/icon-{32,192,512}.png "$build"/icons/icon-maskable-192.png "$site/"
 python3 scripts/png_recompress.py "$site"/*.png
+# The level goes in without the spacing that makes it readable.
+python3 -c 'import json, sys; json.dump(json.load(open(sys.argv[1])), open(sys.argv[2], "w"),
+    ensure_ascii=False, separators=(",", ":"))' content/world1/level.json "$build/level.json"
 packs=(--preload "$build/assets/DejaVuSans.ttf@/assets/DejaVuSans.ttf"
-    --preload "content/world1/level.json@/content/world1/level.json")
+    --preload "$build/level.json@/content/world1/level.json")
 /usr/bin/python3 /usr/share/emscripten/tools/file_packager.py "$site/ruvalife.data" "${packs[@]}" \
     --js-output="$site/ruvalife-data.js" --no-node >/dev/null 2>&1 ||
     { echo "web-build: packing the content failed" >&2; exit 1; }
