@@ -39,7 +39,7 @@ endif()
 include(GNUInstallDirs)
 install(TARGETS ruvalife RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/ DESTINATION ${CMAKE_INSTALL_DATADIR}/ruvalife/content)
-install(FILES ${RUVA_FONT_SOURCE} DESTINATION ${CMAKE_INSTALL_DATADIR}/ruvalife/assets)
+install(FILES ${RUVA_FONT_BUILT} DESTINATION ${CMAKE_INSTALL_DATADIR}/ruvalife/assets)
 foreach(size ${RUVA_ICON_SIZES})
     install(FILES ${RUVA_ICON_DIR}/icon-${size}.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps

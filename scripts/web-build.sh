@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the browser version into build-web/site/: the page, the script, the wasm, the packed
-# content (the font and content/), the web app's manifests and icons and the service worker
+# content (the font cut to the game's characters and the level the game reads), the web app's manifests and icons and the service worker
 # that keeps the build for offline play; every text file also gzip- and brotli-compressed.
 # Also writes build-web/ruvalife-web-VERSION.zip, the plain files ready for a static host.
 set -euo pipefail
@@ -8,7 +8,6 @@ cd "$(dirname "$0")/.."
 export NODE_PATH=/usr/share/nodejs
 build=build-web
 site="$build/site"
-font=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
 
 emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DRUVA_TESTS=OFF -DRUVA_BENCH=OFF \
     -DRUVA_DESKTOP=OFF >/dev/null
@@ -24,9 +23,14 @@ mkdir -p "$site"
 cp web/index.html web/sw.js web/*.webmanifest "$build/src/ruvalife.js" "$build/src/ruvalife.wasm" \
     "$site/"
 "$build/host/ruva_icons" "$build/icons"
-cp "$build"/icons/icon-{32,192,512}.png "$build"/icons/icon-maskable-{192,512}.png "$site/"
-packs=(--preload "$font@/assets/DejaVuSans.ttf")
-[ -d content ] && packs+=(--preload "content@/content")
+# One maskable icon is enough for a launcher's shapes; the large one is the plain icon.
+cp "$build"/icons/icon-{32,192,512}.png "$build"/icons/icon-maskable-192.png "$site/"
+python3 scripts/png_recompress.py "$site"/*.png
+# The level goes in without the spacing that makes it readable.
+python3 -c 'import json, sys; json.dump(json.load(open(sys.argv[1])), open(sys.argv[2], "w"),
+    ensure_ascii=False, separators=(",", ":"))' content/world1/level.json "$build/level.json"
+packs=(--preload "$build/assets/DejaVuSans.ttf@/assets/DejaVuSans.ttf"
+    --preload "$build/level.json@/content/world1/level.json")
 /usr/bin/python3 /usr/share/emscripten/tools/file_packager.py "$site/ruvalife.data" "${packs[@]}" \
     --js-output="$site/ruvalife-data.js" --no-node >/dev/null 2>&1 ||
     { echo "web-build: packing the content failed" >&2; exit 1; }
@@ -51,6 +55,8 @@ for f in "$site"/*; do
     printf '%-22s %9d bytes, %9d gzipped\n' "$(basename "$f")" "$(stat -c %s "$f")" "$size"
 done
 printf 'download (gzip): %d bytes\n' "$total"
+# The wasm's largest parts, by the symbol map the link writes.
+python3 scripts/wasm_sizes.py "$build/src/ruvalife.wasm" "$build/src/ruvalife.js.symbols" 12
 
 # Compressed copies for servers that send them as they are (scripts/web-serve.sh does).
 for f in "$site"/*.{html,js,wasm,data,webmanifest}; do

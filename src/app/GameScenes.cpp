@@ -11,7 +11,6 @@
 #include "engine/core/SceneManager.h"
 #include "framework/scene/RequiredRefs.h"
 #include "level/data/LevelData.h"
-#include "tools/MazeEditor.h"
 
 namespace {
 
@@ -35,10 +34,4 @@ void GameScenes::Register(const LevelData& level) {
     SceneManager::Register(1, "Story", Checked(StorySceneBuilder::Build));
     SceneManager::Register(2, "Level", Checked(LevelBuilder::SceneBuilder(level)));
     SceneManager::Register(3, "WorldMap", Checked(MapSceneBuilder::Build));
-}
-
-void GameScenes::RegisterEditor(const std::filesystem::path& levelFile) {
-    engine::SceneManager::Register(kEditorScene, "MazeEditor", [levelFile](engine::Scene& scene) {
-        MazeEditor::BuildScene(scene, levelFile);
-    });
 }

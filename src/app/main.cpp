@@ -4,26 +4,27 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/GameScenes.h"
 #include "app/InstallLayout.h"
-#include "app/autoplay/AutoplayBot.h"
 #include "art/Artwork.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/StateDump.h"
-#include "engine/headless/HeadlessRunner.h"
 #include "framework/file_system/FileManager.h"
 #include "framework/helpers/MathHelpers.h"
 #include "level/data/LevelData.h"
 #include "state/RuvaLife.h"
 #if defined(__EMSCRIPTEN__)
 #include "engine/platform/web/WebRunner.h"
-#elif defined(RUVA_HAS_DESKTOP)
+#else
+#include "app/ToolModes.h"
+#endif
+#if defined(RUVA_HAS_DESKTOP)
 #include "engine/platform/desktop/DesktopRunner.h"
 #endif
 
@@ -52,38 +53,6 @@ bool MakeFolder(const std::filesystem::path& dir, std::string& error) {
     return true;
 }
 
-int RunHeadless(const CommandLine& options, engine::Engine& engine,
-                const engine::InputRecording* replay) {
-    engine::InputRecording record;
-    record.seed = options.seed;
-    record.frameTime = options.fixedDt;
-    long frames = options.frames;
-    if (frames < 0) {
-        frames = replay != nullptr ? static_cast<long>(replay->frames.size()) : 600;
-    }
-    engine::InputRecording* recordTo = options.record.empty() ? nullptr : &record;
-    bool reachedEnd = true;
-    if (options.autoplay) {
-        // The walkthrough bot plays instead of the recording; the frame count is its budget.
-        AutoplayBot bot(engine.loop(), options.fixedDt);
-        const AutoplayReport report =
-            bot.Run(options.frames < 0 ? AutoplayBot::kDefaultFrames : frames, recordTo);
-        std::fputs((report.ToJson().dump(2) + "\n").c_str(), stdout);
-        reachedEnd = report.theEnd;
-    } else {
-        engine::HeadlessRunner runner(engine.loop(), options.fixedDt);
-        runner.Run(frames, replay, recordTo);
-    }
-    if (!options.record.empty() && !record.Save(options.record)) {
-        return Fail("cannot write the recording " + options.record.string(), 1);
-    }
-    if (!options.dumpState.empty() &&
-        !engine::StateDump::Write(options.dumpState, engine::SceneManager::GetActiveScene())) {
-        return Fail("cannot write the state dump " + options.dumpState.string(), 1);
-    }
-    return reachedEnd ? 0 : 3;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -104,17 +73,17 @@ int main(int argc, char** argv) {
     if (!options.dataDir.empty() && !MakeFolder(options.dataDir, error)) {
         return Fail(error, 1);
     }
-    std::optional<engine::InputRecording> replay;
-    if (!options.replay.empty()) {
-        replay = engine::InputRecording::Load(options.replay, error);
-        if (!replay) {
-            return Fail(error, 1);
-        }
-        if (!options.seedGiven) {
-            options.seed = replay->seed;
-        }
-        options.fixedDt = replay->frameTime;
+#ifdef __EMSCRIPTEN__
+    // The page leaves out the maintainers' modes.
+    if (options.headless || options.editor || !options.replay.empty()) {
+        return Fail("the browser build has no headless runs or maze builder", 2);
     }
+#else
+    std::optional<engine::InputRecording> replay;
+    if (!ToolModes::LoadReplay(options, replay, error)) {
+        return Fail(error, 1);
+    }
+#endif
     const std::filesystem::path levelFile =
         options.level.empty() ? ContentFolder() / "world1" / "level.json" : options.level;
     // The maze builder opens any file (a broken one read-only, with its error shown).
@@ -134,10 +103,13 @@ int main(int argc, char** argv) {
         RuvaLife::SetLanguage(options.lang == "ru" ? GameLanguages::Russian
                                                    : GameLanguages::English);
     }
+#ifndef __EMSCRIPTEN__
     if (options.editor) {
-        GameScenes::RegisterEditor(levelFile);
-        options.scene = GameScenes::kEditorScene;
-    } else {
+        ToolModes::RegisterEditor(levelFile);
+        options.scene = ToolModes::kEditorScene;
+    }
+#endif
+    if (!options.editor) {
         GameScenes::Register(*level.data);
     }
     if (!engine::SceneManager::Has(options.scene)) {
@@ -145,9 +117,11 @@ int main(int argc, char** argv) {
     }
     engine::SceneManager::LoadScene(options.scene);
     engine::SceneManager::ApplyPending();
+#ifndef __EMSCRIPTEN__
     if (options.headless) {
-        return RunHeadless(options, engine, replay ? &*replay : nullptr);
+        return ToolModes::RunHeadless(options, engine, replay ? &*replay : nullptr);
     }
+#endif
 #if defined(__EMSCRIPTEN__) || defined(RUVA_HAS_DESKTOP)
     // What the window draws and plays; it lives as long as the runner.
     engine::AssetRegistry assets;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "EventLog.h"
+#include "engine/core/BoxCollider.h"
 #include "engine/core/Log.h"
 #include "engine/core/PrefabRegistry.h"
 #include "engine/core/Time.h"
@@ -221,4 +222,28 @@ TEST(SceneLifecycle, ApplicationPauseReachesLiveComponents) {
     world.scene().SendApplicationPause(true);
     world.scene().SendApplicationPause(false);
     EXPECT_THAT(log, ElementsAre("r.Pause", "r.Resume"));
+}
+
+namespace typenames {
+struct Lamp : engine::Component {};
+namespace inner {
+struct Lantern12 : engine::Component {};
+}  // namespace inner
+}  // namespace typenames
+struct Torch : engine::Component {};
+
+// Logs and state dumps name a component by its class alone, whatever namespaces hold it.
+TEST(SceneLifecycle, ComponentsAreNamedByTheirClass) {
+    World world;
+    engine::GameObject& object = world.scene().CreateObject("a");
+    const std::pair<const engine::Component*, const char*> cases[] = {
+        {&object.AddComponent<Torch>(), "Torch"},
+        {&object.AddComponent<typenames::Lamp>(), "Lamp"},
+        {&object.AddComponent<typenames::inner::Lantern12>(), "Lantern12"},
+        {&object.AddComponent<Thrower>(), "Thrower"},
+        {&object.AddComponent<engine::BoxCollider>(), "BoxCollider"},
+    };
+    for (const auto& [component, name] : cases) {
+        EXPECT_EQ(component->TypeName(), name);
+    }
 }

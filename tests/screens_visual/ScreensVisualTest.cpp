@@ -157,7 +157,8 @@ protected:
     // Taps the shown button called `name` (inside `under` when given); false when it is not
     // on screen.
     bool Tap(const std::string& name, const std::string& under = {}) {
-        engine::UiButton* button = AutoplayTapper::Find(scene(), name, under);
+        engine::UiButton* button =
+            AutoplayTapper::Find(AutoplayTapper::Shown(scene()), name, under);
         if (button == nullptr) {
             return false;
         }

@@ -117,6 +117,7 @@ engine::InputFrame AutoplayBot::Decide() {
         --_wait;
         return {};
     }
+    _shown = AutoplayTapper::Shown(*scene);
     switch (scene->buildIndex()) {
         case RuvaLife::kMenuScene:
             return Menu(*scene);
@@ -146,6 +147,8 @@ void AutoplayBot::OnSceneChanged(engine::Scene& scene) {
     }
     NoteSaves();
     _goal.clear();
+    _shown.clear();
+    _level = nullptr;
     const UserStateData& user = RuvaLife::UserState;
     if (index == RuvaLife::kStoryScene &&
         (_report.stories.empty() || _report.stories.back() != user.StoryNum)) {
@@ -167,7 +170,7 @@ void AutoplayBot::OnSceneChanged(engine::Scene& scene) {
 
 bool AutoplayBot::TapButton(engine::Scene& scene, const std::string& name,
                             const std::string& under) {
-    engine::UiButton* button = AutoplayTapper::Find(scene, name, under);
+    engine::UiButton* button = AutoplayTapper::Find(_shown, name, under);
     if (button == nullptr || !AutoplayTapper::Tappable(scene, *button)) {
         return false;
     }
@@ -188,7 +191,7 @@ engine::InputFrame AutoplayBot::Menu(engine::Scene& scene) {
     // Manual control stops the hero at every checkpoint, so he can stand on any task point.
     if (RuvaLife::ControlType != RuvaLife::ControlTypes::Stopper) {
         if (TapButton(scene, "ControlStopperBtn") ||
-            (AutoplayTapper::Find(scene, "ControlStopperBtn") == nullptr &&
+            (AutoplayTapper::Find(_shown, "ControlStopperBtn") == nullptr &&
              TapButton(scene, "OptionBtn"))) {
             return Next();
         }
@@ -205,7 +208,10 @@ engine::InputFrame AutoplayBot::Story(engine::Scene& scene) {
 }
 
 engine::InputFrame AutoplayBot::Level(engine::Scene& scene) {
-    LevelContoller* level = scene.FindObjectOfType<LevelContoller>();
+    if (_level == nullptr) {
+        _level = scene.FindObjectOfType<LevelContoller>();
+    }
+    LevelContoller* level = _level;
     if (level == nullptr || !level->Inited()) {
         return {};
     }
@@ -216,7 +222,7 @@ engine::InputFrame AutoplayBot::Level(engine::Scene& scene) {
     if (level->IsGameOnPause() || (script != nullptr && script->Flow().InDarkWait())) {
         return {};
     }
-    if (AutoplayTapper::Find(scene, "NextBtn", "Dialog") != nullptr) {
+    if (AutoplayTapper::Find(_shown, "NextBtn", "Dialog") != nullptr) {
         if (!_attempt) {
             const TaskModel* task = script != nullptr ? script->Flow().CurrentTask() : nullptr;
             OpenAttempt(task != nullptr ? task->TaskIndex : 0, *level);
@@ -252,7 +258,7 @@ engine::InputFrame AutoplayBot::Level(engine::Scene& scene) {
 }
 
 bool AutoplayBot::LevelPanels(engine::Scene& scene, LevelContoller& level) {
-    if (AutoplayTapper::Find(scene, "RestartBtn", "Lose") != nullptr) {
+    if (AutoplayTapper::Find(_shown, "RestartBtn", "Lose") != nullptr) {
         if (TapButton(scene, "RestartBtn", "Lose")) {
             ++_report.losses;
             _restartPending = true;
@@ -271,7 +277,7 @@ bool AutoplayBot::LevelPanels(engine::Scene& scene, LevelContoller& level) {
                                                           {"PlayBtn", "Pause"},
                                                           {"CloseBtn", "Controls"}};
     for (const auto& [button, panel] : panels) {
-        if (AutoplayTapper::Find(scene, button, panel) != nullptr) {
+        if (AutoplayTapper::Find(_shown, button, panel) != nullptr) {
             TapButton(scene, button, panel);
             return true;
         }

@@ -18,6 +18,7 @@
 namespace engine {
 class GameLoop;
 class Scene;
+class UiButton;
 struct InputRecording;
 }  // namespace engine
 class LevelContoller;
@@ -81,6 +82,10 @@ private:
     std::deque<engine::InputFrame> _queue;
     engine::Scene* _scene = nullptr;
     bool _sceneChanging = false;
+    // What this frame's decision looks at, gathered once per frame: the shown buttons, and
+    // the level's controller, found once per scene.
+    std::vector<engine::UiButton*> _shown;
+    LevelContoller* _level = nullptr;
     long _frame = 0;
     int _wait = 0;
     bool _done = false;

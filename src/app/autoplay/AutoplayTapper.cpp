@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/core/UiButton.h"
+#include "engine/core/UiCanvas.h"
 #include "engine/core/UiImage.h"
 #include "engine/core/UiRect.h"
 #include "engine/core/UiSystem.h"
@@ -38,11 +39,26 @@ glm::vec2 CentreWorking(const engine::UiButton& button) {
 
 }  // namespace
 
-engine::UiButton* AutoplayTapper::Find(engine::Scene& scene, const std::string& name,
-                                       const std::string& under) {
-    for (engine::UiButton* button : scene.FindObjectsOfType<engine::UiButton>()) {
-        if (button->isActiveAndEnabled() && Named(*button, name) &&
-            (under.empty() || Under(*button, under))) {
+std::vector<engine::UiButton*> AutoplayTapper::Shown(const engine::Scene& scene) {
+    // Only the interface's trees: walking the whole town for buttons costs most of a frame.
+    std::vector<engine::UiButton*> shown;
+    for (engine::GameObject* root : scene.Roots()) {
+        if (root->GetComponent<engine::UiCanvas>() == nullptr) {
+            continue;
+        }
+        for (engine::UiButton* button : root->GetComponentsInChildren<engine::UiButton>()) {
+            if (button->isActiveAndEnabled()) {
+                shown.push_back(button);
+            }
+        }
+    }
+    return shown;
+}
+
+engine::UiButton* AutoplayTapper::Find(const std::vector<engine::UiButton*>& shown,
+                                       const std::string& name, const std::string& under) {
+    for (engine::UiButton* button : shown) {
+        if (Named(*button, name) && (under.empty() || Under(*button, under))) {
             return button;
         }
     }

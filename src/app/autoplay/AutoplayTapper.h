@@ -18,10 +18,13 @@ class UiButton;
 
 class AutoplayTapper {
 public:
-    // The shown button called `name` (the button object or the one its plate sits on), inside
-    // an element called `under` when that is given; null when none is shown.
-    static engine::UiButton* Find(engine::Scene& scene, const std::string& name,
-                                  const std::string& under = {});
+    // Every button the scene's interface shows (active and enabled, under a root canvas), in
+    // one walk; valid until the scene next runs.
+    static std::vector<engine::UiButton*> Shown(const engine::Scene& scene);
+    // The button of `shown` called `name` (the button object or the one its plate sits on),
+    // inside an element called `under` when that is given; null when there is none.
+    static engine::UiButton* Find(const std::vector<engine::UiButton*>& shown,
+                                  const std::string& name, const std::string& under = {});
     // Whether a tap at the button's centre reaches it (nothing lies over it, it takes taps).
     static bool Tappable(engine::Scene& scene, const engine::UiButton& button);
     // The button's centre in screen pixels (origin bottom-left).

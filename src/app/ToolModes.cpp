@@ -1,0 +1,73 @@
+#include "app/ToolModes.h"
+
+#include <cstdio>
+
+#include "app/autoplay/AutoplayBot.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/StateDump.h"
+#include "engine/headless/HeadlessRunner.h"
+#include "tools/MazeEditor.h"
+
+namespace {
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "ruvalife: %s\n", message.c_str());
+    return 1;
+}
+
+}  // namespace
+
+void ToolModes::RegisterEditor(const std::filesystem::path& levelFile) {
+    engine::SceneManager::Register(kEditorScene, "MazeEditor", [levelFile](engine::Scene& scene) {
+        MazeEditor::BuildScene(scene, levelFile);
+    });
+}
+
+bool ToolModes::LoadReplay(CommandLine& options, std::optional<engine::InputRecording>& replay,
+                           std::string& error) {
+    if (options.replay.empty()) {
+        return true;
+    }
+    replay = engine::InputRecording::Load(options.replay, error);
+    if (!replay) {
+        return false;
+    }
+    if (!options.seedGiven) {
+        options.seed = replay->seed;
+    }
+    options.fixedDt = replay->frameTime;
+    return true;
+}
+
+int ToolModes::RunHeadless(const CommandLine& options, engine::Engine& engine,
+                           const engine::InputRecording* replay) {
+    engine::InputRecording record;
+    record.seed = options.seed;
+    record.frameTime = options.fixedDt;
+    long frames = options.frames;
+    if (frames < 0) {
+        frames = replay != nullptr ? static_cast<long>(replay->frames.size()) : 600;
+    }
+    engine::InputRecording* recordTo = options.record.empty() ? nullptr : &record;
+    bool reachedEnd = true;
+    if (options.autoplay) {
+        // The walkthrough bot plays instead of the recording; the frame count is its budget.
+        AutoplayBot bot(engine.loop(), options.fixedDt);
+        const AutoplayReport report =
+            bot.Run(options.frames < 0 ? AutoplayBot::kDefaultFrames : frames, recordTo);
+        std::fputs((report.ToJson().dump(2) + "\n").c_str(), stdout);
+        reachedEnd = report.theEnd;
+    } else {
+        engine::HeadlessRunner runner(engine.loop(), options.fixedDt);
+        runner.Run(frames, replay, recordTo);
+    }
+    if (!options.record.empty() && !record.Save(options.record)) {
+        return Fail("cannot write the recording " + options.record.string());
+    }
+    if (!options.dumpState.empty() &&
+        !engine::StateDump::Write(options.dumpState, engine::SceneManager::GetActiveScene())) {
+        return Fail("cannot write the state dump " + options.dumpState.string());
+    }
+    return reachedEnd ? 0 : 3;
+}
