@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "app/GameScenes.h"
 #include "app/InstallLayout.h"
 #include "app/autoplay/AutoplayBot.h"
+#include "app/monkey/MonkeyRun.h"
+#include "app/monkey/MonkeySoak.h"
 #include "art/Artwork.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Engine.h"
@@ -84,6 +87,22 @@ int RunHeadless(const CommandLine& options, engine::Engine& engine,
     return reachedEnd ? 0 : 3;
 }
 
+// Random play on its own engines; prints the report, exit status 4 when a rule broke.
+int RunMonkey(const CommandLine& options, const LevelData& level) {
+    if (options.dataDir.empty()) {
+        return Fail("--monkey needs --data-dir: random play must not touch real saves", 2);
+    }
+    MonkeyRun run(level, options.dataDir, options.seed);
+    std::optional<MonkeySoak> soak;
+    if (options.soakEvery > 0) {
+        soak.emplace(std::cerr);
+        run.OnEvery(options.soakEvery, [&soak](long frames) { soak->Note(frames); });
+    }
+    const MonkeyReport report = run.Play(options.frames < 0 ? 20000 : options.frames);
+    std::fputs((report.ToJson().dump(2) + "\n").c_str(), stdout);
+    return report.failure ? 4 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -124,6 +143,9 @@ int main(int argc, char** argv) {
     const auto level = options.editor ? LevelData::LoadResult{} : LevelData::Load(levelFile);
     if (!options.editor && !level) {
         return Fail(level.error, 1);
+    }
+    if (options.monkey) {
+        return RunMonkey(options, *level.data);
     }
     engine::Engine engine({options.dataDir, {}, options.seed});
     FileManager::SetFolder(&engine.dataFolder());
