@@ -1,5 +1,5 @@
-// Figures of a long random-play run: at each call, the process's resident memory and the
-// mean wall time of the frames since the last call, printed as one line.
+// Figures of a long random-play run: at each call, the process's resident memory, its heap
+// in use and the mean wall time of the frames since the last call, printed as one line.
 #pragma once
 
 #include <chrono>
@@ -14,6 +14,9 @@ public:
 
     // The resident memory of this process in KiB; 0 where it cannot be read.
     static long ResidentKiB();
+    // The heap bytes in use in KiB (0 where the C library does not say): unlike the resident
+    // memory it does not count freed blocks the allocator keeps.
+    static long HeapKiB();
 
 private:
     std::ostream& _out;
