@@ -3,7 +3,8 @@
 # fresh data folders (a new game or part-way through the story, as each seed picks) and on each
 # milestone save of tests/fixtures/monkey/milestones in turn. Prints the figures; the report and
 # data folder of every failing seed are kept in $build/monkey-failures/ to be made a fixture.
-# Usage: scripts/monkey.sh [SEEDS] [FRAMES] [FIRST_SEED]; RUVA_BUILD_DIR picks the build folder.
+# Usage: scripts/monkey.sh [SEEDS] [FRAMES] [FIRST_SEED]; RUVA_BUILD_DIR picks the build folder
+# (build-asan: under the sanitizers, whose reports fail the seed), RUVA_JOBS the parallel runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seeds="${1:-500}"
@@ -11,7 +12,8 @@ frames="${2:-20000}"
 first="${3:-1}"
 build="${RUVA_BUILD_DIR:-build}"
 jobs="${RUVA_JOBS:-$(nproc)}"
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# A build folder that exists keeps its own configuration (a sanitizer build, say).
+[ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$jobs" --target ruvalife >/dev/null
 binary="$PWD/$build/src/ruvalife"
 milestones=(fresh $(ls tests/fixtures/monkey/milestones))

@@ -9,7 +9,8 @@ hours="${1:-4}"
 seed="${2:-1}"
 milestone="${3:-episode4}"
 build="${RUVA_BUILD_DIR:-build}"
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# A build folder that exists keeps its own configuration (a sanitizer build, say).
+[ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$(nproc)" --target ruvalife >/dev/null
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
