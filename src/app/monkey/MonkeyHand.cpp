@@ -45,8 +45,11 @@ engine::InputFrame PointerFrame(glm::vec2 at, glm::vec2 delta, engine::TouchPhas
 
 Frames MonkeyHand::Gesture(engine::Scene& scene) {
     const int kind = Below(100);
-    if (kind < 30) {
+    if (kind < 25) {
         return TapButton(scene);
+    }
+    if (kind < 30) {
+        return Burst(scene);
     }
     if (kind < 50) {
         return TapAt(AnyPoint());
@@ -97,6 +100,21 @@ Frames MonkeyHand::TapButton(engine::Scene& scene) {
         return TapAt(AnyPoint());
     }
     return TapAt(AutoplayTapper::CentrePixels(*buttons[Below(int(buttons.size()))]));
+}
+
+// An impatient player: the same button tapped again and again, a frame or two apart.
+Frames MonkeyHand::Burst(engine::Scene& scene) {
+    const std::vector<engine::UiButton*> buttons = TappableButtons(scene);
+    const glm::vec2 at = buttons.empty()
+                             ? AnyPoint()
+                             : AutoplayTapper::CentrePixels(*buttons[Below(int(buttons.size()))]);
+    Frames frames;
+    for (int tap = 2 + Below(5); tap > 0; --tap) {
+        frames.push_back(PointerFrame(at, glm::vec2(0.0f), engine::TouchPhase::Began));
+        frames.push_back(PointerFrame(at, glm::vec2(0.0f), engine::TouchPhase::Ended));
+        frames.resize(frames.size() + static_cast<size_t>(Below(2)));
+    }
+    return frames;
 }
 
 Frames MonkeyHand::Swipe() {

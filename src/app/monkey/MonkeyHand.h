@@ -1,6 +1,7 @@
 // The random player's hand: turns a seeded random source into the input a person could give
-// a phone or a keyboard (taps anywhere or on a shown button, swipes of any length and speed,
-// two-finger touches, the back key, arrow keys, idle moments) as input frames to play in turn.
+// a phone or a keyboard (taps anywhere or on a shown button, bursts of quick taps on one,
+// swipes of any length and speed, two-finger touches, the back key, arrow keys, idle
+// moments) as input frames to play in turn.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +35,7 @@ private:
     glm::vec2 AnyPoint();
     std::vector<engine::InputFrame> TapAt(glm::vec2 pixels);
     std::vector<engine::InputFrame> TapButton(engine::Scene& scene);
+    std::vector<engine::InputFrame> Burst(engine::Scene& scene);
     std::vector<engine::InputFrame> Swipe();
     std::vector<engine::InputFrame> TwoFingers();
     std::vector<engine::InputFrame> Keys();
