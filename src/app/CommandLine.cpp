@@ -42,6 +42,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
          [&](const std::string& v) { return ParseNumber(v, c.frames) && c.frames >= 0; }},
         {"--fixed-dt", [&](const std::string& v) { return ParseSeconds(v, c.fixedDt); }},
         {"--seed", [&](const std::string& v) { return c.seedGiven = ParseNumber(v, c.seed); }},
+        {"--monkey",
+         [&](const std::string& v) { return c.monkey = c.seedGiven = ParseNumber(v, c.seed); }},
+        {"--soak-every",
+         [&](const std::string& v) { return ParseNumber(v, c.soakEvery) && c.soakEvery > 0; }},
         {"--record", [&](const std::string& v) { return !(c.record = v).empty(); }},
         {"--replay", [&](const std::string& v) { return !(c.replay = v).empty(); }},
         {"--dump-state", [&](const std::string& v) { return !(c.dumpState = v).empty(); }},
@@ -88,6 +92,9 @@ const char* CommandLine::Usage() {
            "  --record FILE      write the input of every frame to FILE\n"
            "  --replay FILE      play the input recorded in FILE\n"
            "  --autoplay         the walkthrough bot plays the story and prints a report\n"
+           "  --monkey SEED      seeded random play for --frames frames (needs --data-dir),\n"
+           "                     checking saves and screens as it goes; prints a report\n"
+           "  --soak-every N     with --monkey: print memory and frame cost every N frames\n"
            "  --dump-state FILE  write a JSON snapshot of the game at the end\n"
            "  --screenshot FILE  save a PNG of the last frame\n"
            "  --editor           the maze builder on the level\n"

@@ -12,6 +12,7 @@ struct CommandLine {
     bool version = false;
     bool headless = false;
     bool autoplay = false;
+    bool monkey = false;  // random play from the seed; see MonkeyRun
     bool editor = false;
     std::filesystem::path dataDir;
     std::filesystem::path level;  // the level data file; empty: the packaged world 1
@@ -25,6 +26,7 @@ struct CommandLine {
     std::filesystem::path replay;
     std::filesystem::path dumpState;
     std::filesystem::path screenshot;
+    long soakEvery = 0;        // > 0: random play prints memory and frame cost this often
     long benchmarkFrames = 0;  // > 0: draw this many frames as fast as possible and report
 
     // Nothing, with `error` filled, when an option is unknown, lacks its value or has a bad one.

@@ -1,8 +1,11 @@
 #include "app/ToolModes.h"
 
 #include <cstdio>
+#include <iostream>
 
 #include "app/autoplay/AutoplayBot.h"
+#include "app/monkey/MonkeyRun.h"
+#include "app/monkey/MonkeySoak.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StateDump.h"
@@ -11,9 +14,9 @@
 
 namespace {
 
-int Fail(const std::string& message) {
+int Fail(const std::string& message, int status = 1) {
     std::fprintf(stderr, "ruvalife: %s\n", message.c_str());
-    return 1;
+    return status;
 }
 
 }  // namespace
@@ -70,4 +73,19 @@ int ToolModes::RunHeadless(const CommandLine& options, engine::Engine& engine,
         return Fail("cannot write the state dump " + options.dumpState.string());
     }
     return reachedEnd ? 0 : 3;
+}
+
+int ToolModes::RunMonkey(const CommandLine& options, const LevelData& level) {
+    if (options.dataDir.empty()) {
+        return Fail("--monkey needs --data-dir: random play must not touch real saves", 2);
+    }
+    MonkeyRun run(level, options.dataDir, options.seed);
+    std::optional<MonkeySoak> soak;
+    if (options.soakEvery > 0) {
+        soak.emplace(std::cerr);
+        run.OnEvery(options.soakEvery, [&soak](long frames) { soak->Note(frames); });
+    }
+    const MonkeyReport report = run.Play(options.frames < 0 ? 20000 : options.frames);
+    std::fputs((report.ToJson().dump(2) + "\n").c_str(), stdout);
+    return report.failure ? 4 : 0;
 }

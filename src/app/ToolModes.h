@@ -1,5 +1,6 @@
 // The program's modes for maintainers, built for this machine only (never into the page): the
-// maze builder's scene and the windowless runs (recorded input, the walkthrough bot).
+// maze builder's scene and the windowless runs (recorded input, the walkthrough bot, random
+// play).
 #pragma once
 
 #include <filesystem>
@@ -12,6 +13,7 @@
 namespace engine {
 class Engine;
 }
+class LevelData;
 
 class ToolModes {
 public:
@@ -31,4 +33,8 @@ public:
     // the bot did not reach the end.
     static int RunHeadless(const CommandLine& options, engine::Engine& engine,
                            const engine::InputRecording* replay);
+
+    // Random play on engines of its own in --data-dir (refused without one, exit status 2,
+    // so it never plays on real saves); prints the report. Exit status 4 when a rule broke.
+    static int RunMonkey(const CommandLine& options, const LevelData& level);
 };

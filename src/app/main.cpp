@@ -75,8 +75,8 @@ int main(int argc, char** argv) {
     }
 #ifdef __EMSCRIPTEN__
     // The page leaves out the maintainers' modes.
-    if (options.headless || options.editor || !options.replay.empty()) {
-        return Fail("the browser build has no headless runs or maze builder", 2);
+    if (options.headless || options.editor || options.monkey || !options.replay.empty()) {
+        return Fail("the browser build has no headless runs, random play or maze builder", 2);
     }
 #else
     std::optional<engine::InputRecording> replay;
@@ -91,6 +91,11 @@ int main(int argc, char** argv) {
     if (!options.editor && !level) {
         return Fail(level.error, 1);
     }
+#ifndef __EMSCRIPTEN__
+    if (options.monkey) {
+        return ToolModes::RunMonkey(options, *level.data);
+    }
+#endif
     engine::Engine engine({options.dataDir, {}, options.seed});
 #ifdef __EMSCRIPTEN__
     // The page's language and touch screen go into the state of the run just made.

@@ -1,11 +1,13 @@
 #include "state/RuvaLife.h"
 
+#include <string>
 #include <utility>
 
 #include "engine/core/Analytics.h"
 #include "engine/core/Application.h"
 #include "engine/core/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Time.h"
 #include "framework/file_system/FileManager.h"
@@ -71,23 +73,40 @@ void RuvaLife::SaveGame() {
     SaveTaskWorldOnly(UserState.WorldNum, false);
 }
 
+bool RuvaLife::SavesHeld() {
+    return GlobalData.FileVersionLoaded > GlobalData.FileVersion;
+}
+
 void RuvaLife::SaveGlobalOnly() {
-    FileManager::Save(kGlobalFile, {&GlobalData});
+    SaveUnlessHeld(kGlobalFile, GlobalData);
 }
 
 void RuvaLife::SaveUserStateOnly() {
-    FileManager::Save(kUserStateFile, {&UserState});
+    SaveUnlessHeld(kUserStateFile, UserState);
 }
 
 void RuvaLife::SaveUserQuestsOnly() {
-    FileManager::Save(kUserQuestsFile, {&UserQuests});
+    SaveUnlessHeld(kUserQuestsFile, UserQuests);
 }
 
 void RuvaLife::SaveTaskWorldOnly(int /*worldNum*/, bool notSaveIfNotRealeased) {
     if (notSaveIfNotRealeased) {
         return;
     }
-    FileManager::Save(kTasksFile, {&Tasks});
+    SaveUnlessHeld(kTasksFile, Tasks);
+}
+
+void RuvaLife::SaveUnlessHeld(const std::string& fileName, FileManagedClass& record) {
+    if (!SavesHeld()) {
+        FileManager::Save(fileName, {&record});
+        return;
+    }
+    if (!_heldLogged) {
+        engine::Log::Warning("the save files are of a newer version (" +
+                             std::to_string(GlobalData.FileVersionLoaded) +
+                             "); this build plays without saving so they stay whole");
+        _heldLogged = true;
+    }
 }
 
 void RuvaLife::ResetGame() {
@@ -223,4 +242,5 @@ void RuvaLife::ResetProcessState() {
     _inited = false;
     _rateLastLevelOnMap = 99999;
     _rateYes = false;
+    _heldLogged = false;
 }

@@ -33,6 +33,9 @@ public:
     // Reads the save files; a missing or older global file is rewritten instead.
     static void LoadGame();
     static void SaveGame();
+    // True when the global file was written by a newer build: this build cannot know that
+    // build's progress layout, so it writes no save file and the newer progress stays whole.
+    static bool SavesHeld();
     static void SaveGlobalOnly();
     static void SaveUserStateOnly();
     static void SaveUserQuestsOnly();
@@ -88,4 +91,8 @@ private:
     static inline bool _inited = false;
     static inline int _rateLastLevelOnMap = 99999;
     static inline bool _rateYes = false;
+    // The held saves have been reported in the log in this process.
+    static inline bool _heldLogged = false;
+
+    static void SaveUnlessHeld(const std::string& fileName, FileManagedClass& record);
 };

@@ -75,6 +75,8 @@ TEST(CommandLine, RejectsBadInputWithAMessage) {
         {{"--fixed-dt", "0"}, "bad value for --fixed-dt"},
         {{"--fixed-dt", "nan"}, "bad value for --fixed-dt"},
         {{"--seed", "99999999999"}, "bad value for --seed"},
+        {{"--monkey", "x"}, "bad value for --monkey"},
+        {{"--soak-every", "0"}, "bad value for --soak-every"},
     };
     for (const auto& [args, message] : cases) {
         std::string error;
@@ -90,6 +92,19 @@ TEST(Program, HelpListsTheOptions) {
          {"--headless", "--data-dir", "--frames", "--dump-state", "--replay"}) {
         EXPECT_THAT(r.output, ::testing::HasSubstr(option));
     }
+}
+
+TEST(Program, RandomPlayNeedsItsOwnDataFolderAndReportsItsRun) {
+    RunResult refused = Ruvalife("--headless --monkey 3 --frames 100");
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_THAT(refused.output, ::testing::HasSubstr("--data-dir"));
+
+    const fs::path dir = TempDir("monkey");
+    RunResult r = Ruvalife("--headless --monkey 5 --frames 3000 --data-dir " + dir.string());
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_THAT(r.output, ::testing::HasSubstr("\"ok\": true"));
+    EXPECT_THAT(r.output, ::testing::HasSubstr("\"seed\": 5"));
+    fs::remove_all(dir);
 }
 
 TEST(Program, VersionIsOneLineAndStartsNoGame) {

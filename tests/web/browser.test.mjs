@@ -25,6 +25,41 @@ let context;
 let page;
 const log = [];
 
+// Storage faults the page can be given before the game loads, chosen by localStorage
+// 'ruvaFault' so a reload can bring one or clear it: 'missing' (no IndexedDB), 'refused' (it
+// refuses to open, as in some private modes), 'silent' (it never answers), 'quota' (every
+// write is over the quota), 'midway' (the second write of each write-back fails).
+function storageFaults() {
+    const fault = () => localStorage.getItem('ruvaFault');
+    const factory = window.indexedDB;
+    const open = IDBFactory.prototype.open;
+    // For the test's own look at what IndexedDB holds, past every fault.
+    window.ruvaRealIndexedDb = { open: (...args) => open.apply(factory, args) };
+    Object.defineProperty(window, 'indexedDB', {
+        configurable: true,
+        get: () => (fault() === 'missing' ? undefined : factory),
+    });
+    IDBFactory.prototype.open = function (...args) {
+        if (fault() === 'silent') {
+            return {};
+        }
+        if (fault() === 'refused') {
+            const request = { error: new DOMException('refused', 'InvalidStateError') };
+            setTimeout(() => request.onerror?.({ target: request, preventDefault() {} }), 10);
+            return request;
+        }
+        return open.apply(this, args);
+    };
+    const put = IDBObjectStore.prototype.put;
+    let puts = 0;
+    IDBObjectStore.prototype.put = function (...args) {
+        if (fault() === 'quota' || (fault() === 'midway' && ++puts % 2 === 0)) {
+            throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+        }
+        return put.apply(this, args);
+    };
+}
+
 // A portrait phone with a touch screen, with its own storage and service workers.
 async function newPhone(locale = 'en-US') {
     await context?.close();
@@ -35,6 +70,7 @@ async function newPhone(locale = 'en-US') {
         isMobile: true,
         locale,
     });
+    await context.addInitScript(storageFaults);
     page = await context.newPage();
     page.on('console', (message) => log.push(message.text()));
     page.on('pageerror', (error) => log.push('page error: ' + error.message));
@@ -89,7 +125,7 @@ function saves() {
 // The same files as IndexedDB holds them, read past the game.
 function savedInIndexedDb() {
     return page.evaluate((names) => new Promise((resolve, reject) => {
-        const request = indexedDB.open('/data');
+        const request = (window.ruvaRealIndexedDb ?? indexedDB).open('/data');
         request.onerror = () => reject(request.error);
         request.onsuccess = () => {
             const store = request.result.transaction('FILE_DATA').objectStore('FILE_DATA');
@@ -330,6 +366,106 @@ test('the page and the home-screen app speak the browser\'s language', async () 
             assert.ok(icons.some((i) => i.purpose === 'maskable'), 'no maskable icon');
             assert.ok(await page.locator('meta[name="description"]').getAttribute('content'));
         }
+    } catch (error) {
+        failWithLog(error);
+    }
+});
+
+const setFault = (fault) => page.evaluate((f) => (f ? localStorage.setItem('ruvaFault', f) : localStorage.removeItem('ruvaFault')), fault);
+const notice = async () => ((await page.locator('#notice').isVisible()) ? page.locator('#notice').textContent() : null);
+
+// Waits until IndexedDB holds what the data folder holds.
+async function caughtUp(what) {
+    const deadline = Date.now() + 20000;
+    while (JSON.stringify(await savedInIndexedDb()) !== JSON.stringify(await saves())) {
+        assert.ok(Date.now() < deadline, `${what}: saving did not resume`);
+        await page.waitForTimeout(250);
+    }
+}
+
+// A first visit that plays and saves; gives what IndexedDB then holds.
+async function visitAndSave(locale) {
+    await newPhone(locale);
+    await open(false);
+    await playFromMenu();
+    const held = await savedInIndexedDb();
+    assert.ok(held['sl.kfd'], 'the first visit saved no progress');
+    assert.equal(await notice(), null, 'the notice came without a fault');
+    return held;
+}
+
+test('without working IndexedDB the game starts and plays, says so once, and the saves are kept', async () => {
+    try {
+        for (const [fault, locale, words] of [['missing', 'en-US', 'cannot be saved'],
+            ['refused', 'ru-RU', 'не сохраняется'], ['silent', 'en-US', 'cannot be saved']]) {
+            const held = await visitAndSave(locale);
+            await setFault(fault);
+            await open(true);
+            assert.equal(await scene(), kMenu, fault);
+            assert.match((await notice()) ?? '', new RegExp(words), `${fault}: no notice`);
+            assert.equal(await page.evaluate(() => Module.ruvaStorage.trouble), fault === 'silent' ? 'blocked' : 'unavailable');
+            await playFromMenu();
+            assert.deepEqual(await savedInIndexedDb(), held, `${fault}: the old saves changed`);
+
+            // Once the fault clears, the old saves are back and saving goes on.
+            await setFault(null);
+            await open(true);
+            assert.deepEqual(await saves(), { ...(await saves()), ...held }, `${fault}: the saves did not come back`);
+            await playFromMenu();
+            await caughtUp(fault);
+        }
+    } catch (error) {
+        failWithLog(error);
+    }
+});
+
+test('a full or failing IndexedDB keeps every saved file whole, and saving resumes when it clears', async () => {
+    try {
+        for (const fault of ['quota', 'midway']) {
+            const held = await visitAndSave('en-US');
+            await setFault(fault);
+            await open(true);
+            await playFromMenu();
+            await page.waitForFunction(() => Module.ruvaStorage.failures > 0);
+            assert.match((await notice()) ?? '', /cannot be saved/, `${fault}: no notice`);
+            const now = await saves();
+            // Each file IndexedDB holds is the old one or the new one, never a broken one.
+            const stored = await savedInIndexedDb();
+            for (const name of kSaveFiles) {
+                assert.ok([held[name], now[name]].includes(stored[name]), `${fault}: ${name} is neither`);
+            }
+            if (fault === 'quota') {
+                assert.deepEqual(stored, held, 'a write went through over the quota');
+            }
+            await setFault(null);
+            // The next try after the failure writes the folder out, with no new save to ask.
+            await caughtUp(fault);
+        }
+    } catch (error) {
+        failWithLog(error);
+    }
+});
+
+test('a tab closed while the saves are written leaves whole files', async () => {
+    try {
+        await visitAndSave('en-US');
+        const play = await toPage(384, 540);
+        await open(true);
+        await page.touchscreen.tap(play.x, play.y);
+        await page.close();
+        page = await context.newPage();
+        page.on('console', (message) => log.push(message.text()));
+        await open(false);
+        const kept = await saves();
+        const sizes = { 'gld.kfd': 52, 'sl.kfd': 536, 'tsk.kfd': 1096, 'beq.kfd': 828 };
+        assert.ok(kept['sl.kfd'], 'the progress of the first visit is gone');
+        for (const [name, hex] of Object.entries(sizes)) {
+            // A file the game has not written yet may be missing; one that is there is whole.
+            if (kept[name] !== null) {
+                assert.equal(kept[name].length, hex, `${name} is not whole`);
+            }
+        }
+        await playFromMenu();
     } catch (error) {
         failWithLog(error);
     }
