@@ -14,13 +14,13 @@ protected:
     }
 };
 
-TEST_F(DisplayHelperTest, ScaleIsScreenWidthOverWorkingWidth) {
-    engine::Screen::Set(1080, 1920, 320.0f);
+TEST_F(DisplayHelperTest, ScaleFitsTheWorkingBoxIntoTheScreen) {
+    engine::Screen::Set(1080, 1920, 320.0f);  // the width limits
     DisplayHelper::UpdateScreenSacle();
     EXPECT_FLOAT_EQ(DisplayHelper::ScreenScale, 1.40625f);
-    engine::Screen::Set(768, 1024, 160.0f);
+    engine::Screen::Set(768, 1024, 160.0f);  // the height limits
     DisplayHelper::UpdateScreenSacle();
-    EXPECT_FLOAT_EQ(DisplayHelper::ScreenScale, 1.0f);
+    EXPECT_FLOAT_EQ(DisplayHelper::ScreenScale, 0.8f);
 }
 
 TEST_F(DisplayHelperTest, ConversionsMoveTheOriginToTheTopLeft) {

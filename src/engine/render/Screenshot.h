@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "engine/assets/Image.h"
-#include "engine/core/Letterbox.h"
+#include "engine/core/Viewport.h"
 
 namespace engine {
 

@@ -1,9 +1,10 @@
 #include "framework/helpers/DisplayHelper.h"
 
 #include "engine/core/Screen.h"
+#include "engine/core/ScreenLayout.h"
 
 void DisplayHelper::UpdateScreenSacle() {
-    ScreenScale = static_cast<float>(engine::Screen::width()) / WorkingScreenSize.x;
+    ScreenScale = engine::ScreenLayout::scale();
 }
 
 float DisplayHelper::Scale() {
