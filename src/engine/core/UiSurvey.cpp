@@ -25,30 +25,32 @@ std::string PathOf(const GameObject& object) {
     return parent != nullptr ? parent->gameObject().name() + "/" + object.name() : object.name();
 }
 
-bool Shown(const Component& c) {
-    return c.enabled() && c.gameObject().activeInHierarchy();
+// On the screen now: active, enabled and not faded out.
+bool Listed(const Component& c, float alpha, bool hiddenToo) {
+    return hiddenToo || (c.enabled() && c.gameObject().activeInHierarchy() && alpha > 0.0f);
 }
 
 }  // namespace
 
-nlohmann::json UiSurvey::Capture(Scene& scene) {
+nlohmann::json UiSurvey::Capture(Scene& scene, bool hiddenToo) {
     const Screen::Insets safe = Screen::safeArea();
     nlohmann::json out = {{"screen", {Screen::width(), Screen::height()}},
                           {"safeArea", {safe.top, safe.right, safe.bottom, safe.left}},
                           {"scale", ScreenLayout::scale()},
                           {"buttons", nlohmann::json::array()},
                           {"texts", nlohmann::json::array()}};
-    for (UiButton* button : scene.FindObjectsOfType<UiButton>()) {
+    for (UiButton* button : scene.FindObjectsOfType<UiButton>(hiddenToo)) {
         const UiRect* rect = button->gameObject().GetComponent<UiRect>();
         const UiImage* image = button->gameObject().GetComponent<UiImage>();
-        if (Shown(*button) && rect != nullptr && (image == nullptr || image->color.a > 0.0f)) {
+        const float alpha = image != nullptr ? image->color.a : 1.0f;
+        if (rect != nullptr && Listed(*button, alpha, hiddenToo)) {
             out["buttons"].push_back(
                 {{"name", PathOf(button->gameObject())}, {"rect", PixelRect(*rect)}});
         }
     }
-    for (UiText* text : scene.FindObjectsOfType<UiText>()) {
+    for (UiText* text : scene.FindObjectsOfType<UiText>(hiddenToo)) {
         const UiRect* rect = text->gameObject().GetComponent<UiRect>();
-        if (Shown(*text) && rect != nullptr && !text->text.empty() && text->color.a > 0.0f) {
+        if (rect != nullptr && !text->text.empty() && Listed(*text, text->color.a, hiddenToo)) {
             out["texts"].push_back({{"name", PathOf(text->gameObject())},
                                     {"size", text->fontSize * ScreenLayout::scale()},
                                     {"rect", PixelRect(*rect)}});

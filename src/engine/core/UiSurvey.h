@@ -13,8 +13,9 @@ class UiSurvey {
 public:
     // {"screen": [w, h], "safeArea": [top, right, bottom, left], "scale": pixels per unit,
     //  "buttons": [{"name", "rect": [x, y, w, h]}], "texts": [{"name", "size", "rect"}]}
-    // Only what is active and visible is listed; text sizes are in pixels.
-    static nlohmann::json Capture(Scene& scene);
+    // Only what is active and visible is listed unless `hiddenToo` (hidden windows are then
+    // measured where they would open); text sizes are in pixels.
+    static nlohmann::json Capture(Scene& scene, bool hiddenToo = false);
 };
 
 }  // namespace engine

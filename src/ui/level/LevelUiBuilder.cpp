@@ -212,10 +212,10 @@ void Builder::BuildKeysAndNotices(PanelActionUI& action) {
     }
 
     action.ExitOpenTxt =
-        &f.Notice(hud, "ExitOpen", {134.0f, 300.0f}, {500.0f, 84.0f}, T::kExitOpen);
+        &f.Notice(hud, "ExitOpen", {134.0f, 294.0f}, {500.0f, 96.0f}, T::kExitOpen);
     PanelActionUI* root = &action;
     action.QuestComplTxt =
-        &f.Notice(hud, "QuestCompleted", {134.0f, 396.0f}, {500.0f, 84.0f}, T::kQuestCompleted,
+        &f.Notice(hud, "QuestCompleted", {134.0f, 402.0f}, {500.0f, 96.0f}, T::kQuestCompleted,
                   [root] { root->BigQuestCompletedTextHide(); });
     const std::pair<const char*, const char*> prizes[] = {
         {"PrizeTime5", "+5"}, {"PrizeTime15", "+15"}, {"PrizeTime30", "+30"}};

@@ -34,6 +34,10 @@ void UiFactory::Pin(engine::GameObject& object, glm::vec2 anchor) {
     object.GetComponent<engine::UiRect>()->anchor = anchor;
 }
 
+void UiFactory::Fill(engine::GameObject& object) {
+    object.GetComponent<engine::UiRect>()->fill = true;
+}
+
 engine::GameObject& UiFactory::Canvas(const std::string& name, int sortingOrder) {
     engine::GameObject& object = _scene.CreateObject(name);
     object.AddComponent<engine::UiCanvas>().sortingOrder = sortingOrder;

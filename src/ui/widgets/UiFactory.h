@@ -37,6 +37,8 @@ public:
     static constexpr glm::vec2 Bottom{0.5f, 1.0f};
     static constexpr glm::vec2 BottomRight{1.0f, 1.0f};
     static void Pin(engine::GameObject& object, glm::vec2 anchor);
+    // The element's edges on its parent's border reach the screen's edges (a backdrop).
+    static void Fill(engine::GameObject& object);
 
     // A root canvas covering the whole screen; what it holds is designed for the working
     // size and anchored into the screen's safe area. Every element made at the origin with
