@@ -139,6 +139,21 @@ void DesktopWindow::SetVsync(bool on) {
     glfwSwapInterval(on ? 1 : 0);
 }
 
+bool DesktopWindow::Resize(glm::ivec2 size) {
+    glfwSetWindowSize(_window, size.x, size.y);
+    for (int tries = 0; tries < 50; ++tries) {
+        glfwWaitEventsTimeout(0.02);
+        Resized();
+        int w = 0;
+        int h = 0;
+        glfwGetWindowSize(_window, &w, &h);
+        if (glm::ivec2(w, h) == size) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void DesktopWindow::ToggleFullscreen() {
     if (glfwGetWindowMonitor(_window) != nullptr) {
         glfwSetWindowMonitor(_window, nullptr, _windowedPos.x, _windowedPos.y, _windowedSize.x,

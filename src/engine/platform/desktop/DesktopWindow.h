@@ -30,6 +30,9 @@ public:
     // Waits for the display on every swap (on by default).
     void SetVsync(bool on);
     void ToggleFullscreen();
+    // Asks for a window of `size` and handles events until the framebuffer follows (or a few
+    // tries passed); true when it did.
+    bool Resize(glm::ivec2 size);
 
     DesktopInput& input() { return _input; }
     glm::ivec2 framebufferSize() const { return _framebuffer; }
