@@ -31,11 +31,13 @@ EM_JS(void, ruva_publish_ui_survey, (const char* json), {
 });
 // clang-format on
 
-// Where the shown buttons and texts are on the screen (see UiSurvey), for the browser test:
-// after Module._ruva_ui_survey() the page's window.ruvaUiSurvey holds it.
-extern "C" EMSCRIPTEN_KEEPALIVE void ruva_ui_survey() {
+// Where the shown buttons and texts are on the screen (see UiSurvey; hidden windows too when
+// `hiddenToo` is not 0), for the browser test: after Module._ruva_ui_survey(0) the page's
+// window.ruvaUiSurvey holds it.
+extern "C" EMSCRIPTEN_KEEPALIVE void ruva_ui_survey(int hiddenToo) {
     engine::Scene* scene = engine::SceneManager::GetActiveScene();
-    const std::string json = scene != nullptr ? engine::UiSurvey::Capture(*scene).dump() : "null";
+    const std::string json =
+        scene != nullptr ? engine::UiSurvey::Capture(*scene, hiddenToo != 0).dump() : "null";
     ruva_publish_ui_survey(json.c_str());
 }
 
