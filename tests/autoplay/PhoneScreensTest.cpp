@@ -2,6 +2,7 @@
 // (menu, story, level with its first hint, pause, world map, and every window each can open) keeps
 // its buttons inside the safe area, and on a 390 x 844 phone every button is a thumb wide and no
 // text is smaller than 14 CSS pixels. The walkthrough plays to the end on a notched phone.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,11 @@ const Device kDevices[] = {
     {"tablet 768x1024", {768, 1024}, 2.0f, {24, 0, 20, 0}, true},
     {"phone on its side 844x390", {844, 390}, 2.0f, {0, 47, 21, 47}, false},
 };
+
+// Test names and failures name the device.
+void PrintTo(const Device& d, std::ostream* os) {
+    *os << d.name;
+}
 
 constexpr float kMinButtonCss = 48.0f;
 constexpr float kMinTextCss = 14.0f;
