@@ -1,4 +1,4 @@
-// Saves what was drawn as a PNG file: the game area of the back buffer, read before the
+// Saves what was drawn as a PNG file: a rectangle of the back buffer, read before the
 // buffers are swapped.
 #pragma once
 
