@@ -44,4 +44,11 @@ TEST_F(DisplayHelperTest, ConvertingBeforeAnyScaleWasComputedStillGivesFiniteUni
     EXPECT_FLOAT_EQ(DisplayHelper::ScreenScale, 2.0f);
 }
 
+TEST_F(DisplayHelperTest, ConversionsFollowTheScreenWhenTheWindowIsResized) {
+    engine::Screen::Set(768, 1280, 160.0f);
+    DisplayHelper::UpdateScreenSacle();
+    engine::Screen::Set(1536, 2560, 320.0f);  // resized after the scene computed its scale
+    EXPECT_EQ(DisplayHelper::EngineToScreenCoord(glm::vec2(768, 2560)), glm::vec2(384, 0));
+}
+
 }  // namespace

@@ -8,10 +8,8 @@ void DisplayHelper::UpdateScreenSacle() {
 }
 
 float DisplayHelper::Scale() {
-    // Converting before any scene computed the scale would otherwise divide by zero.
-    if (ScreenScale <= 0.0f) {
-        UpdateScreenSacle();
-    }
+    // Taken afresh: the window may have been resized since a scene computed it.
+    UpdateScreenSacle();
     return ScreenScale;
 }
 

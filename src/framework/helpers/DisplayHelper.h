@@ -22,6 +22,6 @@ public:
     static glm::vec3 EngineToScreenCoord(glm::vec3 position);
 
 private:
-    // The scale, computed first when nothing has computed it yet.
+    // The scale of the screen as it is now.
     static float Scale();
 };
