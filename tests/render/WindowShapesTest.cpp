@@ -128,7 +128,8 @@ protected:
         const engine::Image image = engine::Screenshot::Read({0, 0, size.x, size.y});
         _window.SwapBuffers();
         EXPECT_LT(BlackEdge(image), 0.05) << "black bars at the edges";
-        for (const auto& b : engine::UiSurvey::Capture(scene())["buttons"]) {
+        const nlohmann::json shown = engine::UiSurvey::Capture(scene());
+        for (const auto& b : shown["buttons"]) {
             const float x = b["rect"][0], y = b["rect"][1], w = b["rect"][2], h = b["rect"][3];
             EXPECT_TRUE(x >= -0.5f && y >= -0.5f && x + w <= size.x + 0.5f &&
                         y + h <= size.y + 0.5f)
