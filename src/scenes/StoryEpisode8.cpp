@@ -4,8 +4,8 @@
 
 #include "engine/core/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ScreenLayout.h"
 #include "engine/core/UiRect.h"
-#include "framework/helpers/DisplayHelper.h"
 #include "framework/scene/RequiredRefs.h"
 #include "state/RuvaLife.h"
 #include "ui/widgets/UiLabels.h"
@@ -68,8 +68,8 @@ void StoryEpisode8::ShowPage(int page) {
 
 void StoryEpisode8::LateUpdate() {
     // During the turn the first page slides out to the left, then the second comes in from
-    // the right; outside it both rest in place.
-    const float width = DisplayHelper::WorkingScreenSize.x;
+    // the right, each far enough to leave the widest screen; outside it both rest in place.
+    const float width = engine::ScreenLayout::extent().x;
     const float t = std::clamp(Anim->normalizedTime(), 0.0f, 1.0f);
     const bool turning = Anim->currentState() == "Step2";
     Page1->position.x = turning ? -width * std::min(1.0f, 2.0f * t) : 0.0f;

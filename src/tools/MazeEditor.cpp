@@ -134,13 +134,20 @@ void MazeEditor::BuildScene(engine::Scene& scene, const std::filesystem::path& l
 
     GameObject& canvas = scene.CreateObject("EditorUi");
     canvas.AddComponent<engine::UiCanvas>().sortingOrder = 10;
-    canvas.AddComponent<engine::UiRect>().size = {768.0f, 1280.0f};
+    auto& whole = canvas.AddComponent<engine::UiRect>();
+    whole.size = {768.0f, 1280.0f};
+    whole.fill = true;
+    // The labels follow the 3D view, which covers the whole screen.
     GameObject& numbers = Ui(canvas, "Numbering", {0.0f, 0.0f}, {768.0f, 1280.0f});
+    numbers.GetComponent<engine::UiRect>()->fill = true;
     auto& numbering = numbers.AddComponent<MazeNumbering>();
     numbering.Eye = editor.Eye;
     builder.Numbering = &numbering;
     Panel(canvas, "Help", {16.0f, 16.0f}, {736.0f, 150.0f}, &editor.HelpPanel).text = kHelp;
+    editor.HelpPanel->GetComponent<engine::UiRect>()->anchor = {0.5f, 0.0f};
     editor.StatusText = &Panel(canvas, "Status", {16.0f, 1280.0f - 166.0f}, {736.0f, 150.0f});
+    editor.StatusText->transform().parent()->gameObject().GetComponent<engine::UiRect>()->anchor = {
+        0.5f, 1.0f};
 
     std::error_code ec;
     const bool existed = std::filesystem::exists(levelFile, ec);

@@ -8,14 +8,13 @@
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/ScreenLayout.h"
 #include "engine/core/UiImage.h"
 #include "engine/core/UiRect.h"
 #include "engine/core/UiText.h"
 
 namespace {
 
-constexpr float kWorkingWidth = 768.0f;
-constexpr float kWorkingHeight = 1280.0f;
 constexpr float kLabelHeight = 26.0f;
 // Labels sit at the upper-left corner of their cell, clear of the piece's own marks.
 const glm::vec2 kCorner{-0.8f, -0.8f};
@@ -60,8 +59,11 @@ std::optional<glm::vec2> MazeNumbering::ToWorking(const engine::Camera& eye,
     const engine::Transform& t = eye.transform();
     const glm::mat4 pose =
         glm::translate(glm::mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
+    // The same lens the renderer draws the screen with.
+    const glm::vec2 screen = engine::ScreenLayout::extent();
+    const float aspect = screen.x / screen.y;
     const glm::mat4 projection = glm::perspectiveLH_NO(
-        glm::radians(eye.fieldOfView), kWorkingWidth / kWorkingHeight,
+        glm::radians(engine::ScreenLayout::VerticalFieldOfView(eye.fieldOfView, aspect)), aspect,
         std::max(eye.nearClip, 0.01f), std::max(eye.farClip, eye.nearClip + 0.1f));
     const glm::vec4 clip = projection * glm::inverse(pose) * glm::vec4(world, 1.0f);
     if (clip.w <= 0.0f) {
@@ -71,7 +73,7 @@ std::optional<glm::vec2> MazeNumbering::ToWorking(const engine::Camera& eye,
     if (std::abs(ndc.x) > 1.0f || std::abs(ndc.y) > 1.0f) {
         return std::nullopt;
     }
-    return glm::vec2((ndc.x + 1.0f) * 0.5f * kWorkingWidth, (1.0f - ndc.y) * 0.5f * kWorkingHeight);
+    return glm::vec2((ndc.x + 1.0f) * 0.5f * screen.x, (1.0f - ndc.y) * 0.5f * screen.y);
 }
 
 void MazeNumbering::LateUpdate() {
@@ -89,7 +91,10 @@ void MazeNumbering::LateUpdate() {
         label.text->SetActive(point.has_value());
         if (point) {
             auto* rect = label.text->GetComponent<engine::UiRect>();
-            rect->position = *point - rect->size * 0.5f;
+            // Positions count from the numbering layer's safe corner, the point from the screen's.
+            const glm::vec4 safe = engine::ScreenLayout::safeBox();
+            rect->anchor = glm::vec2(0.0f);
+            rect->position = *point - glm::vec2(safe) - rect->size * 0.5f;
         }
     }
 }

@@ -24,7 +24,7 @@ public:
     void Add(engine::GameObject& anchor);
     // "StopPoint_12" is shown as "S12", "BtnJumper_3" as "BJ3"; other names as they are.
     static std::string LabelOf(const std::string& name);
-    // A world point in interface units (768 x 1280, origin top-left) as `eye` shows it; none
+    // A world point in interface units on the screen (origin top-left) as `eye` shows it; none
     // when it lies behind the camera or off the screen.
     static std::optional<glm::vec2> ToWorking(const engine::Camera& eye, const glm::vec3& world);
 

@@ -14,13 +14,13 @@ protected:
     }
 };
 
-TEST_F(DisplayHelperTest, ScaleIsScreenWidthOverWorkingWidth) {
-    engine::Screen::Set(1080, 1920, 320.0f);
+TEST_F(DisplayHelperTest, ScaleFitsTheWorkingBoxIntoTheScreen) {
+    engine::Screen::Set(1080, 1920, 320.0f);  // the width limits
     DisplayHelper::UpdateScreenSacle();
     EXPECT_FLOAT_EQ(DisplayHelper::ScreenScale, 1.40625f);
-    engine::Screen::Set(768, 1024, 160.0f);
+    engine::Screen::Set(768, 1024, 160.0f);  // the height limits
     DisplayHelper::UpdateScreenSacle();
-    EXPECT_FLOAT_EQ(DisplayHelper::ScreenScale, 1.0f);
+    EXPECT_FLOAT_EQ(DisplayHelper::ScreenScale, 0.8f);
 }
 
 TEST_F(DisplayHelperTest, ConversionsMoveTheOriginToTheTopLeft) {
@@ -42,6 +42,13 @@ TEST_F(DisplayHelperTest, ConvertingBeforeAnyScaleWasComputedStillGivesFiniteUni
     DisplayHelper::ScreenScale = 0.0f;
     EXPECT_EQ(DisplayHelper::EngineToScreenCoord(glm::vec2(768, 2560)), glm::vec2(384, 0));
     EXPECT_FLOAT_EQ(DisplayHelper::ScreenScale, 2.0f);
+}
+
+TEST_F(DisplayHelperTest, ConversionsFollowTheScreenWhenTheWindowIsResized) {
+    engine::Screen::Set(768, 1280, 160.0f);
+    DisplayHelper::UpdateScreenSacle();
+    engine::Screen::Set(1536, 2560, 320.0f);  // resized after the scene computed its scale
+    EXPECT_EQ(DisplayHelper::EngineToScreenCoord(glm::vec2(768, 2560)), glm::vec2(384, 0));
 }
 
 }  // namespace

@@ -222,8 +222,9 @@ protected:
 
     // Draws the active scene and keeps the picture under `name`.
     void Capture(std::vector<Shot>& shots, const std::string& name, bool hasText = true) {
-        _renderer.Render(&scene(), _window.gameArea(), _window.framebufferSize());
-        shots.push_back({name, Shrink(engine::Screenshot::Read(_window.gameArea())), hasText});
+        const glm::ivec2 size = _window.framebufferSize();
+        _renderer.Render(&scene(), size);
+        shots.push_back({name, Shrink(engine::Screenshot::Read({0, 0, size.x, size.y})), hasText});
         _window.SwapBuffers();
     }
 

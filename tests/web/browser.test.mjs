@@ -1,6 +1,8 @@
 // The browser build in Debian's headless Chromium: the menu is drawn, a tap on Play starts
 // the game, a swipe reaches the level, and the saves written before a reload are there after;
-// after one visit the game starts offline, and a new build replaces the cached one, saves kept.
+// after one visit the game starts offline, and a new build replaces the cached one, saves kept;
+// phones, tablets and a phone on its side with a notch are filled edge to edge, buttons inside
+// the safe area, big enough for a finger, texts big enough to read.
 // Run by scripts/web-test.sh, which builds and serves a copy of the site (RUVA_WEB_URL, its
 // folder RUVA_WEB_SITE).
 import assert from 'node:assert/strict';
@@ -15,7 +17,6 @@ const { chromium } = require('playwright-core');
 
 const url = process.env.RUVA_WEB_URL ?? 'http://127.0.0.1:8080/';
 const site = process.env.RUVA_WEB_SITE;
-const kWorking = { width: 768, height: 1280 };
 const kSaveFiles = ['gld.kfd', 'sl.kfd', 'tsk.kfd', 'beq.kfd', 'prefs.txt'];
 const kMenu = 0;
 const kLevel = 2;
@@ -60,17 +61,23 @@ function storageFaults() {
     };
 }
 
-// A portrait phone with a touch screen, with its own storage and service workers.
-async function newPhone(locale = 'en-US') {
+const kPhone = { width: 390, height: 844 };
+
+// A touch screen device (a portrait phone unless `viewport` says otherwise), with its own
+// storage and service workers; `safeArea` (CSS pixels) stands in for a notch and a home bar.
+async function newPhone(locale = 'en-US', viewport = kPhone, safeArea = null) {
     await context?.close();
     context = await browser.newContext({
-        viewport: { width: 390, height: 844 },
+        viewport,
         deviceScaleFactor: 2,
         hasTouch: true,
         isMobile: true,
         locale,
     });
     await context.addInitScript(storageFaults);
+    if (safeArea) {
+        await context.addInitScript((inset) => { window.ruvaSafeAreaOverride = inset; }, safeArea);
+    }
     page = await context.newPage();
     page.on('console', (message) => log.push(message.text()));
     page.on('pageerror', (error) => log.push('page error: ' + error.message));
@@ -147,14 +154,41 @@ function savedInIndexedDb() {
     }), kSaveFiles);
 }
 
-// Working units (768 x 1280, origin top-left) to page pixels, the way the game fits its
-// portrait area into the canvas.
-async function toPage(x, y) {
+// Where the game's shown buttons and texts are (UiSurvey: screen pixels from the canvas's
+// top-left corner); with `hiddenToo`, those of hidden windows as well.
+function survey(hiddenToo = false) {
+    return page.evaluate((hidden) => {
+        Module._ruva_ui_survey(hidden ? 1 : 0);
+        return window.ruvaUiSurvey;
+    }, hiddenToo);
+}
+
+// The canvas's screen pixels per CSS pixel and its place on the page.
+async function canvasGeometry() {
     const box = await page.locator('#canvas').boundingBox();
-    const scale = Math.min(box.width / kWorking.width, box.height / kWorking.height);
-    const left = box.x + (box.width - kWorking.width * scale) / 2;
-    const top = box.y + (box.height - kWorking.height * scale) / 2;
-    return { x: left + x * scale, y: top + y * scale };
+    const pixels = await page.evaluate(() => document.getElementById('canvas').width);
+    return { box, ratio: pixels / box.width };
+}
+
+// The page point at the centre of the shown button `name` ("PlayBtn"); null when not shown.
+async function buttonCentre(name) {
+    const { box, ratio } = await canvasGeometry();
+    const found = (await survey()).buttons.find((b) => b.name.split('/')[0] === name);
+    if (!found) return null;
+    const [x, y, w, h] = found.rect;
+    return { x: box.x + (x + w / 2) / ratio, y: box.y + (y + h / 2) / ratio };
+}
+
+// A point of the screen by its share of the width and the height.
+async function screenPoint(fx, fy) {
+    const box = await page.locator('#canvas').boundingBox();
+    return { x: box.x + box.width * fx, y: box.y + box.height * fy };
+}
+
+async function tapButton(name) {
+    const at = await buttonCentre(name);
+    assert.ok(at, `${name} is not on the screen`);
+    await page.touchscreen.tap(at.x, at.y);
 }
 
 // A finger drag as the touch screen reports it: down, a few moves, up.
@@ -215,19 +249,18 @@ test('the menu is drawn, play and a swipe reach the level, the saves survive a r
         assert.ok(menuColours >= 8, `the menu looks blank (${menuColours} colours)`);
         assert.ok(await page.locator('#loading.done').count() === 1, 'the loading indicator is still up');
 
-        const play = await toPage(384, 540);
-        await page.touchscreen.tap(play.x, play.y);
+        await tapButton('PlayBtn');
         await waitForScene((s) => s !== kMenu, 'play was tapped');
         // A new game may open on the story: its Next button leads to the level.
-        const next = await toPage(601, 1200);
         const deadline = Date.now() + 30000;
         while ((await scene()) !== kLevel) {
             assert.ok(Date.now() < deadline, `the level did not start (scene ${await scene()})`);
-            await page.touchscreen.tap(next.x, next.y);
+            const next = await buttonCentre('NextBtn');
+            if (next) await page.touchscreen.tap(next.x, next.y);
             await page.waitForTimeout(400);
         }
-        const centre = await toPage(384, 640);
-        const above = await toPage(384, 340);
+        const centre = await screenPoint(0.5, 0.5);
+        const above = await screenPoint(0.5, 0.25);
         await page.waitForTimeout(500);
         await swipe(centre, above);
         await page.waitForTimeout(1000);
@@ -278,8 +311,7 @@ const cacheNames = () => page.evaluate(() => caches.keys());
 
 // Taps Play and waits until the game has left the menu and written what it saves.
 async function playFromMenu() {
-    const play = await toPage(384, 540);
-    await page.touchscreen.tap(play.x, play.y);
+    await tapButton('PlayBtn');
     await waitForScene((s) => s !== kMenu, 'play was tapped');
     await page.evaluate(() => Module.ruvaStorage.settled());
 }
@@ -419,6 +451,92 @@ test('without working IndexedDB the game starts and plays, says so once, and the
     }
 });
 
+// Viewports the game must fill, each with the notch and home bar the page pretends to have
+// (CSS pixels); finger and reading sizes are promised at the ones marked `sizes`.
+const kViewports = [
+    { name: 'phone 390x844', width: 390, height: 844, safe: { top: 47, right: 0, bottom: 34, left: 0 }, sizes: true },
+    { name: 'small phone 360x800', width: 360, height: 800, safe: { top: 24, right: 0, bottom: 16, left: 0 } },
+    { name: 'tablet 768x1024', width: 768, height: 1024, safe: { top: 24, right: 0, bottom: 20, left: 0 }, sizes: true },
+    { name: 'phone on its side 844x390', width: 844, height: 390, safe: { top: 0, right: 47, bottom: 21, left: 47 } },
+];
+const kMinButtonCss = 48;
+const kMinTextCss = 14;
+
+// The share of pure black pixels along the picture's four edges (bars would be black).
+function blackEdges(png) {
+    return page.evaluate(async (base64) => {
+        const blob = await (await fetch('data:image/png;base64,' + base64)).blob();
+        const image = await createImageBitmap(blob);
+        const canvas = new OffscreenCanvas(image.width, image.height);
+        const g = canvas.getContext('2d');
+        g.drawImage(image, 0, 0);
+        const data = g.getImageData(0, 0, image.width, image.height).data;
+        let black = 0;
+        let all = 0;
+        const look = (x, y) => {
+            const i = (y * image.width + x) * 4;
+            black += data[i] < 8 && data[i + 1] < 8 && data[i + 2] < 8 ? 1 : 0;
+            ++all;
+        };
+        for (let x = 0; x < image.width; ++x) { look(x, 0); look(x, image.height - 1); }
+        for (let y = 0; y < image.height; ++y) { look(0, y); look(image.width - 1, y); }
+        return black / all;
+    }, png.toString('base64'));
+}
+
+// The screen as the player sees it now: filled, buttons inside the safe area, sizes kept.
+async function checkScreen(viewport, where) {
+    const what = `${viewport.name}, ${where}`;
+    const { ratio } = await canvasGeometry();
+    const shown = await survey();
+    assert.deepEqual(shown.screen, [viewport.width * ratio, viewport.height * ratio],
+        `${what}: the game does not use the whole canvas`);
+    const edges = await blackEdges(await page.screenshot());
+    assert.ok(edges < 0.05, `${what}: black bars (${Math.round(edges * 100)}% of the edges)`);
+    const s = viewport.safe;
+    const inside = [s.left * ratio, s.top * ratio, (viewport.width - s.right) * ratio,
+        (viewport.height - s.bottom) * ratio];
+    assert.ok(shown.buttons.length > 0, `${what}: no buttons`);
+    for (const b of shown.buttons) {
+        const [x, y, w, h] = b.rect;
+        assert.ok(x >= inside[0] - 0.5 && y >= inside[1] - 0.5 && x + w <= inside[2] + 0.5 &&
+            y + h <= inside[3] + 0.5, `${what}: ${b.name} at ${b.rect} leaves the safe area`);
+    }
+    if (!viewport.sizes) return;
+    const all = await survey(true);
+    for (const b of all.buttons) {
+        const side = Math.min(b.rect[2], b.rect[3]) / ratio;
+        assert.ok(side >= kMinButtonCss, `${what}: ${b.name} is ${side.toFixed(1)} CSS px across`);
+    }
+    for (const t of all.texts) {
+        assert.ok(t.size / ratio >= kMinTextCss, `${what}: ${t.name} is ${(t.size / ratio).toFixed(1)} CSS px`);
+    }
+}
+
+test('every phone, tablet and side-on phone is filled, with buttons inside the safe area', async () => {
+    try {
+        for (const viewport of kViewports) {
+            await newPhone('en-US', { width: viewport.width, height: viewport.height }, viewport.safe);
+            await open(false);
+            await page.waitForTimeout(500);
+            await checkScreen(viewport, 'menu');
+            await tapButton('PlayBtn');
+            await waitForScene((s) => s !== kMenu, 'play was tapped');
+            await page.waitForTimeout(800);
+            await checkScreen(viewport, 'story');
+            await tapButton('NextBtn');
+            await waitForScene((s) => s === kLevel, 'next was tapped');
+            await page.waitForTimeout(2500);
+            await checkScreen(viewport, 'level');
+            if (process.env.RUVA_WEB_SHOTS) {
+                await page.screenshot({ path: join(process.env.RUVA_WEB_SHOTS, `${viewport.width}x${viewport.height}.png`) });
+            }
+        }
+    } catch (error) {
+        failWithLog(error);
+    }
+});
+
 test('a full or failing IndexedDB keeps every saved file whole, and saving resumes when it clears', async () => {
     try {
         for (const fault of ['quota', 'midway']) {
@@ -449,8 +567,8 @@ test('a full or failing IndexedDB keeps every saved file whole, and saving resum
 test('a tab closed while the saves are written leaves whole files', async () => {
     try {
         await visitAndSave('en-US');
-        const play = await toPage(384, 540);
         await open(true);
+        const play = await buttonCentre('PlayBtn');
         await page.touchscreen.tap(play.x, play.y);
         await page.close();
         page = await context.newPage();

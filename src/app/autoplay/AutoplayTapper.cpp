@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Screen.h"
+#include "engine/core/ScreenLayout.h"
 #include "engine/core/UiButton.h"
 #include "engine/core/UiCanvas.h"
 #include "engine/core/UiImage.h"
@@ -74,9 +74,7 @@ bool AutoplayTapper::Tappable(engine::Scene& scene, const engine::UiButton& butt
 }
 
 glm::vec2 AutoplayTapper::CentrePixels(const engine::UiButton& button) {
-    const glm::vec2 working = CentreWorking(button);
-    const float scale = static_cast<float>(engine::Screen::width()) / 768.0f;
-    return {working.x * scale, static_cast<float>(engine::Screen::height()) - working.y * scale};
+    return engine::ScreenLayout::ToPixels(CentreWorking(button));
 }
 
 std::vector<engine::InputFrame> AutoplayTapper::Tap(glm::vec2 pixels) {

@@ -29,9 +29,12 @@ std::string FriendPortrait(int n) {
 
 void Scenery(UiFactory& ui, GameObject& canvas) {
     ui.Image(canvas, "Grass", {0.0f, 0.0f}, {768.0f, 1280.0f}, {}, UiStyle::Hill);
-    ui.Image(canvas, "Sky", {0.0f, 0.0f}, {768.0f, 270.0f}, {}, UiStyle::Sky);
-    ui.Image(canvas, "Field", {-120.0f, 900.0f}, {1008.0f, 560.0f}, UiStyle::Circle,
-             UiStyle::HillDark);
+    // The sky reaches the top and the sides of any screen; the field lies on its bottom.
+    UiFactory::Fill(
+        ui.Image(canvas, "Sky", {0.0f, 0.0f}, {768.0f, 270.0f}, {}, UiStyle::Sky).gameObject());
+    engine::UiImage& field = ui.Image(canvas, "Field", {-120.0f, 900.0f}, {1008.0f, 560.0f},
+                                      UiStyle::Circle, UiStyle::HillDark);
+    UiFactory::Pin(field.gameObject(), UiFactory::Bottom);
 }
 
 void BuildFriends(UiFactory& ui, GameObject& canvas, MapController& map) {
@@ -126,13 +129,13 @@ void BuildLives(UiFactory& ui, GameObject& canvas, MapController& map) {
                                    UiStyle::BodySize, UiStyle::Ink);
     PanelLivesUI* p = &panel;
     panel.Check1Btn =
-        &ui.Check(root, "Check1Btn", {50.0f, 320.0f}, 90.0f, [p] { p->SetCheck1On(); });
+        &ui.Check(root, "Check1Btn", {40.0f, 317.0f}, 96.0f, [p] { p->SetCheck1On(); });
     panel.Check2Btn =
-        &ui.Check(root, "Check2Btn", {160.0f, 320.0f}, 90.0f, [p] { p->SetCheck2On(); });
+        &ui.Check(root, "Check2Btn", {154.0f, 317.0f}, 96.0f, [p] { p->SetCheck2On(); });
     panel.Check3Btn =
-        &ui.Check(root, "Check3Btn", {270.0f, 320.0f}, 90.0f, [p] { p->SetCheck3On(); });
+        &ui.Check(root, "Check3Btn", {268.0f, 317.0f}, 96.0f, [p] { p->SetCheck3On(); });
     panel.ResetBtn =
-        &ui.Toggle(root, "ResetBtn", {390.0f, 320.0f}, {220.0f, 90.0f}, {"Reset", "Сбросить"},
+        &ui.Toggle(root, "ResetBtn", {386.0f, 317.0f}, {230.0f, 96.0f}, {"Reset", "Сбросить"},
                    {"locked", "закрыто"}, [p] { p->ResetGame(); });
     MapController* m = &map;
     map.LanguagePictures.push_back(&ui.Button(root, "CloseBtn", {180.0f, 590.0f}, {300.0f, 100.0f},

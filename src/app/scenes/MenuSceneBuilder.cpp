@@ -23,12 +23,17 @@ using glm::vec2;
 // A warm evening sky over two green hills.
 void Scenery(UiFactory& ui, GameObject& canvas) {
     ui.Image(canvas, "Sky", {0.0f, 0.0f}, {768.0f, 1280.0f}, {}, UiStyle::Sky);
-    ui.Image(canvas, "SkyLow", {0.0f, 560.0f}, {768.0f, 720.0f}, {}, UiStyle::SkyLow);
+    // The lower sky reaches the bottom and the sides of any screen; the hills lie on its bottom.
+    UiFactory::Fill(
+        ui.Image(canvas, "SkyLow", {0.0f, 560.0f}, {768.0f, 720.0f}, {}, UiStyle::SkyLow)
+            .gameObject());
     ui.Image(canvas, "Sun", {510.0f, 70.0f}, {210.0f, 210.0f}, UiStyle::Circle, UiStyle::Sun);
-    ui.Image(canvas, "HillBack", {-260.0f, 1010.0f}, {860.0f, 620.0f}, UiStyle::Circle,
-             UiStyle::HillDark);
-    ui.Image(canvas, "HillFront", {220.0f, 1070.0f}, {860.0f, 620.0f}, UiStyle::Circle,
-             UiStyle::Hill);
+    engine::UiImage& back = ui.Image(canvas, "HillBack", {-260.0f, 1010.0f}, {860.0f, 620.0f},
+                                     UiStyle::Circle, UiStyle::HillDark);
+    engine::UiImage& front = ui.Image(canvas, "HillFront", {220.0f, 1070.0f}, {860.0f, 620.0f},
+                                      UiStyle::Circle, UiStyle::Hill);
+    UiFactory::Pin(back.gameObject(), UiFactory::Bottom);
+    UiFactory::Pin(front.gameObject(), UiFactory::Bottom);
 }
 
 void BuildOptions(UiFactory& ui, GameObject& canvas, MainController& menu) {
@@ -58,11 +63,11 @@ void BuildOptions(UiFactory& ui, GameObject& canvas, MainController& menu) {
         menu.LanguagePictures.push_back(&picture);
     };
     languagePicture("ControlsTitle", {80.0f, 370.0f}, {500.0f, 54.0f}, {"Controls", "Управление"});
-    panel.ControlDynamicBtn = &ui.Check(root, "ControlDynamicBtn", {50.0f, 440.0f}, 84.0f,
+    panel.ControlDynamicBtn = &ui.Check(root, "ControlDynamicBtn", {44.0f, 434.0f}, 96.0f,
                                         [p] { p->SetControlDynamicOn(); });
     languagePicture("ControlDynamicCaption", {144.0f, 452.0f}, {170.0f, 60.0f},
                     {"Dynamic", "Динамичное"});
-    panel.ControlStopperBtn = &ui.Check(root, "ControlStopperBtn", {340.0f, 440.0f}, 84.0f,
+    panel.ControlStopperBtn = &ui.Check(root, "ControlStopperBtn", {334.0f, 434.0f}, 96.0f,
                                         [p] { p->SetControlStopperOn(); });
     languagePicture("ControlStopperCaption", {434.0f, 452.0f}, {170.0f, 60.0f},
                     {"Manual", "Ручное"});
@@ -70,13 +75,13 @@ void BuildOptions(UiFactory& ui, GameObject& canvas, MainController& menu) {
     panel.DescResetText = &ui.Text(root, "DescResetText", {60.0f, 570.0f}, {540.0f, 100.0f},
                                    UiStyle::SmallSize, UiStyle::Ink);
     panel.Check1Btn =
-        &ui.Check(root, "Check1Btn", {60.0f, 690.0f}, 90.0f, [p] { p->SetCheck1On(); });
+        &ui.Check(root, "Check1Btn", {50.0f, 687.0f}, 96.0f, [p] { p->SetCheck1On(); });
     panel.Check2Btn =
-        &ui.Check(root, "Check2Btn", {170.0f, 690.0f}, 90.0f, [p] { p->SetCheck2On(); });
+        &ui.Check(root, "Check2Btn", {164.0f, 687.0f}, 96.0f, [p] { p->SetCheck2On(); });
     panel.Check3Btn =
-        &ui.Check(root, "Check3Btn", {280.0f, 690.0f}, 90.0f, [p] { p->SetCheck3On(); });
+        &ui.Check(root, "Check3Btn", {278.0f, 687.0f}, 96.0f, [p] { p->SetCheck3On(); });
     panel.ResetBtn =
-        &ui.Toggle(root, "ResetBtn", {400.0f, 690.0f}, {210.0f, 90.0f}, {"Reset", "Сбросить"},
+        &ui.Toggle(root, "ResetBtn", {396.0f, 687.0f}, {220.0f, 96.0f}, {"Reset", "Сбросить"},
                    {"locked", "закрыто"}, [p] { p->ResetGame(); });
     menu.LanguagePictures.push_back(&ui.Button(root, "CloseBtn", {180.0f, 860.0f}, {300.0f, 100.0f},
                                                UiStyle::Primary, {"Back", "Назад"},
@@ -128,13 +133,13 @@ void BuildMenuControls(UiFactory& ui, GameObject& canvas, MainController& menu) 
     std::tie(menu.LngNameBackText, menu.LngNameText) =
         ui.Shadowed(canvas, "LngNameText", {184.0f, 925.0f}, {400.0f, 56.0f}, 36.0f, UiStyle::Ink);
     ImageButtonUI& change =
-        ui.Button(canvas, "ChangeLngBtn", {259.0f, 990.0f}, {250.0f, 92.0f}, UiStyle::Accent,
+        ui.Button(canvas, "ChangeLngBtn", {259.0f, 990.0f}, {250.0f, 100.0f}, UiStyle::Accent,
                   {"Language", "Язык"}, [m] { m->ShowLanguageFlags(); });
     ImageButtonUI& russian =
-        ui.Button(canvas, "LngRusBtn", {114.0f, 990.0f}, {250.0f, 92.0f}, UiStyle::Accent,
+        ui.Button(canvas, "LngRusBtn", {114.0f, 990.0f}, {250.0f, 100.0f}, UiStyle::Accent,
                   {"Русский", "Русский"}, [m] { m->SetLanguage(1); });
     ImageButtonUI& english =
-        ui.Button(canvas, "LngEngBtn", {404.0f, 990.0f}, {250.0f, 92.0f}, UiStyle::Accent,
+        ui.Button(canvas, "LngEngBtn", {404.0f, 990.0f}, {250.0f, 100.0f}, UiStyle::Accent,
                   {"English", "English"}, [m] { m->SetLanguage(2); });
     menu.ChangeLngBtn = &change.gameObject();
     menu.LngRusBtn = &russian.gameObject();

@@ -89,6 +89,9 @@ StoryEpisode8* Ending(UiFactory& ui, GameObject& canvas) {
                                    UiStyle::TitleSize, UiStyle::Primary);
     episode.Page1 = page1.GetComponent<engine::UiRect>();
     episode.Page2 = page2.GetComponent<engine::UiRect>();
+    // The pages slide as a whole: each keeps the page's own size, centred on the screen.
+    episode.Page1->fill = false;
+    episode.Page2->fill = false;
     page2.SetActive(false);
     return &episode;
 }

@@ -29,6 +29,7 @@
 #include "engine/core/Preferences.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/core/StateDump.h"
 #include "engine/core/Texture.h"
 #include "engine/core/Touch.h"
@@ -64,6 +65,7 @@ struct ScreenState {
     int width = 768;
     int height = 1280;
     float dpi = 160.0f;
+    Screen::Insets safeArea;
 };
 
 struct ApplicationState {

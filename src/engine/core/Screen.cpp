@@ -25,4 +25,14 @@ void Screen::Set(int width, int height, float dpi) {
     s.dpi = std::max(dpi, 0.0f);
 }
 
+Screen::Insets Screen::safeArea() {
+    return EngineState::Current().screen.safeArea;
+}
+
+void Screen::SetSafeArea(const Insets& insets) {
+    EngineState::Current().screen.safeArea = {
+        std::max(insets.top, 0.0f), std::max(insets.right, 0.0f), std::max(insets.bottom, 0.0f),
+        std::max(insets.left, 0.0f)};
+}
+
 }  // namespace engine

@@ -5,7 +5,7 @@
 #include "engine/core/EngineState.h"
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Screen.h"
+#include "engine/core/ScreenLayout.h"
 #include "engine/core/UiButton.h"
 #include "engine/core/UiCanvas.h"
 #include "engine/core/UiImage.h"
@@ -30,8 +30,7 @@ void Collect(GameObject& object, std::vector<UiImage*>& out) {
 }  // namespace
 
 glm::vec2 UiSystem::ToWorking(const glm::vec2& pixels) {
-    const float scale = static_cast<float>(Screen::width()) / 768.0f;
-    return {pixels.x / scale, (static_cast<float>(Screen::height()) - pixels.y) / scale};
+    return ScreenLayout::ToCanvas(pixels);
 }
 
 UiImage* UiSystem::HitTest(Scene& scene, const glm::vec2& working) {

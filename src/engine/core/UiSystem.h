@@ -12,7 +12,7 @@ class UiImage;
 
 class UiSystem {
 public:
-    // Screen pixels (origin bottom-left) to working units (origin top-left).
+    // Screen pixels (origin bottom-left) to canvas units (origin top-left; see ScreenLayout).
     static glm::vec2 ToWorking(const glm::vec2& pixels);
     // The topmost raycast-target image at a working-unit point, or null.
     static UiImage* HitTest(Scene& scene, const glm::vec2& working);

@@ -12,21 +12,13 @@ bool Renderer::Init() {
     return _quads.Init() && _world.Init();
 }
 
-void Renderer::Render(Scene* scene, const Viewport& area, const glm::ivec2& framebuffer) {
+void Renderer::Render(Scene* scene, const glm::ivec2& framebuffer) {
     _stats = {};
+    const glm::ivec2 size = glm::max(framebuffer, glm::ivec2(1));
     glDisable(GL_SCISSOR_TEST);
-    // Black bars only when the game does not fill the window; the game area is cleared below.
-    if (area.x != 0 || area.y != 0 || area.width != framebuffer.x || area.height != framebuffer.y) {
-        glViewport(0, 0, framebuffer.x, framebuffer.y);
-        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-
-    glViewport(area.x, area.y, area.width, area.height);
-    glScissor(area.x, area.y, area.width, area.height);
-    glEnable(GL_SCISSOR_TEST);
+    glViewport(0, 0, size.x, size.y);
     Camera* camera = scene != nullptr ? WorldRenderer::ActiveCamera(*scene) : nullptr;
-    const float aspect = static_cast<float>(area.width) / static_cast<float>(area.height);
+    const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
     const glm::vec4 sky = camera != nullptr ? camera->background : Camera().background;
     glClearColor(sky.r, sky.g, sky.b, 1.0f);
     glClearDepthf(1.0f);
@@ -41,12 +33,11 @@ void Renderer::Render(Scene* scene, const Viewport& area, const glm::ivec2& fram
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    const glm::vec2 size(static_cast<float>(area.width), static_cast<float>(area.height));
+    const glm::vec2 area(size);
     if (scene != nullptr) {
-        _ui.Draw(*scene, size, _stats);
+        _ui.Draw(*scene, area, _stats);
     }
-    _ui.DrawGui(size, _stats);
-    glDisable(GL_SCISSOR_TEST);
+    _ui.DrawGui(area, _stats);
 }
 
 }  // namespace engine

@@ -1,10 +1,9 @@
-// Draws a frame of the active scene into the game area: the world from the first active
-// camera, then the interface canvases, then the immediate drawings.
+// Draws a frame of the active scene over the whole framebuffer: the world from the first
+// active camera, then the interface canvases, then the immediate drawings.
 #pragma once
 
 #include <glm/glm.hpp>
 
-#include "engine/core/Letterbox.h"
 #include "engine/render/QuadBatch.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/TextureCache.h"
@@ -22,8 +21,8 @@ public:
 
     // Compiles the shaders and loads the font (needs a current GLES 3 context).
     bool Init();
-    // `scene` may be null (bars and the sky colour only).
-    void Render(Scene* scene, const Viewport& area, const glm::ivec2& framebuffer);
+    // `scene` may be null (the sky colour only).
+    void Render(Scene* scene, const glm::ivec2& framebuffer);
     // Draw calls and triangles of the last frame rendered.
     const RenderStats& lastFrame() const { return _stats; }
 

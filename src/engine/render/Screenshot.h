@@ -1,11 +1,11 @@
-// Saves what was drawn as a PNG file: the game area of the back buffer, read before the
+// Saves what was drawn as a PNG file: a rectangle of the back buffer, read before the
 // buffers are swapped.
 #pragma once
 
 #include <filesystem>
 
 #include "engine/assets/Image.h"
-#include "engine/core/Letterbox.h"
+#include "engine/core/Viewport.h"
 
 namespace engine {
 

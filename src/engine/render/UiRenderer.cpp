@@ -6,8 +6,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Gui.h"
-#include "engine/core/Letterbox.h"
 #include "engine/core/Scene.h"
+#include "engine/core/ScreenLayout.h"
 #include "engine/core/UiCanvas.h"
 #include "engine/core/UiImage.h"
 #include "engine/core/UiRect.h"
@@ -41,7 +41,7 @@ glm::vec4 RectOf(const GameObject& object) {
             return r->WorldRect();
         }
     }
-    return {0.0f, 0.0f, Letterbox::kWorkingWidth, Letterbox::kWorkingHeight};
+    return {glm::vec2(0.0f), ScreenLayout::extent()};
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ void UiRenderer::Draw(Scene& scene, const glm::vec2& area, RenderStats& stats) {
     std::erase_if(canvases, [](UiCanvas* c) { return !c->enabled(); });
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](UiCanvas* a, UiCanvas* b) { return a->sortingOrder < b->sortingOrder; });
-    _scale = area.x / Letterbox::kWorkingWidth;
+    _scale = ScreenLayout::scale();
     _quads.Begin(glm::ortho(0.0f, area.x, area.y, 0.0f, -1.0f, 1.0f), stats);
     for (UiCanvas* canvas : canvases) {
         Visit(canvas->gameObject());

@@ -1,5 +1,6 @@
 // Draws the interface over the world: every canvas in sort order with its images and texts
-// depth first, in working units scaled to the game area, then the immediate drawings.
+// depth first, laid out on the screen in working units and scaled to its pixels, then the
+// immediate drawings.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -18,7 +19,7 @@ class UiRenderer {
 public:
     UiRenderer(QuadBatch& quads, TextureCache& textures) : _quads(quads), _textures(textures) {}
 
-    // `area` is the game area's size in pixels.
+    // `area` is the screen's size in pixels, as Screen holds it.
     void Draw(Scene& scene, const glm::vec2& area, RenderStats& stats);
     void DrawGui(const glm::vec2& area, RenderStats& stats);
 

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MeshRenderer.h"
 #include "engine/core/Scene.h"
+#include "engine/core/ScreenLayout.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/Time.h"
 #include "engine/render/Frustum.h"
@@ -119,7 +120,8 @@ CameraView CameraView::Of(const Camera& camera, float aspect) {
     const Transform& t = camera.transform();
     const glm::mat4 view = glm::inverse(CameraPose(t));
     const glm::mat4 projection = glm::perspectiveLH_NO(
-        glm::radians(camera.fieldOfView), std::max(aspect, 0.01f), std::max(camera.nearClip, 0.01f),
+        glm::radians(ScreenLayout::VerticalFieldOfView(camera.fieldOfView, aspect)),
+        std::max(aspect, 0.01f), std::max(camera.nearClip, 0.01f),
         std::max(camera.farClip, camera.nearClip + 0.1f));
     return {projection * view, t.position(), t.right(), t.up(), camera.background};
 }

@@ -1,16 +1,15 @@
 #include "framework/helpers/DisplayHelper.h"
 
 #include "engine/core/Screen.h"
+#include "engine/core/ScreenLayout.h"
 
 void DisplayHelper::UpdateScreenSacle() {
-    ScreenScale = static_cast<float>(engine::Screen::width()) / WorkingScreenSize.x;
+    ScreenScale = engine::ScreenLayout::scale();
 }
 
 float DisplayHelper::Scale() {
-    // Converting before any scene computed the scale would otherwise divide by zero.
-    if (ScreenScale <= 0.0f) {
-        UpdateScreenSacle();
-    }
+    // Taken afresh: the window may have been resized since a scene computed it.
+    UpdateScreenSacle();
     return ScreenScale;
 }
 

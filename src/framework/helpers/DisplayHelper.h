@@ -1,5 +1,6 @@
-// The game is laid out for a 768 x 1280 portrait screen; this scales that working size to the
-// real screen and converts engine screen points (origin bottom left) to layout points.
+// The game is laid out for a 768 x 1280 portrait box; this gives the scale that fits the box
+// to the real screen (see ScreenLayout) and converts engine screen points (origin bottom
+// left) to layout points.
 #pragma once
 
 #include <glm/vec2.hpp>
@@ -8,7 +9,7 @@
 class DisplayHelper {
 public:
     static inline const glm::vec2 WorkingScreenSize{768.0f, 1280.0f};
-    // Screen width in pixels / 768; 0 until first computed.
+    // Pixels per working unit; 0 until first computed.
     static inline float ScreenScale = 0.0f;
 
     static void UpdateScreenSacle();
@@ -21,6 +22,6 @@ public:
     static glm::vec3 EngineToScreenCoord(glm::vec3 position);
 
 private:
-    // The scale, computed first when nothing has computed it yet.
+    // The scale of the screen as it is now.
     static float Scale();
 };

@@ -52,6 +52,9 @@ constexpr int kDarkOrder = 15;
 constexpr int kPanelOrder = 20;
 constexpr int kLoadingOrder = 100;
 constexpr float kKeySlot = 64.0f;
+// The HUD's round buttons at the top: big enough for a thumb on a phone, a finger apart.
+constexpr float kTopButton = 100.0f;
+constexpr float kTopButtonGap = 28.0f;
 constexpr int kInventoryColumns = 3;
 constexpr int kInventoryRows = 3;
 
@@ -115,14 +118,16 @@ LevelUiHub& Builder::Run(bool withTutorial) {
     BuildLose();
     BuildWin();
     BuildDarkerAndLoading(action);
-    hub->DebugLabel = &f.Text(hud, "DebugText", {20.0f, 1240.0f}, {728.0f, 32.0f}, 20.0f, S::Faded,
-                              engine::TextAlign::MiddleLeft);
+    hub->DebugLabel = &f.Text(hud, "DebugText", {20.0f, 1236.0f}, {728.0f, 36.0f}, S::SmallSize,
+                              S::Faded, engine::TextAlign::MiddleLeft);
+    UiFactory::Pin(hub->DebugLabel->gameObject(), UiFactory::BottomLeft);
     return *hub;
 }
 
 void Builder::BuildTopBar(PanelActionUI& action) {
     // Money, top left: a coin and the total on a dark plaque.
     engine::GameObject& money = f.Node(hud, "Money", {20.0f, 20.0f}, {250.0f, 76.0f});
+    UiFactory::Pin(money, UiFactory::TopLeft);
     f.Image(money, "Plaque", {0.0f, 0.0f}, {250.0f, 76.0f}, S::Rounded, S::Plaque);
     f.Image(money, "Coin", {8.0f, 8.0f}, {60.0f, 60.0f}, "hud-coin", S::Light);
     auto& moneyUi = money.AddComponent<ActionMoneyUI>();
@@ -135,6 +140,7 @@ void Builder::BuildTopBar(PanelActionUI& action) {
 
     // Time, top centre: a clock and whole seconds; hidden while no countdown runs.
     engine::GameObject& time = f.Node(hud, "Time", {274.0f, 16.0f}, {220.0f, 84.0f});
+    UiFactory::Pin(time, UiFactory::Top);
     f.Image(time, "Plaque", {0.0f, 0.0f}, {220.0f, 84.0f}, S::Rounded, S::Plaque);
     f.Image(time, "Clock", {10.0f, 12.0f}, {60.0f, 60.0f}, "hud-clock", S::Light);
     auto& timeUi = time.AddComponent<ActionTimeUI>();
@@ -144,26 +150,34 @@ void Builder::BuildTopBar(PanelActionUI& action) {
         time, LevelUiAnimations::Reactions("Time", {"Alert", "Prize"}),
         {{"Alert", {Kind::Shake, {10.0f, 0.0f}, {}}}, {"Prize", {Kind::Bump, {0.0f, 12.0f}, {}}}});
     timeUi.HurryupTxt = &f.Notice(hud, "HurryUp", {234.0f, 112.0f}, {300.0f, 70.0f}, T::kHurryUp);
+    UiFactory::Pin(timeUi.HurryupTxt->gameObject(), UiFactory::Top);
     action.Timer = &timeUi;
 
     // Pause and controls, top right. They act only while the round runs, so they cannot open
     // a second pause over a tutorial hint or a window.
     LevelContoller* level = &c;
-    f.IconButton(hud, "ControlsBtn", {596.0f, 20.0f}, 72.0f, S::Secondary, "hud-controls", [level] {
-        if (!level->IsGameNotUpdating()) {
-            level->ShowControlTypePanel();
-        }
-    });
-    f.IconButton(hud, "PauseBtn", {680.0f, 20.0f}, 72.0f, S::Primary, "hud-pause", [level] {
-        if (!level->IsGameNotUpdating()) {
-            level->ShowPausePanel();
-        }
-    });
+    const float pauseX = 768.0f - 20.0f - kTopButton;
+    ImageButtonUI& controls =
+        f.IconButton(hud, "ControlsBtn", {pauseX - kTopButtonGap - kTopButton, 20.0f}, kTopButton,
+                     S::Secondary, "hud-controls", [level] {
+                         if (!level->IsGameNotUpdating()) {
+                             level->ShowControlTypePanel();
+                         }
+                     });
+    ImageButtonUI& pause = f.IconButton(hud, "PauseBtn", {pauseX, 20.0f}, kTopButton, S::Primary,
+                                        "hud-pause", [level] {
+                                            if (!level->IsGameNotUpdating()) {
+                                                level->ShowPausePanel();
+                                            }
+                                        });
+    UiFactory::Pin(controls.gameObject(), UiFactory::TopRight);
+    UiFactory::Pin(pause.gameObject(), UiFactory::TopRight);
 
     // The swipe arrow, right under them.
-    engine::UiImage& arrow =
-        f.Image(hud, "Arrow", {656.0f, 112.0f}, {92.0f, 92.0f}, "text:•", S::Faded);
+    engine::UiImage& arrow = f.Image(hud, "Arrow", {pauseX + kTopButton - 92.0f, 136.0f},
+                                     {92.0f, 92.0f}, "text:•", S::Faded);
     arrow.preserveAspect = true;
+    UiFactory::Pin(arrow.gameObject(), UiFactory::TopRight);
     auto& arrowUi = arrow.gameObject().AddComponent<ActionArrowUI>();
     arrowUi.Anim = &f.Animate(arrow.gameObject(), LevelUiAnimations::Arrow(),
                               {{"Idle", {Kind::Bump, {0.0f, 0.0f}, "text:•"}},
@@ -178,6 +192,7 @@ void Builder::BuildTopBar(PanelActionUI& action) {
 void Builder::BuildKeysAndNotices(PanelActionUI& action) {
     engine::GameObject& keys =
         f.Node(hud, "Keys", {20.0f, 108.0f}, {3.0f * kKeySlot + 24.0f, kKeySlot});
+    UiFactory::Pin(keys, UiFactory::TopLeft);
     engine::UiImage* slots[3] = {};
     for (int i = 0; i < 3; ++i) {
         engine::UiImage& slot = f.Image(keys, "Key" + std::to_string(i + 1),
@@ -201,10 +216,10 @@ void Builder::BuildKeysAndNotices(PanelActionUI& action) {
     PanelActionUI* root = &action;
     auto hideExitOpen = [root] { root->ExitOpenTxt->ButtonDeactive(); };
     action.ExitOpenTxt =
-        &f.Notice(hud, "ExitOpen", {134.0f, 300.0f}, {500.0f, 84.0f}, T::kExitOpen, hideExitOpen);
+        &f.Notice(hud, "ExitOpen", {134.0f, 294.0f}, {500.0f, 96.0f}, T::kExitOpen, hideExitOpen);
     action.ExitOpenTxt->gameObject().AddComponent<NoticeLifeUI>().OnGone = hideExitOpen;
     action.QuestComplTxt =
-        &f.Notice(hud, "QuestCompleted", {134.0f, 396.0f}, {500.0f, 84.0f}, T::kQuestCompleted,
+        &f.Notice(hud, "QuestCompleted", {134.0f, 402.0f}, {500.0f, 96.0f}, T::kQuestCompleted,
                   [root] { root->BigQuestCompletedTextHide(); });
     action.QuestComplTxt->gameObject().AddComponent<NoticeLifeUI>().OnGone = [root] {
         root->BigQuestCompletedTextHide();
@@ -216,6 +231,8 @@ void Builder::BuildKeysAndNotices(PanelActionUI& action) {
         texts[i] = &f.Notice(hud, prizes[i].first, {314.0f + 0.0f * i, 196.0f}, {140.0f, 70.0f},
                              {prizes[i].second, prizes[i].second});
         texts[i]->gameObject().GetComponent<engine::UiRect>()->position.x = 160.0f + 150.0f * i;
+        // They fly out of the clock at the top.
+        UiFactory::Pin(texts[i]->gameObject(), UiFactory::Top);
     }
     action.PrizeTime5Txt = texts[0];
     action.PrizeTime15Txt = texts[1];
@@ -232,6 +249,7 @@ void Builder::BuildBottomBar(PanelActionUI& action) {
         f.IconButton(hud, "BigQuestsBtn", {156.0f, 1136.0f}, 116.0f, S::Secondary, "hud-quest-book",
                      [root] { root->ShowBigQuestDialog(); });
     for (ImageButtonUI* button : {&inventory, &quests}) {
+        UiFactory::Pin(button->gameObject(), UiFactory::BottomLeft);
         f.Animate(button->gameObject(), LevelUiAnimations::Reactions("Button", {"Incoming"}),
                   {{"Incoming", {Kind::Bump, {0.0f, -26.0f}, {}}}});
     }
@@ -246,6 +264,7 @@ void Builder::BuildBottomBar(PanelActionUI& action) {
 
     ImageButtonUI& change = f.IconButton(hud, "HeroChangeBtn", {604.0f, 1116.0f}, 140.0f, S::Accent,
                                          "hud-hero-change", [root] { root->HeroChangingDo(); });
+    UiFactory::Pin(change.gameObject(), UiFactory::BottomRight);
     change.gameObject().SetActive(false);
     action.HeroChanger = &change.gameObject().AddComponent<ActionHeroChangeUI>();
 }
@@ -259,6 +278,8 @@ void Builder::BuildTaskPanel(PanelActionUI& action) {
                                          S::Accent, "task-check", [t] { t->TaskActonDo(); });
     tasks.StartDialogBtn = &f.IconButton(panel, "StartDialogBtn", {314.0f, 1110.0f}, 140.0f,
                                          S::Primary, "text:…", [t] { t->TaskActonDo(); });
+    UiFactory::Pin(tasks.StartActionBtn->gameObject(), UiFactory::Bottom);
+    UiFactory::Pin(tasks.StartDialogBtn->gameObject(), UiFactory::Bottom);
     BuildDialog(tasks);
     panel.SetActive(false);
     action.Tasks = &tasks;
@@ -268,6 +289,8 @@ ActionTaskDialogMsgBoardUI& Builder::BuildBoard(engine::GameObject& parent, cons
                                                 bool portraitLeft) {
     const glm::vec2 size{720.0f, 300.0f};
     engine::GameObject& board = f.Panel(parent, name, {24.0f, 780.0f}, size);
+    // Speech stays at the bottom, over the Next button, on any screen.
+    UiFactory::Pin(board, UiFactory::Bottom);
     auto& ui = board.AddComponent<ActionTaskDialogMsgBoardUI>();
     const float portraitX = portraitLeft ? 20.0f : size.x - 180.0f;
     const float textX = portraitLeft ? 200.0f : 24.0f;
@@ -296,6 +319,7 @@ void Builder::BuildDialog(ActionTaskUI& tasks) {
     ActionTaskDialogUI* d = &dialog;
     dialog.NextBtn = &f.Button(window, "NextBtn", {484.0f, 1110.0f}, {260.0f, 104.0f}, S::Primary,
                                T::kNext, [d] { d->TaskActonDialogEnd(); });
+    UiFactory::Pin(dialog.NextBtn->gameObject(), UiFactory::Bottom);
     window.SetActive(false);
     tasks.DialogUI = &dialog;
 }

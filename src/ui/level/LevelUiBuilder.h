@@ -1,7 +1,8 @@
 // Lays out the level's interface on the 768 x 1280 working size (HUD, task and dialog
 // windows, inventory, quest log, intro, tutorial, pause, controls, win and lose panels, the
-// darkening overlay and the loading picture), binds every button, and plugs it into the level
-// controller and its quest script.
+// darkening overlay and the loading picture), the HUD anchored to the screen's edges and the
+// windows centred, binds every button, and plugs it into the level controller and its quest
+// script.
 #pragma once
 
 namespace engine {

@@ -26,13 +26,24 @@ engine::GameObject& UiFactory::Child(engine::GameObject& parent, const std::stri
     auto& rect = object.AddComponent<engine::UiRect>();
     rect.position = pos;
     rect.size = size;
+    rect.fill = pos == glm::vec2(0.0f) && size == DisplayHelper::WorkingScreenSize;
     return object;
+}
+
+void UiFactory::Pin(engine::GameObject& object, glm::vec2 anchor) {
+    object.GetComponent<engine::UiRect>()->anchor = anchor;
+}
+
+void UiFactory::Fill(engine::GameObject& object) {
+    object.GetComponent<engine::UiRect>()->fill = true;
 }
 
 engine::GameObject& UiFactory::Canvas(const std::string& name, int sortingOrder) {
     engine::GameObject& object = _scene.CreateObject(name);
     object.AddComponent<engine::UiCanvas>().sortingOrder = sortingOrder;
-    object.AddComponent<engine::UiRect>().size = DisplayHelper::WorkingScreenSize;
+    auto& rect = object.AddComponent<engine::UiRect>();
+    rect.size = DisplayHelper::WorkingScreenSize;
+    rect.fill = true;
     return object;
 }
 

@@ -28,7 +28,21 @@ class UiFactory {
 public:
     explicit UiFactory(engine::Scene& scene) : _scene(scene) {}
 
-    // A root canvas covering the working size.
+    // Where an element measures its designed position from when its parent is laid out
+    // larger than designed (see engine::UiRect::anchor): HUD pieces keep to their edge.
+    static constexpr glm::vec2 TopLeft{0.0f, 0.0f};
+    static constexpr glm::vec2 Top{0.5f, 0.0f};
+    static constexpr glm::vec2 TopRight{1.0f, 0.0f};
+    static constexpr glm::vec2 BottomLeft{0.0f, 1.0f};
+    static constexpr glm::vec2 Bottom{0.5f, 1.0f};
+    static constexpr glm::vec2 BottomRight{1.0f, 1.0f};
+    static void Pin(engine::GameObject& object, glm::vec2 anchor);
+    // The element's edges on its parent's border reach the screen's edges (a backdrop).
+    static void Fill(engine::GameObject& object);
+
+    // A root canvas covering the whole screen; what it holds is designed for the working
+    // size and anchored into the screen's safe area. Every element made at the origin with
+    // the working size (layers, backdrops, overlays) covers the whole screen too.
     engine::GameObject& Canvas(const std::string& name, int sortingOrder = 0);
     // An element with only a rectangle, to group others.
     engine::GameObject& Node(engine::GameObject& parent, const std::string& name, glm::vec2 pos,

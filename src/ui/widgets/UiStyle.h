@@ -41,10 +41,11 @@ struct UiStyle {
     static inline const std::string CheckOn = "ui:check";
     static inline const std::string CheckOff = "text:";
 
-    // Text sizes in working units.
+    // Text sizes in working units. On a 390 px wide phone a unit is about half a CSS pixel,
+    // so nothing is made smaller than 28 (14 CSS pixels there).
     static constexpr float TitleSize = 56.0f;
-    static constexpr float BodySize = 30.0f;
-    static constexpr float SmallSize = 26.0f;
+    static constexpr float BodySize = 32.0f;
+    static constexpr float SmallSize = 28.0f;
     // List rows and hints in the level's windows.
-    static constexpr float RowSize = 24.0f;
+    static constexpr float RowSize = 28.0f;
 };

@@ -33,8 +33,8 @@ void DesktopInput::OnPointerButton(bool down) {
     _buttonDown = down;
 }
 
-void DesktopInput::OnPointerMoved(const glm::vec2& gameAreaPixels) {
-    _pointer = gameAreaPixels;
+void DesktopInput::OnPointerMoved(const glm::vec2& pixels) {
+    _pointer = pixels;
 }
 
 void DesktopInput::SetPad(const PadState& pad) {

@@ -25,8 +25,8 @@ public:
     void OnKey(KeyCode key, bool down);
     // Mouse button 0 went down or up.
     void OnPointerButton(bool down);
-    // The cursor moved, in game-area pixels (origin bottom-left).
-    void OnPointerMoved(const glm::vec2& gameAreaPixels);
+    // The cursor moved, in framebuffer pixels (origin bottom-left).
+    void OnPointerMoved(const glm::vec2& pixels);
     void SetPad(const PadState& pad);
     // The frame's input; clears the events collected since the last call.
     InputFrame BuildFrame();

@@ -61,13 +61,11 @@ public:
         return true;
     }
 
-    void Draw() {
-        renderer.Render(SceneManager::GetActiveScene(), window.gameArea(),
-                        window.framebufferSize());
-    }
+    void Draw() { renderer.Render(SceneManager::GetActiveScene(), window.framebufferSize()); }
 
     bool SaveScreenshot(const std::filesystem::path& file) {
-        if (Screenshot::Save(file, window.gameArea())) {
+        const glm::ivec2 size = window.framebufferSize();
+        if (Screenshot::Save(file, {0, 0, size.x, size.y})) {
             return true;
         }
         Log::Error("cannot write the screenshot " + file.string());

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/core/ScreenLayout.h"
 
 namespace engine {
 namespace {
@@ -49,14 +50,14 @@ bool DesktopWindow::Open(const std::string& title, glm::ivec2 size) {
     }
     _glfwStarted = true;
     if (size.x <= 0 || size.y <= 0) {
-        size = Letterbox::DefaultWindowSize(0, 0);
+        size = ScreenLayout::DefaultWindowSize(0, 0);
         if (GLFWmonitor* monitor = glfwGetPrimaryMonitor()) {
             int x = 0;
             int y = 0;
             int w = 0;
             int h = 0;
             glfwGetMonitorWorkarea(monitor, &x, &y, &w, &h);
-            size = Letterbox::DefaultWindowSize(w, h);
+            size = ScreenLayout::DefaultWindowSize(w, h);
         }
     }
     _window = MakeWindow(title, size, false);
@@ -94,7 +95,8 @@ bool DesktopWindow::Open(const std::string& title, glm::ivec2 size) {
         const glm::vec2 ratio(static_cast<float>(self._framebuffer.x) / std::max(ww, 1),
                               static_cast<float>(self._framebuffer.y) / std::max(wh, 1));
         const glm::vec2 point = glm::vec2(x, y) * ratio;
-        self._input.OnPointerMoved(Letterbox::ToGameArea(self._area, point, self._framebuffer.y));
+        // The engine counts pixels from the bottom.
+        self._input.OnPointerMoved({point.x, static_cast<float>(self._framebuffer.y) - point.y});
     });
     glfwSetFramebufferSizeCallback(_window, [](GLFWwindow* w, int, int) { Of(w).Resized(); });
     Resized();
@@ -117,8 +119,7 @@ float DesktopWindow::MonitorDpi() const {
 
 void DesktopWindow::Resized() {
     glfwGetFramebufferSize(_window, &_framebuffer.x, &_framebuffer.y);
-    _area = Letterbox::Fit(_framebuffer.x, _framebuffer.y);
-    Screen::Set(_area.width, _area.height, MonitorDpi());
+    Screen::Set(_framebuffer.x, _framebuffer.y, MonitorDpi());
 }
 
 bool DesktopWindow::shouldClose() const {
@@ -136,6 +137,21 @@ void DesktopWindow::SwapBuffers() {
 
 void DesktopWindow::SetVsync(bool on) {
     glfwSwapInterval(on ? 1 : 0);
+}
+
+bool DesktopWindow::Resize(glm::ivec2 size) {
+    glfwSetWindowSize(_window, size.x, size.y);
+    for (int tries = 0; tries < 50; ++tries) {
+        glfwWaitEventsTimeout(0.02);
+        Resized();
+        int w = 0;
+        int h = 0;
+        glfwGetWindowSize(_window, &w, &h);
+        if (glm::ivec2(w, h) == size) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void DesktopWindow::ToggleFullscreen() {

@@ -1,12 +1,11 @@
-// The game's window: a portrait GLFW window with an OpenGL ES 3.0 context. The game area
-// keeps its aspect inside it (bars fill the rest); F11 switches to full screen.
+// The game's window: a GLFW window (portrait at first, any size after) with an OpenGL ES 3.0
+// context; the game fills the whole framebuffer. F11 switches to full screen.
 #pragma once
 
 #include <string>
 
 #include <glm/vec2.hpp>
 
-#include "engine/core/Letterbox.h"
 #include "engine/platform/desktop/DesktopInput.h"
 
 struct GLFWwindow;
@@ -31,10 +30,11 @@ public:
     // Waits for the display on every swap (on by default).
     void SetVsync(bool on);
     void ToggleFullscreen();
+    // Asks for a window of `size` and handles events until the framebuffer follows (or a few
+    // tries passed); true when it did.
+    bool Resize(glm::ivec2 size);
 
     DesktopInput& input() { return _input; }
-    // The game area inside the framebuffer, in framebuffer pixels.
-    const Viewport& gameArea() const { return _area; }
     glm::ivec2 framebufferSize() const { return _framebuffer; }
 
 private:
@@ -44,7 +44,6 @@ private:
 
     GLFWwindow* _window = nullptr;
     DesktopInput _input;
-    Viewport _area;
     glm::ivec2 _framebuffer{1, 1};
     glm::ivec2 _windowedPos{0, 0};
     glm::ivec2 _windowedSize{450, 750};

@@ -53,6 +53,13 @@ EM_JS(void, ruva_resume_audio_on_gesture, (), {
     events.forEach(function(name) { document.addEventListener(name, resume, true); });
 });
 
+// Side 0..3: top, right, bottom, left; only finite, non-negative numbers count.
+EM_JS(double, ruva_safe_area_inset, (int side), {
+    var area = window.ruvaSafeAreaOverride || window.ruvaSafeArea || {};
+    var value = Number(area[["top", "right", "bottom", "left"][side]]);
+    return isFinite(value) && value > 0 ? value : 0;
+});
+
 EM_JS(void, ruva_report_first_frame, (), {
     if (typeof Module.onFirstFrame === "function") {
         Module.onFirstFrame();
@@ -83,6 +90,11 @@ bool BrowserPage::OpenInNewTab(const std::string& url) {
 
 void BrowserPage::ResumeAudioOnGesture() {
     ruva_resume_audio_on_gesture();
+}
+
+Screen::Insets BrowserPage::SafeAreaCss() {
+    auto side = [](int i) { return static_cast<float>(ruva_safe_area_inset(i)); };
+    return {side(0), side(1), side(2), side(3)};
 }
 
 void BrowserPage::ReportFirstFrame() {

@@ -1,9 +1,11 @@
 // What the game asks of the page around it: the browser's language, opening a web address
 // in a new tab, starting the sound on the first touch or key, and telling the page that the
-// first frame is on the screen.
+// first frame is on the screen, and the safe area it reads from the browser.
 #pragma once
 
 #include <string>
+
+#include "engine/core/Screen.h"
 
 namespace engine {
 
@@ -19,6 +21,9 @@ public:
     // Browsers keep audio suspended until the player interacts with the page: resumes the
     // sound on each touch, click or key until it runs.
     static void ResumeAudioOnGesture();
+    // The safe-area insets in CSS pixels as the page measures them (window.ruvaSafeArea, or a
+    // test's window.ruvaSafeAreaOverride); none when the page gives none.
+    static Screen::Insets SafeAreaCss();
     // Calls the page's Module.onFirstFrame (the page hides its loading indicator).
     static void ReportFirstFrame();
 };

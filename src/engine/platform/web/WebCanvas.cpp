@@ -158,20 +158,27 @@ void WebCanvas::Update() {
     const glm::ivec2 wanted(std::max(1L, std::lround(_cssSize.x * ratio)),
                             std::max(1L, std::lround(_cssSize.y * ratio)));
     const float dpi = static_cast<float>(ratio) * _cssPixelsPerInch;
+    UpdateSafeArea(wanted);
     if (wanted == _framebuffer && dpi == _dpi) {
         return;
     }
     _framebuffer = wanted;
     _dpi = dpi;
     emscripten_set_canvas_element_size(kCanvas, wanted.x, wanted.y);
-    _area = Letterbox::Fit(wanted.x, wanted.y);
-    Screen::Set(_area.width, _area.height, dpi);
+    Screen::Set(wanted.x, wanted.y, dpi);
+}
+
+void WebCanvas::UpdateSafeArea(glm::ivec2 framebuffer) {
+    const Screen::Insets css = BrowserPage::SafeAreaCss();
+    const float ratio = static_cast<float>(framebuffer.x / _cssSize.x);
+    Screen::SetSafeArea({css.top * ratio, css.right * ratio, css.bottom * ratio, css.left * ratio});
 }
 
 glm::vec2 WebCanvas::ToGameArea(double cssX, double cssY) const {
     const glm::vec2 point(static_cast<float>(cssX * _framebuffer.x / _cssSize.x),
                           static_cast<float>(cssY * _framebuffer.y / _cssSize.y));
-    return Letterbox::ToGameArea(_area, point, _framebuffer.y);
+    // The engine counts pixels from the bottom.
+    return {point.x, static_cast<float>(_framebuffer.y) - point.y};
 }
 
 }  // namespace engine

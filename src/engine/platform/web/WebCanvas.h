@@ -1,11 +1,10 @@
 // The page's canvas: a WebGL 2 context whose drawing buffer follows the canvas's CSS size
-// times the device pixel ratio, the portrait game area inside it, and the DOM events of the
-// canvas and the page turned into game input.
+// times the device pixel ratio, all of it the game's, its safe area from the page, and the
+// DOM events of the canvas and the page turned into game input.
 #pragma once
 
 #include <glm/vec2.hpp>
 
-#include "engine/core/Letterbox.h"
 #include "engine/platform/web/WebInput.h"
 
 namespace engine {
@@ -30,17 +29,17 @@ public:
     bool TakeRestored();
 
     WebInput& input() { return _input; }
-    const Viewport& gameArea() const { return _area; }
     glm::ivec2 framebufferSize() const { return _framebuffer; }
-    // A point in CSS pixels from the canvas's top-left corner, in game-area pixels.
+    // A point in CSS pixels from the canvas's top-left corner, in screen pixels from the
+    // bottom-left.
     glm::vec2 ToGameArea(double cssX, double cssY) const;
 
 private:
     void Listen();
+    void UpdateSafeArea(glm::ivec2 framebuffer);
     static int OnContextEvent(int type, const void* event, void* userData);
 
     WebInput _input;
-    Viewport _area;
     glm::ivec2 _framebuffer{1, 1};
     glm::dvec2 _cssSize{1.0, 1.0};
     int _context = 0;

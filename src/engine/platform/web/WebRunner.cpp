@@ -4,6 +4,7 @@
 #include <emscripten/html5.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/audio/DesktopAudio.h"
 #include "engine/core/Application.h"
@@ -11,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/UiSurvey.h"
 #include "engine/platform/web/BrowserPage.h"
 #include "engine/platform/web/WebCanvas.h"
 #include "engine/platform/web/WebStorage.h"
@@ -21,6 +23,22 @@
 extern "C" EMSCRIPTEN_KEEPALIVE int ruva_active_scene() {
     const engine::Scene* scene = engine::SceneManager::GetActiveScene();
     return scene != nullptr ? scene->buildIndex() : -1;
+}
+
+// clang-format off
+EM_JS(void, ruva_publish_ui_survey, (const char* json), {
+    window.ruvaUiSurvey = JSON.parse(UTF8ToString(json));
+});
+// clang-format on
+
+// Where the shown buttons and texts are on the screen (see UiSurvey; hidden windows too when
+// `hiddenToo` is not 0), for the browser test: after Module._ruva_ui_survey(0) the page's
+// window.ruvaUiSurvey holds it.
+extern "C" EMSCRIPTEN_KEEPALIVE void ruva_ui_survey(int hiddenToo) {
+    engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    const std::string json =
+        scene != nullptr ? engine::UiSurvey::Capture(*scene, hiddenToo != 0).dump() : "null";
+    ruva_publish_ui_survey(json.c_str());
 }
 
 namespace engine {
@@ -73,8 +91,7 @@ void Frame() {
         s.renderer = StartRenderer(s.assets);
     }
     if (s.renderer && !s.canvas.contextLost()) {
-        s.renderer->Render(SceneManager::GetActiveScene(), s.canvas.gameArea(),
-                           s.canvas.framebufferSize());
+        s.renderer->Render(SceneManager::GetActiveScene(), s.canvas.framebufferSize());
     }
     s.storage.SyncIfChanged();
     if (Application::quitRequested()) {
