@@ -13,6 +13,7 @@
 #include "engine/core/Rotation.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/UiSystem.h"
 #include "framework/helpers/DisplayHelper.h"
 #include "framework/helpers/GestHelpers.h"
 #include "framework/scene/RequiredRefs.h"
@@ -204,7 +205,8 @@ void LevelContoller::ReadArrowKeys() {
 
 void LevelContoller::ReadSwipe() {
     using engine::Input;
-    if (Input::GetMouseButtonDown(0)) {
+    // A press on a button is that button's tap; it never steers the hero as well.
+    if (Input::GetMouseButtonDown(0) && !engine::UiSystem::PressOnButton()) {
         fingerStart = fingerEnd = Input::mousePosition();
         _fingerDown = true;
     }
