@@ -4,20 +4,12 @@
 #include <initializer_list>
 #include <string>
 
-#include <gtest/gtest.h>
-
 #include "app/autoplay/AutoplayTapper.h"
-#include "app/level/LevelBuilder.h"
-#include "engine/EventLog.h"
 #include "engine/core/InputFrame.h"
 #include "engine/core/UiButton.h"
 #include "engine/platform/web/WebInput.h"
 #include "framework/helpers/GestHelpers.h"
-#include "level/HeroMan.h"
-#include "level/LevelContoller.h"
-#include "level/data/LevelData.h"
-#include "state/RuvaLife.h"
-#include "ui/level/LevelUiBuilder.h"
+#include "level/HudLevelFixture.h"
 
 namespace {
 
@@ -28,29 +20,16 @@ constexpr float kTolerance = 47.0f;  // 8 mm at 150 dots per inch
 constexpr long kFirst = 3;
 constexpr long kSecond = 4;
 
-// The corridor fixture with its HUD and its round started, fed by the browser's touch reading.
-class TouchLevel : public testing::Test {
+// The HUD level fed by the browser's touch reading.
+class TouchLevel : public HudLevelFixture {
 protected:
     void SetUp() override {
-        RuvaLife::ResetProcessState();
-        auto loaded = LevelData::Load(std::string(RUVA_FIXTURES) + "/level/corridors.json");
-        ASSERT_TRUE(loaded) << loaded.error;
-        world.scene().BeginBuild();
-        controller = &LevelBuilder::Build(world.scene(), *loaded.data);
-        LevelUiBuilder::Build(world.scene(), *controller, false);
-        world.scene().EndBuild();
-        RuvaLife::ControlType = RuvaLife::ControlTypes::Dynamic;
-        // The intro panel holds the round for a moment, then goes by itself.
-        for (int i = 0; i < 100; ++i) {
-            world.Frame();
-        }
-        ASSERT_FALSE(controller->IsGameOnPause());
+        HudLevelFixture::SetUp();
         _kept = GestHelpers::SwipeTolerance;
         GestHelpers::SwipeTolerance = kTolerance;
     }
     void TearDown() override { GestHelpers::SwipeTolerance = _kept; }
 
-    HeroMan& hero() { return *controller->Hero(); }
     // The finger events between two frames, then the frame.
     void Frame(std::initializer_list<std::tuple<long, Finger, glm::vec2>> events = {}) {
         for (const auto& [finger, event, at] : events) {
@@ -59,8 +38,6 @@ protected:
         world.Frame(0.02, touches.BuildFrame());
     }
 
-    enginetest::World world;
-    LevelContoller* controller = nullptr;
     engine::WebInput touches;
 
 private:
@@ -95,7 +72,7 @@ TEST_P(SwipeLatencyTest, TheHeroTurnsInTheFrameOfTheCrossingMove) {
     // Zero frames between the crossing move's frame and the turn: it is drawn in that frame.
     EXPECT_EQ(hero().LastMoveDir(), D::Right) << "after " << frames << " frames";
     Frame({{kFirst, Finger::Up, start + glm::vec2(travelled, 0.0f)}});
-    EXPECT_GT(hero().transform().position().z, 0.0f);
+    EXPECT_GT(at().z, 0.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(

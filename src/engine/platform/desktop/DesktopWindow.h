@@ -8,6 +8,7 @@
 
 #include "engine/core/Letterbox.h"
 #include "engine/platform/desktop/DesktopInput.h"
+#include "engine/platform/desktop/WindowActivity.h"
 
 struct GLFWwindow;
 struct GLFWmonitor;
@@ -33,6 +34,8 @@ public:
     void ToggleFullscreen();
 
     DesktopInput& input() { return _input; }
+    // Follows the window's focus and minimised state.
+    WindowActivity& activity() { return _activity; }
     // The game area inside the framebuffer, in framebuffer pixels.
     const Viewport& gameArea() const { return _area; }
     glm::ivec2 framebufferSize() const { return _framebuffer; }
@@ -44,6 +47,7 @@ private:
 
     GLFWwindow* _window = nullptr;
     DesktopInput _input;
+    WindowActivity _activity;
     Viewport _area;
     glm::ivec2 _framebuffer{1, 1};
     glm::ivec2 _windowedPos{0, 0};
