@@ -82,32 +82,35 @@ TEST_F(WindowActivityTest, MinimisingAloneAlsoPauses) {
 }
 
 // The real window under a display: another window taking the focus makes the game window
-// inactive, and it is active again once it has the focus back.
+// inactive, and it is active again once it has the focus back. Windows of tests running
+// beside this one may take the focus too, so each focus is asked for until it is seen.
 TEST(DesktopWindowFocus, AnotherWindowInFrontMakesTheGameWindowInactive) {
     if (std::getenv("DISPLAY") == nullptr) {
         GTEST_SKIP() << "needs a display: run under xvfb-run -a";
     }
-    const auto settle = [](engine::DesktopWindow& window) {
-        for (int i = 0; i < 20; ++i) {
-            glfwWaitEventsTimeout(0.01);
-            window.PollEvents();
-        }
-    };
     engine::DesktopWindow window;
     ASSERT_TRUE(window.Open("focus", {200, 300}));
     GLFWwindow* game = glfwGetCurrentContext();
-    glfwFocusWindow(game);
-    settle(window);
-    ASSERT_TRUE(window.activity().active());
     glfwWindowHint(GLFW_CLIENT_API, GLFW_NO_API);
     GLFWwindow* other = glfwCreateWindow(100, 100, "other", nullptr, nullptr);
     ASSERT_NE(other, nullptr);
-    glfwFocusWindow(other);
-    settle(window);
-    EXPECT_FALSE(window.activity().active());
-    glfwFocusWindow(game);
-    settle(window);
-    EXPECT_TRUE(window.activity().active());
+    // Focuses `target` until the game window's activity is `active`; false after 5 s.
+    const auto focus = [&](GLFWwindow* target, bool active) {
+        for (int i = 0; i < 250; ++i) {
+            if (i % 10 == 0) {
+                glfwFocusWindow(target);
+            }
+            glfwWaitEventsTimeout(0.02);
+            window.PollEvents();
+            if (window.activity().active() == active) {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(focus(game, true));
+    EXPECT_TRUE(focus(other, false));
+    EXPECT_TRUE(focus(game, true));
     glfwDestroyWindow(other);
 }
 
