@@ -1,8 +1,14 @@
 #include "level/LevelCameraLogic.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include <glm/trigonometric.hpp>
+
+#include "engine/core/Camera.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Rotation.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "level/HeroMan.h"
@@ -11,6 +17,14 @@ namespace {
 // The camera stands this far behind the hero along +x and looks along -x.
 constexpr float kBehindHero = 30.0f;
 }  // namespace
+
+float LevelCameraLogic::LensFor(float aspect) {
+    if (!(aspect > 0.0f) || aspect >= kLensAspect) {
+        return kLens;
+    }
+    const float half = std::tan(glm::radians(kLens) * 0.5f) * kLensAspect / aspect;
+    return glm::degrees(2.0f * std::atan(half));
+}
 
 void LevelCameraLogic::Init() {
     _cameraPosition = transform().localPosition();
@@ -28,6 +42,11 @@ void LevelCameraLogic::UpdateCameraPos(const HeroMan* hero, bool /*withLerp*/) {
     if (hero != nullptr) {
         const glm::vec3 p = hero->transform().position();
         transform().SetLocalPosition({p.x + kBehindHero, _cameraPosition.y, p.z});
+    }
+    if (auto* camera = gameObject().GetComponent<engine::Camera>();
+        camera != nullptr && engine::Screen::height() > 0) {
+        camera->fieldOfView = LensFor(static_cast<float>(engine::Screen::width()) /
+                                      static_cast<float>(engine::Screen::height()));
     }
     RotateDo();
 }

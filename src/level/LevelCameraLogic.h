@@ -11,6 +11,15 @@ class HeroMan;
 
 class LevelCameraLogic : public engine::Component {
 public:
+    // The lens, vertical degrees, on a 3:5 portrait screen: about 8 units of street on either
+    // side of the hero and 15 to 30 below and above him, two-thirds of a second of running at
+    // full speed, with the figures big enough to read on a phone.
+    static constexpr float kLens = 36.0f;
+    static constexpr float kLensAspect = 0.6f;
+    // The lens for a screen of `aspect` (width / height): a narrower portrait screen widens it
+    // so the streets either side stay in view; a wider one keeps it and sees more sideways.
+    static float LensFor(float aspect);
+
     float RotateSpeed = 5.0f;
     float RotateAngleStep = 1.0f;
 
