@@ -84,7 +84,7 @@ void AddHat(MeshData& m, const Townsperson& p, const glm::vec4& shirt, const glm
             m.Box({0, top - 0.02f, 0.22f}, {0.3f, 0.03f, 0.12f}, kBlack);
             break;
         case Hat::Hood:
-            m.Box({0, 1.0f, -0.04f}, {0.42f, 0.42f, 0.42f}, p.legs);
+            m.Box({0, 1.0f, -0.09f}, {0.42f, 0.42f, 0.4f}, p.legs);
             m.Cylinder({0, top + 0.02f, -0.06f}, 0.2f, 0.0f, 0.22f, 6, p.legs);
             break;
         case Hat::Straw:

@@ -15,6 +15,7 @@
 #include "engine/EventLog.h"
 #include "engine/core/MeshRenderer.h"
 #include "engine/core/Screen.h"
+#include "engine/core/StateDump.h"
 #include "engine/render/ScreenBounds.h"
 #include "level/HeroMan.h"
 #include "level/LevelCameraLogic.h"
@@ -83,6 +84,13 @@ TEST_F(FiguresOnAPhoneTest, TheHeroAndEveryTownspersonStandAtLeast48CssPixelsTal
             t.SetPosition(home);
         }
     }
+}
+
+// The page hooks find the hero to measure through the state dump.
+TEST_F(FiguresOnAPhoneTest, TheStateDumpNamesTheControlledHeroToMeasure) {
+    const nlohmann::json name = engine::StateDump::Capture(&world.scene())["screenProbe"];
+    ASSERT_TRUE(name.is_string());
+    EXPECT_EQ(world.scene().Find(name.get<std::string>()), &controller->Hero()->gameObject());
 }
 
 TEST_F(FiguresOnAPhoneTest, EveryTownspersonHasAModelOfTheirOwn) {
