@@ -1,7 +1,9 @@
 // The town's figures as a phone shows them through the level camera: the controlled hero
 // stands at least 48 CSS pixels tall on a 390-pixel-wide phone at a device pixel ratio of 2,
 // every townsperson at least as tall, each townsperson has a model of their own, and the view
-// still reaches the streets ahead in every running direction.
+// still reaches the streets ahead in every running direction. Measured through the renderer's
+// projection, so built with it.
+#ifdef RUVA_HAS_DESKTOP
 #include <iostream>
 #include <set>
 #include <string>
@@ -154,3 +156,4 @@ TEST_F(FiguresOnAPhoneTest, TheViewReachesTheStreetsAheadInEveryRunningDirection
 }
 
 }  // namespace
+#endif
