@@ -7,6 +7,7 @@
 #include "art/Pose.h"
 #include "art/SoundSynth.h"
 #include "art/SpriteLibrary.h"
+#include "art/TownsfolkModels.h"
 #include "engine/assets/AssetRegistry.h"
 
 namespace art {
@@ -16,6 +17,7 @@ void Artwork::AddTo(engine::AssetRegistry& assets) {
     // Every other name is looked up by its keywords.
     assets.AddSpritePrefix("", SpriteLibrary::Make);
     MeshLibrary::AddTo(assets);
+    TownsfolkModels::AddTo(assets);
     assets.SetPose(Pose::PartsOf);
     // Every clip name gets a sound: one of the effects or tunes, or a blip.
     assets.AddSoundPrefix("", [](const std::string& clipName) {

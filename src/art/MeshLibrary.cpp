@@ -50,9 +50,7 @@ struct FigureParts {
     }
 };
 
-constexpr float kFigureSize = 1.4f;
-
-FigureParts Figure(const Outfit& o, float size = kFigureSize) {
+FigureParts Figure(const Outfit& o, float size = MeshLibrary::kFigureSize) {
     FigureParts f;
     auto s = [size](glm::vec3 v) { return v * size; };
     for (int side = 0; side < 2; ++side) {
@@ -269,8 +267,9 @@ FigureParts Enemy() {
     Outfit o{kEnemyShirt, kEnemyTrousers, kEnemyHair, kEnemySkin, kEnemyEyes, false};
     FigureParts f = Figure(o);
     for (float x : {-0.1f, 0.1f}) {
-        f.body.Cylinder(glm::vec3(x, 1.17f, 0) * kFigureSize, 0.05f * kFigureSize, 0.0f,
-                        0.15f * kFigureSize, 4, kEnemyHorn);
+        f.body.Cylinder(glm::vec3(x, 1.17f, 0) * MeshLibrary::kFigureSize,
+                        0.05f * MeshLibrary::kFigureSize, 0.0f, 0.15f * MeshLibrary::kFigureSize, 4,
+                        kEnemyHorn);
     }
     return f;
 }
@@ -431,6 +430,16 @@ void MeshLibrary::AddTo(engine::AssetRegistry& assets) {
 
 bool MeshLibrary::IsFigure(const std::string& mesh) {
     return std::find(std::begin(kFigures), std::end(kFigures), mesh) != std::end(kFigures);
+}
+
+std::vector<std::string> MeshLibrary::Figures() {
+    return {std::begin(kFigures), std::end(kFigures)};
+}
+
+std::vector<std::string> MeshLibrary::PartsOf(const std::string& figure) {
+    return {
+        figure,           figure + kBody, figure + kLegs[0], figure + kLegs[1], figure + kArms[0],
+        figure + kArms[1]};
 }
 
 }  // namespace art

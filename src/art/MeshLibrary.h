@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -20,6 +21,8 @@ public:
     static constexpr const char* kBody = "#body";
     static constexpr const char* kLegs[2] = {"#legL", "#legR"};
     static constexpr const char* kArms[2] = {"#armL", "#armR"};
+    // The figures' own size against the first blocky figure of about 1.1 units.
+    static constexpr float kFigureSize = 1.4f;
     // Where a figure's legs and arms turn (left side; the right mirrors it in x).
     static constexpr glm::vec3 kHip{-0.126f, 0.56f, 0.0f};
     static constexpr glm::vec3 kShoulder{-0.364f, 1.09f, 0.0f};
@@ -34,6 +37,9 @@ public:
     // Adds every model to `assets` under its name ("road", "cityhall", "hero", ...).
     static void AddTo(engine::AssetRegistry& assets);
     // Whether a model is a figure drawn in parts, or a gate drawn in parts.
+    // The figures made of parts, and the meshes of one of them: the whole, then its parts.
+    static std::vector<std::string> Figures();
+    static std::vector<std::string> PartsOf(const std::string& figure);
     static bool IsFigure(const std::string& mesh);
     static bool IsGate(const std::string& mesh) { return mesh == "door"; }
 };

@@ -10,6 +10,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "art/MeshLibrary.h"
+#include "art/TownsfolkModels.h"
 #include "engine/core/Animator.h"
 
 namespace art {
@@ -199,6 +200,13 @@ Parts FigureParts(const std::string& mesh, const Frame& f) {
         // A lift raises each arm outwards, away from the body.
         const glm::mat4 arm = Turn(-x * f.lifts[side], kAhead) * Turn(-f.arms[side], kSide);
         parts.push_back({mesh + MeshLibrary::kArms[side], torso * About(shoulder, arm)});
+    }
+    // The figures' models are drawn grown to the characters' size: each part's motion is made
+    // at the figure's own size and applied in the grown one.
+    const glm::mat4 grow = glm::scale(glm::mat4(1.0f), glm::vec3(TownsfolkModels::kFigureGrowth));
+    const glm::mat4 shrink = glm::inverse(grow);
+    for (auto& part : parts) {
+        part.offset = grow * part.offset * shrink;
     }
     return parts;
 }

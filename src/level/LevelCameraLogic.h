@@ -11,6 +11,12 @@ class HeroMan;
 
 class LevelCameraLogic : public engine::Component {
 public:
+    // The lens, vertical degrees, on a 3:5 portrait screen: about 8 units of street on either
+    // side of the hero and 15 to 30 below and above him, two-thirds of a second of running at
+    // full speed, with the figures big enough to read on a phone. A narrower screen keeps the
+    // same width of street in view (the renderer widens the vertical angle for it).
+    static constexpr float kLens = 36.0f;
+
     float RotateSpeed = 5.0f;
     float RotateAngleStep = 1.0f;
 

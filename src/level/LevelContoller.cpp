@@ -12,7 +12,10 @@
 #include "engine/core/Physics.h"
 #include "engine/core/Rotation.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/StateDump.h"
 #include "engine/core/Time.h"
+#include "engine/core/UiSystem.h"
 #include "framework/helpers/DisplayHelper.h"
 #include "framework/helpers/GestHelpers.h"
 #include "framework/scene/RequiredRefs.h"
@@ -53,6 +56,15 @@ void LevelContoller::ListRequiredRefs(RequiredRefs& refs) const {
 
 void LevelContoller::Awake() {
     gameObject().SetTag(kTag);
+    // Tests on every platform ask where the controlled hero is drawn: his object's name.
+    engine::StateDump::AddSection("screenProbe", [] {
+        engine::Scene* scene = engine::SceneManager::GetActiveScene();
+        const LevelContoller* level =
+            scene != nullptr ? scene->FindObjectOfType<LevelContoller>() : nullptr;
+        return level != nullptr && level->Hero() != nullptr
+                   ? nlohmann::json(level->Hero()->gameObject().name())
+                   : nlohmann::json();
+    });
     RuvaLife::Init();
     RuvaLife::ScreenInit([this] { BackPressed(); });
     Ui->LoadingImgJustShow();
@@ -204,7 +216,8 @@ void LevelContoller::ReadArrowKeys() {
 
 void LevelContoller::ReadSwipe() {
     using engine::Input;
-    if (Input::GetMouseButtonDown(0)) {
+    // A press on a button is that button's tap; it never steers the hero as well.
+    if (Input::GetMouseButtonDown(0) && !engine::UiSystem::PressOnButton()) {
         fingerStart = fingerEnd = Input::mousePosition();
         _fingerDown = true;
     }

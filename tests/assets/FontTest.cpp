@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -98,6 +99,56 @@ TEST_F(FontTest, LineBreaksAreKeptAndOddInputIsHarmless) {
     // Unknown characters and broken bytes draw the fallback and nothing crashes.
     EXPECT_EQ(font().Arrange("\xE4\xB8\xAD\xFF", 30, {10, 10}, TextAlign::UpperLeft, true).size(),
               2u);
+}
+
+// Screen text comes from the set of its own pixel size: every glyph covers exactly its
+// texels (no scaling) from a whole pixel, in Latin and Cyrillic, at odd sizes too.
+TEST_F(FontTest, ScreenTextIsDrawnTexelForPixelAtItsOwnSize) {
+    for (const float size : {13.0f, 27.0f, 48.0f, 61.0f, 130.0f}) {
+        const Font::Drawn drawn =
+            font().ArrangePixels("Ruva Рува", size, {800, 200}, TextAlign::MiddleCenter, false);
+        ASSERT_NE(drawn.glyphs, nullptr);
+        EXPECT_EQ(drawn.glyphs->pixelSize(), static_cast<int>(size));
+        ASSERT_EQ(drawn.quads.size(), 8u) << size;
+        const glm::vec2 texels(drawn.glyphs->atlas().width, drawn.glyphs->atlas().height);
+        for (const auto& q : drawn.quads) {
+            EXPECT_EQ(q.rect.x, std::round(q.rect.x)) << size;
+            EXPECT_EQ(q.rect.y, std::round(q.rect.y)) << size;
+            EXPECT_NEAR(q.rect.z, (q.uv.z - q.uv.x) * texels.x, 0.01f) << size;
+            EXPECT_NEAR(q.rect.w, (q.uv.w - q.uv.y) * texels.y, 0.01f) << size;
+        }
+        // Laid out at its pixel size, the text measures as the working-unit layout says.
+        EXPECT_NEAR(
+            Right(drawn.quads) - drawn.quads.front().rect.x,
+            Right(font().Arrange("Ruva Рува", size, {800, 200}, TextAlign::UpperLeft, false)),
+            size * 0.15f);
+    }
+}
+
+// A headline size holds only the characters asked for; a new one re-bakes the set with the
+// old ones kept, and sizes past the largest baked are that set scaled up.
+TEST_F(FontTest, HeadlineSetsGrowWithTheirTextAndHugeSizesScale) {
+    Font own;
+    ASSERT_TRUE(own.Load(Font::DefaultPath()));
+    const int size = Font::kLargestFull + 20;
+    const engine::GlyphSet* first = own.Sized(size, "Ab");
+    ASSERT_NE(first, nullptr);
+    const long serial = first->serial();
+    EXPECT_TRUE(first->Has(U'A') && first->Has(U'b'));
+    EXPECT_FALSE(first->Has(U'Ж'));
+    EXPECT_EQ(own.Sized(size, "bA")->serial(), serial);
+    const engine::GlyphSet* grown = own.Sized(size, "Ж");
+    EXPECT_NE(grown->serial(), serial);
+    EXPECT_TRUE(grown->Has(U'A') && grown->Has(U'Ж'));
+
+    const float huge = Font::kLargestBaked * 2.0f;
+    const Font::Drawn drawn =
+        own.ArrangePixels("I", huge, {4000, 4000}, TextAlign::UpperLeft, false);
+    ASSERT_EQ(drawn.quads.size(), 1u);
+    EXPECT_EQ(drawn.glyphs->pixelSize(), Font::kLargestBaked);
+    const float texelsHigh = (drawn.quads[0].uv.w - drawn.quads[0].uv.y) *
+                             static_cast<float>(drawn.glyphs->atlas().height);
+    EXPECT_NEAR(drawn.quads[0].rect.w, 2.0f * texelsHigh, 0.5f);
 }
 
 TEST(FontLoad, AMissingFileGivesAnEmptyFontThatDrawsNothing) {

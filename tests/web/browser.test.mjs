@@ -588,3 +588,77 @@ test('a tab closed while the saves are written leaves whole files', async () => 
         failWithLog(error);
     }
 });
+
+// Rows of a device-pixel screenshot's top third through the title: in each, the first edge
+// from the flat backdrop into the title's first letter (an upright stem), and how many pixels
+// of in-between colour it spans.
+function titleEdges(png) {
+    return page.evaluate(async (base64) => {
+        const blob = await (await fetch('data:image/png;base64,' + base64)).blob();
+        const image = await createImageBitmap(blob);
+        const canvas = new OffscreenCanvas(image.width, image.height);
+        const g = canvas.getContext('2d');
+        g.drawImage(image, 0, 0);
+        const { data, width, height } = g.getImageData(0, 0, image.width, image.height);
+        const at = (x, y) => { const i = (y * width + x) * 4; return [data[i], data[i + 1], data[i + 2]]; };
+        const distance = (a, b) => Math.hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
+        const rows = [];
+        for (let y = 0; y < height / 3; ++y) {
+            const back = at(2, y);
+            let ink = back;
+            for (let x = 0; x < width / 2; ++x) {
+                if (distance(at(x, y), back) > distance(ink, back)) ink = at(x, y);
+            }
+            if (distance(ink, back) > 120) rows.push({ y, back, ink });
+        }
+        // The middle half of the title's rows: its letters' upright strokes.
+        const middle = rows.slice(Math.floor(rows.length / 4), Math.ceil(rows.length * 3 / 4));
+        return middle.map(({ y, back, ink }) => {
+            const span = distance(ink, back);
+            let run = 0;
+            for (let x = 0; x < width; ++x) {
+                const c = at(x, y);
+                if (distance(c, back) < 0.2 * span) { run = 0; continue; }
+                if (distance(c, ink) < 0.2 * span) return run;
+                ++run;
+            }
+            return run;
+        });
+    }, png.toString('base64'));
+}
+
+test('at 390 x 844 and DPR 2 the game draws at device pixels, sharp, with a hero big enough to see', async () => {
+    try {
+        await newPhone();
+        await open(false);
+        const buffer = await page.evaluate(() => {
+            const c = document.getElementById('canvas');
+            return { width: c.width, height: c.height, css: c.getBoundingClientRect().width, ratio: devicePixelRatio };
+        });
+        assert.equal(buffer.ratio, 2);
+        assert.equal(buffer.width, Math.round(buffer.css * 2), 'the canvas is not drawn at device pixels');
+        await page.waitForTimeout(500);
+        const edges = await titleEdges(await page.screenshot({ scale: 'device' }));
+        assert.ok(edges.length >= 10, `the title was not found (${edges.length} rows)`);
+        const widest = Math.max(...edges);
+        console.log(`title edges span at most ${widest} device pixels of in-between colour`);
+        // Drawn at its own size a straight stem's edge lies within one pixel; the same text
+        // scaled up from a smaller atlas spreads it over two or more.
+        assert.ok(widest <= 1, `soft title edges: ${edges.join(' ')}`);
+
+        await playFromMenu();
+        const deadline = Date.now() + 30000;
+        while ((await scene()) !== kLevel) {
+            assert.ok(Date.now() < deadline, `the level did not start (scene ${await scene()})`);
+            const next = await buttonCentre('NextBtn');
+            if (next) await page.touchscreen.tap(next.x, next.y);
+            await page.waitForTimeout(400);
+        }
+        await page.waitForFunction(() => Module._ruva_probe_rect(3) > 0, null, { timeout: 30000 });
+        const tall = await page.evaluate(() => Module._ruva_probe_rect(3) / devicePixelRatio);
+        console.log(`the hero is drawn ${tall.toFixed(1)} CSS px tall`);
+        assert.ok(tall >= 48, `the hero is only ${tall} CSS px tall`);
+    } catch (error) {
+        failWithLog(error);
+    }
+});

@@ -11,6 +11,7 @@
 
 #include "app/level/LevelAnimations.h"
 #include "art/Palette.h"
+#include "art/TownsfolkModels.h"
 #include "engine/core/Animator.h"
 #include "engine/core/AudioSource.h"
 #include "engine/core/BoxCollider.h"
@@ -359,8 +360,7 @@ void Build::MakeCamera() {
     const float pitch = glm::radians(_data.cameraPitch);
     obj.transform().SetRotation(
         engine::Rotation::LookRotation({-std::cos(pitch), -std::sin(pitch), 0.0f}));
-    // A narrow lens from 30 units away: the hero and the streets round him fill a phone screen.
-    obj.AddComponent<engine::Camera>().fieldOfView = 45.0f;
+    obj.AddComponent<engine::Camera>().fieldOfView = LevelCameraLogic::kLens;
     _controller->CameraLogic = &obj.AddComponent<LevelCameraLogic>();
 }
 
@@ -798,9 +798,11 @@ GameObject* Build::MakeSignPoint(const LevelEntry& e, const std::string& name) {
 
 // Townspeople 4 (the wizard) and 5 (the mayor) have their own behaviour; the others share one.
 GameObject* Build::MakeTownsperson(const LevelEntry& e, const std::string& name) {
-    GameObject& obj = Make(_scene, name, _level, e.at);
     const int perc = e.Integer("perc", 1);
-    // Each person wears their own colour, the one their portrait shows.
+    // Each person has a model of their own in the colour their portrait shows; nobody in
+    // particular wears the shared figure tinted by that colour.
+    const std::string mesh = art::TownsfolkModels::MeshOf(perc);
+    GameObject& obj = Make(_scene, name, _level, e.at, mesh == "person" ? "" : mesh);
     const auto colors = static_cast<int>(std::size(art::palette::people::kTownsfolk));
     const glm::vec4 color = art::palette::people::kTownsfolk[perc >= 0 && perc < colors ? perc : 0];
     if (perc == 4) {

@@ -1,27 +1,16 @@
 #include "engine/assets/Font.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
-
-#define STBTT_STATIC
-#define STB_TRUETYPE_IMPLEMENTATION
-#include <stb_truetype.h>
 
 #include "engine/assets/Utf8.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
-
-// The characters the game's texts use: Latin, Latin-1, Cyrillic, typographic punctuation
-// and a few symbols for the interface.
-const std::pair<char32_t, char32_t> kRanges[] = {
-    {0x20, 0x7E},     {0xA0, 0xFF},     {0x400, 0x45F},   {0x490, 0x491},
-    {0x2010, 0x2026}, {0x2116, 0x2116}, {0x20BD, 0x20BD}, {0x2190, 0x2193},
-    {0x2605, 0x2606}, {0x2665, 0x2665}, {0x2713, 0x2713}, {0xFFFD, 0xFFFD},
-};
 
 std::filesystem::path ExecutableFolder() {
     std::error_code ec;
@@ -90,71 +79,66 @@ std::filesystem::path Font::DefaultPath() {
 }
 
 bool Font::Load(const std::filesystem::path& file) {
-    _glyphs.clear();
+    _layout = GlyphSet();
+    _sized.clear();
+    _headlineChars.clear();
     std::ifstream in(file, std::ios::binary);
     std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)),
                                     std::istreambuf_iterator<char>());
-    stbtt_fontinfo info;
-    if (!TablesFit(data) || stbtt_InitFont(&info, data.data(), 0) == 0) {
+    std::optional<GlyphSet> layout;
+    if (TablesFit(data)) {
+        layout = GlyphSet::Bake(data, kBakeSize);
+    }
+    if (!layout || layout->empty()) {
         Log::Error("cannot read the font " + file.string());
         return false;
     }
-    const float scale = stbtt_ScaleForPixelHeight(&info, kBakeSize);
-    int ascent = 0;
-    int descent = 0;
-    int gap = 0;
-    stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
-    _ascent = static_cast<float>(ascent) * scale;
-    _lineHeight = static_cast<float>(ascent - descent + gap) * scale;
-
-    std::vector<unsigned char> alpha(static_cast<std::size_t>(kAtlasSize) * kAtlasSize, 0);
-    stbtt_pack_context pack{};
-    stbtt_PackBegin(&pack, alpha.data(), kAtlasSize, kAtlasSize, 0, 2, nullptr);
-    for (const auto& [first, last] : kRanges) {
-        std::vector<stbtt_packedchar> chars(last - first + 1);
-        stbtt_pack_range range{};
-        range.font_size = kBakeSize;
-        range.first_unicode_codepoint_in_range = static_cast<int>(first);
-        range.num_chars = static_cast<int>(chars.size());
-        range.chardata_for_range = chars.data();
-        if (stbtt_PackFontRanges(&pack, data.data(), 0, &range, 1) == 0) {
-            Log::Warning("the font atlas is full; some characters are missing");
-        }
-        for (std::size_t i = 0; i < chars.size(); ++i) {
-            const stbtt_packedchar& p = chars[i];
-            if (p.x1 <= p.x0 && p.xadvance <= 0.0f) {
-                continue;
-            }
-            const float inv = 1.0f / kAtlasSize;
-            _glyphs[first + static_cast<char32_t>(i)] = {
-                {p.x0 * inv, p.y0 * inv, p.x1 * inv, p.y1 * inv},
-                {p.xoff, p.yoff, p.xoff2, p.yoff2},
-                p.xadvance};
-        }
-    }
-    stbtt_PackEnd(&pack);
-
-    _atlas = Image(kAtlasSize, kAtlasSize);
-    for (std::size_t i = 0; i < alpha.size(); ++i) {
-        std::uint8_t* p = &_atlas.rgba[i * 4];
-        p[0] = p[1] = p[2] = 255;
-        p[3] = alpha[i];
-    }
+    _file = std::move(data);
+    _layout = std::move(*layout);
     return loaded();
 }
 
-const Font::Glyph* Font::Find(char32_t c) const {
-    if (auto it = _glyphs.find(c); it != _glyphs.end()) {
-        return &it->second;
+const GlyphSet* Font::Sized(int pixelSize, std::string_view utf8) const {
+    if (!loaded()) {
+        return nullptr;
     }
-    auto fallback = _glyphs.find(U'?');
-    return fallback != _glyphs.end() ? &fallback->second : nullptr;
+    pixelSize = std::clamp(pixelSize, 1, kLargestBaked);
+    if (pixelSize == kBakeSize) {
+        return &_layout;
+    }
+    std::unique_ptr<GlyphSet>& set = _sized[pixelSize];
+    std::optional<GlyphSet> baked;
+    if (pixelSize <= kLargestFull) {
+        if (set == nullptr) {
+            baked = GlyphSet::Bake(_file, pixelSize);
+        }
+    } else {
+        std::set<char32_t>& chars = _headlineChars[pixelSize];
+        const std::size_t known = chars.size();
+        for (char32_t c : Utf8::Decode(utf8)) {
+            if (_layout.Has(c)) {
+                chars.insert(c);
+            }
+        }
+        if (set == nullptr || chars.size() != known) {
+            baked = GlyphSet::Bake(_file, pixelSize, &chars);
+        }
+    }
+    if (baked && !baked->empty()) {
+        set = std::make_unique<GlyphSet>(std::move(*baked));
+    }
+    if (set == nullptr) {
+        // A size that cannot be baked draws from the reference set, scaled.
+        _sized.erase(pixelSize);
+        return &_layout;
+    }
+    return set.get();
 }
 
-float Font::Width(const Line& line, float scale) const {
+float Font::Width(const GlyphSet& set, const Line& line, float scale) {
     float width = 0.0f;
     for (char32_t c : line) {
-        if (const Glyph* g = Find(c)) {
+        if (const GlyphSet::Glyph* g = set.Find(c)) {
             width += g->advance * scale;
         }
     }
@@ -164,18 +148,18 @@ float Font::Width(const Line& line, float scale) const {
 float Font::Measure(std::string_view utf8, float size) const {
     const float scale = size / kBakeSize;
     float widest = 0.0f;
-    for (const Line& line : Lines(utf8, scale, 0.0f, false)) {
-        widest = std::max(widest, Width(line, scale));
+    for (const Line& line : Lines(_layout, utf8, scale, 0.0f, false)) {
+        widest = std::max(widest, Width(_layout, line, scale));
     }
     return widest;
 }
 
 float Font::LineHeight(float size) const {
-    return _lineHeight * size / kBakeSize;
+    return _layout.lineHeight() * size / kBakeSize;
 }
 
-std::vector<Font::Line> Font::Lines(std::string_view utf8, float scale, float maxWidth,
-                                    bool wrap) const {
+std::vector<Font::Line> Font::Lines(const GlyphSet& set, std::string_view utf8, float scale,
+                                    float maxWidth, bool wrap) {
     std::vector<Line> lines(1);
     float width = 0.0f;
     std::size_t lastSpace = 0;  // index after the last space on the line, 0 for none
@@ -186,7 +170,7 @@ std::vector<Font::Line> Font::Lines(std::string_view utf8, float scale, float ma
             lastSpace = 0;
             continue;
         }
-        const Glyph* g = Find(c);
+        const GlyphSet::Glyph* g = set.Find(c);
         const float advance = g != nullptr ? g->advance * scale : 0.0f;
         Line& line = lines.back();
         if (wrap && maxWidth > 0.0f && width + advance > maxWidth && !line.empty() && c != U' ') {
@@ -196,7 +180,7 @@ std::vector<Font::Line> Font::Lines(std::string_view utf8, float scale, float ma
                 line.resize(lastSpace - 1);
             }
             lines.push_back(std::move(rest));
-            width = Width(lines.back(), scale);
+            width = Width(set, lines.back(), scale);
             lastSpace = 0;
         }
         lines.back().push_back(c);
@@ -210,13 +194,30 @@ std::vector<Font::Line> Font::Lines(std::string_view utf8, float scale, float ma
 
 std::vector<Font::Quad> Font::Arrange(std::string_view utf8, float size, const glm::vec2& box,
                                       TextAlign align, bool wrap) const {
-    std::vector<Quad> quads;
     if (!loaded() || size <= 0.0f) {
-        return quads;
+        return {};
     }
-    const float scale = size / kBakeSize;
-    const std::vector<Line> lines = Lines(utf8, scale, box.x, wrap);
-    const float lineHeight = _lineHeight * scale;
+    return Place(_layout, utf8, size / kBakeSize, box, align, wrap, false);
+}
+
+Font::Drawn Font::ArrangePixels(std::string_view utf8, float pixelSize, const glm::vec2& box,
+                                TextAlign align, bool wrap) const {
+    const GlyphSet* set =
+        pixelSize > 0.0f ? Sized(static_cast<int>(std::lround(pixelSize)), utf8) : nullptr;
+    if (set == nullptr) {
+        return {};
+    }
+    // Whole sizes draw texel for pixel; a size past the largest set is that set scaled.
+    const float scale = std::max(pixelSize, 1.0f) / static_cast<float>(set->pixelSize());
+    const bool exact = std::abs(scale - 1.0f) < 0.05f;
+    return {set, Place(*set, utf8, exact ? 1.0f : scale, box, align, wrap, exact)};
+}
+
+std::vector<Font::Quad> Font::Place(const GlyphSet& set, std::string_view utf8, float scale,
+                                    const glm::vec2& box, TextAlign align, bool wrap, bool snap) {
+    std::vector<Quad> quads;
+    const std::vector<Line> lines = Lines(set, utf8, scale, box.x, wrap);
+    const float lineHeight = set.lineHeight() * scale;
     const float total = lineHeight * static_cast<float>(lines.size());
     float top = 0.0f;
     if (align == TextAlign::MiddleLeft || align == TextAlign::MiddleCenter ||
@@ -226,21 +227,22 @@ std::vector<Font::Quad> Font::Arrange(std::string_view utf8, float size, const g
         top = box.y - total;
     }
     const bool left = align == TextAlign::UpperLeft || align == TextAlign::MiddleLeft;
+    const auto at = [snap](float v) { return snap ? std::round(v) : v; };
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const float width = Width(lines[i], scale);
+        const float width = Width(set, lines[i], scale);
         float pen = 0.0f;
         if (!left) {
             pen = align == TextAlign::MiddleRight ? box.x - width : (box.x - width) * 0.5f;
         }
-        const float baseline = top + lineHeight * static_cast<float>(i) + _ascent * scale;
+        const float baseline = at(top + lineHeight * static_cast<float>(i) + set.ascent() * scale);
         for (char32_t c : lines[i]) {
-            const Glyph* g = Find(c);
+            const GlyphSet::Glyph* g = set.Find(c);
             if (g == nullptr) {
                 continue;
             }
             if (g->offset.z > g->offset.x) {
                 quads.push_back(
-                    {{pen + g->offset.x * scale, baseline + g->offset.y * scale,
+                    {{at(pen + g->offset.x * scale), baseline + g->offset.y * scale,
                       (g->offset.z - g->offset.x) * scale, (g->offset.w - g->offset.y) * scale},
                      g->uv});
             }

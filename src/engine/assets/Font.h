@@ -1,14 +1,18 @@
-// The game's one typeface: a glyph atlas for Latin and Cyrillic baked from a TrueType file,
-// and the layout of UTF-8 text into glyph quads (size, alignment, word wrap).
+// The game's one typeface from a TrueType file: the layout of UTF-8 text into glyph quads
+// (size, alignment, word wrap), measured on a reference size, and glyph sets rasterised at
+// each pixel size text is drawn at, so that screen text is never a scaled picture.
 #pragma once
 
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <set>
 #include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "engine/assets/GlyphSet.h"
 #include "engine/assets/Image.h"
 #include "engine/core/UiText.h"
 
@@ -26,11 +30,12 @@ public:
     // The font the build packs, or the system's DejaVu Sans.
     static std::filesystem::path DefaultPath();
 
-    // Bakes the atlas; false (and an empty font that draws nothing) when the file is bad.
+    // Reads the file and bakes the reference set; false (and an empty font that draws
+    // nothing) when the file is bad.
     bool Load(const std::filesystem::path& file);
-    bool loaded() const { return !_glyphs.empty(); }
-    // White glyphs, coverage in alpha.
-    const Image& atlas() const { return _atlas; }
+    bool loaded() const { return !_layout.empty(); }
+    // The reference set's atlas (white glyphs, coverage in alpha), for pictures of text.
+    const Image& atlas() const { return _layout.atlas(); }
 
     // Width of one line of text at `size` (the line's height in the same units).
     float Measure(std::string_view utf8, float size) const;
@@ -40,24 +45,37 @@ public:
     std::vector<Quad> Arrange(std::string_view utf8, float size, const glm::vec2& box,
                               TextAlign align, bool wrap) const;
 
-private:
-    struct Glyph {
-        glm::vec4 uv;      // atlas corners, 0..1
-        glm::vec4 offset;  // x0, y0, x1, y1 from the pen on the baseline, bake pixels
-        float advance;
+    // Text to draw on the screen at `pixelSize` screen pixels, laid out in a box of screen
+    // pixels from the glyph set of that size; each glyph's corner lies on a whole pixel.
+    struct Drawn {
+        const GlyphSet* glyphs = nullptr;  // the atlas the quads' corners refer to
+        std::vector<Quad> quads;
     };
+    Drawn ArrangePixels(std::string_view utf8, float pixelSize, const glm::vec2& box,
+                        TextAlign align, bool wrap) const;
+    // The set rasterised at `pixelSize` (clamped to the sizes baked) that holds the characters
+    // of `utf8`, made on first use; null when the font is not loaded. Sets up to kLargestFull
+    // hold every character; larger ones only those asked for so far, so they stay small.
+    const GlyphSet* Sized(int pixelSize, std::string_view utf8) const;
+
+    static constexpr int kLargestFull = 96;
+    // Sizes above this are drawn scaled up from it.
+    static constexpr int kLargestBaked = 512;
+
+private:
     using Line = std::vector<char32_t>;
 
-    const Glyph* Find(char32_t c) const;
-    float Width(const Line& line, float scale) const;
-    std::vector<Line> Lines(std::string_view utf8, float scale, float maxWidth, bool wrap) const;
+    static float Width(const GlyphSet& set, const Line& line, float scale);
+    static std::vector<Line> Lines(const GlyphSet& set, std::string_view utf8, float scale,
+                                   float maxWidth, bool wrap);
+    static std::vector<Quad> Place(const GlyphSet& set, std::string_view utf8, float scale,
+                                   const glm::vec2& box, TextAlign align, bool wrap, bool snap);
 
-    static constexpr float kBakeSize = 48.0f;
-    static constexpr int kAtlasSize = 1024;
-    Image _atlas;
-    std::map<char32_t, Glyph> _glyphs;
-    float _ascent = 0.0f;  // bake pixels
-    float _lineHeight = 0.0f;
+    static constexpr int kBakeSize = 48;
+    std::vector<unsigned char> _file;
+    GlyphSet _layout;
+    mutable std::map<int, std::unique_ptr<GlyphSet>> _sized;
+    mutable std::map<int, std::set<char32_t>> _headlineChars;  // by pixel size
 };
 
 }  // namespace engine

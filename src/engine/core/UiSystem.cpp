@@ -50,6 +50,10 @@ UiImage* UiSystem::HitTest(Scene& scene, const glm::vec2& working) {
     return nullptr;
 }
 
+bool UiSystem::PressOnButton() {
+    return EngineState::Current().gui.pressed != nullptr;
+}
+
 void UiSystem::Reset() {
     EngineState::Current().gui.pressed = nullptr;
 }

@@ -18,6 +18,9 @@ public:
     static UiImage* HitTest(Scene& scene, const glm::vec2& working);
     // Reads this frame's pointer input and clicks buttons (called once per frame).
     static void Process(Scene& scene);
+    // Whether the primary pointer is held on a press that began on a button: such a press is
+    // a tap on the interface, so the world must not read it as a drag.
+    static bool PressOnButton();
     // Forgets the pressed button (its scene is going away).
     static void Reset();
 };

@@ -24,8 +24,10 @@ TextureCache::~TextureCache() {
     for (auto& [name, texture] : _sprites) {
         glDeleteTextures(1, &texture.id);
     }
+    for (auto& [size, glyphs] : _glyphs) {
+        glDeleteTextures(1, &glyphs.second.id);
+    }
     glDeleteTextures(1, &_white.id);
-    glDeleteTextures(1, &_atlas.id);
 }
 
 GpuTexture TextureCache::Upload(const Image& image, bool mipmaps) {
@@ -56,7 +58,20 @@ void TextureCache::Init() {
     _white = Upload(white, false);
     _white.plain = true;
     _font.Load(Font::DefaultPath());
-    _atlas = Upload(_font.atlas(), true);
+}
+
+const GpuTexture& TextureCache::Glyphs(const GlyphSet& set) {
+    auto& [serial, texture] = _glyphs[set.pixelSize()];
+    if (serial != set.serial()) {
+        // A headline set grows when new characters are asked for: its old copy goes.
+        if (serial != 0) {
+            glDeleteTextures(1, &texture.id);
+        }
+        serial = set.serial();
+        // Drawn texel for pixel, so no smaller copies are needed.
+        texture = Upload(set.atlas(), false);
+    }
+    return texture;
 }
 
 const GpuTexture& TextureCache::Sprite(const std::string& name) {

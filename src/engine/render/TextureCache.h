@@ -1,5 +1,5 @@
-// The pictures on the GPU: sprites by name (made on first use by the asset registry), the font
-// atlas and a plain white texture for flat colours.
+// The pictures on the GPU: sprites by name (made on first use by the asset registry), the
+// font's glyph sets by pixel size and a plain white texture for flat colours.
 #pragma once
 
 #include <map>
@@ -28,11 +28,12 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
     ~TextureCache();
 
-    // Loads the font and makes the white texture and the atlas (needs a current context).
+    // Loads the font and makes the white texture (needs a current context).
     void Init();
     const Font& font() const { return _font; }
     const GpuTexture& white() const { return _white; }
-    const GpuTexture& atlas() const { return _atlas; }
+    // The atlas of one of the font's glyph sets, uploaded on first use.
+    const GpuTexture& Glyphs(const GlyphSet& set);
     const GpuTexture& Sprite(const std::string& name);
 
     static GpuTexture Upload(const Image& image, bool mipmaps);
@@ -41,7 +42,7 @@ private:
     const AssetRegistry& _assets;
     Font _font;
     GpuTexture _white;
-    GpuTexture _atlas;
+    std::map<int, std::pair<long, GpuTexture>> _glyphs;  // set serial and atlas, by pixel size
     std::map<std::string, GpuTexture> _sprites;
 };
 

@@ -88,6 +88,10 @@ void UiRenderer::DrawImage(const UiImage& image, const glm::vec4& rect) {
         _quads.AddRect(_textures.white(), rect, {0, 0, 1, 1}, image.color, rect.x + rect.z * fill);
         return;
     }
+    if (image.sprite.starts_with(AssetRegistry::kTextPrefix)) {
+        DrawCaption(image, rect);
+        return;
+    }
     const GpuTexture& texture = _textures.Sprite(image.sprite);
     const glm::vec4 box = image.preserveAspect ? Fit(rect, Aspect(texture)) : rect;
     const float clip = box.x + box.z * fill;
@@ -106,14 +110,39 @@ void UiRenderer::DrawText(const UiText& text, const glm::vec4& rect) {
     if (text.text.empty() || text.color.a <= 0.0f) {
         return;
     }
-    const Font& font = _textures.font();
-    const glm::vec2 box = glm::vec2(rect.z, rect.w) / _scale;
-    for (const Font::Quad& q :
-         font.Arrange(text.text, text.fontSize, box, text.alignment, text.wrap)) {
-        const glm::vec4 glyph(rect.x + q.rect.x * _scale, rect.y + q.rect.y * _scale,
-                              q.rect.z * _scale, q.rect.w * _scale);
-        _quads.AddRect(_textures.atlas(), glyph, q.uv, text.color);
+    DrawGlyphs(text.text, text.fontSize * _scale, rect, text.alignment, text.wrap, text.color);
+}
+
+void UiRenderer::DrawGlyphs(std::string_view utf8, float pixelSize, const glm::vec4& rect,
+                            TextAlign align, bool wrap, const glm::vec4& color) {
+    const Font::Drawn drawn =
+        _textures.font().ArrangePixels(utf8, pixelSize, {rect.z, rect.w}, align, wrap);
+    if (drawn.glyphs == nullptr) {
+        return;
     }
+    const GpuTexture& atlas = _textures.Glyphs(*drawn.glyphs);
+    // From a whole pixel, so each glyph's texels land on the screen's pixels.
+    const glm::vec2 origin = glm::round(glm::vec2(rect.x, rect.y));
+    for (const Font::Quad& q : drawn.quads) {
+        _quads.AddRect(atlas, {origin.x + q.rect.x, origin.y + q.rect.y, q.rect.z, q.rect.w}, q.uv,
+                       color);
+    }
+}
+
+void UiRenderer::DrawCaption(const UiImage& image, const glm::vec4& rect) {
+    // The caption's picture would be the text at the reference size with a margin round it;
+    // it is drawn as text of the size that picture would have in the rectangle.
+    constexpr float kSize = 48.0f;
+    constexpr float kPad = 4.0f;
+    const std::string_view text =
+        std::string_view(image.sprite).substr(std::string_view(AssetRegistry::kTextPrefix).size());
+    const Font& font = _textures.font();
+    const auto lines = static_cast<float>(std::count(text.begin(), text.end(), '\n') + 1);
+    const glm::vec2 picture(font.Measure(text, kSize) + 2 * kPad,
+                            font.LineHeight(kSize) * lines + 2 * kPad);
+    const glm::vec4 box = image.preserveAspect ? Fit(rect, picture.x / picture.y) : rect;
+    const float scale = std::min(box.z / picture.x, box.w / picture.y);
+    DrawGlyphs(text, kSize * scale, box, TextAlign::MiddleCenter, false, image.color);
 }
 
 void UiRenderer::DrawGui(const glm::vec2& area, RenderStats& stats) {

@@ -3,8 +3,11 @@
 // immediate drawings.
 #pragma once
 
+#include <string_view>
+
 #include <glm/glm.hpp>
 
+#include "engine/core/UiText.h"
 #include "engine/render/QuadBatch.h"
 #include "engine/render/TextureCache.h"
 
@@ -27,6 +30,11 @@ private:
     void Visit(GameObject& object);
     void DrawImage(const UiImage& image, const glm::vec4& rect);
     void DrawText(const UiText& text, const glm::vec4& rect);
+    // Captions ("text:" sprites) are drawn as text of the size they fill, not as pictures.
+    void DrawCaption(const UiImage& image, const glm::vec4& rect);
+    // Text at `pixelSize` screen pixels in a rectangle of screen pixels.
+    void DrawGlyphs(std::string_view utf8, float pixelSize, const glm::vec4& rect, TextAlign align,
+                    bool wrap, const glm::vec4& color);
 
     QuadBatch& _quads;
     TextureCache& _textures;

@@ -56,6 +56,8 @@ public:
         if (window.shouldClose() || Application::quitRequested()) {
             return false;
         }
+        // Away from the player's sight the game pauses, as on a phone; back, it resumes.
+        window.activity().Apply();
         Engine::Current()->loop().Frame(dt, window.input().BuildFrame());
         Draw();
         return true;

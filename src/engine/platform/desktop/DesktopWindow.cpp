@@ -99,6 +99,12 @@ bool DesktopWindow::Open(const std::string& title, glm::ivec2 size) {
         self._input.OnPointerMoved({point.x, static_cast<float>(self._framebuffer.y) - point.y});
     });
     glfwSetFramebufferSizeCallback(_window, [](GLFWwindow* w, int, int) { Of(w).Resized(); });
+    glfwSetWindowFocusCallback(_window, [](GLFWwindow* w, int focused) {
+        Of(w)._activity.SetFocused(focused == GLFW_TRUE);
+    });
+    glfwSetWindowIconifyCallback(_window, [](GLFWwindow* w, int iconified) {
+        Of(w)._activity.SetMinimised(iconified == GLFW_TRUE);
+    });
     Resized();
     return true;
 }

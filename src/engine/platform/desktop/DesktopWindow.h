@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/platform/desktop/DesktopInput.h"
+#include "engine/platform/desktop/WindowActivity.h"
 
 struct GLFWwindow;
 struct GLFWmonitor;
@@ -35,6 +36,8 @@ public:
     bool Resize(glm::ivec2 size);
 
     DesktopInput& input() { return _input; }
+    // Follows the window's focus and minimised state.
+    WindowActivity& activity() { return _activity; }
     glm::ivec2 framebufferSize() const { return _framebuffer; }
 
 private:
@@ -44,6 +47,7 @@ private:
 
     GLFWwindow* _window = nullptr;
     DesktopInput _input;
+    WindowActivity _activity;
     glm::ivec2 _framebuffer{1, 1};
     glm::ivec2 _windowedPos{0, 0};
     glm::ivec2 _windowedSize{450, 750};

@@ -16,6 +16,7 @@ constexpr const char* kCanvas = "#canvas";
 // The drawing buffer's longer side is kept below this, so a huge screen cannot exhaust the
 // GPU memory of a phone.
 constexpr double kMaxBufferSide = 4096.0;
+constexpr float kPhoneCssPixelsPerInch = 150.0f;
 
 WebCanvas& Of(void* userData) {
     return *static_cast<WebCanvas*>(userData);
@@ -105,8 +106,10 @@ bool WebCanvas::Open() {
     }
     _context = static_cast<int>(context);
     emscripten_webgl_make_context_current(context);
-    // A CSS pixel is about 1/160 inch on a touch screen and 1/96 inch on a desktop monitor.
-    _cssPixelsPerInch = BrowserPage::HasTouchScreen() ? 160.0f : 96.0f;
+    // A desktop monitor has about 96 CSS pixels to the inch. Phones have 140 (most Android
+    // phones 360 px wide) to 160 (412 px wide) and iPhones about 152; 150 keeps the swipe
+    // threshold of 8 mm within half a millimetre of it on all of them.
+    _cssPixelsPerInch = BrowserPage::HasTouchScreen() ? kPhoneCssPixelsPerInch : 96.0f;
     Listen();
     Update();
     return true;

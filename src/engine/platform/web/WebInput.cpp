@@ -29,6 +29,18 @@ void WebInput::Press(long key, const glm::vec2& position) {
         Finger old = found->second;
         _fingers.erase(found);
         _fingers.emplace(-2 - old.order, old);
+        for (std::optional<long>* role : {&_primary, &_nextPrimary}) {
+            if (*role == key) {
+                *role = -2 - old.order;
+            }
+        }
+    }
+    const bool screenEmpty = std::none_of(_fingers.begin(), _fingers.end(),
+                                          [](const auto& entry) { return !entry.second.up; });
+    // On an empty screen whose last primary's lift is not reported yet, the new finger
+    // takes over once it is.
+    if (screenEmpty) {
+        (_primary ? _nextPrimary : _primary) = key;
     }
     Finger finger;
     finger.id = FreeId();
@@ -141,14 +153,10 @@ Touch WebInput::Report(Finger& finger) const {
     return touch;
 }
 
-void WebInput::ReportPrimary(InputFrame& frame) const {
-    frame.pointerPosition = _lastPointer;
-    if (frame.touches.empty()) {
-        return;
-    }
-    const Touch& primary = frame.touches.front();
-    frame.pointerPosition = primary.position;
-    frame.pointerHeld = primary.phase != TouchPhase::Ended && primary.phase != TouchPhase::Canceled;
+void WebInput::ReportPrimary(InputFrame& frame, const std::optional<Touch>& primary) const {
+    frame.pointerPosition = primary ? primary->position : _lastPointer;
+    frame.pointerHeld =
+        primary && primary->phase != TouchPhase::Ended && primary->phase != TouchPhase::Canceled;
 }
 
 InputFrame WebInput::BuildFrame() {
@@ -162,9 +170,13 @@ InputFrame WebInput::BuildFrame() {
     std::sort(byAge.begin(), byAge.end(),
               [](const auto& a, const auto& b) { return a.second->order < b.second->order; });
     std::vector<long> finished;
+    std::optional<Touch> primary;
     for (auto& [key, finger] : byAge) {
         const Touch touch = Report(*finger);
         frame.touches.push_back(touch);
+        if (key == _primary) {
+            primary = touch;
+        }
         if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
             finished.push_back(key);
         }
@@ -172,7 +184,19 @@ InputFrame WebInput::BuildFrame() {
     for (const long key : finished) {
         _fingers.erase(key);
     }
-    ReportPrimary(frame);
+    const auto gone = [this](const std::optional<long>& key) {
+        return key && _fingers.count(*key) == 0;
+    };
+    if (gone(_primary)) {
+        _primary = std::exchange(_nextPrimary, std::nullopt);
+    }
+    if (gone(_primary)) {
+        _primary.reset();
+    }
+    if (gone(_nextPrimary)) {
+        _nextPrimary.reset();
+    }
+    ReportPrimary(frame, primary);
     return frame;
 }
 

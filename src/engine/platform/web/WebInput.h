@@ -1,8 +1,12 @@
 // Turns the page's touch, mouse and keyboard events into one InputFrame per frame. Every
-// finger is a touch; the first finger down (or the mouse) is the primary pointer.
+// finger is a touch; the primary pointer is the finger (or the mouse) that went down on an
+// empty screen, until it lifts: a second finger never takes it over, so it can neither end,
+// repeat nor turn the first finger's swipe, and only a new press on an empty screen starts
+// the next one.
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -48,11 +52,14 @@ private:
     void Press(long key, const glm::vec2& position);
     void Lift(long key, bool canceled);
     Touch Report(Finger& finger) const;
-    void ReportPrimary(InputFrame& frame) const;
+    // The frame's pointer from the primary pointer's touch (none: not held).
+    void ReportPrimary(InputFrame& frame, const std::optional<Touch>& primary) const;
 
     static constexpr long kMouse = -1;  // the mouse's key among the fingers
 
-    std::map<long, Finger> _fingers;  // by DOM identifier (kMouse for the mouse)
+    std::map<long, Finger> _fingers;   // by DOM identifier (kMouse for the mouse)
+    std::optional<long> _primary;      // the key of the primary pointer's finger, if any
+    std::optional<long> _nextPrimary;  // down on an empty screen before _primary's end showed
     std::set<KeyCode> _held;
     std::vector<KeyCode> _pressed;
     std::vector<KeyCode> _released;

@@ -4,19 +4,24 @@
 #include <emscripten/html5.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/audio/DesktopAudio.h"
 #include "engine/core/Application.h"
 #include "engine/core/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/UiSurvey.h"
+#include "engine/core/StateDump.h"
 #include "engine/platform/web/BrowserPage.h"
 #include "engine/platform/web/WebCanvas.h"
 #include "engine/platform/web/WebStorage.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenBounds.h"
 
 // The build index of the scene on the screen, -1 when there is none; for the page and the
 // browser test (Module._ruva_active_scene()).
@@ -138,3 +143,24 @@ int WebRunner::Run(const AssetRegistry& assets) {
 }
 
 }  // namespace engine
+
+// The screen rectangle of the object the game names in its state dump's "screenProbe"
+// section, for the browser test (Module._ruva_probe_rect(part)): part 0..3 is x, y (from the
+// game area's top-left), width or height in device pixels; -1 when there is nothing to
+// measure.
+extern "C" EMSCRIPTEN_KEEPALIVE float ruva_probe_rect(int part) {
+    using namespace engine;
+    Scene* scene = SceneManager::GetActiveScene();
+    if (session == nullptr || scene == nullptr || part < 0 || part > 3) {
+        return -1.0f;
+    }
+    const nlohmann::json name = StateDump::Capture(scene)["screenProbe"];
+    const GameObject* object = name.is_string() ? scene->Find(name.get<std::string>()) : nullptr;
+    const Viewport& area = session->canvas.gameArea();
+    const auto rect =
+        object != nullptr
+            ? ScreenBounds::Of(*object, *scene, session->assets,
+                               {static_cast<float>(area.width), static_cast<float>(area.height)})
+            : std::nullopt;
+    return rect ? (*rect)[part] : -1.0f;
+}
