@@ -53,10 +53,8 @@ QuadBatch::~QuadBatch() {
 }
 
 bool QuadBatch::Init() {
-    if (!_program.Build(kVertex, kFragment, "quads") ||
-        !_plainProgram.Build(kVertex, kPlainFragment, "plain quads")) {
-        return false;
-    }
+    _program.Define(kVertex, kFragment, "quads");
+    _plainProgram.Define(kVertex, kPlainFragment, "plain quads");
     std::vector<std::uint16_t> indices;
     for (std::uint16_t q = 0; q < kMaxQuads; ++q) {
         const std::uint16_t b = static_cast<std::uint16_t>(q * 4);
@@ -102,7 +100,7 @@ void QuadBatch::Add(const GpuTexture& texture, const glm::vec3 (&corners)[4], co
         _texture = texture.id;
         _plain = texture.plain;
     }
-    _opaque = _opaque && texture.plain && color.a >= 1.0f;
+    _opaque = _opaque && (texture.plain || texture.opaque) && color.a >= 1.0f;
     _vertices.push_back({corners[0], {uv.x, uv.y}, color});
     _vertices.push_back({corners[1], {uv.z, uv.y}, color});
     _vertices.push_back({corners[2], {uv.z, uv.w}, color});
@@ -160,7 +158,11 @@ void QuadBatch::Flush() {
         return;
     }
     GlProgram& program = _plain ? _plainProgram : _program;
-    program.Use();
+    if (!program.Use()) {
+        _vertices.clear();
+        _opaque = true;
+        return;
+    }
     program.Set("uMatrix", _matrix);
     if (!_plain) {
         program.Set("uTexture", 0);
@@ -174,8 +176,8 @@ void QuadBatch::Flush() {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _texture);
     const auto quads = static_cast<GLsizei>(_vertices.size() / 4);
-    // Quads are drawn blended; opaque flat colour skips it, which saves reading back every
-    // pixel it covers.
+    // Quads are drawn blended; opaque ones (flat colour or pictures with no see-through texel)
+    // skip it, which saves reading back every pixel they cover.
     if (_opaque) {
         glDisable(GL_BLEND);
     }

@@ -88,7 +88,7 @@ void UiRenderer::DrawImage(const UiImage& image, const glm::vec4& rect) {
         _quads.AddRect(_textures.white(), rect, {0, 0, 1, 1}, image.color, rect.x + rect.z * fill);
         return;
     }
-    const GpuTexture& texture = _textures.Sprite(image.sprite);
+    const GpuTexture& texture = Sprite(image.sprite, rect, image.preserveAspect);
     const glm::vec4 box = image.preserveAspect ? Fit(rect, Aspect(texture)) : rect;
     const float clip = box.x + box.z * fill;
     if (texture.border > 0) {
@@ -102,6 +102,13 @@ void UiRenderer::DrawImage(const UiImage& image, const glm::vec4& rect) {
     }
 }
 
+const GpuTexture& UiRenderer::Sprite(const std::string& name, const glm::vec4& rect, bool fitted) {
+    const GpuTexture& texture = _textures.Sprite(name);
+    const glm::vec4 box = fitted ? Fit(rect, Aspect(texture)) : rect;
+    const glm::vec2 size(texture.width, texture.height);
+    return TextureCache::Minifies(size, {box.z, box.w}) ? _textures.Sprite(name, true) : texture;
+}
+
 void UiRenderer::DrawText(const UiText& text, const glm::vec4& rect) {
     if (text.text.empty() || text.color.a <= 0.0f) {
         return;
@@ -112,7 +119,10 @@ void UiRenderer::DrawText(const UiText& text, const glm::vec4& rect) {
          font.Arrange(text.text, text.fontSize, box, text.alignment, text.wrap)) {
         const glm::vec4 glyph(rect.x + q.rect.x * _scale, rect.y + q.rect.y * _scale,
                               q.rect.z * _scale, q.rect.w * _scale);
-        _quads.AddRect(_textures.atlas(), glyph, q.uv, text.color);
+        const glm::vec2 texels = glm::vec2(q.uv.z - q.uv.x, q.uv.w - q.uv.y) *
+                                 glm::vec2(_textures.atlas().width, _textures.atlas().height);
+        const bool minified = TextureCache::Minifies(glm::abs(texels), {glyph.z, glyph.w});
+        _quads.AddRect(_textures.atlas(minified), glyph, q.uv, text.color);
     }
 }
 
@@ -126,7 +136,7 @@ void UiRenderer::DrawGui(const glm::vec2& area, RenderStats& stats) {
                      [](const Gui::Draw& a, const Gui::Draw& b) { return a.depth > b.depth; });
     _quads.Begin(glm::ortho(0.0f, area.x, area.y, 0.0f, -1.0f, 1.0f), stats);
     for (const Gui::Draw& d : draws) {
-        const GpuTexture& texture = _textures.Sprite(d.texture->name);
+        const GpuTexture& texture = Sprite(d.texture->name, d.rect, true);
         const float aspect = d.texture->width > 0 && d.texture->height > 0
                                  ? static_cast<float>(d.texture->width) / d.texture->height
                                  : Aspect(texture);

@@ -2,6 +2,8 @@
 // depth first, in working units scaled to the game area, then the immediate drawings.
 #pragma once
 
+#include <string>
+
 #include <glm/glm.hpp>
 
 #include "engine/render/QuadBatch.h"
@@ -26,6 +28,9 @@ private:
     void Visit(GameObject& object);
     void DrawImage(const UiImage& image, const glm::vec4& rect);
     void DrawText(const UiText& text, const glm::vec4& rect);
+    // The sprite for drawing over `rect` (its aspect-fitted part when `fitted`), with smaller
+    // copies when it is drawn smaller than its size.
+    const GpuTexture& Sprite(const std::string& name, const glm::vec4& rect, bool fitted);
 
     QuadBatch& _quads;
     TextureCache& _textures;
