@@ -1,6 +1,7 @@
 // The drawing cost controls: pictures get smaller copies only when drawn smaller, opaque ones
-// are marked so they skip blending, and the benchmark mode plays its recorded input on a fixed
-// clock before it measures.
+// are marked so they skip blending, interface quads that do not overlap share draw calls without
+// changing what is on top, and the benchmark mode plays its recorded input on a fixed clock
+// before it measures.
 #include <gtest/gtest.h>
 
 #include "engine/render/TextureCache.h"
@@ -12,14 +13,20 @@
 #include <filesystem>
 #include <sstream>
 
+#include <GLES3/gl3.h>
 #include "art/GameArtFixture.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/UiCanvas.h"
+#include "engine/core/UiImage.h"
+#include "engine/core/UiRect.h"
 #include "engine/platform/desktop/DesktopRunner.h"
 #include "engine/platform/desktop/DesktopWindow.h"
+#include "engine/render/Renderer.h"
 #endif
 
 namespace {
@@ -51,10 +58,13 @@ bool HasDisplay() {
     return std::getenv("DISPLAY") != nullptr;
 }
 
-engine::Sprite Filled(int size, std::uint8_t alpha, int border) {
+engine::Sprite Filled(int size, std::uint8_t alpha, int border, glm::u8vec3 rgb = {200, 200, 200}) {
     engine::Image image(size, size);
-    for (std::size_t i = 0; i < image.rgba.size(); ++i) {
-        image.rgba[i] = i % 4 == 3 ? alpha : 200;
+    for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
+        image.rgba[i] = rgb.r;
+        image.rgba[i + 1] = rgb.g;
+        image.rgba[i + 2] = rgb.b;
+        image.rgba[i + 3] = alpha;
     }
     return {image, border};
 }
@@ -82,6 +92,52 @@ TEST(TextureCacheGpu, MakesSmallerCopiesOnDemandAndMarksOpaquePictures) {
     EXPECT_TRUE(cache.Sprite("Solid").opaque);
     EXPECT_TRUE(cache.Sprite("Frame").opaque);
     EXPECT_FALSE(cache.Sprite("Glass").opaque);
+}
+
+// Red and blue squares in a row, each partly over the one before it except the last two.
+void BuildRow(engine::Scene& scene) {
+    engine::GameObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<engine::UiCanvas>();
+    const struct {
+        const char* sprite;
+        float x;
+    } row[] = {{"Red", 0}, {"Blue", 40}, {"Red", 80}, {"Blue", 200}, {"Red", 400}};
+    for (const auto& square : row) {
+        engine::GameObject& object = scene.CreateObject(square.sprite, &canvas.transform());
+        auto& rect = object.AddComponent<engine::UiRect>();
+        rect.position = {square.x, 0};
+        rect.size = {120, 120};
+        object.AddComponent<engine::UiImage>().sprite = square.sprite;
+    }
+}
+
+TEST(QuadRegrouping, SharesDrawCallsAndKeepsWhatIsOnTop) {
+    if (!HasDisplay()) {
+        GTEST_SKIP() << "needs a display: run under xvfb-run -a";
+    }
+    engine::AssetRegistry assets;
+    assets.AddSprite("Red", [](const std::string&) { return Filled(8, 255, 0, {255, 0, 0}); });
+    assets.AddSprite("Blue", [](const std::string&) { return Filled(8, 255, 0, {0, 0, 255}); });
+    engine::DesktopWindow window;
+    ASSERT_TRUE(window.Open("regroup", {384, 640}));
+    engine::Renderer renderer(assets);
+    ASSERT_TRUE(renderer.Init());
+    engine::Scene scene("Row", 0);
+    BuildRow(scene);
+    const engine::Viewport area{0, 0, 384, 640};
+    renderer.Render(&scene, area, {384, 640});
+
+    // Five squares in three runs: red, blue (both blues), red (the two reds that follow).
+    EXPECT_EQ(renderer.lastFrame().drawCalls, 3);
+    const auto pixel = [](int workingX) {
+        std::uint8_t rgba[4] = {};
+        glReadPixels(workingX / 2, 640 - 30, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+        return glm::u8vec3(rgba[0], rgba[1], rgba[2]);
+    };
+    EXPECT_EQ(pixel(60), glm::u8vec3(0, 0, 255)) << "the first blue lies over the first red";
+    EXPECT_EQ(pixel(140), glm::u8vec3(255, 0, 0)) << "the second red lies over the first blue";
+    EXPECT_EQ(pixel(250), glm::u8vec3(0, 0, 255));
+    EXPECT_EQ(pixel(450), glm::u8vec3(255, 0, 0));
 }
 
 // Notes the game frame and clock of every Space press it sees.

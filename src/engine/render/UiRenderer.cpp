@@ -52,7 +52,7 @@ void UiRenderer::Draw(Scene& scene, const glm::vec2& area, RenderStats& stats) {
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](UiCanvas* a, UiCanvas* b) { return a->sortingOrder < b->sortingOrder; });
     _scale = area.x / Letterbox::kWorkingWidth;
-    _quads.Begin(glm::ortho(0.0f, area.x, area.y, 0.0f, -1.0f, 1.0f), stats);
+    _quads.Begin(glm::ortho(0.0f, area.x, area.y, 0.0f, -1.0f, 1.0f), stats, true);
     for (UiCanvas* canvas : canvases) {
         Visit(canvas->gameObject());
     }
@@ -134,7 +134,7 @@ void UiRenderer::DrawGui(const glm::vec2& area, RenderStats& stats) {
     // Lower depth lies on top, so the deepest is drawn first.
     std::stable_sort(draws.begin(), draws.end(),
                      [](const Gui::Draw& a, const Gui::Draw& b) { return a.depth > b.depth; });
-    _quads.Begin(glm::ortho(0.0f, area.x, area.y, 0.0f, -1.0f, 1.0f), stats);
+    _quads.Begin(glm::ortho(0.0f, area.x, area.y, 0.0f, -1.0f, 1.0f), stats, true);
     for (const Gui::Draw& d : draws) {
         const GpuTexture& texture = Sprite(d.texture->name, d.rect, true);
         const float aspect = d.texture->width > 0 && d.texture->height > 0
