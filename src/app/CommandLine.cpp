@@ -99,6 +99,7 @@ const char* CommandLine::Usage() {
            "  --screenshot FILE  save a PNG of the last frame\n"
            "  --editor           the maze builder on the level\n"
            "  --benchmark-frames N  draw N frames unpaced and print frame-time figures\n"
+           "                     (after playing the --replay FILE, when given)\n"
            "  --version          print the version\n"
            "  --help             this text\n";
 }

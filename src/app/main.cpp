@@ -136,7 +136,11 @@ int main(int argc, char** argv) {
     return engine::WebRunner::Run(assets);
 #elif defined(RUVA_HAS_DESKTOP)
     if (options.benchmarkFrames > 0) {
-        return engine::DesktopRunner::Benchmark(assets, options.benchmarkFrames, std::cout);
+        engine::BenchmarkPlan plan{options.benchmarkFrames, {}, options.fixedDt};
+        if (replay) {
+            plan.script = replay->frames;
+        }
+        return engine::DesktopRunner::Benchmark(assets, plan, std::cout);
     }
     return engine::DesktopRunner::Run(assets, "Ruva Life", options.frames, options.screenshot);
 #else

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <utility>
+
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/Log.h"
@@ -61,8 +63,19 @@ bool GlProgram::Build(const char* vertexSource, const char* fragmentSource,
     return true;
 }
 
-void GlProgram::Use() const {
+void GlProgram::Define(const char* vertexSource, const char* fragmentSource, std::string name) {
+    _vertexSource = vertexSource;
+    _fragmentSource = fragmentSource;
+    _name = std::move(name);
+}
+
+bool GlProgram::Use() {
+    if (_id == 0 && _vertexSource != nullptr) {
+        Build(_vertexSource, _fragmentSource, _name);
+        _vertexSource = nullptr;  // tried once, whatever came of it
+    }
     glUseProgram(_id);
+    return _id != 0;
 }
 
 int GlProgram::Uniform(const char* name) const {

@@ -1,4 +1,4 @@
-// A compiled GLSL ES 3.00 shader program and its uniform locations.
+// A GLSL ES 3.00 shader program and its uniform locations, compiled at once or on first use.
 #pragma once
 
 #include <string>
@@ -16,7 +16,12 @@ public:
 
     // Compiles and links; false (with the compiler's message in the log) on failure.
     bool Build(const char* vertexSource, const char* fragmentSource, const std::string& name);
-    void Use() const;
+    // Keeps the sources (which must outlive the program) to compile on the first Use, so a
+    // program nothing draws with costs nothing at start.
+    void Define(const char* vertexSource, const char* fragmentSource, std::string name);
+    // Makes the program current, compiling a defined one first; false when it cannot be built
+    // (the compiler's message is logged once).
+    bool Use();
     int Uniform(const char* name) const;
     void Set(const char* name, const glm::mat4& m) const;
     void Set(const char* name, const glm::vec3& v) const;
@@ -25,6 +30,9 @@ public:
 
 private:
     unsigned _id = 0;
+    const char* _vertexSource = nullptr;  // defined, not yet compiled
+    const char* _fragmentSource = nullptr;
+    std::string _name;
 };
 
 }  // namespace engine

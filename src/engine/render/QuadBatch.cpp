@@ -53,10 +53,8 @@ QuadBatch::~QuadBatch() {
 }
 
 bool QuadBatch::Init() {
-    if (!_program.Build(kVertex, kFragment, "quads") ||
-        !_plainProgram.Build(kVertex, kPlainFragment, "plain quads")) {
-        return false;
-    }
+    _program.Define(kVertex, kFragment, "quads");
+    _plainProgram.Define(kVertex, kPlainFragment, "plain quads");
     std::vector<std::uint16_t> indices;
     for (std::uint16_t q = 0; q < kMaxQuads; ++q) {
         const std::uint16_t b = static_cast<std::uint16_t>(q * 4);
@@ -87,26 +85,56 @@ bool QuadBatch::Init() {
     return true;
 }
 
-void QuadBatch::Begin(const glm::mat4& matrix, RenderStats& stats) {
+void QuadBatch::Begin(const glm::mat4& matrix, RenderStats& stats, bool regroup) {
     _stats = &stats;
     _matrix = matrix;
-    _vertices.clear();
-    _texture = 0;
-    _opaque = true;
+    _regroup = regroup;
+    _runs.clear();
+}
+
+QuadBatch::Run* QuadBatch::JoinableRun(const GpuTexture& texture, const glm::vec4& box) {
+    const auto open = [&](const Run& run) {
+        return run.texture == texture.id && run.vertices.size() < kMaxQuads * 4;
+    };
+    if (!_regroup) {
+        return !_runs.empty() && open(_runs.back()) ? &_runs.back() : nullptr;
+    }
+    const auto overlaps = [&](const glm::vec4& b) {
+        return box.x < b.z && b.x < box.z && box.y < b.w && b.y < box.w;
+    };
+    // Back to the latest run of the texture, as long as no run drawn after it overlaps.
+    for (auto run = _runs.rbegin(); run != _runs.rend(); ++run) {
+        if (open(*run)) {
+            return &*run;
+        }
+        if (std::any_of(run->boxes.begin(), run->boxes.end(), overlaps)) {
+            return nullptr;
+        }
+    }
+    return nullptr;
 }
 
 void QuadBatch::Add(const GpuTexture& texture, const glm::vec3 (&corners)[4], const glm::vec4& uv,
                     const glm::vec4& color) {
-    if (texture.id != _texture || _vertices.size() >= kMaxQuads * 4) {
-        Flush();
-        _texture = texture.id;
-        _plain = texture.plain;
+    glm::vec4 box(corners[0].x, corners[0].y, corners[0].x, corners[0].y);
+    for (const glm::vec3& c : corners) {
+        box = {std::min(box.x, c.x), std::min(box.y, c.y), std::max(box.z, c.x),
+               std::max(box.w, c.y)};
     }
-    _opaque = _opaque && texture.plain && color.a >= 1.0f;
-    _vertices.push_back({corners[0], {uv.x, uv.y}, color});
-    _vertices.push_back({corners[1], {uv.z, uv.y}, color});
-    _vertices.push_back({corners[2], {uv.z, uv.w}, color});
-    _vertices.push_back({corners[3], {uv.x, uv.w}, color});
+    Run* run = JoinableRun(texture, box);
+    if (run == nullptr) {
+        run = &_runs.emplace_back();
+        run->texture = texture.id;
+        run->plain = texture.plain;
+    }
+    run->opaque = run->opaque && (texture.plain || texture.opaque) && color.a >= 1.0f;
+    run->vertices.push_back({corners[0], {uv.x, uv.y}, color});
+    run->vertices.push_back({corners[1], {uv.z, uv.y}, color});
+    run->vertices.push_back({corners[2], {uv.z, uv.w}, color});
+    run->vertices.push_back({corners[3], {uv.x, uv.w}, color});
+    if (_regroup) {
+        run->boxes.push_back(box);
+    }
 }
 
 void QuadBatch::AddRect(const GpuTexture& texture, const glm::vec4& rect, const glm::vec4& uv,
@@ -155,38 +183,42 @@ void QuadBatch::AddNineSlice(const GpuTexture& texture, const glm::vec4& rect, f
     }
 }
 
-void QuadBatch::Flush() {
-    if (_vertices.empty()) {
+void QuadBatch::Draw(const Run& run) {
+    GlProgram& program = run.plain ? _plainProgram : _program;
+    if (!program.Use()) {
         return;
     }
-    GlProgram& program = _plain ? _plainProgram : _program;
-    program.Use();
     program.Set("uMatrix", _matrix);
-    if (!_plain) {
+    if (!run.plain) {
         program.Set("uTexture", 0);
     }
     glBindVertexArray(_vao);
     glBindBuffer(GL_ARRAY_BUFFER, _vbo);
     // A fresh store each time: rewriting the one an earlier draw still reads would make the
     // driver wait for that draw to finish.
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)),
-                 _vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(run.vertices.size() * sizeof(Vertex)),
+                 run.vertices.data(), GL_STREAM_DRAW);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, _texture);
-    const auto quads = static_cast<GLsizei>(_vertices.size() / 4);
-    // Quads are drawn blended; opaque flat colour skips it, which saves reading back every
-    // pixel it covers.
-    if (_opaque) {
+    glBindTexture(GL_TEXTURE_2D, run.texture);
+    const auto quads = static_cast<GLsizei>(run.vertices.size() / 4);
+    // Quads are drawn blended; opaque ones (flat colour or pictures with no see-through texel)
+    // skip it, which saves reading back every pixel they cover.
+    if (run.opaque) {
         glDisable(GL_BLEND);
     }
     glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr);
-    if (_opaque) {
+    if (run.opaque) {
         glEnable(GL_BLEND);
     }
     glBindVertexArray(0);
     _stats->Add(1, quads * 2);
-    _vertices.clear();
-    _opaque = true;
+}
+
+void QuadBatch::Flush() {
+    for (const Run& run : _runs) {
+        Draw(run);
+    }
+    _runs.clear();
 }
 
 void QuadBatch::End() {

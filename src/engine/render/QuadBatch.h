@@ -1,5 +1,7 @@
-// Textured, tinted quads collected and drawn together while the texture stays the same:
-// the interface, captions, immediate drawings and the pictures standing in the 3D world.
+// Textured, tinted quads collected into runs of one texture, one draw call a run: the interface,
+// captions, immediate drawings and the pictures standing in the 3D world. Flat interface quads
+// may join an earlier run of their texture when nothing drawn since overlaps them, which keeps
+// the picture the same and saves the draw calls software rasterisers pay dearly for.
 #pragma once
 
 #include <vector>
@@ -20,8 +22,10 @@ public:
     ~QuadBatch();
 
     bool Init();
-    // Starts a run of quads drawn through `matrix` (positions to clip space), with blending on.
-    void Begin(const glm::mat4& matrix, RenderStats& stats);
+    // Starts quads drawn through `matrix` (positions to clip space), with blending on.
+    // `regroup`: the quads are flat (z = 0) so those that do not overlap may be drawn in any
+    // order; else they are drawn exactly in the order added.
+    void Begin(const glm::mat4& matrix, RenderStats& stats, bool regroup = false);
     // A quad by its corners (top-left, top-right, bottom-right, bottom-left) and its
     // texture corners u0, v0, u1, v1.
     void Add(const GpuTexture& texture, const glm::vec3 (&corners)[4], const glm::vec4& uv,
@@ -42,21 +46,29 @@ private:
         glm::vec2 uv;
         glm::vec4 color;
     };
+    struct Run {
+        unsigned texture = 0;
+        bool plain = false;
+        bool opaque = true;  // every quad of it covers what lies below
+        std::vector<Vertex> vertices;
+        std::vector<glm::vec4> boxes;  // min x, min y, max x, max y of each quad, when regrouping
+    };
     static constexpr std::size_t kMaxQuads = 4096;
 
+    // The run a quad of `texture` covering `box` may join, or null for a new one.
+    Run* JoinableRun(const GpuTexture& texture, const glm::vec4& box);
+    void Draw(const Run& run);
     void Flush();
 
     GlProgram _program;
     GlProgram _plainProgram;
     glm::mat4 _matrix{1.0f};
-    bool _plain = false;
-    bool _opaque = true;  // every quad since the last flush covers what lies below
     unsigned _vao = 0;
     unsigned _vbo = 0;
     unsigned _ibo = 0;
-    unsigned _texture = 0;
+    bool _regroup = false;
     RenderStats* _stats = nullptr;
-    std::vector<Vertex> _vertices;
+    std::vector<Run> _runs;  // in drawing order
 };
 
 }  // namespace engine

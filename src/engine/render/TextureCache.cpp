@@ -18,6 +18,19 @@ bool WhiteInside(const Image& image, int border) {
     return border > 0 && image.width > 2 * border && image.height > 2 * border;
 }
 
+bool AllOpaque(const Image& image) {
+    for (std::size_t i = 3; i < image.rgba.size(); i += 4) {
+        if (image.rgba[i] != 255) {
+            return false;
+        }
+    }
+    return !image.empty();
+}
+
+// Drawn below this share of its size a picture samples its smaller copies; above it bilinear
+// sampling of the full size shows no shimmer.
+constexpr float kMinifiedShare = 0.75f;
+
 }  // namespace
 
 TextureCache::~TextureCache() {
@@ -43,13 +56,25 @@ GpuTexture TextureCache::Upload(const Image& image, bool mipmaps) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     if (mipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    } else {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        MakeMipmaps(texture);
     }
     return texture;
+}
+
+void TextureCache::MakeMipmaps(GpuTexture& texture) {
+    if (texture.mipmapped) {
+        return;
+    }
+    glBindTexture(GL_TEXTURE_2D, texture.id);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    texture.mipmapped = true;
+}
+
+bool TextureCache::Minifies(glm::vec2 size, glm::vec2 drawn) {
+    return drawn.x < size.x * kMinifiedShare || drawn.y < size.y * kMinifiedShare;
 }
 
 void TextureCache::Init() {
@@ -74,17 +99,22 @@ const GpuTexture& TextureCache::Glyphs(const GlyphSet& set) {
     return texture;
 }
 
-const GpuTexture& TextureCache::Sprite(const std::string& name) {
-    if (auto it = _sprites.find(name); it != _sprites.end()) {
-        return it->second;
+const GpuTexture& TextureCache::Sprite(const std::string& name, bool minified) {
+    auto it = _sprites.find(name);
+    if (it == _sprites.end()) {
+        engine::Sprite sprite = _assets.MakeSprite(name, &_font);
+        GpuTexture texture = Upload(sprite.image, false);
+        texture.border = sprite.border;
+        texture.whiteMiddle = WhiteInside(sprite.image, sprite.border);
+        texture.opaque = AllOpaque(sprite.image);
+        it = _sprites.emplace(name, texture).first;
     }
-    engine::Sprite sprite = _assets.MakeSprite(name, &_font);
     // Nine-slice pictures keep their corners at their own size, so they need no smaller copies
     // (and sampling without them costs much less on software rasterisers).
-    GpuTexture texture = Upload(sprite.image, sprite.border <= 0);
-    texture.border = sprite.border;
-    texture.whiteMiddle = WhiteInside(sprite.image, sprite.border);
-    return _sprites[name] = texture;
+    if (minified && it->second.border <= 0) {
+        MakeMipmaps(it->second);
+    }
+    return it->second;
 }
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+#include <glm/vec2.hpp>
+
 #include "engine/assets/AssetRegistry.h"
 #include "engine/assets/Font.h"
 #include "engine/assets/Image.h"
@@ -18,6 +20,8 @@ struct GpuTexture {
     int border = 0;            // nine-slice corner size in texture pixels
     bool plain = false;        // one white texel: quads of it need no sampling
     bool whiteMiddle = false;  // a sliced picture whose middle is plain white
+    bool opaque = false;       // every texel opaque: quads of it at full alpha need no blending
+    bool mipmapped = false;    // has smaller copies, sampled trilinearly
 };
 
 class TextureCache {
@@ -34,11 +38,18 @@ public:
     const GpuTexture& white() const { return _white; }
     // The atlas of one of the font's glyph sets, uploaded on first use.
     const GpuTexture& Glyphs(const GlyphSet& set);
-    const GpuTexture& Sprite(const std::string& name);
+    // The pictures are sampled bilinearly; a caller drawing one smaller than its size asks for
+    // `minified`, which makes its smaller copies once (so nothing drawn at its own size or
+    // larger pays for them at start or in sampling).
+    const GpuTexture& Sprite(const std::string& name, bool minified = false);
 
     static GpuTexture Upload(const Image& image, bool mipmaps);
+    // Whether a texture of `size` texels drawn over `drawn` pixels is shown noticeably smaller.
+    static bool Minifies(glm::vec2 size, glm::vec2 drawn);
 
 private:
+    static void MakeMipmaps(GpuTexture& texture);
+
     const AssetRegistry& _assets;
     Font _font;
     GpuTexture _white;

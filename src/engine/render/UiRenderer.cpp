@@ -52,7 +52,7 @@ void UiRenderer::Draw(Scene& scene, const glm::vec2& area, RenderStats& stats) {
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](UiCanvas* a, UiCanvas* b) { return a->sortingOrder < b->sortingOrder; });
     _scale = ScreenLayout::scale();
-    _quads.Begin(glm::ortho(0.0f, area.x, area.y, 0.0f, -1.0f, 1.0f), stats);
+    _quads.Begin(glm::ortho(0.0f, area.x, area.y, 0.0f, -1.0f, 1.0f), stats, true);
     for (UiCanvas* canvas : canvases) {
         Visit(canvas->gameObject());
     }
@@ -92,7 +92,7 @@ void UiRenderer::DrawImage(const UiImage& image, const glm::vec4& rect) {
         DrawCaption(image, rect);
         return;
     }
-    const GpuTexture& texture = _textures.Sprite(image.sprite);
+    const GpuTexture& texture = Sprite(image.sprite, rect, image.preserveAspect);
     const glm::vec4 box = image.preserveAspect ? Fit(rect, Aspect(texture)) : rect;
     const float clip = box.x + box.z * fill;
     if (texture.border > 0) {
@@ -104,6 +104,13 @@ void UiRenderer::DrawImage(const UiImage& image, const glm::vec4& rect) {
     } else {
         _quads.AddRect(texture, box, {0, 0, 1, 1}, image.color, clip);
     }
+}
+
+const GpuTexture& UiRenderer::Sprite(const std::string& name, const glm::vec4& rect, bool fitted) {
+    const GpuTexture& texture = _textures.Sprite(name);
+    const glm::vec4 box = fitted ? Fit(rect, Aspect(texture)) : rect;
+    const glm::vec2 size(texture.width, texture.height);
+    return TextureCache::Minifies(size, {box.z, box.w}) ? _textures.Sprite(name, true) : texture;
 }
 
 void UiRenderer::DrawText(const UiText& text, const glm::vec4& rect) {
@@ -153,9 +160,9 @@ void UiRenderer::DrawGui(const glm::vec2& area, RenderStats& stats) {
     // Lower depth lies on top, so the deepest is drawn first.
     std::stable_sort(draws.begin(), draws.end(),
                      [](const Gui::Draw& a, const Gui::Draw& b) { return a.depth > b.depth; });
-    _quads.Begin(glm::ortho(0.0f, area.x, area.y, 0.0f, -1.0f, 1.0f), stats);
+    _quads.Begin(glm::ortho(0.0f, area.x, area.y, 0.0f, -1.0f, 1.0f), stats, true);
     for (const Gui::Draw& d : draws) {
-        const GpuTexture& texture = _textures.Sprite(d.texture->name);
+        const GpuTexture& texture = Sprite(d.texture->name, d.rect, true);
         const float aspect = d.texture->width > 0 && d.texture->height > 0
                                  ? static_cast<float>(d.texture->width) / d.texture->height
                                  : Aspect(texture);

@@ -148,10 +148,9 @@ WorldRenderer::~WorldRenderer() {
 }
 
 bool WorldRenderer::Init() {
-    if (!_meshProgram.Build(kMeshVertex, kMeshFragment, "meshes") ||
-        !_shadowProgram.Build(kShadowVertex, kShadowFragment, "shadows")) {
-        return false;
-    }
+    // Compiled when the first world is drawn: the menu needs neither.
+    _meshProgram.Define(kMeshVertex, kMeshFragment, "meshes");
+    _shadowProgram.Define(kShadowVertex, kShadowFragment, "shadows");
     glGenBuffers(1, &_instanceVbo);
     const float corners[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
     glGenVertexArrays(1, &_shadowVao);
@@ -394,7 +393,8 @@ void WorldRenderer::DrawSprites(Scene& scene, const CameraView& view, QuadBatch&
         const glm::vec3 u = view.up * (s->size.y * std::abs(scale.y) * 0.5f);
         const glm::vec3 corners[4] = {c - r + u, c + r + u, c + r - u, c - r - u};
         const glm::vec4 uv = s->flipX ? glm::vec4(1, 0, 0, 1) : glm::vec4(0, 0, 1, 1);
-        quads.Add(textures.Sprite(s->sprite), corners, uv, s->color);
+        // Seen from any distance, pictures in the world keep their smaller copies.
+        quads.Add(textures.Sprite(s->sprite, true), corners, uv, s->color);
     }
     quads.End();
     glDepthMask(GL_TRUE);

@@ -50,15 +50,17 @@ public:
         return true;
     }
 
-    // False when the run should end before this frame.
-    bool Frame(double dt) {
+    // False when the run should end before this frame. `scripted` stands in for the
+    // window's input when given.
+    bool Frame(double dt, const InputFrame* scripted = nullptr) {
         window.PollEvents();
         if (window.shouldClose() || Application::quitRequested()) {
             return false;
         }
         // Away from the player's sight the game pauses, as on a phone; back, it resumes.
         window.activity().Apply();
-        Engine::Current()->loop().Frame(dt, window.input().BuildFrame());
+        InputFrame input = window.input().BuildFrame();
+        Engine::Current()->loop().Frame(dt, scripted != nullptr ? *scripted : input);
         Draw();
         return true;
     }
@@ -82,6 +84,21 @@ public:
 
 double Seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
+}
+
+void PrintFigures(std::vector<double> times, const RenderStats& stats, std::ostream& out) {
+    std::sort(times.begin(), times.end());
+    const auto at = [&](double share) {
+        return times[std::min(times.size() - 1, static_cast<std::size_t>(share * times.size()))];
+    };
+    out << "frames " << times.size() << ", frame time median " << at(0.5) << " ms, p99 " << at(0.99)
+        << " ms, draw calls " << stats.drawCalls << ", triangles " << stats.triangles << "\n";
+}
+
+long long UnixNanoseconds() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 }  // namespace
@@ -115,33 +132,39 @@ int DesktopRunner::Run(const AssetRegistry& assets, const std::string& title, lo
     return ok ? 0 : 1;
 }
 
-int DesktopRunner::Benchmark(const AssetRegistry& assets, long frames, std::ostream& out) {
+int DesktopRunner::Benchmark(const AssetRegistry& assets, const BenchmarkPlan& plan,
+                             std::ostream& out) {
     Session session(assets);
     if (!session.Start("benchmark", {768, 1280})) {
         return 1;
     }
     session.window.SetVsync(false);
+    const bool scripted = !plan.script.empty();
+    const long scriptFrames = static_cast<long>(plan.script.size());
+    const InputFrame idle;
     std::vector<double> times;
     auto last = Clock::now();
-    for (long frame = 0; frame < std::max(frames, 1L); ++frame) {
+    for (long frame = 0; frame < scriptFrames + std::max(plan.frames, 1L); ++frame) {
         const auto start = Clock::now();
-        if (!session.Frame(Seconds(start - last))) {
+        const InputFrame* input = !scripted              ? nullptr
+                                  : frame < scriptFrames ? &plan.script[frame]
+                                                         : &idle;
+        if (!session.Frame(scripted ? plan.frameTime : Seconds(start - last), input)) {
             break;
         }
         session.window.SwapBuffers();
+        if (frame == 0) {
+            out << "first frame at " << UnixNanoseconds() << "\n";
+        }
         last = start;
-        times.push_back(Seconds(Clock::now() - start) * 1000.0);
+        if (frame >= scriptFrames) {
+            times.push_back(Seconds(Clock::now() - start) * 1000.0);
+        }
     }
     if (times.empty()) {
         return 1;
     }
-    std::sort(times.begin(), times.end());
-    const auto at = [&](double share) {
-        return times[std::min(times.size() - 1, static_cast<std::size_t>(share * times.size()))];
-    };
-    const RenderStats& stats = session.renderer.lastFrame();
-    out << "frames " << times.size() << ", frame time median " << at(0.5) << " ms, p99 " << at(0.99)
-        << " ms, draw calls " << stats.drawCalls << ", triangles " << stats.triangles << "\n";
+    PrintFigures(std::move(times), session.renderer.lastFrame(), out);
     return 0;
 }
 

@@ -5,10 +5,22 @@
 #include <filesystem>
 #include <iosfwd>
 #include <string>
+#include <vector>
+
+#include "engine/core/InputFrame.h"
 
 namespace engine {
 
 class AssetRegistry;
+
+// What a benchmark run plays: `script` frame by frame on a clock of `frameTime` a frame (the
+// window's own input is ignored meanwhile), then `frames` frames more in the state it left,
+// which are the ones measured. With no script the game runs on the real clock.
+struct BenchmarkPlan {
+    long frames = 600;
+    std::vector<InputFrame> script;
+    double frameTime = 1.0 / 60.0;
+};
 
 class DesktopRunner {
 public:
@@ -17,10 +29,10 @@ public:
     // last frame. Returns the program's exit status.
     static int Run(const AssetRegistry& assets, const std::string& title, long frames,
                    const std::filesystem::path& screenshot);
-    // Renders `frames` frames of the active scene in a 768 x 1280 window without waiting for
-    // the display, then prints the median and 99th-percentile frame time and the draw calls
-    // and triangles of a frame to `out`.
-    static int Benchmark(const AssetRegistry& assets, long frames, std::ostream& out);
+    // Runs `plan` on the active scene in a 768 x 1280 window without waiting for the display,
+    // then prints to `out` the wall clock (Unix ns) at the first swapped frame, the median and
+    // 99th-percentile time of the measured frames and the draw calls and triangles of a frame.
+    static int Benchmark(const AssetRegistry& assets, const BenchmarkPlan& plan, std::ostream& out);
 };
 
 }  // namespace engine
