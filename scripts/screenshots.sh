@@ -11,6 +11,6 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUVA_DESKTOP=ON >/dev
 cmake --build "$build" -j"$(nproc)" --target ruva_tests
 mkdir -p "$out"
 rm -f "$out"/*.png
-RUVA_SCREENSHOTS_DIR="$out" xvfb-run -a -s "-screen 0 1280x1024x24" \
+RUVA_SCREENSHOTS_DIR="$out" xvfb-run -a -s "-screen 0 1800x1800x24" \
     "$build/tests/ruva_tests" --gtest_filter='ScreensVisualTest.*'
 ls "$out"

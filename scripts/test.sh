@@ -10,9 +10,9 @@ jobs="$(nproc)"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
 # The window tests draw through Mesa under a virtual X display.
-(cd build && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$jobs")
+(cd build && xvfb-run -a -s "-screen 0 1800x1800x24" ctest --output-on-failure -j"$jobs")
 # The whole binary once more as one process: every test must also pass after the others.
-(cd build && xvfb-run -a -s "-screen 0 1280x1024x24" tests/ruva_tests)
+(cd build && xvfb-run -a -s "-screen 0 1800x1800x24" tests/ruva_tests)
 
 # Without the window, renderer and sound backends the game, its art and every test that needs
 # no window still build and pass.

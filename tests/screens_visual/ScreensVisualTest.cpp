@@ -26,6 +26,7 @@
 #include "art/GameArtFixture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/platform/desktop/DesktopWindow.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
@@ -49,10 +50,10 @@
 namespace {
 
 constexpr double kFrame = 1.0 / 30.0;
-// Drawn at 576 x 960 (fits the 1024-pixel-high virtual screen), kept at 384 x 640.
-constexpr glm::ivec2 kWindow{576, 960};
-constexpr int kKeptWidth = 384;
-constexpr int kKeptHeight = 640;
+// A 390 x 844 phone at two device pixels to the CSS pixel, kept at its CSS size; the same phone
+// on its side for the landscape picture.
+constexpr glm::ivec2 kWindow{780, 1688};
+constexpr glm::ivec2 kWindowOnItsSide{1688, 780};
 // The first task of a new game: the helper at the start, whose dialog opens on arrival.
 constexpr int kFirstTask = 16;
 constexpr int kWorld = 1;
@@ -88,7 +89,7 @@ double Difference(const engine::Image& a, const engine::Image& b) {
 }
 
 engine::Image Shrink(const engine::Image& image) {
-    engine::Image out(kKeptWidth, kKeptHeight);
+    engine::Image out(image.width / 2, image.height / 2);
     stbir_resize_uint8(image.rgba.data(), image.width, image.height, 0, out.rgba.data(), out.width,
                        out.height, 0, 4);
     return out;
@@ -124,6 +125,9 @@ protected:
         EndGame();
         RuvaLife::ResetProcessState();
         _engine = std::make_unique<engine::Engine>(engine::EngineSettings{_dir / tag, {}, 1});
+        // The fresh run starts with a default screen; the window already open is the screen.
+        const glm::ivec2 screen = _window.framebufferSize();
+        engine::Screen::Set(screen.x, screen.y, 0.0f);
         FileManager::SetFolder(&_engine->dataFolder());
         RuvaLife::SetLanguage(language);
         GameScenes::Register(_level);
@@ -295,6 +299,26 @@ protected:
         Capture(shots, "lose");
     }
 
+    // The running level on a phone turned on its side: the world widens, the HUD keeps to the
+    // corners. The window is turned back afterwards.
+    Shot OnItsSide(GameLanguages language, const std::string& tag) {
+        NewGame(language, tag);
+        Run(1.0);
+        EXPECT_TRUE(Tap("PlayBtn"));
+        EXPECT_TRUE(RunUntil([&] { return scene().buildIndex() == RuvaLife::kStoryScene; }, 3));
+        Run(1.0);
+        EXPECT_TRUE(Tap("NextBtn"));
+        EXPECT_TRUE(RunUntil([&] { return scene().buildIndex() == RuvaLife::kLevelScene; }, 3));
+        Run(2.0);
+        EXPECT_TRUE(Tap("NextBtn", "Tutorial"));
+        EXPECT_TRUE(_window.Resize(kWindowOnItsSide));
+        Run(1.0);
+        std::vector<Shot> shots;
+        Capture(shots, "level-landscape", false);
+        EXPECT_TRUE(_window.Resize(kWindow));
+        return shots.front();
+    }
+
     // Writes the pictures into $RUVA_SCREENSHOTS_DIR, when it is set, as NAME-LANG.png.
     void Save(const std::vector<Shot>& shots, const std::string& tag) {
         const char* dir = std::getenv("RUVA_SCREENSHOTS_DIR");
@@ -339,6 +363,10 @@ TEST_F(ScreensVisualTest, EveryScreenInBothLanguagesShowsItselfAndDiffersFromThe
     ASSERT_EQ(russian.size(), english.size());
     ExpectDistinctScreens(english);
     ExpectDistinctScreens(russian);
+    const Shot side = OnItsSide(GameLanguages::English, "side");
+    EXPECT_EQ(side.image.width, kWindowOnItsSide.x / 2);
+    EXPECT_GE(Colours(side.image, 64), 64) << "the landscape level looks blank";
+    Save({side}, "en");
     for (std::size_t i = 0; i < english.size(); ++i) {
         if (english[i].hasText) {
             EXPECT_GT(Difference(english[i].image, russian[i].image), 0.002)
