@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "level/HeroMan.h"
+#include "state/ComfortSettings.h"
 
 namespace {
 // The camera stands this far behind the hero along +x and looks along -x.
@@ -47,7 +48,8 @@ void LevelCameraLogic::RotateDo() {
 }
 
 void LevelCameraLogic::Lean(const glm::quat& target) {
-    _targetRotate = target;
+    // With reduced motion the camera keeps still while the hero turns.
+    _targetRotate = ComfortSettings::ReduceMotion() ? _idleRotate : target;
     CheckRotateSpeedDif();
 }
 

@@ -1,5 +1,5 @@
 // The level camera: follows the controlled hero from a fixed height and offset, looking
-// along -x, and leans slightly towards the way he runs.
+// along -x, and leans slightly towards the way he runs (unless the player reduced motion).
 #pragma once
 
 #include <glm/glm.hpp>

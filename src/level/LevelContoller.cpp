@@ -23,6 +23,7 @@
 #include "level/LevelUiHooks.h"
 #include "level/objects/ExitLogic.h"
 #include "level/objects/InventoryItemLogic.h"
+#include "state/ComfortSettings.h"
 #include "state/RuvaLife.h"
 
 namespace {
@@ -98,6 +99,8 @@ void LevelContoller::Start() {
     DisplayHelper::UpdateScreenSacle();
     RuvaLife::OnScreenLoaded();
     Ui->LoadingImgAnimHide();
+    // The script has put the town as a restart would put it again.
+    RuvaLife::NoteRestartPoint();
     _inited = true;
 }
 
@@ -211,7 +214,7 @@ void LevelContoller::ReadSwipe() {
     if (Input::GetMouseButton(0) && _fingerDown) {
         fingerEnd = Input::mousePosition();
         const glm::vec3 d = fingerEnd - fingerStart;
-        const float tolerance = GestHelpers::SwipeTolerance;
+        const float tolerance = ComfortSettings::SwipeLength(GestHelpers::SwipeTolerance);
         if (std::abs(d.x) > tolerance || std::abs(d.y) > tolerance) {
             if (std::abs(d.x) > std::abs(d.y)) {
                 d.x > 0.0f ? GiveDirection(HeroMoveDirection::Right, MoveDirection::Right)
@@ -513,6 +516,8 @@ void LevelContoller::MusicPlay() {
         return;
     }
     MusicStingSource->clip = MusicSting;
+    MusicStingSource->volume = static_cast<float>(ComfortSettings::MusicVolume()) /
+                               static_cast<float>(ComfortSettings::kMaxVolume);
     MusicStingSource->Play();
 }
 

@@ -8,6 +8,7 @@
 #include "framework/scene/RequiredRefs.h"
 #include "scenes/PanelAboutUI.h"
 #include "scenes/PanelOptionsUI.h"
+#include "state/ComfortSettings.h"
 #include "state/RuvaLife.h"
 #include "ui/widgets/ImageButtonUI.h"
 #include "ui/widgets/LoadingImgUI.h"
@@ -155,6 +156,8 @@ void MainController::UpdateBigTitle() {
 }
 
 void MainController::InitMusic() {
+    MusicSource->volume = static_cast<float>(ComfortSettings::MusicVolume()) /
+                          static_cast<float>(ComfortSettings::kMaxVolume);
     if (RuvaLife::MusicEnabled) {
         MusicSource->Play();
     } else {

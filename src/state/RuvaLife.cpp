@@ -9,6 +9,8 @@
 #include "engine/core/Preferences.h"
 #include "engine/core/Time.h"
 #include "framework/file_system/FileManager.h"
+#include "state/ComfortSettings.h"
+#include "state/ProgressGuard.h"
 
 namespace {
 
@@ -55,12 +57,20 @@ void RuvaLife::LoadGame() {
         // progress in memory; the next load reads the progress files.
         FileManager::Delete(kGlobalFile);
         SaveGlobalOnly();
+        NoteRestartPoint();
         return;
     }
     ResetGameDataToDefault();
     FileManager::Load(kUserStateFile, {&UserState});
     FileManager::Load(kTasksFile, {&Tasks});
     FileManager::Load(kUserQuestsFile, {&UserQuests});
+    NoteRestartPoint();
+}
+
+void RuvaLife::NoteRestartPoint() {
+    ProgressGuard::Loaded(ProgressGuard::Record::UserState);
+    ProgressGuard::Loaded(ProgressGuard::Record::Tasks);
+    ProgressGuard::Loaded(ProgressGuard::Record::Quests);
 }
 
 void RuvaLife::SaveGame() {
@@ -76,18 +86,24 @@ void RuvaLife::SaveGlobalOnly() {
 }
 
 void RuvaLife::SaveUserStateOnly() {
-    FileManager::Save(kUserStateFile, {&UserState});
+    if (FileManager::Save(kUserStateFile, {&UserState})) {
+        ProgressGuard::Saved(ProgressGuard::Record::UserState);
+    }
 }
 
 void RuvaLife::SaveUserQuestsOnly() {
-    FileManager::Save(kUserQuestsFile, {&UserQuests});
+    if (FileManager::Save(kUserQuestsFile, {&UserQuests})) {
+        ProgressGuard::Saved(ProgressGuard::Record::Quests);
+    }
 }
 
 void RuvaLife::SaveTaskWorldOnly(int /*worldNum*/, bool notSaveIfNotRealeased) {
     if (notSaveIfNotRealeased) {
         return;
     }
-    FileManager::Save(kTasksFile, {&Tasks});
+    if (FileManager::Save(kTasksFile, {&Tasks})) {
+        ProgressGuard::Saved(ProgressGuard::Record::Tasks);
+    }
 }
 
 void RuvaLife::ResetGame() {
@@ -137,7 +153,9 @@ void RuvaLife::SetSound(bool enabled) {
 }
 
 void RuvaLife::SetAudioSound() {
-    engine::AudioListener::SetVolume(SoundEnabled ? 1.0f : 0.0f);
+    const float volume = static_cast<float>(ComfortSettings::SoundVolume()) /
+                         static_cast<float>(ComfortSettings::kMaxVolume);
+    engine::AudioListener::SetVolume(SoundEnabled ? volume : 0.0f);
 }
 
 void RuvaLife::SetMusic(bool enabled) {
@@ -223,4 +241,5 @@ void RuvaLife::ResetProcessState() {
     _inited = false;
     _rateLastLevelOnMap = 99999;
     _rateYes = false;
+    ProgressGuard::Reset();
 }

@@ -11,6 +11,8 @@
 #include "scenes/PanelAboutUI.h"
 #include "scenes/PanelOptionsUI.h"
 #include "ui/widgets/ImageButtonUI.h"
+#include "ui/widgets/PanelSettingsUI.h"
+#include "ui/widgets/SliderUI.h"
 #include "ui/widgets/ToggleImageButtonUI.h"
 #include "ui/widgets/UiFactory.h"
 #include "ui/widgets/UiStyle.h"
@@ -43,12 +45,17 @@ void BuildOptions(UiFactory& ui, GameObject& canvas, MainController& menu) {
 
     std::tie(panel.TitleBackText, panel.TitleText) = ui.Shadowed(
         root, "Title", {0.0f, 24.0f}, {660.0f, 80.0f}, UiStyle::TitleSize, UiStyle::Primary);
+    // Each switch mutes; the slider beside it sets the volume.
     panel.SoundBtn =
-        &ui.Toggle(root, "SoundBtn", {80.0f, 130.0f}, {500.0f, 96.0f}, {"Sound: on", "Звук: вкл"},
+        &ui.Toggle(root, "SoundBtn", {40.0f, 130.0f}, {270.0f, 96.0f}, {"Sound: on", "Звук: вкл"},
                    {"Sound: off", "Звук: выкл"}, [p] { p->ToggleSound(); });
+    panel.SoundSlider = &ui.Slider(root, "SoundSlider", {340.0f, 130.0f}, 280.0f);
+    panel.SoundSlider->OnChanged = [p](int percent) { p->SetSoundVolume(percent); };
     panel.MusicBtn =
-        &ui.Toggle(root, "MusicBtn", {80.0f, 246.0f}, {500.0f, 96.0f}, {"Music: on", "Музыка: вкл"},
+        &ui.Toggle(root, "MusicBtn", {40.0f, 246.0f}, {270.0f, 96.0f}, {"Music: on", "Музыка: вкл"},
                    {"Music: off", "Музыка: выкл"}, [p] { p->ToggleMusic(); });
+    panel.MusicSlider = &ui.Slider(root, "MusicSlider", {340.0f, 246.0f}, 280.0f);
+    panel.MusicSlider->OnChanged = [p](int percent) { p->SetMusicVolume(percent); };
 
     auto languagePicture = [&](const std::string& name, vec2 pos, vec2 size, const Caption& c) {
         engine::UiImage& image = ui.Image(root, name, pos, size, {}, UiStyle::Ink);
@@ -78,10 +85,16 @@ void BuildOptions(UiFactory& ui, GameObject& canvas, MainController& menu) {
     panel.ResetBtn =
         &ui.Toggle(root, "ResetBtn", {400.0f, 690.0f}, {210.0f, 90.0f}, {"Reset", "Сбросить"},
                    {"locked", "закрыто"}, [p] { p->ResetGame(); });
-    menu.LanguagePictures.push_back(&ui.Button(root, "CloseBtn", {180.0f, 860.0f}, {300.0f, 100.0f},
+    menu.LanguagePictures.push_back(&ui.Button(root, "CloseBtn", {40.0f, 860.0f}, {280.0f, 100.0f},
                                                UiStyle::Primary, {"Back", "Назад"},
                                                [m] { m->HideOptions(); }));
+    menu.LanguagePictures.push_back(&ui.Button(root, "SettingsBtn", {340.0f, 860.0f},
+                                               {280.0f, 100.0f}, UiStyle::Accent, {"More", "Ещё"},
+                                               [p] { p->ShowSettings(); }));
     root.SetActive(false);
+    // Above the options panel, so it is built after it.
+    panel.Settings = &PanelSettingsUI::Build(ui, canvas);
+    panel.Settings->OnLanguageChanged = [m] { m->OnUpdateLanguage(); };
 }
 
 void BuildAbout(UiFactory& ui, GameObject& canvas, MainController& menu) {

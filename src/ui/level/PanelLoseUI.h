@@ -1,6 +1,6 @@
-// The panel of a lost round: "Lose", the cause, and the restart and exit buttons that appear
-// after a second.
-// Its own scene references are all required (ListRequiredRefs); the backdrop may be absent.
+// The panel of a lost round: "Lose", the cause, what the last save kept, and the restart and exit
+// buttons that appear after a second. Its own scene references are all required (ListRequiredRefs);
+// the backdrop may be absent.
 #pragma once
 
 #include <vector>
@@ -20,6 +20,8 @@ public:
     engine::UiText* TitleTxt = nullptr;
     engine::UiText* DescBackTxt = nullptr;
     engine::UiText* DescTxt = nullptr;
+    // What the last save kept (quests done, coins); may be absent.
+    engine::UiText* KeptTxt = nullptr;
 
     void ListRequiredRefs(RequiredRefs& refs) const override;
 

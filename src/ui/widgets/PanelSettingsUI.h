@@ -1,0 +1,41 @@
+// The settings a player reaches from the menu's options and from the pause panel: swipe
+// sensitivity, reduced motion, the language and the control type. Every change is stored at
+// once, so it holds in the next run too.
+#pragma once
+
+#include <functional>
+
+#include "ui/widgets/ModalPanelUI.h"
+
+namespace engine {
+class GameObject;
+class UiText;
+}  // namespace engine
+class SliderUI;
+class ToggleImageButtonUI;
+class UiFactory;
+
+class PanelSettingsUI : public ModalPanelUI {
+public:
+    engine::UiText* TitleBackText = nullptr;
+    engine::UiText* TitleText = nullptr;
+    engine::UiText* SensitivityText = nullptr;
+    SliderUI* SensitivitySlider = nullptr;
+    ToggleImageButtonUI* ReduceMotionBtn = nullptr;
+    ToggleImageButtonUI* LanguageBtn = nullptr;
+    ToggleImageButtonUI* ControlBtn = nullptr;
+    // Called after the language changed, so the scene can redraw its own texts.
+    std::function<void()> OnLanguageChanged;
+    // Called by the Back button.
+    std::function<void()> OnClose;
+
+    // Builds the hidden panel with its backdrop on `canvas`.
+    static PanelSettingsUI& Build(UiFactory& ui, engine::GameObject& canvas);
+
+    // Shows the panel with the stored values.
+    void Open();
+    void Refresh();
+    void ToggleReduceMotion();
+    void ToggleLanguage();
+    void ToggleControl();
+};
