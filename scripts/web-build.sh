@@ -24,6 +24,7 @@ mkdir -p "$site"
 cp web/index.html web/sw.js web/*.webmanifest "$build/src/ruvalife.js" "$build/src/ruvalife.wasm" \
     "$site/"
 "$build/host/ruva_icons" "$build/icons"
+cp packaging/LICENSES.txt "$site/"
 cp "$build"/icons/icon-{32,192,512}.png "$build"/icons/icon-maskable-{192,512}.png "$site/"
 packs=(--preload "$font@/assets/DejaVuSans.ttf")
 [ -d content ] && packs+=(--preload "content@/content")

@@ -107,15 +107,23 @@ void BuildAbout(UiFactory& ui, GameObject& canvas, MainController& menu) {
 
     std::tie(panel.TitleBackText, panel.TitleText) = ui.Shadowed(
         root, "Title", {0.0f, 24.0f}, {660.0f, 80.0f}, UiStyle::TitleSize, UiStyle::Primary);
-    engine::UiText** roles[] = {&panel.Line1Text, &panel.Line2Text, &panel.Line3Text};
-    const char* names[] = {"Ruva Life team", "Ruva Life team", "our friends and families"};
-    for (int i = 0; i < 3; ++i) {
-        const float y = 140.0f + 170.0f * static_cast<float>(i);
-        *roles[i] = &ui.Text(root, "Line" + std::to_string(i + 1) + "Text", {40.0f, y},
-                             {580.0f, 70.0f}, UiStyle::SmallSize, UiStyle::Ink);
-        ui.Text(root, "Line" + std::to_string(i + 1) + "Name", {40.0f, y + 70.0f}, {580.0f, 60.0f},
-                UiStyle::BodySize, UiStyle::Primary, engine::TextAlign::MiddleCenter, names[i]);
+    panel.Line1Text = &ui.Text(root, "Line1Text", {40.0f, 110.0f}, {580.0f, 44.0f},
+                               UiStyle::HintSize, UiStyle::Ink);
+    ui.Text(root, "Line1Name", {40.0f, 154.0f}, {580.0f, 50.0f}, UiStyle::BodySize,
+            UiStyle::Primary, engine::TextAlign::MiddleCenter, "Ruva Life developers");
+    panel.Line2Text = &ui.Text(root, "Line2Text", {40.0f, 214.0f}, {580.0f, 44.0f},
+                               UiStyle::HintSize, UiStyle::Ink);
+    for (std::size_t i = 0; i < PanelAboutUI::kMadeWith.size(); ++i) {
+        const PanelAboutUI::Credit& credit = PanelAboutUI::kMadeWith[i];
+        const float y = 262.0f + 52.0f * static_cast<float>(i);
+        const std::string row = "Credit" + std::to_string(i + 1);
+        ui.Text(root, row + "Name", {40.0f, y}, {310.0f, 48.0f}, UiStyle::HintSize,
+                UiStyle::Primary, engine::TextAlign::MiddleLeft, credit.name);
+        ui.Text(root, row + "Licence", {350.0f, y}, {270.0f, 48.0f}, UiStyle::HintSize,
+                UiStyle::Ink, engine::TextAlign::MiddleRight, credit.licence);
     }
+    panel.Line3Text = &ui.Text(root, "Line3Text", {40.0f, 636.0f}, {580.0f, 90.0f},
+                               UiStyle::HintSize, UiStyle::Ink);
     menu.LanguagePictures.push_back(&ui.Button(root, "CloseBtn", {180.0f, 740.0f}, {300.0f, 100.0f},
                                                UiStyle::Primary, {"Back", "Назад"},
                                                [m] { m->HideAbout(); }));
