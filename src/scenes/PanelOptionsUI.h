@@ -54,7 +54,6 @@ public:
     void DoResetEnable();
     // Resets the progress only while the reset switch is lit.
     void ResetGame();
-
-private:
+    // The radio pair from the stored control type (changed here or in the settings).
     void ShowControlType();
 };

@@ -94,7 +94,10 @@ void BuildOptions(UiFactory& ui, GameObject& canvas, MainController& menu) {
     root.SetActive(false);
     // Above the options panel, so it is built after it.
     panel.Settings = &PanelSettingsUI::Build(ui, canvas);
-    panel.Settings->OnLanguageChanged = [m] { m->OnUpdateLanguage(); };
+    panel.Settings->OnChanged = [m, p] {
+        m->OnUpdateLanguage();
+        p->ShowControlType();
+    };
 }
 
 void BuildAbout(UiFactory& ui, GameObject& canvas, MainController& menu) {

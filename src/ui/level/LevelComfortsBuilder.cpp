@@ -22,7 +22,7 @@ void LevelComfortsBuilder::Build(UiFactory& f, engine::GameObject& hud, engine::
 
     PanelPauseUI& pause = *hub.PanelPause;
     pause.Settings = &PanelSettingsUI::Build(f, panels);
-    pause.Settings->OnLanguageChanged = [&pause] { pause.Relabel(); };
+    pause.Settings->OnChanged = [&pause] { pause.Relabel(); };
     pause.Confirm = &PanelConfirmUI::Build(f, panels, "LeaveConfirm");
 
     PanelLoseUI& lose = *hub.PanelLose;

@@ -43,7 +43,8 @@ bool PanelPauseUI::WouldLoseProgress() const {
            (_controller != nullptr && _controller->GoldKeyCollected() > 0);
 }
 
-void PanelPauseUI::AskIfLosing(const std::function<void()>& leave, const char* en, const char* ru) {
+void PanelPauseUI::AskIfLosing(const std::function<void()>& leave, const Caption& question,
+                               const Caption& confirm) {
     if (_controller == nullptr) {
         return;
     }
@@ -51,24 +52,26 @@ void PanelPauseUI::AskIfLosing(const std::function<void()>& leave, const char* e
         leave();
         return;
     }
-    Confirm->Ask(RuvaLife::GetString(en, ru), leave);
+    Confirm->Ask(RuvaLife::GetString(question.en, question.ru), confirm, leave);
 }
 
 void PanelPauseUI::OnRestart() {
     LevelContoller* level = _controller;
     AskIfLosing([level] { level->RestartLevel(false); },
-                "Restart? What you did since the last save (items, keys, talks) will be lost.",
-                "Начать заново? Всё, что сделано после сохранения (вещи, ключи, разговоры), "
-                "пропадёт.");
+                {"Restart? What you did since the last save (items, keys, talks) will be lost.",
+                 "Начать заново? Всё, что сделано после сохранения (вещи, ключи, разговоры), "
+                 "пропадёт."},
+                LevelUiTexts::kRestart);
 }
 
 void PanelPauseUI::OnExit() {
     LevelContoller* level = _controller;
     AskIfLosing([level] { level->GoToMap(); },
-                "Leave the level? What you did since the last save (items, keys, talks) will be "
-                "lost.",
-                "Выйти из уровня? Всё, что сделано после сохранения (вещи, ключи, разговоры), "
-                "пропадёт.");
+                {"Leave the level? What you did since the last save (items, keys, talks) will "
+                 "be lost.",
+                 "Выйти из уровня? Всё, что сделано после сохранения (вещи, ключи, разговоры), "
+                 "пропадёт."},
+                LevelUiTexts::kExit);
 }
 
 void PanelPauseUI::OnSettings() {

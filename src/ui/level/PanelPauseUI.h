@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "framework/scene/IRequiredRefs.h"
+#include "ui/widgets/Caption.h"
 #include "ui/widgets/ModalPanelUI.h"
 
 namespace engine {
@@ -42,7 +43,8 @@ public:
     bool WouldLoseProgress() const;
 
 private:
-    void AskIfLosing(const std::function<void()>& leave, const char* en, const char* ru);
+    void AskIfLosing(const std::function<void()>& leave, const Caption& question,
+                     const Caption& confirm);
 
     LevelContoller* _controller = nullptr;
 };

@@ -19,14 +19,17 @@ PanelConfirmUI& PanelConfirmUI::Build(UiFactory& ui, engine::GameObject& canvas,
     panel.CancelBtn = &ui.Button(root, "CancelBtn", {40.0f, 290.0f}, {255.0f, 110.0f},
                                  UiStyle::Accent, {"Cancel", "Отмена"}, [p] { p->OnCancel(); });
     panel.ConfirmBtn = &ui.Button(root, "ConfirmBtn", {325.0f, 290.0f}, {255.0f, 110.0f},
-                                  UiStyle::Danger, {"Leave", "Выйти"}, [p] { p->OnConfirm(); });
+                                  UiStyle::Danger, {"Go on", "Дальше"}, [p] { p->OnConfirm(); });
     root.SetActive(false);
     return panel;
 }
 
-void PanelConfirmUI::Ask(const std::string& message, std::function<void()> onConfirm) {
+void PanelConfirmUI::Ask(const std::string& message, const Caption& confirm,
+                         std::function<void()> onConfirm) {
     _onConfirm = std::move(onConfirm);
     SetLabel(MessageText, message);
+    ConfirmBtn->SpriteEn = ImageButtonUI::TextSprite(confirm.en);
+    ConfirmBtn->SpriteRu = ImageButtonUI::TextSprite(confirm.ru);
     ConfirmBtn->UpdateLanguage();
     CancelBtn->UpdateLanguage();
     Show();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "ui/widgets/Caption.h"
 #include "ui/widgets/ModalPanelUI.h"
 
 namespace engine {
@@ -25,8 +26,9 @@ public:
     static PanelConfirmUI& Build(UiFactory& ui, engine::GameObject& canvas,
                                  const std::string& name);
 
-    // Shows `message`; `onConfirm` runs once if the player confirms.
-    void Ask(const std::string& message, std::function<void()> onConfirm);
+    // Shows `message` with `confirm` on the button that goes ahead; `onConfirm` runs once if
+    // the player taps it.
+    void Ask(const std::string& message, const Caption& confirm, std::function<void()> onConfirm);
     void OnConfirm();
     void OnCancel();
 

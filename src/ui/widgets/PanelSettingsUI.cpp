@@ -28,7 +28,7 @@ PanelSettingsUI& PanelSettingsUI::Build(UiFactory& ui, engine::GameObject& canva
     panel.SensitivitySlider->Step = 10;
     panel.SensitivitySlider->OnChanged = [p](int value) {
         ComfortSettings::SetSwipeSensitivity(value);
-        p->Refresh();
+        p->Changed();
     };
     panel.ReduceMotionBtn = &ui.Toggle(root, "ReduceMotionBtn", {60.0f, 320.0f}, {540.0f, 100.0f},
                                        {"Reduce motion: on", "Меньше движения: вкл"},
@@ -76,21 +76,25 @@ void PanelSettingsUI::Refresh() {
 
 void PanelSettingsUI::ToggleReduceMotion() {
     ComfortSettings::SetReduceMotion(!ComfortSettings::ReduceMotion());
-    Refresh();
+    Changed();
 }
 
 void PanelSettingsUI::ToggleLanguage() {
     RuvaLife::SetLanguage(RuvaLife::Language == GameLanguages::English ? GameLanguages::Russian
                                                                        : GameLanguages::English);
-    Refresh();
-    if (OnLanguageChanged) {
-        OnLanguageChanged();
-    }
+    Changed();
 }
 
 void PanelSettingsUI::ToggleControl() {
     RuvaLife::SetControls(RuvaLife::ControlType == RuvaLife::ControlTypes::Dynamic
                               ? RuvaLife::ControlTypes::Stopper
                               : RuvaLife::ControlTypes::Dynamic);
+    Changed();
+}
+
+void PanelSettingsUI::Changed() {
     Refresh();
+    if (OnChanged) {
+        OnChanged();
+    }
 }

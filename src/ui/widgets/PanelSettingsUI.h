@@ -24,8 +24,8 @@ public:
     ToggleImageButtonUI* ReduceMotionBtn = nullptr;
     ToggleImageButtonUI* LanguageBtn = nullptr;
     ToggleImageButtonUI* ControlBtn = nullptr;
-    // Called after the language changed, so the scene can redraw its own texts.
-    std::function<void()> OnLanguageChanged;
+    // Called after any change, so the scene can redraw its own texts and switches.
+    std::function<void()> OnChanged;
     // Called by the Back button.
     std::function<void()> OnClose;
 
@@ -38,4 +38,7 @@ public:
     void ToggleReduceMotion();
     void ToggleLanguage();
     void ToggleControl();
+
+private:
+    void Changed();
 };
