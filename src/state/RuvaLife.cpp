@@ -11,6 +11,7 @@
 #include "framework/file_system/FileManager.h"
 #include "state/ComfortSettings.h"
 #include "state/ProgressGuard.h"
+#include "state/StoryGallery.h"
 
 namespace {
 
@@ -242,4 +243,5 @@ void RuvaLife::ResetProcessState() {
     _rateLastLevelOnMap = 99999;
     _rateYes = false;
     ProgressGuard::Reset();
+    StoryGallery::EndReplay();
 }

@@ -9,8 +9,11 @@
 #include "engine/core/UiImage.h"
 #include "scenes/MainController.h"
 #include "scenes/PanelAboutUI.h"
+#include "scenes/PanelGalleryUI.h"
 #include "scenes/PanelOptionsUI.h"
+#include "state/StoryGallery.h"
 #include "ui/widgets/ImageButtonUI.h"
+#include "ui/widgets/PanelConfirmUI.h"
 #include "ui/widgets/PanelSettingsUI.h"
 #include "ui/widgets/SliderUI.h"
 #include "ui/widgets/ToggleImageButtonUI.h"
@@ -170,6 +173,45 @@ void BuildMenuControls(UiFactory& ui, GameObject& canvas, MainController& menu) 
     }
 }
 
+// The story gallery and the new game share the bottom row; each shows only when it applies.
+void BuildStoryAgain(UiFactory& ui, GameObject& canvas, MainController& menu) {
+    MainController* m = &menu;
+    menu.GalleryBtn =
+        &ui.Button(canvas, "GalleryBtn", {84.0f, 1110.0f}, {290.0f, 100.0f}, UiStyle::Secondary,
+                   {"The story", "История"}, [m] { m->ShowGallery(); });
+    menu.NewGameBtn =
+        &ui.Button(canvas, "NewGameBtn", {394.0f, 1110.0f}, {290.0f, 100.0f}, UiStyle::Danger,
+                   {"New game", "Новая игра"}, [m] { m->AskNewGame(); });
+
+    SubstrateUI& backdrop = ui.Backdrop(canvas, "GalleryBackdrop");
+    GameObject& root = ui.Panel(canvas, "PanelGallery", {54.0f, 200.0f}, {660.0f, 880.0f});
+    auto& gallery = root.AddComponent<PanelGalleryUI>();
+    gallery.Substrate = &backdrop;
+    menu.PanelGallery = &gallery;
+    PanelGalleryUI* g = &gallery;
+    std::tie(gallery.TitleBackText, gallery.TitleText) = ui.Shadowed(
+        root, "Title", {0.0f, 24.0f}, {660.0f, 80.0f}, UiStyle::TitleSize, UiStyle::Primary);
+    for (int page = 1; page <= StoryGallery::kPageCount; ++page) {
+        const int column = (page - 1) % 2;
+        const int line = (page - 1) / 2;
+        const std::string number = std::to_string(page);
+        const Caption caption = page < StoryGallery::kPageCount
+                                    ? Caption{"Episode " + number, "Эпизод " + number}
+                                    : Caption{"The end", "Конец"};
+        gallery.PageBtns.push_back(&ui.Button(root, "Page" + number + "Btn",
+                                              {40.0f + 300.0f * static_cast<float>(column),
+                                               130.0f + 130.0f * static_cast<float>(line)},
+                                              {280.0f, 110.0f}, UiStyle::Accent, caption,
+                                              [g, page] { g->ShowPage(page); }));
+    }
+    menu.LanguagePictures.push_back(&ui.Button(root, "CloseBtn", {180.0f, 740.0f}, {300.0f, 100.0f},
+                                               UiStyle::Primary, {"Back", "Назад"},
+                                               [m] { m->HideGallery(); }));
+    root.SetActive(false);
+    // Above every panel, so it is built last.
+    menu.Confirm = &PanelConfirmUI::Build(ui, canvas, "NewGameConfirm");
+}
+
 }  // namespace
 
 void MenuSceneBuilder::Build(engine::Scene& scene) {
@@ -189,6 +231,7 @@ void MenuSceneBuilder::Build(engine::Scene& scene) {
     BuildMenuControls(ui, canvas, menu);
     BuildOptions(ui, canvas, menu);
     BuildAbout(ui, canvas, menu);
+    BuildStoryAgain(ui, canvas, menu);
     menu.LoadingImg = &ui.Loading();
     scene.EndBuild();
 }
