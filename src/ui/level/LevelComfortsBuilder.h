@@ -1,4 +1,5 @@
-// Adds the level's comforts to its built interface: the "Saved" note on the HUD, the
+// Adds the level's comforts to its built interface: the "Saved" note and the pointer to the
+// next task point on the HUD, the
 // question before Restart or Exit loses progress, the settings reached from the pause panel
 // and the lose panel's line on what was kept.
 #pragma once
@@ -15,5 +16,5 @@ public:
     // `hud` and `panels` are the level's HUD and panel canvases; the hub's pause and lose
     // panels must be built already.
     static void Build(UiFactory& f, engine::GameObject& hud, engine::GameObject& panels,
-                      LevelUiHub& hub);
+                      LevelUiHub& hub, LevelContoller& level);
 };

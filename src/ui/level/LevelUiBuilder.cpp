@@ -114,7 +114,7 @@ LevelUiHub& Builder::Run(bool withTutorial) {
     BuildControls();
     BuildLose();
     BuildWin();
-    LevelComfortsBuilder::Build(f, hud, panels, *hub);
+    LevelComfortsBuilder::Build(f, hud, panels, *hub, c);
     BuildDarkerAndLoading(action);
     hub->DebugLabel = &f.Text(hud, "DebugText", {20.0f, 1240.0f}, {728.0f, 32.0f}, 20.0f, S::Faded,
                               engine::TextAlign::MiddleLeft);

@@ -30,19 +30,23 @@ PanelSettingsUI& PanelSettingsUI::Build(UiFactory& ui, engine::GameObject& canva
         ComfortSettings::SetSwipeSensitivity(value);
         p->Changed();
     };
-    panel.ReduceMotionBtn = &ui.Toggle(root, "ReduceMotionBtn", {60.0f, 320.0f}, {540.0f, 100.0f},
+    panel.ReduceMotionBtn = &ui.Toggle(root, "ReduceMotionBtn", {60.0f, 300.0f}, {540.0f, 100.0f},
                                        {"Reduce motion: on", "Меньше движения: вкл"},
                                        {"Reduce motion: off", "Меньше движения: выкл"},
                                        [p] { p->ToggleReduceMotion(); });
+    panel.PointerBtn =
+        &ui.Toggle(root, "PointerBtn", {60.0f, 410.0f}, {540.0f, 100.0f},
+                   {"Task pointer: on", "Указатель цели: вкл"},
+                   {"Task pointer: off", "Указатель цели: выкл"}, [p] { p->TogglePointer(); });
     panel.LanguageBtn =
-        &ui.Toggle(root, "LanguageBtn", {60.0f, 450.0f}, {540.0f, 100.0f},
+        &ui.Toggle(root, "LanguageBtn", {60.0f, 520.0f}, {540.0f, 100.0f},
                    {"Language: English", "Язык: английский"},
                    {"Language: Russian", "Язык: русский"}, [p] { p->ToggleLanguage(); });
     panel.ControlBtn =
-        &ui.Toggle(root, "ControlBtn", {60.0f, 580.0f}, {540.0f, 100.0f},
+        &ui.Toggle(root, "ControlBtn", {60.0f, 630.0f}, {540.0f, 100.0f},
                    {"Control: dynamic", "Управление: динамичное"},
                    {"Control: manual", "Управление: ручное"}, [p] { p->ToggleControl(); });
-    ui.Button(root, "CloseBtn", {180.0f, 750.0f}, {300.0f, 100.0f}, UiStyle::Primary,
+    ui.Button(root, "CloseBtn", {180.0f, 770.0f}, {300.0f, 100.0f}, UiStyle::Primary,
               {"Back", "Назад"}, [p] {
                   p->Hide();
                   if (p->OnClose) {
@@ -63,10 +67,11 @@ void PanelSettingsUI::Refresh() {
     SetLabel(SensitivityText, RuvaLife::GetString("Swipe sensitivity: ", "Чувствительность: ") +
                                   std::to_string(ComfortSettings::SwipeSensitivity()) + " %");
     SensitivitySlider->SetValue(ComfortSettings::SwipeSensitivity());
-    for (ToggleImageButtonUI* toggle : {ReduceMotionBtn, LanguageBtn, ControlBtn}) {
+    for (ToggleImageButtonUI* toggle : {ReduceMotionBtn, PointerBtn, LanguageBtn, ControlBtn}) {
         toggle->UpdateLanguage();
     }
     ReduceMotionBtn->SetValue(ComfortSettings::ReduceMotion());
+    PointerBtn->SetValue(ComfortSettings::TaskPointer());
     LanguageBtn->SetValue(RuvaLife::Language == GameLanguages::English);
     ControlBtn->SetValue(RuvaLife::ControlType == RuvaLife::ControlTypes::Dynamic);
     for (ImageButtonUI* caption : gameObject().GetComponentsInChildren<ImageButtonUI>(true)) {
@@ -76,6 +81,11 @@ void PanelSettingsUI::Refresh() {
 
 void PanelSettingsUI::ToggleReduceMotion() {
     ComfortSettings::SetReduceMotion(!ComfortSettings::ReduceMotion());
+    Changed();
+}
+
+void PanelSettingsUI::TogglePointer() {
+    ComfortSettings::SetTaskPointer(!ComfortSettings::TaskPointer());
     Changed();
 }
 

@@ -1,5 +1,6 @@
 // The settings a player reaches from the menu's options and from the pause panel: swipe
-// sensitivity, reduced motion, the language and the control type. Every change is stored at
+// sensitivity, reduced motion, the pointer to the next task point, the language and the
+// control type. Every change is stored at
 // once, so it holds in the next run too.
 #pragma once
 
@@ -22,6 +23,7 @@ public:
     engine::UiText* SensitivityText = nullptr;
     SliderUI* SensitivitySlider = nullptr;
     ToggleImageButtonUI* ReduceMotionBtn = nullptr;
+    ToggleImageButtonUI* PointerBtn = nullptr;
     ToggleImageButtonUI* LanguageBtn = nullptr;
     ToggleImageButtonUI* ControlBtn = nullptr;
     // Called after any change, so the scene can redraw its own texts and switches.
@@ -36,6 +38,7 @@ public:
     void Open();
     void Refresh();
     void ToggleReduceMotion();
+    void TogglePointer();
     void ToggleLanguage();
     void ToggleControl();
 
