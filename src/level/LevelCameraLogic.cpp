@@ -33,6 +33,11 @@ void LevelCameraLogic::UpdateCameraPos(const HeroMan* hero, bool /*withLerp*/) {
     RotateDo();
 }
 
+void LevelCameraLogic::LookBetween(glm::vec3 a, glm::vec3 b) {
+    const glm::vec3 middle = (a + b) * 0.5f;
+    transform().SetLocalPosition({middle.x + kBehindHero, _cameraPosition.y, middle.z});
+}
+
 void LevelCameraLogic::RotateDo() {
     const float dt = engine::Time::deltaTime();
     const float t = std::clamp(dt * RotateSpeed * _rotateSpeedDif, 0.0f, 1.0f);

@@ -21,6 +21,8 @@ public:
     void RotateDown() { Lean(_downRotate); }
     void RotateLeft() { Lean(_leftRotate); }
     void RotateIdle();
+    // Stands the camera over the middle of two places on the ground, so both are in sight.
+    void LookBetween(glm::vec3 a, glm::vec3 b);
     void CheckRotateSpeedDif();
 
     const glm::quat& TargetRotate() const { return _targetRotate; }

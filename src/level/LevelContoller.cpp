@@ -21,6 +21,7 @@
 #include "level/LevelCameraLogic.h"
 #include "level/LevelPrefabs.h"
 #include "level/LevelUiHooks.h"
+#include "level/LossCulprit.h"
 #include "level/objects/ExitLogic.h"
 #include "level/objects/InventoryItemLogic.h"
 #include "state/ComfortSettings.h"
@@ -339,8 +340,18 @@ void LevelContoller::ShowLosePanel(bool isTimeEnd, int dieNum) {
     MusicPause();
     _gameIsEnd = true;
     isTimeEnd ? Ui->PanelLoseSetAsTimeEnd() : Ui->PanelLoseSetAsDieEnd(dieNum);
+    if (!isTimeEnd && _hero != nullptr) {
+        ShowCulprit(_hero->transform().position());
+    }
     SoundLose();
     Ui->PanelLoseShow();
+}
+
+void LevelContoller::ShowCulprit(glm::vec3 heroAt) {
+    if (const auto culprit = LossCulprit::Find(gameObject().scene(), heroAt)) {
+        Ui->PanelLoseSetCulprit(RuvaLife::GetString(culprit->en, culprit->ru));
+        CameraLogic->LookBetween(heroAt, culprit->at);
+    }
 }
 
 void LevelContoller::CloseOpenWindows() {

@@ -66,6 +66,8 @@ public:
     virtual bool PanelPauseIsShowed() { return false; }
     virtual void PanelLoseSetAsTimeEnd() {}
     virtual void PanelLoseSetAsDieEnd(int /*dieNum*/) {}
+    // Names what caught the hero, in place of the bare cause.
+    virtual void PanelLoseSetCulprit(const std::string& /*what*/) {}
     virtual void PanelLoseShow() {}
     virtual void PanelWinShow() {}
     // A level may have no tutorial panel; tutorial points are then ignored.

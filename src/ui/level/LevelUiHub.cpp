@@ -155,6 +155,10 @@ void LevelUiHub::PanelLoseSetAsDieEnd(int dieNum) {
     PanelLose->SetAsDieEnd(dieNum);
 }
 
+void LevelUiHub::PanelLoseSetCulprit(const std::string& what) {
+    PanelLose->SetCulprit(what);
+}
+
 void LevelUiHub::PanelLoseShow() {
     PanelLose->Show();
 }

@@ -67,6 +67,7 @@ public:
     bool PanelPauseIsShowed() override;
     void PanelLoseSetAsTimeEnd() override;
     void PanelLoseSetAsDieEnd(int dieNum) override;
+    void PanelLoseSetCulprit(const std::string& what) override;
     void PanelLoseShow() override;
     void PanelWinShow() override;
     bool HasPanelTutorial() override { return PanelTutorial != nullptr; }

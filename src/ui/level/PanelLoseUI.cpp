@@ -34,6 +34,10 @@ void PanelLoseUI::SetDescription(int descNum) {
                                           "Сохранено: заданий " + quests + ", монет " + coins));
 }
 
+void PanelLoseUI::SetCulprit(const std::string& what) {
+    SetLabels(DescBackTxt, DescTxt, what);
+}
+
 void PanelLoseUI::OnRestart() {
     if (_controller != nullptr) {
         _controller->RestartLevel(false);

@@ -3,6 +3,7 @@
 // the backdrop may be absent.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "framework/scene/IRequiredRefs.h"
@@ -29,6 +30,8 @@ public:
     void SetAsTimeEnd() { SetDescription(1); }
     void SetAsDieEnd(int dieNum) { SetDescription(dieNum); }
     void SetDescription(int descNum);
+    // What caught the hero, shown instead of the cause.
+    void SetCulprit(const std::string& what);
     void OnRestart();
     void OnExit();
 
