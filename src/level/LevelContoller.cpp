@@ -417,7 +417,9 @@ void LevelContoller::BackPressed() {
     } else if (Ui->PanelActionTryCloseAnyPanel() || Ui->PanelControlsTryCloseAnyPanel()) {
         return;
     } else if (Ui->PanelPauseIsShowed()) {
-        HidePausePanel();
+        if (!Ui->PanelPauseTryCloseInner()) {
+            HidePausePanel();
+        }
     } else if (_gameIsEnd) {
         GoToMap();
     } else {

@@ -62,6 +62,8 @@ public:
     // PanelControlTypeUI). Init(controller) is given to each in the start sequence.
     virtual void PanelsInit(LevelContoller& /*controller*/) {}
     virtual void PanelPauseShow() {}
+    // Closes a question or the settings opened from the pause panel; false when none was up.
+    virtual bool PanelPauseTryCloseInner() { return false; }
     virtual void PanelPauseHide() {}
     virtual bool PanelPauseIsShowed() { return false; }
     virtual void PanelLoseSetAsTimeEnd() {}

@@ -15,6 +15,7 @@
 #include "ui/widgets/ImageButtonUI.h"
 #include "ui/widgets/LoadingImgUI.h"
 #include "ui/widgets/PanelConfirmUI.h"
+#include "ui/widgets/PanelSettingsUI.h"
 #include "ui/widgets/UiLabels.h"
 
 namespace {
@@ -227,6 +228,8 @@ void MainController::SoundClickSmall() {
 void MainController::BackPressed() {
     if (Confirm != nullptr && Confirm->IsShowed) {
         Confirm->OnCancel();
+    } else if (PanelOptions->Settings != nullptr && PanelOptions->Settings->IsShowed) {
+        PanelOptions->Settings->Hide();
     } else if (PanelGallery != nullptr && PanelGallery->IsShowed) {
         HideGallery();
     } else if (PanelOptions->IsShowed) {

@@ -143,6 +143,10 @@ void LevelUiHub::PanelPauseHide() {
     PanelPause->Hide();
 }
 
+bool LevelUiHub::PanelPauseTryCloseInner() {
+    return PanelPause->CloseInner();
+}
+
 bool LevelUiHub::PanelPauseIsShowed() {
     return PanelPause->IsShowed;
 }

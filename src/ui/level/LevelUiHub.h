@@ -64,6 +64,7 @@ public:
     void PanelsInit(LevelContoller& controller) override;
     void PanelPauseShow() override;
     void PanelPauseHide() override;
+    bool PanelPauseTryCloseInner() override;
     bool PanelPauseIsShowed() override;
     void PanelLoseSetAsTimeEnd() override;
     void PanelLoseSetAsDieEnd(int dieNum) override;

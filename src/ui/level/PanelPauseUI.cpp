@@ -74,6 +74,18 @@ void PanelPauseUI::OnExit() {
                 LevelUiTexts::kExit);
 }
 
+bool PanelPauseUI::CloseInner() {
+    if (Confirm != nullptr && Confirm->IsShowed) {
+        Confirm->OnCancel();
+        return true;
+    }
+    if (Settings != nullptr && Settings->IsShowed) {
+        Settings->Hide();
+        return true;
+    }
+    return false;
+}
+
 void PanelPauseUI::OnSettings() {
     if (Settings != nullptr) {
         Settings->Open();

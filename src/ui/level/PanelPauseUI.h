@@ -38,6 +38,8 @@ public:
     void OnRestart();
     void OnExit();
     void OnSettings();
+    // Closes the question or the settings when one is up (the back key); false otherwise.
+    bool CloseInner();
     // True when leaving now would lose something: progress not yet saved, or keys picked
     // up in this round.
     bool WouldLoseProgress() const;

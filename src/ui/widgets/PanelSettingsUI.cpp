@@ -47,12 +47,7 @@ PanelSettingsUI& PanelSettingsUI::Build(UiFactory& ui, engine::GameObject& canva
                    {"Control: dynamic", "Управление: динамичное"},
                    {"Control: manual", "Управление: ручное"}, [p] { p->ToggleControl(); });
     ui.Button(root, "CloseBtn", {180.0f, 770.0f}, {300.0f, 100.0f}, UiStyle::Primary,
-              {"Back", "Назад"}, [p] {
-                  p->Hide();
-                  if (p->OnClose) {
-                      p->OnClose();
-                  }
-              });
+              {"Back", "Назад"}, [p] { p->Hide(); });
     root.SetActive(false);
     return panel;
 }

@@ -28,8 +28,6 @@ public:
     ToggleImageButtonUI* ControlBtn = nullptr;
     // Called after any change, so the scene can redraw its own texts and switches.
     std::function<void()> OnChanged;
-    // Called by the Back button.
-    std::function<void()> OnClose;
 
     // Builds the hidden panel with its backdrop on `canvas`.
     static PanelSettingsUI& Build(UiFactory& ui, engine::GameObject& canvas);

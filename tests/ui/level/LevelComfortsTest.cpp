@@ -83,6 +83,23 @@ TEST_F(LevelComfortsTest, UnsavedProgressAsksBeforeRestartAndCancelKeepsPlaying)
     }
 }
 
+TEST_F(LevelComfortsTest, TheBackKeyClosesTheQuestionAndTheSettingsBeforeThePause) {
+    level->OnGoldKeyCollected();
+    OpenPause();
+    ASSERT_TRUE(Tap(*pause().ExitBtn));
+    ASSERT_TRUE(confirm().IsShowed);
+    PressKey(engine::KeyCode::Escape);
+    EXPECT_FALSE(confirm().IsShowed);
+    EXPECT_TRUE(pause().IsShowed);
+    ASSERT_TRUE(Tap(*pause().SettingsBtn));
+    PressKey(engine::KeyCode::Escape);
+    EXPECT_FALSE(pause().Settings->IsShowed);
+    EXPECT_TRUE(pause().IsShowed);
+    PressKey(engine::KeyCode::Escape);
+    EXPECT_FALSE(pause().IsShowed);
+    EXPECT_TRUE(loads.empty());
+}
+
 TEST_F(LevelComfortsTest, AKeyOfThisRoundAsksBeforeExitAndConfirmingLeaves) {
     level->OnGoldKeyCollected();
     OpenPause();
