@@ -6,14 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Animator.h"
+#include "engine/core/InputFrame.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/UiImage.h"
 #include "engine/core/UiRect.h"
 #include "engine/core/UiText.h"
+#include "framework/helpers/GestHelpers.h"
 #include "level/LevelCameraLogic.h"
 #include "state/ComfortSettings.h"
 #include "state/RuvaLife.h"
 #include "state/TaskBigs.h"
+#include "ui/level/ActionArrowUI.h"
 #include "ui/level/ActionBigQuestPlaceUI.h"
 #include "ui/level/ActionBigQuestRowUI.h"
 #include "ui/level/LevelUiFixture.h"
@@ -185,6 +189,41 @@ TEST_F(LevelComfortsTest, PauseSettingsStoreEachChangeAndTheLevelFollowsThem) {
     EXPECT_EQ(ComfortSettings::SwipeSensitivity(), ComfortSettings::kMaxSensitivity);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(ComfortSettings::kSensitivityKey),
               ComfortSettings::kMaxSensitivity);
+}
+
+}  // namespace
+
+namespace {
+
+// A drag of `pixels` to the right over the level, then the release.
+void DragRight(enginetest::World& world, float pixels) {
+    engine::InputFrame down;
+    down.pointerHeld = true;
+    down.pointerPosition = {300.0f, 500.0f};
+    world.Frame(0.02, down);
+    engine::InputFrame drag = down;
+    drag.pointerPosition.x += pixels;
+    world.Frame(0.02, drag);
+    world.Frame(0.02);
+}
+
+TEST_F(LevelComfortsTest, SwipeSensitivitySetsHowLongASwipeMustBe) {
+    struct Case {
+        int sensitivity;
+        float lengthInStandardSwipes;
+        bool turns;
+    };
+    const Case cases[] = {{100, 0.8f, false}, {100, 1.2f, true}, {50, 1.5f, false},
+                          {50, 2.2f, true},   {200, 0.6f, true}, {200, 0.4f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.sensitivity) + "% " +
+                     std::to_string(c.lengthInStandardSwipes));
+        ComfortSettings::SetSwipeSensitivity(c.sensitivity);
+        level->SetActionArrowIdle();
+        Frame();
+        DragRight(world, c.lengthInStandardSwipes * GestHelpers::SwipeTolerance);
+        EXPECT_EQ(ui->PanelAction->Arrows->Anim->currentState() == "Right", c.turns);
+    }
 }
 
 }  // namespace
