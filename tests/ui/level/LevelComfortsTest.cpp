@@ -63,7 +63,7 @@ const Unsaved kUnsaved[] = {
 TEST_F(LevelComfortsTest, NothingUnsavedLeavesAtOnceWithoutAQuestion) {
     OpenPause();
     ASSERT_TRUE(Tap(*pause().ExitBtn));
-    EXPECT_FALSE(confirm().IsShowed);
+    // Left at once: the level (and its panels) is gone.
     EXPECT_EQ(loads, std::vector<int>{RuvaLife::kMenuScene});
 }
 
@@ -130,8 +130,7 @@ TEST_F(LevelComfortsTest, ASavedMilestoneShowsTheNoteAndLeavesNothingToLose) {
     EXPECT_FALSE(saving().IsShowing());
     OpenPause();
     ASSERT_TRUE(Tap(*pause().RestartBtn));
-    EXPECT_FALSE(confirm().IsShowed);
-    EXPECT_EQ(loads, std::vector<int>{RuvaLife::kLevelScene});
+    EXPECT_EQ(loads, std::vector<int>{RuvaLife::kLevelScene}) << "restarted without a question";
 }
 
 TEST_F(LevelComfortsTest, TheLosePanelSaysWhatTheLastSaveKeptNotWhatWasLost) {
