@@ -17,7 +17,7 @@ dpkg -x "$deb" "$root"
 
 for file in bin/ruvalife share/ruvalife/content/world1/level.json \
     share/ruvalife/assets/DejaVuSans.ttf share/applications/$id.desktop \
-    share/metainfo/$id.metainfo.xml; do
+    share/metainfo/$id.metainfo.xml share/doc/ruvalife/LICENSES.txt; do
     [ -f "$root/usr/$file" ] || { echo "the package lacks /usr/$file" >&2; exit 1; }
 done
 for size in 16 22 24 32 48 64 128 256 512; do

@@ -23,6 +23,7 @@ mkdir -p "$site"
 cp web/index.html web/sw.js web/*.webmanifest "$build/src/ruvalife.js" "$build/src/ruvalife.wasm" \
     "$site/"
 "$build/host/ruva_icons" "$build/icons"
+cp packaging/LICENSES.txt "$site/"
 # One maskable icon is enough for a launcher's shapes; the large one is the plain icon.
 cp "$build"/icons/icon-{32,192,512}.png "$build"/icons/icon-maskable-192.png "$site/"
 python3 scripts/png_recompress.py "$site"/*.png

@@ -37,6 +37,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         {"--data-dir", [&](const std::string& v) { return !(c.dataDir = v).empty(); }},
         {"--level", [&](const std::string& v) { return !(c.level = v).empty(); }},
         {"--lang", [&](const std::string& v) { return (c.lang = v) == "en" || v == "ru"; }},
+        {"--control",
+         [&](const std::string& v) { return (c.control = v) == "manual" || v == "dynamic"; }},
         {"--scene", [&](const std::string& v) { return ParseNumber(v, c.scene) && c.scene >= 0; }},
         {"--frames",
          [&](const std::string& v) { return ParseNumber(v, c.frames) && c.frames >= 0; }},
@@ -95,6 +97,7 @@ const char* CommandLine::Usage() {
            "  --monkey SEED      seeded random play for --frames frames (needs --data-dir),\n"
            "                     checking saves and screens as it goes; prints a report\n"
            "  --soak-every N     with --monkey: print memory and frame cost every N frames\n"
+           "  --control TYPE     the bot's control type: manual (default) or dynamic\n"
            "  --dump-state FILE  write a JSON snapshot of the game at the end\n"
            "  --screenshot FILE  save a PNG of the last frame\n"
            "  --editor           the maze builder on the level\n"

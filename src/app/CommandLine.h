@@ -15,8 +15,9 @@ struct CommandLine {
     bool monkey = false;  // random play from the seed; see MonkeyRun
     bool editor = false;
     std::filesystem::path dataDir;
-    std::filesystem::path level;  // the level data file; empty: the packaged world 1
-    std::string lang;             // "en", "ru" or empty for the saved/system choice
+    std::filesystem::path level;     // the level data file; empty: the packaged world 1
+    std::string lang;                // "en", "ru" or empty for the saved/system choice
+    std::string control = "manual";  // the control type the walkthrough bot plays with
     int scene = 0;
     long frames = -1;  // -1: until the game quits (headless: the replay's length or 600)
     double fixedDt = 1.0 / 60.0;

@@ -10,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/StateDump.h"
 #include "engine/headless/HeadlessRunner.h"
+#include "state/RuvaLife.h"
 #include "tools/MazeEditor.h"
 
 namespace {
@@ -56,7 +57,9 @@ int ToolModes::RunHeadless(const CommandLine& options, engine::Engine& engine,
     bool reachedEnd = true;
     if (options.autoplay) {
         // The walkthrough bot plays instead of the recording; the frame count is its budget.
-        AutoplayBot bot(engine.loop(), options.fixedDt);
+        AutoplayBot bot(engine.loop(), options.fixedDt,
+                        options.control == "dynamic" ? RuvaLife::ControlTypes::Dynamic
+                                                     : RuvaLife::ControlTypes::Stopper);
         const AutoplayReport report =
             bot.Run(options.frames < 0 ? AutoplayBot::kDefaultFrames : frames, recordTo);
         std::fputs((report.ToJson().dump(2) + "\n").c_str(), stdout);

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "level/HeroMan.h"
+#include "state/ComfortSettings.h"
 
 namespace {
 // The camera stands this far behind the hero along +x and looks along -x.
@@ -32,6 +33,11 @@ void LevelCameraLogic::UpdateCameraPos(const HeroMan* hero, bool /*withLerp*/) {
     RotateDo();
 }
 
+void LevelCameraLogic::LookBetween(glm::vec3 a, glm::vec3 b) {
+    const glm::vec3 middle = (a + b) * 0.5f;
+    transform().SetLocalPosition({middle.x + kBehindHero, _cameraPosition.y, middle.z});
+}
+
 void LevelCameraLogic::RotateDo() {
     const float dt = engine::Time::deltaTime();
     const float t = std::clamp(dt * RotateSpeed * _rotateSpeedDif, 0.0f, 1.0f);
@@ -47,7 +53,8 @@ void LevelCameraLogic::RotateDo() {
 }
 
 void LevelCameraLogic::Lean(const glm::quat& target) {
-    _targetRotate = target;
+    // With reduced motion the camera keeps still while the hero turns.
+    _targetRotate = ComfortSettings::ReduceMotion() ? _idleRotate : target;
     CheckRotateSpeedDif();
 }
 

@@ -1,5 +1,5 @@
 // The level camera: follows the controlled hero from a fixed height and offset, looking
-// along -x, and leans slightly towards the way he runs.
+// along -x, and leans slightly towards the way he runs (unless the player reduced motion).
 #pragma once
 
 #include <glm/glm.hpp>
@@ -27,6 +27,8 @@ public:
     void RotateDown() { Lean(_downRotate); }
     void RotateLeft() { Lean(_leftRotate); }
     void RotateIdle();
+    // Stands the camera over the middle of two places on the ground, so both are in sight.
+    void LookBetween(glm::vec3 a, glm::vec3 b);
     void CheckRotateSpeedDif();
 
     const glm::quat& TargetRotate() const { return _targetRotate; }

@@ -24,8 +24,10 @@
 #include "level/LevelCameraLogic.h"
 #include "level/LevelPrefabs.h"
 #include "level/LevelUiHooks.h"
+#include "level/LossCulprit.h"
 #include "level/objects/ExitLogic.h"
 #include "level/objects/InventoryItemLogic.h"
+#include "state/ComfortSettings.h"
 #include "state/RuvaLife.h"
 
 namespace {
@@ -110,6 +112,8 @@ void LevelContoller::Start() {
     DisplayHelper::UpdateScreenSacle();
     RuvaLife::OnScreenLoaded();
     Ui->LoadingImgAnimHide();
+    // The script has put the town as a restart would put it again.
+    RuvaLife::NoteRestartPoint();
     _inited = true;
 }
 
@@ -224,7 +228,7 @@ void LevelContoller::ReadSwipe() {
     if (Input::GetMouseButton(0) && _fingerDown) {
         fingerEnd = Input::mousePosition();
         const glm::vec3 d = fingerEnd - fingerStart;
-        const float tolerance = GestHelpers::SwipeTolerance;
+        const float tolerance = ComfortSettings::SwipeLength(GestHelpers::SwipeTolerance);
         if (std::abs(d.x) > tolerance || std::abs(d.y) > tolerance) {
             if (std::abs(d.x) > std::abs(d.y)) {
                 d.x > 0.0f ? GiveDirection(HeroMoveDirection::Right, MoveDirection::Right)
@@ -349,8 +353,18 @@ void LevelContoller::ShowLosePanel(bool isTimeEnd, int dieNum) {
     MusicPause();
     _gameIsEnd = true;
     isTimeEnd ? Ui->PanelLoseSetAsTimeEnd() : Ui->PanelLoseSetAsDieEnd(dieNum);
+    if (!isTimeEnd && _hero != nullptr) {
+        ShowCulprit(_hero->transform().position());
+    }
     SoundLose();
     Ui->PanelLoseShow();
+}
+
+void LevelContoller::ShowCulprit(glm::vec3 heroAt) {
+    if (const auto culprit = LossCulprit::Find(gameObject().scene(), heroAt)) {
+        Ui->PanelLoseSetCulprit(RuvaLife::GetString(culprit->en, culprit->ru));
+        CameraLogic->LookBetween(heroAt, culprit->at);
+    }
 }
 
 void LevelContoller::CloseOpenWindows() {
@@ -416,7 +430,9 @@ void LevelContoller::BackPressed() {
     } else if (Ui->PanelActionTryCloseAnyPanel() || Ui->PanelControlsTryCloseAnyPanel()) {
         return;
     } else if (Ui->PanelPauseIsShowed()) {
-        HidePausePanel();
+        if (!Ui->PanelPauseTryCloseInner()) {
+            HidePausePanel();
+        }
     } else if (_gameIsEnd) {
         GoToMap();
     } else {
@@ -526,6 +542,8 @@ void LevelContoller::MusicPlay() {
         return;
     }
     MusicStingSource->clip = MusicSting;
+    MusicStingSource->volume = static_cast<float>(ComfortSettings::MusicVolume()) /
+                               static_cast<float>(ComfortSettings::kMaxVolume);
     MusicStingSource->Play();
 }
 

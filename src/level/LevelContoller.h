@@ -195,6 +195,8 @@ private:
     void OnTimeEnd();
     void ShowWinPanel();
     void ShowLosePanel(bool isTimeEnd, int dieNum);
+    // Names what caught the hero on the lose panel and brings it into the camera's sight.
+    void ShowCulprit(glm::vec3 heroAt);
     void CloseOpenWindows();
     static void ApplyLayerTable();
 

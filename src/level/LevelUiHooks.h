@@ -62,10 +62,14 @@ public:
     // PanelControlTypeUI). Init(controller) is given to each in the start sequence.
     virtual void PanelsInit(LevelContoller& /*controller*/) {}
     virtual void PanelPauseShow() {}
+    // Closes a question or the settings opened from the pause panel; false when none was up.
+    virtual bool PanelPauseTryCloseInner() { return false; }
     virtual void PanelPauseHide() {}
     virtual bool PanelPauseIsShowed() { return false; }
     virtual void PanelLoseSetAsTimeEnd() {}
     virtual void PanelLoseSetAsDieEnd(int /*dieNum*/) {}
+    // Names what caught the hero, in place of the bare cause.
+    virtual void PanelLoseSetCulprit(const std::string& /*what*/) {}
     virtual void PanelLoseShow() {}
     virtual void PanelWinShow() {}
     // A level may have no tutorial panel; tutorial points are then ignored.

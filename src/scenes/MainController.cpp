@@ -7,10 +7,15 @@
 #include "framework/helpers/DisplayHelper.h"
 #include "framework/scene/RequiredRefs.h"
 #include "scenes/PanelAboutUI.h"
+#include "scenes/PanelGalleryUI.h"
 #include "scenes/PanelOptionsUI.h"
+#include "state/ComfortSettings.h"
 #include "state/RuvaLife.h"
+#include "state/StoryGallery.h"
 #include "ui/widgets/ImageButtonUI.h"
 #include "ui/widgets/LoadingImgUI.h"
+#include "ui/widgets/PanelConfirmUI.h"
+#include "ui/widgets/PanelSettingsUI.h"
 #include "ui/widgets/UiLabels.h"
 
 namespace {
@@ -50,6 +55,7 @@ void MainController::Start() {
     _audio = gameObject().GetComponent<engine::AudioSource>();
     OnUpdateLanguage();
     PanelOptions->Init();
+    SetMenuControlsActive(true);
     InitMusic();
     DisplayHelper::UpdateScreenSacle();
     RuvaLife::OnScreenLoaded();
@@ -72,6 +78,12 @@ void MainController::SetMenuControlsActive(bool active) {
     SetActive(ChangeLngBtn, active);
     SetActive(LngNameText, active);
     SetActive(LngNameBackText, active);
+    if (GalleryBtn != nullptr) {
+        SetActive(GalleryBtn, active && !StoryGallery::SeenPages().empty());
+    }
+    if (NewGameBtn != nullptr) {
+        SetActive(NewGameBtn, active && RuvaLife::UserState.IsGameCompleted());
+    }
 }
 
 void MainController::SetFlagsActive(bool active) {
@@ -119,6 +131,40 @@ void MainController::HideAbout() {
     PanelAbout->Hide();
 }
 
+void MainController::ShowGallery() {
+    if (PanelGallery == nullptr || PanelGallery->IsShowed) {
+        return;
+    }
+    SoundClickSmall();
+    SetMenuControlsActive(false);
+    SetFlagsActive(false);
+    PanelGallery->Open();
+}
+
+void MainController::HideGallery() {
+    if (PanelGallery == nullptr || !PanelGallery->IsShowed) {
+        return;
+    }
+    SoundClickSmall();
+    PanelGallery->Hide();
+    SetMenuControlsActive(true);
+}
+
+void MainController::AskNewGame() {
+    if (Confirm == nullptr) {
+        return;
+    }
+    SoundClickSmall();
+    Confirm->Ask(RuvaLife::GetString("Start a new game? The story and all progress begin again; "
+                                     "your settings stay.",
+                                     "Начать новую игру? История и весь прогресс начнутся "
+                                     "заново, настройки останутся."),
+                 {"New game", "Новая игра"}, [this] {
+                     RuvaLife::ResetGame();
+                     GoToMap();
+                 });
+}
+
 void MainController::GoToMap() {
     LoadingImg->JustShow();
     RuvaLife::GoToStory();
@@ -145,6 +191,15 @@ void MainController::OnUpdateLanguage() {
     }
     PanelOptions->OnUpdateLanguage();
     PanelAbout->OnUpdateLanguage();
+    if (PanelGallery != nullptr) {
+        PanelGallery->OnUpdateLanguage();
+    }
+    if (GalleryBtn != nullptr) {
+        GalleryBtn->UpdateLanguage();
+    }
+    if (NewGameBtn != nullptr) {
+        NewGameBtn->UpdateLanguage();
+    }
     SetLabels(LngNameBackText, LngNameText,
               RuvaLife::Language == GameLanguages::English ? "english" : "русский");
     UpdateBigTitle();
@@ -155,6 +210,8 @@ void MainController::UpdateBigTitle() {
 }
 
 void MainController::InitMusic() {
+    MusicSource->volume = static_cast<float>(ComfortSettings::MusicVolume()) /
+                          static_cast<float>(ComfortSettings::kMaxVolume);
     if (RuvaLife::MusicEnabled) {
         MusicSource->Play();
     } else {
@@ -169,7 +226,13 @@ void MainController::SoundClickSmall() {
 }
 
 void MainController::BackPressed() {
-    if (PanelOptions->IsShowed) {
+    if (Confirm != nullptr && Confirm->IsShowed) {
+        Confirm->OnCancel();
+    } else if (PanelOptions->Settings != nullptr && PanelOptions->Settings->IsShowed) {
+        PanelOptions->Settings->Hide();
+    } else if (PanelGallery != nullptr && PanelGallery->IsShowed) {
+        HideGallery();
+    } else if (PanelOptions->IsShowed) {
         HideOptions();
     } else if (PanelAbout->IsShowed) {
         HideAbout();

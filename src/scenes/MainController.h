@@ -19,6 +19,8 @@ class UiText;
 class ImageButtonUI;
 class LoadingImgUI;
 class PanelAboutUI;
+class PanelConfirmUI;
+class PanelGalleryUI;
 class PanelOptionsUI;
 
 class MainController : public engine::Component, public IRequiredRefs {
@@ -39,6 +41,12 @@ public:
     std::string BigTitleRus;
     std::string BigTitleEng;
     engine::AudioClipRef AudioClickSmall;
+    // The story gallery (once a page was seen) and the new game (once the story has ended),
+    // with the question before the reset; all may be absent.
+    ImageButtonUI* GalleryBtn = nullptr;
+    ImageButtonUI* NewGameBtn = nullptr;
+    PanelGalleryUI* PanelGallery = nullptr;
+    PanelConfirmUI* Confirm = nullptr;
     // The scene's other language pictures (button captions), switched with PlayBtn.
     std::vector<ImageButtonUI*> LanguagePictures;
 
@@ -48,6 +56,10 @@ public:
     void ShowAbout();
     void HideOptions();
     void HideAbout();
+    void ShowGallery();
+    void HideGallery();
+    // Asks once, then resets the progress and starts the story from its first page.
+    void AskNewGame();
     // The play button: the story scene when an episode is due, the level otherwise.
     void GoToMap();
     void ShowLanguageFlags();

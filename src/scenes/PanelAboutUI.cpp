@@ -5,8 +5,9 @@
 
 void PanelAboutUI::OnUpdateLanguage() {
     SetLabels(TitleBackText, TitleText, RuvaLife::GetString("Credits", "Авторы"));
-    SetLabel(Line1Text, RuvaLife::GetString("idea, story, programming, 3D modelling",
-                                            "идея, сюжет, программирование, 3d-моделинг"));
-    SetLabel(Line2Text, RuvaLife::GetString("music", "музыка"));
-    SetLabel(Line3Text, RuvaLife::GetString("testers", "тестировщики"));
+    SetLabel(Line1Text, RuvaLife::GetString("code, story, pictures and sounds",
+                                            "код, сюжет, рисунки и звуки"));
+    SetLabel(Line2Text, RuvaLife::GetString("made with", "сделано с помощью"));
+    SetLabel(Line3Text, RuvaLife::GetString("full licence texts: LICENSES.txt beside the game",
+                                            "полные тексты лицензий: LICENSES.txt рядом с игрой"));
 }

@@ -3,7 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "framework/scene/RequiredRefs.h"
 #include "scenes/MainController.h"
+#include "state/ComfortSettings.h"
 #include "state/RuvaLife.h"
+#include "ui/widgets/PanelSettingsUI.h"
+#include "ui/widgets/SliderUI.h"
 #include "ui/widgets/ToggleImageButtonUI.h"
 #include "ui/widgets/UiLabels.h"
 
@@ -33,6 +36,12 @@ void PanelOptionsUI::ListRequiredRefs(RequiredRefs& refs) const {
 void PanelOptionsUI::Init() {
     SoundBtn->SetValue(RuvaLife::SoundEnabled);
     MusicBtn->SetValue(RuvaLife::MusicEnabled);
+    if (SoundSlider != nullptr) {
+        SoundSlider->SetValue(ComfortSettings::SoundVolume());
+    }
+    if (MusicSlider != nullptr) {
+        MusicSlider->SetValue(ComfortSettings::MusicVolume());
+    }
     Check1Btn->SetValue(false);
     Check2Btn->SetValue(false);
     Check3Btn->SetValue(false);
@@ -60,6 +69,22 @@ void PanelOptionsUI::ToggleMusic() {
     RuvaLife::SetMusic(!RuvaLife::MusicEnabled);
     MusicBtn->SetValue(RuvaLife::MusicEnabled);
     MainController->InitMusic();
+}
+
+void PanelOptionsUI::SetSoundVolume(int percent) {
+    ComfortSettings::SetSoundVolume(percent);
+    RuvaLife::SetAudioSound();
+}
+
+void PanelOptionsUI::SetMusicVolume(int percent) {
+    ComfortSettings::SetMusicVolume(percent);
+    MainController->InitMusic();
+}
+
+void PanelOptionsUI::ShowSettings() {
+    if (Settings != nullptr) {
+        Settings->Open();
+    }
 }
 
 void PanelOptionsUI::ShowControlType() {

@@ -1,6 +1,8 @@
-// The main menu's options panel: sound and music switches, the control type, and the
-// progress reset that lights up only after three confirmation switches are on.
-// Its own scene references are all required (ListRequiredRefs); the backdrop may be absent.
+// The main menu's options panel: sound and music switches with their volume sliders, the
+// control type, the way to the other settings, and the progress reset that lights up only
+// after three confirmation switches are on.
+// Its listed scene references are required (ListRequiredRefs); the backdrop, the sliders and
+// the settings panel may be absent.
 #pragma once
 
 #include "framework/scene/IRequiredRefs.h"
@@ -10,6 +12,8 @@ namespace engine {
 class UiText;
 }
 class MainController;
+class PanelSettingsUI;
+class SliderUI;
 class ToggleImageButtonUI;
 
 class PanelOptionsUI : public ModalPanelUI, public IRequiredRefs {
@@ -27,6 +31,9 @@ public:
     ToggleImageButtonUI* ControlStopperBtn = nullptr;
     engine::UiText* DescResetText = nullptr;
     ::MainController* MainController = nullptr;
+    SliderUI* SoundSlider = nullptr;
+    SliderUI* MusicSlider = nullptr;
+    PanelSettingsUI* Settings = nullptr;
 
     void ListRequiredRefs(RequiredRefs& refs) const override;
 
@@ -35,6 +42,10 @@ public:
     void OnUpdateLanguage();
     void ToggleSound();
     void ToggleMusic();
+    // Volumes in percent, stored and heard at once.
+    void SetSoundVolume(int percent);
+    void SetMusicVolume(int percent);
+    void ShowSettings();
     void SetControlDynamicOn();
     void SetControlStopperOn();
     void SetCheck1On();
@@ -43,7 +54,6 @@ public:
     void DoResetEnable();
     // Resets the progress only while the reset switch is lit.
     void ResetGame();
-
-private:
+    // The radio pair from the stored control type (changed here or in the settings).
     void ShowControlType();
 };

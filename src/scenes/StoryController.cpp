@@ -15,6 +15,7 @@
 #include "scenes/StoryEpisode7.h"
 #include "scenes/StoryEpisode8.h"
 #include "state/RuvaLife.h"
+#include "state/StoryGallery.h"
 #include "ui/widgets/ImageButtonUI.h"
 #include "ui/widgets/LoadingImgUI.h"
 
@@ -29,7 +30,8 @@ void StoryController::Awake() {
 }
 
 void StoryController::Start() {
-    InitStory(RuvaLife::UserState.StoryNum);
+    const int replay = StoryGallery::ReplayNum();
+    InitStory(replay > 0 ? replay : RuvaLife::UserState.StoryNum);
     NextBtn->UpdateLanguage();
     DisplayHelper::UpdateScreenSacle();
     RuvaLife::OnScreenLoaded();
@@ -89,6 +91,12 @@ void StoryController::PressActivation() {
 
 void StoryController::GoToLevel() {
     LoadingImg->JustShow();
+    if (StoryGallery::ReplayNum() > 0) {
+        // A page seen again from the menu: back there, with the progress untouched.
+        StoryGallery::EndReplay();
+        RuvaLife::GoToMenu();
+        return;
+    }
     RuvaLife::SaveGame();
     if (RuvaLife::UserState.IsGameCompleted()) {
         RuvaLife::GoToMenu();

@@ -1,6 +1,7 @@
 // The story scene's controller (scene 1): shows the episode of the current story number,
 // pauses the next button while a page turns, then saves and leads on to the level (or, once
-// the game is completed, to the main menu). The loading picture and the next button are
+// the game is completed, to the main menu); a page asked for again from the menu's gallery
+// is shown and leads back to the menu without saving. The loading picture and the next button are
 // required; an episode panel may be absent.
 #pragma once
 

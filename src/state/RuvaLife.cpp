@@ -11,6 +11,9 @@
 #include "engine/core/Preferences.h"
 #include "engine/core/Time.h"
 #include "framework/file_system/FileManager.h"
+#include "state/ComfortSettings.h"
+#include "state/ProgressGuard.h"
+#include "state/StoryGallery.h"
 
 namespace {
 
@@ -57,12 +60,20 @@ void RuvaLife::LoadGame() {
         // progress in memory; the next load reads the progress files.
         FileManager::Delete(kGlobalFile);
         SaveGlobalOnly();
+        NoteRestartPoint();
         return;
     }
     ResetGameDataToDefault();
     FileManager::Load(kUserStateFile, {&UserState});
     FileManager::Load(kTasksFile, {&Tasks});
     FileManager::Load(kUserQuestsFile, {&UserQuests});
+    NoteRestartPoint();
+}
+
+void RuvaLife::NoteRestartPoint() {
+    ProgressGuard::Loaded(ProgressGuard::Record::UserState);
+    ProgressGuard::Loaded(ProgressGuard::Record::Tasks);
+    ProgressGuard::Loaded(ProgressGuard::Record::Quests);
 }
 
 void RuvaLife::SaveGame() {
@@ -82,24 +93,29 @@ void RuvaLife::SaveGlobalOnly() {
 }
 
 void RuvaLife::SaveUserStateOnly() {
-    SaveUnlessHeld(kUserStateFile, UserState);
+    if (SaveUnlessHeld(kUserStateFile, UserState)) {
+        ProgressGuard::Saved(ProgressGuard::Record::UserState);
+    }
 }
 
 void RuvaLife::SaveUserQuestsOnly() {
-    SaveUnlessHeld(kUserQuestsFile, UserQuests);
+    if (SaveUnlessHeld(kUserQuestsFile, UserQuests)) {
+        ProgressGuard::Saved(ProgressGuard::Record::Quests);
+    }
 }
 
 void RuvaLife::SaveTaskWorldOnly(int /*worldNum*/, bool notSaveIfNotRealeased) {
     if (notSaveIfNotRealeased) {
         return;
     }
-    SaveUnlessHeld(kTasksFile, Tasks);
+    if (SaveUnlessHeld(kTasksFile, Tasks)) {
+        ProgressGuard::Saved(ProgressGuard::Record::Tasks);
+    }
 }
 
-void RuvaLife::SaveUnlessHeld(const std::string& fileName, FileManagedClass& record) {
+bool RuvaLife::SaveUnlessHeld(const std::string& fileName, FileManagedClass& record) {
     if (!SavesHeld()) {
-        FileManager::Save(fileName, {&record});
-        return;
+        return FileManager::Save(fileName, {&record});
     }
     if (!_heldLogged) {
         engine::Log::Warning("the save files are of a newer version (" +
@@ -107,6 +123,7 @@ void RuvaLife::SaveUnlessHeld(const std::string& fileName, FileManagedClass& rec
                              "); this build plays without saving so they stay whole");
         _heldLogged = true;
     }
+    return false;
 }
 
 void RuvaLife::ResetGame() {
@@ -156,7 +173,9 @@ void RuvaLife::SetSound(bool enabled) {
 }
 
 void RuvaLife::SetAudioSound() {
-    engine::AudioListener::SetVolume(SoundEnabled ? 1.0f : 0.0f);
+    const float volume = static_cast<float>(ComfortSettings::SoundVolume()) /
+                         static_cast<float>(ComfortSettings::kMaxVolume);
+    engine::AudioListener::SetVolume(SoundEnabled ? volume : 0.0f);
 }
 
 void RuvaLife::SetMusic(bool enabled) {
@@ -243,4 +262,6 @@ void RuvaLife::ResetProcessState() {
     _rateLastLevelOnMap = 99999;
     _rateYes = false;
     _heldLogged = false;
+    ProgressGuard::Reset();
+    StoryGallery::EndReplay();
 }

@@ -44,6 +44,9 @@ public:
     // Progress back to defaults and written out; settings are kept.
     static void ResetGame();
     static void ResetGameDataToDefault();
+    // What is in memory now is what a reload (and a level's own start-up) would give again:
+    // the reference against which unsaved progress is judged.
+    static void NoteRestartPoint();
 
     // The Russian text when the language is Russian, the English one otherwise.
     static std::string GetString(const std::string& strEn, const std::string& strRu);
@@ -53,7 +56,8 @@ public:
     static void SetLanguage(GameLanguages language);
     static void InitSound();
     static void SetSound(bool enabled);
-    // Master volume follows SoundEnabled, so sound off silences music too.
+    // Master volume follows SoundEnabled and the sound volume, so sound off silences music
+    // too.
     static void SetAudioSound();
     static void SetMusic(bool enabled);
     static void InitControls();
@@ -94,5 +98,5 @@ private:
     // The held saves have been reported in the log in this process.
     static inline bool _heldLogged = false;
 
-    static void SaveUnlessHeld(const std::string& fileName, FileManagedClass& record);
+    static bool SaveUnlessHeld(const std::string& fileName, FileManagedClass& record);
 };

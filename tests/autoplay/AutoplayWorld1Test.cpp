@@ -18,18 +18,29 @@
 #include "state/RuvaLife.h"
 #include "state/UserStateData.h"
 
-TEST(AutoplayWorld1, PlaysTheTownFromANewGameToTheEnd) {
+namespace {
+
+// A new game of the real town on the main menu, played by the bot with `control`.
+AutoplayReport PlayTown(RuvaLife::ControlTypes control) {
     RuvaLife::ResetProcessState();
-    enginetest::World world;
     FileManager::SetFolder(&engine::Engine::Current()->dataFolder());
     auto town = LevelData::Load(std::string(RUVA_CONTENT) + "/world1/level.json");
-    ASSERT_TRUE(town) << town.error;
+    EXPECT_TRUE(town) << town.error;
+    if (!town) {
+        return {};
+    }
     GameScenes::Register(*town.data);
     engine::SceneManager::LoadScene(RuvaLife::kMenuScene);
     engine::SceneManager::ApplyPending();
+    AutoplayBot bot(engine::Engine::Current()->loop(), 1.0 / 60.0, control);
+    return bot.Run(AutoplayBot::kDefaultFrames);
+}
 
-    AutoplayBot bot(engine::Engine::Current()->loop(), 1.0 / 60.0);
-    const AutoplayReport report = bot.Run(AutoplayBot::kDefaultFrames);
+}  // namespace
+
+TEST(AutoplayWorld1, PlaysTheTownFromANewGameToTheEnd) {
+    enginetest::World world;
+    const AutoplayReport report = PlayTown(RuvaLife::ControlTypes::Stopper);
 
     EXPECT_FALSE(report.stuck.has_value()) << "step " << report.stuck->step << ", task "
                                            << report.stuck->task << ": " << report.stuck->reason;
@@ -56,5 +67,18 @@ TEST(AutoplayWorld1, PlaysTheTownFromANewGameToTheEnd) {
     std::vector<std::int16_t> open;
     quests.GetShowedNums(open);
     EXPECT_TRUE(open.empty());
+    FileManager::SetFolder(nullptr);
+}
+
+// The default control keeps a swipe until the crossing where it fits: the bot swipes each turn
+// while the hero runs towards it, and still finishes the story.
+TEST(AutoplayWorld1, PlaysTheTownToTheEndUnderTheDefaultControl) {
+    enginetest::World world;
+    const AutoplayReport report = PlayTown(RuvaLife::ControlTypes::Dynamic);
+    EXPECT_FALSE(report.stuck.has_value()) << "step " << report.stuck->step << ", task "
+                                           << report.stuck->task << ": " << report.stuck->reason;
+    EXPECT_TRUE(report.theEnd);
+    EXPECT_EQ(report.stepsDone, static_cast<int>(AutoplayStory::Steps().size()));
+    EXPECT_EQ(RuvaLife::ControlType, RuvaLife::ControlTypes::Dynamic);
     FileManager::SetFolder(nullptr);
 }

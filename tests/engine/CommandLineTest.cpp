@@ -49,10 +49,11 @@ nlohmann::json ReadJson(const fs::path& file) {
 
 TEST(CommandLine, ParsesEveryOption) {
     std::string error;
-    auto c = CommandLine::Parse(
-        {"--headless", "--frames", "30", "--data-dir", "/tmp/x", "--lang", "ru", "--scene", "3",
-         "--seed", "42", "--fixed-dt", "0.02", "--dump-state", "d.json", "--record", "r.json"},
-        error);
+    auto c =
+        CommandLine::Parse({"--headless", "--frames", "30", "--data-dir", "/tmp/x", "--lang", "ru",
+                            "--scene", "3", "--seed", "42", "--fixed-dt", "0.02", "--dump-state",
+                            "d.json", "--record", "r.json", "--control", "dynamic"},
+                           error);
     ASSERT_TRUE(c) << error;
     EXPECT_TRUE(c->headless);
     EXPECT_EQ(c->frames, 30);
@@ -63,6 +64,8 @@ TEST(CommandLine, ParsesEveryOption) {
     EXPECT_DOUBLE_EQ(c->fixedDt, 0.02);
     EXPECT_EQ(c->dumpState, "d.json");
     EXPECT_EQ(c->record, "r.json");
+    EXPECT_EQ(c->control, "dynamic");
+    EXPECT_EQ(CommandLine::Parse({}, error)->control, "manual") << "the bot's default";
 }
 
 TEST(CommandLine, RejectsBadInputWithAMessage) {
@@ -72,6 +75,7 @@ TEST(CommandLine, RejectsBadInputWithAMessage) {
         {{"--frames", "-3"}, "bad value for --frames"},
         {{"--frames", "12x"}, "bad value for --frames"},
         {{"--lang", "de"}, "bad value for --lang"},
+        {{"--control", "stopper"}, "bad value for --control"},
         {{"--fixed-dt", "0"}, "bad value for --fixed-dt"},
         {{"--fixed-dt", "nan"}, "bad value for --fixed-dt"},
         {{"--seed", "99999999999"}, "bad value for --seed"},

@@ -2,6 +2,9 @@
 // the back key and the way into the story or the level.
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
+#include <string>
+#include <utility>
 
 #include "engine/core/Application.h"
 #include "engine/core/AudioSource.h"
@@ -46,7 +49,7 @@ TEST_F(MenuSceneTest, StartsInTheSystemLanguageWithTheMenuShownAndMusicPlaying) 
     EXPECT_EQ(TextOf("LngNameText"), "english");
     EXPECT_EQ(TextOf("LngNameTextBack"), "english");
     EXPECT_EQ(TextOf("PanelOptions/Title"), "Options");
-    EXPECT_EQ(TextOf("PanelAbout/Line2Text"), "music");
+    EXPECT_EQ(TextOf("PanelAbout/Line2Text"), "made with");
     EXPECT_FALSE(Visible("LngRusBtn"));
     EXPECT_FALSE(Visible("PanelOptions"));
     EXPECT_EQ(MusicCalls("loop"), 1);
@@ -65,8 +68,7 @@ TEST_F(MenuSceneTest, FlagsSwitchEveryPictureAndTextAndKeepTheSwitchStates) {
     EXPECT_EQ(TextOf("LngNameText"), "русский");
     EXPECT_EQ(TextOf("PanelOptions/Title"), "Настройки");
     EXPECT_EQ(TextOf("PanelAbout/Title"), "Авторы");
-    EXPECT_EQ(TextOf("PanelAbout/Line2Text"), "музыка");
-    EXPECT_EQ(TextOf("PanelAbout/Line3Text"), "тестировщики");
+    EXPECT_EQ(TextOf("PanelAbout/Line2Text"), "сделано с помощью");
     EXPECT_EQ(TextOf("PanelOptions/DescResetText"),
               "сбросить весь игровой прогресс и начать игру заново");
     EXPECT_EQ(SpriteOf("PanelOptions/SoundBtn/Caption"), "text:Звук: вкл");
@@ -191,12 +193,23 @@ TEST_F(MenuSceneTest, ResetNeedsAllThreeConfirmationsAtTheTimeOfTheTap) {
     EXPECT_EQ(SceneIndex(), RuvaLife::kMenuScene);
 }
 
-TEST_F(MenuSceneTest, CreditsShowTheirRolesAndCloseWithTheirButton) {
+TEST_F(MenuSceneTest, CreditsNameWhatTheGameIsMadeWithAndCloseWithTheirButton) {
     ASSERT_TRUE(Tap("AboutBtn"));
     EXPECT_TRUE(Visible("PanelAbout"));
     EXPECT_EQ(TextOf("PanelAbout/Title"), "Credits");
-    EXPECT_EQ(TextOf("PanelAbout/Line1Text"), "idea, story, programming, 3D modelling");
-    EXPECT_EQ(TextOf("PanelAbout/Line3Text"), "testers");
+    const std::pair<const char*, const char*> madeWith[] = {{"GLFW", "zlib"},
+                                                            {"OpenAL Soft", "LGPL 2.1+"},
+                                                            {"glm", "MIT"},
+                                                            {"stb", "public domain / MIT"},
+                                                            {"nlohmann-json", "MIT"},
+                                                            {"DejaVu Sans font", "Bitstream Vera"},
+                                                            {"emscripten (browser)", "MIT / NCSA"}};
+    for (std::size_t i = 0; i < std::size(madeWith); ++i) {
+        const std::string row = "PanelAbout/Credit" + std::to_string(i + 1);
+        EXPECT_EQ(TextOf(row + "Name"), madeWith[i].first);
+        EXPECT_EQ(TextOf(row + "Licence"), madeWith[i].second);
+    }
+    EXPECT_NE(TextOf("PanelAbout/Line3Text").find("LICENSES.txt"), std::string::npos);
     ASSERT_TRUE(Tap("PanelAbout/CloseBtn"));
     EXPECT_FALSE(Visible("PanelAbout"));
     EXPECT_TRUE(Visible("AboutBtn"));

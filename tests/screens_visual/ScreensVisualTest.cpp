@@ -238,6 +238,20 @@ protected:
         Run(1.0);
         Capture(shots, "menu");
 
+        ASSERT_TRUE(Tap("OptionBtn"));
+        Run(0.6);
+        Capture(shots, "options");
+        ASSERT_TRUE(Tap("SettingsBtn", "PanelOptions"));
+        Run(0.6);
+        Capture(shots, "settings");
+        ASSERT_TRUE(Tap("CloseBtn", "PanelSettings"));
+        ASSERT_TRUE(Tap("CloseBtn", "PanelOptions"));
+        ASSERT_TRUE(Tap("AboutBtn"));
+        Run(0.6);
+        Capture(shots, "credits");
+        ASSERT_TRUE(Tap("CloseBtn", "PanelAbout"));
+        Run(0.6);
+
         ASSERT_TRUE(Tap("PlayBtn"));
         ASSERT_TRUE(RunUntil([&] { return scene().buildIndex() == RuvaLife::kStoryScene; }, 3));
         Run(1.5);
@@ -283,6 +297,18 @@ protected:
         Run(0.6);
         EXPECT_TRUE(hud().BigQuestPlace->IsShowed);
         Capture(shots, "quest-log");
+
+        // A key picked up and not yet kept: Restart asks first.
+        RestartLevel();
+        level().OnGoldKeyCollected();
+        PressKey(engine::KeyCode::Escape);
+        Run(0.6);
+        ASSERT_TRUE(Tap("RestartBtn", "Pause"));
+        Run(0.6);
+        Capture(shots, "confirm");
+        ASSERT_TRUE(Tap("CancelBtn", "LeaveConfirm"));
+        PressKey(engine::KeyCode::Escape);
+        Run(0.5);
 
         // The end panels need the exit or a fall, far away for a new game: the controller's
         // own reports stand in for the hero reaching them, each in a level started afresh.
@@ -359,7 +385,7 @@ TEST_F(ScreensVisualTest, EveryScreenInBothLanguagesShowsItselfAndDiffersFromThe
     Save(english, "en");
     ASSERT_NO_FATAL_FAILURE(TakeAll(GameLanguages::Russian, "ru", russian));
     Save(russian, "ru");
-    ASSERT_EQ(english.size(), 10u);
+    ASSERT_EQ(english.size(), 14u);
     ASSERT_EQ(russian.size(), english.size());
     ExpectDistinctScreens(english);
     ExpectDistinctScreens(russian);

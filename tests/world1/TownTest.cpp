@@ -605,3 +605,46 @@ TEST(TownSceneLayoutTest, HeroesHousesAndRoadsShareTheGroundAndOtherLayersLieBel
 }
 
 }  // namespace
+
+// The first episode is for learning the streets: nobody patrols them.
+TEST(TownTest, NobodyPatrolsTheFirstEpisode) {
+    for (const LevelEntry* e : Town().OfKind("enemy")) {
+        EXPECT_NE(e->group, "Enemies1") << "enemy at " << e->at.x << ", " << e->at.y;
+    }
+}
+
+// A hero thrown by a jump pad runs straight on under Dynamic control until a crossing stops
+// him; no patrol may walk any of the crossings on that run.
+TEST(TownTest, NoJumpPadThrowsAHeroIntoAPatrolledStreet) {
+    const Maze maze(Town());
+    std::set<int> beats;
+    for (const LevelEntry* e : Town().OfKind("enemy")) {
+        std::vector<int> route;
+        for (const auto& dir : e->fields["route"]) {
+            route.push_back(DirIndex(dir.get<std::string>()));
+        }
+        Point pos = e->at;
+        for (size_t n = 0; n < route.size(); ++n) {
+            auto next = maze.Run(pos, route[n]);
+            ASSERT_TRUE(next);
+            beats.insert(*next);
+            pos = maze.stops()[*next].at;
+        }
+    }
+    for (const LevelEntry* pad : Town().OfKind("jumpPad")) {
+        SCOPED_TRACE("pad " + pad->id);
+        const int dir = DirIndex(pad->Text("dir"));
+        Point pos = pad->at;
+        for (int leg = 0; leg < 50; ++leg) {
+            auto next = maze.Run(pos, dir);
+            if (!next) {
+                break;
+            }
+            EXPECT_EQ(beats.count(*next), 0u) << Name(maze, *next) << " is patrolled";
+            if (!maze.stops()[*next].exits[dir]) {
+                break;
+            }
+            pos = maze.stops()[*next].at;
+        }
+    }
+}

@@ -1,7 +1,10 @@
 #include "app/autoplay/AutoplayBot.h"
 
 #include <chrono>
+#include <cmath>
 #include <sstream>
+
+#include <glm/geometric.hpp>
 
 #include "app/autoplay/AutoplayStory.h"
 #include "app/autoplay/AutoplayTapper.h"
@@ -59,8 +62,8 @@ void Append(std::vector<std::uint8_t>& out, const std::vector<std::uint8_t>& byt
 
 }  // namespace
 
-AutoplayBot::AutoplayBot(engine::GameLoop& loop, double frameTime)
-    : _loop(loop), _frameTime(frameTime) {}
+AutoplayBot::AutoplayBot(engine::GameLoop& loop, double frameTime, RuvaLife::ControlTypes control)
+    : _loop(loop), _frameTime(frameTime), _control(control) {}
 
 AutoplayReport AutoplayBot::Run(long frames, engine::InputRecording* record) {
     const auto started = std::chrono::steady_clock::now();
@@ -188,11 +191,12 @@ engine::InputFrame AutoplayBot::Menu(engine::Scene& scene) {
         _done = true;
         return {};
     }
-    // Manual control stops the hero at every checkpoint, so he can stand on any task point.
-    if (RuvaLife::ControlType != RuvaLife::ControlTypes::Stopper) {
-        if (TapButton(scene, "ControlStopperBtn") ||
-            (AutoplayTapper::Find(_shown, "ControlStopperBtn") == nullptr &&
-             TapButton(scene, "OptionBtn"))) {
+    // The bot's control type is chosen with the options, as a player would.
+    if (RuvaLife::ControlType != _control) {
+        const char* choice =
+            _control == RuvaLife::ControlTypes::Stopper ? "ControlStopperBtn" : "ControlDynamicBtn";
+        if (TapButton(scene, choice) ||
+            (AutoplayTapper::Find(_shown, choice) == nullptr && TapButton(scene, "OptionBtn"))) {
             return Next();
         }
         return {};
@@ -386,8 +390,12 @@ engine::InputFrame AutoplayBot::Walk(engine::Scene& scene, LevelContoller& level
         Stuck("the level has no hero to lead");
         return {};
     }
-    if (!level.HeroCanMove() || hero->LastMoveDir() != HeroMoveDirection::Idle || hero->InJump()) {
+    if (!level.HeroCanMove() || hero->InJump()) {
         return {};
+    }
+    if (hero->LastMoveDir() != HeroMoveDirection::Idle) {
+        return _control == RuvaLife::ControlTypes::Dynamic ? SteerRunning(*hero)
+                                                           : engine::InputFrame{};
     }
     const glm::vec2 at = AutoplayMaze::GroundOf(*hero);
     const AutoplayMaze maze = AutoplayMaze::Read(scene);
@@ -421,6 +429,12 @@ engine::InputFrame AutoplayBot::Walk(engine::Scene& scene, LevelContoller& level
             return {};
         }
         run = route.first;
+        _way = {at};
+        for (int node : route.nodes) {
+            _way.push_back(maze.nodes()[node].at);
+        }
+        _wayPassed = 0;
+        _turnSwiped = false;
     }
     if (_atGoalFrames < kStepOffFrames) {
         _atGoalFrames = 0;
@@ -434,6 +448,31 @@ engine::InputFrame AutoplayBot::Walk(engine::Scene& scene, LevelContoller& level
         return {};
     }
     for (const engine::InputFrame& f : AutoplayTapper::Arrow(run)) {
+        _queue.push_back(f);
+    }
+    return Next();
+}
+
+engine::InputFrame AutoplayBot::SteerRunning(const HeroMan& hero) {
+    const glm::vec2 now = AutoplayMaze::GroundOf(hero);
+    if (_wayPassed + 1 < _way.size() && glm::distance(now, _way[_wayPassed + 1]) < 0.6f) {
+        ++_wayPassed;
+        _turnSwiped = false;
+    }
+    if (_turnSwiped || _wayPassed + 2 >= _way.size()) {
+        return {};
+    }
+    // The way turns at the next crossing: the swipe waits there until he reaches it.
+    const glm::vec2 leg = _way[_wayPassed + 2] - _way[_wayPassed + 1];
+    const HeroMoveDirection turn =
+        std::abs(leg.x) > std::abs(leg.y)
+            ? (leg.x < 0.0f ? HeroMoveDirection::Up : HeroMoveDirection::Down)
+            : (leg.y > 0.0f ? HeroMoveDirection::Right : HeroMoveDirection::Left);
+    _turnSwiped = true;
+    if (turn == hero.LastMoveDir()) {
+        return {};
+    }
+    for (const engine::InputFrame& f : AutoplayTapper::Arrow(turn)) {
         _queue.push_back(f);
     }
     return Next();

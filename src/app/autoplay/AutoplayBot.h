@@ -14,6 +14,7 @@
 #include "app/autoplay/AutoplayReport.h"
 #include "engine/core/InputFrame.h"
 #include "state/HeroTypes.h"
+#include "state/RuvaLife.h"
 
 namespace engine {
 class GameLoop;
@@ -21,6 +22,7 @@ class Scene;
 class UiButton;
 struct InputRecording;
 }  // namespace engine
+class HeroMan;
 class LevelContoller;
 class TaskController;
 struct AutoplayStep;
@@ -29,7 +31,11 @@ class AutoplayBot {
 public:
     static constexpr long kDefaultFrames = 200000;
 
-    AutoplayBot(engine::GameLoop& loop, double frameTime);
+    // `control` is the control type the bot chooses in the menu's options and plays with:
+    // under Manual the hero stops at every crossing; under Dynamic each turn is swiped while
+    // he runs towards its crossing.
+    AutoplayBot(engine::GameLoop& loop, double frameTime,
+                RuvaLife::ControlTypes control = RuvaLife::ControlTypes::Stopper);
 
     // Plays until THE END, a dead end or `frames` frames; every input played goes into
     // `record` when given.
@@ -59,6 +65,8 @@ private:
     engine::InputFrame FetchItem(engine::Scene& scene, LevelContoller& level, int item);
     engine::InputFrame DoTask(engine::Scene& scene, LevelContoller& level, TaskController& script,
                               int task);
+    // Under Dynamic control, swipes the turn at the crossing the running hero makes for next.
+    engine::InputFrame SteerRunning(const HeroMan& hero);
     // Runs the hero one leg nearer `goal`, or waits while he runs.
     engine::InputFrame Walk(engine::Scene& scene, LevelContoller& level,
                             const AutoplayMaze::Goal& goal, const std::string& what);
@@ -100,6 +108,13 @@ private:
     std::optional<Attempt> _attempt;
     Bytes _saved;
     long _lastProgress = 0;
+
+    RuvaLife::ControlTypes _control;
+    // Under Dynamic control: the crossings of the way being run, from where it began, how
+    // many of them the hero has passed, and whether the turn after the last one was swiped.
+    std::vector<glm::vec2> _way;
+    std::size_t _wayPassed = 0;
+    bool _turnSwiped = false;
 
     std::vector<glm::vec2> _lossPlaces;
     // The goal being walked to, and how long it has taken.

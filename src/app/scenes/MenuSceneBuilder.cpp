@@ -9,8 +9,13 @@
 #include "engine/core/UiImage.h"
 #include "scenes/MainController.h"
 #include "scenes/PanelAboutUI.h"
+#include "scenes/PanelGalleryUI.h"
 #include "scenes/PanelOptionsUI.h"
+#include "state/StoryGallery.h"
 #include "ui/widgets/ImageButtonUI.h"
+#include "ui/widgets/PanelConfirmUI.h"
+#include "ui/widgets/PanelSettingsUI.h"
+#include "ui/widgets/SliderUI.h"
 #include "ui/widgets/ToggleImageButtonUI.h"
 #include "ui/widgets/UiFactory.h"
 #include "ui/widgets/UiStyle.h"
@@ -48,12 +53,17 @@ void BuildOptions(UiFactory& ui, GameObject& canvas, MainController& menu) {
 
     std::tie(panel.TitleBackText, panel.TitleText) = ui.Shadowed(
         root, "Title", {0.0f, 24.0f}, {660.0f, 80.0f}, UiStyle::TitleSize, UiStyle::Primary);
+    // Each switch mutes; the slider beside it sets the volume.
     panel.SoundBtn =
-        &ui.Toggle(root, "SoundBtn", {80.0f, 130.0f}, {500.0f, 96.0f}, {"Sound: on", "Звук: вкл"},
+        &ui.Toggle(root, "SoundBtn", {40.0f, 130.0f}, {270.0f, 96.0f}, {"Sound: on", "Звук: вкл"},
                    {"Sound: off", "Звук: выкл"}, [p] { p->ToggleSound(); });
+    panel.SoundSlider = &ui.Slider(root, "SoundSlider", {340.0f, 130.0f}, 280.0f);
+    panel.SoundSlider->OnChanged = [p](int percent) { p->SetSoundVolume(percent); };
     panel.MusicBtn =
-        &ui.Toggle(root, "MusicBtn", {80.0f, 246.0f}, {500.0f, 96.0f}, {"Music: on", "Музыка: вкл"},
+        &ui.Toggle(root, "MusicBtn", {40.0f, 246.0f}, {270.0f, 96.0f}, {"Music: on", "Музыка: вкл"},
                    {"Music: off", "Музыка: выкл"}, [p] { p->ToggleMusic(); });
+    panel.MusicSlider = &ui.Slider(root, "MusicSlider", {340.0f, 246.0f}, 280.0f);
+    panel.MusicSlider->OnChanged = [p](int percent) { p->SetMusicVolume(percent); };
 
     auto languagePicture = [&](const std::string& name, vec2 pos, vec2 size, const Caption& c) {
         engine::UiImage& image = ui.Image(root, name, pos, size, {}, UiStyle::Ink);
@@ -83,10 +93,19 @@ void BuildOptions(UiFactory& ui, GameObject& canvas, MainController& menu) {
     panel.ResetBtn =
         &ui.Toggle(root, "ResetBtn", {396.0f, 687.0f}, {220.0f, 96.0f}, {"Reset", "Сбросить"},
                    {"locked", "закрыто"}, [p] { p->ResetGame(); });
-    menu.LanguagePictures.push_back(&ui.Button(root, "CloseBtn", {180.0f, 860.0f}, {300.0f, 100.0f},
+    menu.LanguagePictures.push_back(&ui.Button(root, "CloseBtn", {40.0f, 860.0f}, {280.0f, 100.0f},
                                                UiStyle::Primary, {"Back", "Назад"},
                                                [m] { m->HideOptions(); }));
+    menu.LanguagePictures.push_back(&ui.Button(root, "SettingsBtn", {340.0f, 860.0f},
+                                               {280.0f, 100.0f}, UiStyle::Accent, {"More", "Ещё"},
+                                               [p] { p->ShowSettings(); }));
     root.SetActive(false);
+    // Above the options panel, so it is built after it.
+    panel.Settings = &PanelSettingsUI::Build(ui, canvas);
+    panel.Settings->OnChanged = [m, p] {
+        m->OnUpdateLanguage();
+        p->ShowControlType();
+    };
 }
 
 void BuildAbout(UiFactory& ui, GameObject& canvas, MainController& menu) {
@@ -99,15 +118,23 @@ void BuildAbout(UiFactory& ui, GameObject& canvas, MainController& menu) {
 
     std::tie(panel.TitleBackText, panel.TitleText) = ui.Shadowed(
         root, "Title", {0.0f, 24.0f}, {660.0f, 80.0f}, UiStyle::TitleSize, UiStyle::Primary);
-    engine::UiText** roles[] = {&panel.Line1Text, &panel.Line2Text, &panel.Line3Text};
-    const char* names[] = {"Ruva Life team", "Ruva Life team", "our friends and families"};
-    for (int i = 0; i < 3; ++i) {
-        const float y = 140.0f + 170.0f * static_cast<float>(i);
-        *roles[i] = &ui.Text(root, "Line" + std::to_string(i + 1) + "Text", {40.0f, y},
-                             {580.0f, 70.0f}, UiStyle::SmallSize, UiStyle::Ink);
-        ui.Text(root, "Line" + std::to_string(i + 1) + "Name", {40.0f, y + 70.0f}, {580.0f, 60.0f},
-                UiStyle::BodySize, UiStyle::Primary, engine::TextAlign::MiddleCenter, names[i]);
+    panel.Line1Text = &ui.Text(root, "Line1Text", {40.0f, 110.0f}, {580.0f, 44.0f},
+                               UiStyle::HintSize, UiStyle::Ink);
+    ui.Text(root, "Line1Name", {40.0f, 154.0f}, {580.0f, 50.0f}, UiStyle::BodySize,
+            UiStyle::Primary, engine::TextAlign::MiddleCenter, "Ruva Life developers");
+    panel.Line2Text = &ui.Text(root, "Line2Text", {40.0f, 214.0f}, {580.0f, 44.0f},
+                               UiStyle::HintSize, UiStyle::Ink);
+    for (std::size_t i = 0; i < PanelAboutUI::kMadeWith.size(); ++i) {
+        const PanelAboutUI::Credit& credit = PanelAboutUI::kMadeWith[i];
+        const float y = 262.0f + 52.0f * static_cast<float>(i);
+        const std::string row = "Credit" + std::to_string(i + 1);
+        ui.Text(root, row + "Name", {40.0f, y}, {310.0f, 48.0f}, UiStyle::HintSize,
+                UiStyle::Primary, engine::TextAlign::MiddleLeft, credit.name);
+        ui.Text(root, row + "Licence", {350.0f, y}, {270.0f, 48.0f}, UiStyle::HintSize,
+                UiStyle::Ink, engine::TextAlign::MiddleRight, credit.licence);
     }
+    panel.Line3Text = &ui.Text(root, "Line3Text", {40.0f, 636.0f}, {580.0f, 90.0f},
+                               UiStyle::HintSize, UiStyle::Ink);
     menu.LanguagePictures.push_back(&ui.Button(root, "CloseBtn", {180.0f, 740.0f}, {300.0f, 100.0f},
                                                UiStyle::Primary, {"Back", "Назад"},
                                                [m] { m->HideAbout(); }));
@@ -151,6 +178,45 @@ void BuildMenuControls(UiFactory& ui, GameObject& canvas, MainController& menu) 
     }
 }
 
+// The story gallery and the new game share the bottom row; each shows only when it applies.
+void BuildStoryAgain(UiFactory& ui, GameObject& canvas, MainController& menu) {
+    MainController* m = &menu;
+    menu.GalleryBtn =
+        &ui.Button(canvas, "GalleryBtn", {84.0f, 1110.0f}, {290.0f, 100.0f}, UiStyle::Secondary,
+                   {"The story", "История"}, [m] { m->ShowGallery(); });
+    menu.NewGameBtn =
+        &ui.Button(canvas, "NewGameBtn", {394.0f, 1110.0f}, {290.0f, 100.0f}, UiStyle::Danger,
+                   {"New game", "Новая игра"}, [m] { m->AskNewGame(); });
+
+    SubstrateUI& backdrop = ui.Backdrop(canvas, "GalleryBackdrop");
+    GameObject& root = ui.Panel(canvas, "PanelGallery", {54.0f, 200.0f}, {660.0f, 880.0f});
+    auto& gallery = root.AddComponent<PanelGalleryUI>();
+    gallery.Substrate = &backdrop;
+    menu.PanelGallery = &gallery;
+    PanelGalleryUI* g = &gallery;
+    std::tie(gallery.TitleBackText, gallery.TitleText) = ui.Shadowed(
+        root, "Title", {0.0f, 24.0f}, {660.0f, 80.0f}, UiStyle::TitleSize, UiStyle::Primary);
+    for (int page = 1; page <= StoryGallery::kPageCount; ++page) {
+        const int column = (page - 1) % 2;
+        const int line = (page - 1) / 2;
+        const std::string number = std::to_string(page);
+        const Caption caption = page < StoryGallery::kPageCount
+                                    ? Caption{"Episode " + number, "Эпизод " + number}
+                                    : Caption{"The end", "Конец"};
+        gallery.PageBtns.push_back(&ui.Button(root, "Page" + number + "Btn",
+                                              {40.0f + 300.0f * static_cast<float>(column),
+                                               130.0f + 130.0f * static_cast<float>(line)},
+                                              {280.0f, 110.0f}, UiStyle::Accent, caption,
+                                              [g, page] { g->ShowPage(page); }));
+    }
+    menu.LanguagePictures.push_back(&ui.Button(root, "CloseBtn", {180.0f, 740.0f}, {300.0f, 100.0f},
+                                               UiStyle::Primary, {"Back", "Назад"},
+                                               [m] { m->HideGallery(); }));
+    root.SetActive(false);
+    // Above every panel, so it is built last.
+    menu.Confirm = &PanelConfirmUI::Build(ui, canvas, "NewGameConfirm");
+}
+
 }  // namespace
 
 void MenuSceneBuilder::Build(engine::Scene& scene) {
@@ -170,6 +236,7 @@ void MenuSceneBuilder::Build(engine::Scene& scene) {
     BuildMenuControls(ui, canvas, menu);
     BuildOptions(ui, canvas, menu);
     BuildAbout(ui, canvas, menu);
+    BuildStoryAgain(ui, canvas, menu);
     menu.LoadingImg = &ui.Loading();
     scene.EndBuild();
 }

@@ -2,12 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "level/LevelContoller.h"
+#include "state/BigQuestHints.h"
 #include "ui/widgets/UiLabels.h"
 
 void ActionBigQuestRowUI::ShowRow(std::int16_t questNum) {
     SetLabel(TitleTxt, _controller != nullptr
                            ? _controller->GetTaskBigQuestController().GetBigQuestData(questNum)
                            : TaskBigQuestController().GetBigQuestData(questNum));
+    SetLabel(HintTxt, BigQuestHints::For(questNum));
     _currentQuestNum = questNum;
     gameObject().SetActive(true);
 }

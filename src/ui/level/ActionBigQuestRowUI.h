@@ -1,4 +1,5 @@
-// One row of the quest log: the text of the big quest it holds, or hidden when empty.
+// One row of the quest log: the title of the big quest it holds and, for an open quest, a
+// hint where to go next; hidden when empty.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,8 @@ class LevelContoller;
 class ActionBigQuestRowUI : public engine::Component {
 public:
     engine::UiText* TitleTxt = nullptr;
+    // May be absent (the completed row has none).
+    engine::UiText* HintTxt = nullptr;
 
     void SetController(LevelContoller* controller) { _controller = controller; }
     void ShowRow(std::int16_t questNum);

@@ -23,6 +23,7 @@
 #include "ui/level/ActionTaskDialogUI.h"
 #include "ui/level/ActionTaskUI.h"
 #include "ui/level/ActionTimeUI.h"
+#include "ui/level/LevelComfortsBuilder.h"
 #include "ui/level/LevelUiAnimations.h"
 #include "ui/level/LevelUiFactory.h"
 #include "ui/level/LevelUiHub.h"
@@ -117,6 +118,7 @@ LevelUiHub& Builder::Run(bool withTutorial) {
     BuildControls();
     BuildLose();
     BuildWin();
+    LevelComfortsBuilder::Build(f, hud, panels, *hub, c);
     BuildDarkerAndLoading(action);
     hub->DebugLabel = &f.Text(hud, "DebugText", {20.0f, 1236.0f}, {728.0f, 36.0f}, S::SmallSize,
                               S::Faded, engine::TextAlign::MiddleLeft);
@@ -373,9 +375,16 @@ void Builder::BuildQuestLog(PanelActionUI& action) {
         auto& ui = back.gameObject().AddComponent<ActionBigQuestRowUI>();
         f.Image(back.gameObject(), "Mark", {16.0f, 22.0f}, {56.0f, 56.0f},
                 completed ? "quest-check" : S::Circle, completed ? S::Light : S::Secondary);
-        ui.TitleTxt =
-            &f.Text(back.gameObject(), "Title", {88.0f, 8.0f}, {472.0f, 84.0f}, S::RowSize,
-                    completed ? S::Light : S::Ink, engine::TextAlign::MiddleLeft);
+        if (completed) {
+            ui.TitleTxt = &f.Text(back.gameObject(), "Title", {88.0f, 8.0f}, {472.0f, 84.0f},
+                                  S::RowSize, S::Light, engine::TextAlign::MiddleLeft);
+            return &ui;
+        }
+        // An open quest: its title, and under it where to go next.
+        ui.TitleTxt = &f.Text(back.gameObject(), "Title", {88.0f, 2.0f}, {472.0f, 50.0f},
+                              S::RowSize, S::Ink, engine::TextAlign::MiddleLeft);
+        ui.HintTxt = &f.Text(back.gameObject(), "Hint", {88.0f, 50.0f}, {472.0f, 48.0f},
+                             S::HintSize, S::HillDark, engine::TextAlign::MiddleLeft);
         return &ui;
     };
     log.RowCompleted1 = row("RowCompleted1", 128.0f, true);
@@ -416,7 +425,7 @@ void Builder::BuildTutorial() {
 void Builder::BuildPause() {
     // The backdrop is made first so it lies under its card.
     SubstrateUI& backdrop = f.Backdrop(panels, "PauseBackdrop");
-    engine::GameObject& card = Card("Pause", {134.0f, 330.0f}, {500.0f, 600.0f});
+    engine::GameObject& card = Card("Pause", {134.0f, 270.0f}, {500.0f, 740.0f});
     auto& pause = card.AddComponent<PanelPauseUI>();
     pause.Substrate = &backdrop;
     std::tie(pause.TitleBackTxt, pause.TitleTxt) =
@@ -428,6 +437,8 @@ void Builder::BuildPause() {
                                  S::Secondary, T::kRestart, [p] { p->OnRestart(); });
     pause.ExitBtn = &f.Button(card, "ExitBtn", {70.0f, 450.0f}, {360.0f, 110.0f}, S::Primary,
                               T::kExit, [p] { p->OnExit(); });
+    pause.SettingsBtn = &f.Button(card, "SettingsBtn", {70.0f, 590.0f}, {360.0f, 110.0f}, S::Accent,
+                                  {"Settings", "Настройки"}, [p] { p->OnSettings(); });
     hub->PanelPause = &pause;
 }
 

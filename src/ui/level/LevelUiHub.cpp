@@ -143,6 +143,10 @@ void LevelUiHub::PanelPauseHide() {
     PanelPause->Hide();
 }
 
+bool LevelUiHub::PanelPauseTryCloseInner() {
+    return PanelPause->CloseInner();
+}
+
 bool LevelUiHub::PanelPauseIsShowed() {
     return PanelPause->IsShowed;
 }
@@ -153,6 +157,10 @@ void LevelUiHub::PanelLoseSetAsTimeEnd() {
 
 void LevelUiHub::PanelLoseSetAsDieEnd(int dieNum) {
     PanelLose->SetAsDieEnd(dieNum);
+}
+
+void LevelUiHub::PanelLoseSetCulprit(const std::string& what) {
+    PanelLose->SetCulprit(what);
 }
 
 void LevelUiHub::PanelLoseShow() {

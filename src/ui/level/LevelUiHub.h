@@ -64,9 +64,11 @@ public:
     void PanelsInit(LevelContoller& controller) override;
     void PanelPauseShow() override;
     void PanelPauseHide() override;
+    bool PanelPauseTryCloseInner() override;
     bool PanelPauseIsShowed() override;
     void PanelLoseSetAsTimeEnd() override;
     void PanelLoseSetAsDieEnd(int dieNum) override;
+    void PanelLoseSetCulprit(const std::string& what) override;
     void PanelLoseShow() override;
     void PanelWinShow() override;
     bool HasPanelTutorial() override { return PanelTutorial != nullptr; }

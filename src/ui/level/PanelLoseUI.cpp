@@ -2,6 +2,8 @@
 
 #include "framework/scene/RequiredRefs.h"
 #include "level/LevelContoller.h"
+#include "state/ProgressGuard.h"
+#include "state/RuvaLife.h"
 #include "ui/level/LevelUiTexts.h"
 #include "ui/widgets/ImageButtonUI.h"
 #include "ui/widgets/UiLabels.h"
@@ -26,6 +28,14 @@ void PanelLoseUI::Init(LevelContoller* controller) {
 
 void PanelLoseUI::SetDescription(int descNum) {
     SetLabels(DescBackTxt, DescTxt, LevelUiTexts::LoseCause(descNum));
+    const std::string quests = std::to_string(ProgressGuard::KeptQuestsDone());
+    const std::string coins = std::to_string(ProgressGuard::KeptMoney());
+    SetLabel(KeptTxt, RuvaLife::GetString("Kept: " + quests + " quests done, " + coins + " coins",
+                                          "Сохранено: заданий " + quests + ", монет " + coins));
+}
+
+void PanelLoseUI::SetCulprit(const std::string& what) {
+    SetLabels(DescBackTxt, DescTxt, what);
 }
 
 void PanelLoseUI::OnRestart() {

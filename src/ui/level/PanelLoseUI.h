@@ -1,8 +1,9 @@
-// The panel of a lost round: "Lose", the cause, and the restart and exit buttons that appear
-// after a second.
-// Its own scene references are all required (ListRequiredRefs); the backdrop may be absent.
+// The panel of a lost round: "Lose", the cause, what the last save kept, and the restart and exit
+// buttons that appear after a second. Its own scene references are all required (ListRequiredRefs);
+// the backdrop may be absent.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "framework/scene/IRequiredRefs.h"
@@ -20,6 +21,8 @@ public:
     engine::UiText* TitleTxt = nullptr;
     engine::UiText* DescBackTxt = nullptr;
     engine::UiText* DescTxt = nullptr;
+    // What the last save kept (quests done, coins); may be absent.
+    engine::UiText* KeptTxt = nullptr;
 
     void ListRequiredRefs(RequiredRefs& refs) const override;
 
@@ -27,6 +30,8 @@ public:
     void SetAsTimeEnd() { SetDescription(1); }
     void SetAsDieEnd(int dieNum) { SetDescription(dieNum); }
     void SetDescription(int descNum);
+    // What caught the hero, shown instead of the cause.
+    void SetCulprit(const std::string& what);
     void OnRestart();
     void OnExit();
 

@@ -2,8 +2,12 @@
 
 #include "framework/scene/RequiredRefs.h"
 #include "level/LevelContoller.h"
+#include "state/ProgressGuard.h"
+#include "state/RuvaLife.h"
 #include "ui/level/LevelUiTexts.h"
 #include "ui/widgets/ImageButtonUI.h"
+#include "ui/widgets/PanelConfirmUI.h"
+#include "ui/widgets/PanelSettingsUI.h"
 #include "ui/widgets/UiLabels.h"
 
 void PanelPauseUI::ListRequiredRefs(RequiredRefs& refs) const {
@@ -16,8 +20,14 @@ void PanelPauseUI::ListRequiredRefs(RequiredRefs& refs) const {
 
 void PanelPauseUI::Init(LevelContoller* controller) {
     _controller = controller;
-    for (ImageButtonUI* button : {PlayBtn, RestartBtn, ExitBtn}) {
-        button->UpdateLanguage();
+    Relabel();
+}
+
+void PanelPauseUI::Relabel() {
+    for (ImageButtonUI* button : {PlayBtn, RestartBtn, ExitBtn, SettingsBtn}) {
+        if (button != nullptr) {
+            button->UpdateLanguage();
+        }
     }
     SetLabels(TitleBackTxt, TitleTxt, LevelUiTexts::PauseTitle());
 }
@@ -28,14 +38,56 @@ void PanelPauseUI::OnContinue() {
     }
 }
 
-void PanelPauseUI::OnRestart() {
-    if (_controller != nullptr) {
-        _controller->RestartLevel(false);
+bool PanelPauseUI::WouldLoseProgress() const {
+    return ProgressGuard::HasUnsavedProgress() ||
+           (_controller != nullptr && _controller->GoldKeyCollected() > 0);
+}
+
+void PanelPauseUI::AskIfLosing(const std::function<void()>& leave, const Caption& question,
+                               const Caption& confirm) {
+    if (_controller == nullptr) {
+        return;
     }
+    if (Confirm == nullptr || !WouldLoseProgress()) {
+        leave();
+        return;
+    }
+    Confirm->Ask(RuvaLife::GetString(question.en, question.ru), confirm, leave);
+}
+
+void PanelPauseUI::OnRestart() {
+    LevelContoller* level = _controller;
+    AskIfLosing([level] { level->RestartLevel(false); },
+                {"Restart? What you did since the last save (items, keys, talks) will be lost.",
+                 "Начать заново? Всё, что сделано после сохранения (вещи, ключи, разговоры), "
+                 "пропадёт."},
+                LevelUiTexts::kRestart);
 }
 
 void PanelPauseUI::OnExit() {
-    if (_controller != nullptr) {
-        _controller->GoToMap();
+    LevelContoller* level = _controller;
+    AskIfLosing([level] { level->GoToMap(); },
+                {"Leave the level? What you did since the last save (items, keys, talks) will "
+                 "be lost.",
+                 "Выйти из уровня? Всё, что сделано после сохранения (вещи, ключи, разговоры), "
+                 "пропадёт."},
+                LevelUiTexts::kExit);
+}
+
+bool PanelPauseUI::CloseInner() {
+    if (Confirm != nullptr && Confirm->IsShowed) {
+        Confirm->OnCancel();
+        return true;
+    }
+    if (Settings != nullptr && Settings->IsShowed) {
+        Settings->Hide();
+        return true;
+    }
+    return false;
+}
+
+void PanelPauseUI::OnSettings() {
+    if (Settings != nullptr) {
+        Settings->Open();
     }
 }

@@ -1,8 +1,13 @@
-// The pause panel: continue, restart the level or leave it for the main menu.
-// Its own scene references are all required (ListRequiredRefs); the backdrop may be absent.
+// The pause panel: continue, restart the level or leave it for the main menu, and the
+// settings. Restart and Exit ask first when progress since the last save would be lost.
+// Its listed scene references are required (ListRequiredRefs); the backdrop, the question
+// and the settings may be absent (then Restart and Exit act at once).
 #pragma once
 
+#include <functional>
+
 #include "framework/scene/IRequiredRefs.h"
+#include "ui/widgets/Caption.h"
 #include "ui/widgets/ModalPanelUI.h"
 
 namespace engine {
@@ -10,6 +15,8 @@ class UiText;
 }
 class ImageButtonUI;
 class LevelContoller;
+class PanelConfirmUI;
+class PanelSettingsUI;
 
 class PanelPauseUI : public ModalPanelUI, public IRequiredRefs {
 public:
@@ -18,14 +25,28 @@ public:
     ImageButtonUI* ExitBtn = nullptr;
     engine::UiText* TitleBackTxt = nullptr;
     engine::UiText* TitleTxt = nullptr;
+    ImageButtonUI* SettingsBtn = nullptr;
+    PanelConfirmUI* Confirm = nullptr;
+    PanelSettingsUI* Settings = nullptr;
 
     void ListRequiredRefs(RequiredRefs& refs) const override;
 
     void Init(LevelContoller* controller);
+    // Captions and title in the current language.
+    void Relabel();
     void OnContinue();
     void OnRestart();
     void OnExit();
+    void OnSettings();
+    // Closes the question or the settings when one is up (the back key); false otherwise.
+    bool CloseInner();
+    // True when leaving now would lose something: progress not yet saved, or keys picked
+    // up in this round.
+    bool WouldLoseProgress() const;
 
 private:
+    void AskIfLosing(const std::function<void()>& leave, const Caption& question,
+                     const Caption& confirm);
+
     LevelContoller* _controller = nullptr;
 };

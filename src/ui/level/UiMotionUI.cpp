@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/UiImage.h"
 #include "engine/core/UiRect.h"
+#include "state/ComfortSettings.h"
 
 void UiMotionUI::Awake() {
     if (Anim == nullptr) {
@@ -31,6 +32,10 @@ glm::vec2 UiMotionUI::OffsetAt(const Motion& motion, float t) const {
         case Kind::Bump:
             return motion.offset * std::sin(t * 3.14159265f);
         case Kind::Shake:
+            // A shake is only an effect; reduced motion leaves the element still.
+            if (ComfortSettings::ReduceMotion()) {
+                return glm::vec2(0.0f);
+            }
             return motion.offset * std::sin(t * 6.0f * 3.14159265f) * (1.0f - t);
     }
     return glm::vec2(0.0f);

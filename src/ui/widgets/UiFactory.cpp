@@ -9,6 +9,7 @@
 #include "framework/helpers/DisplayHelper.h"
 #include "ui/widgets/ImageButtonUI.h"
 #include "ui/widgets/LoadingImgUI.h"
+#include "ui/widgets/SliderUI.h"
 #include "ui/widgets/SubstrateUI.h"
 #include "ui/widgets/ToggleImageButtonUI.h"
 
@@ -182,4 +183,25 @@ LoadingImgUI& UiFactory::Loading() {
     auto& image = Image(canvas, "LoadingImg", {0.0f, 0.0f}, DisplayHelper::WorkingScreenSize, {},
                         UiStyle::Black, true);
     return image.gameObject().AddComponent<LoadingImgUI>();
+}
+
+SliderUI& UiFactory::Slider(engine::GameObject& parent, const std::string& name, glm::vec2 pos,
+                            float width) {
+    constexpr float kHeight = 96.0f;
+    constexpr float kBar = 20.0f;
+    constexpr float kKnob = 64.0f;
+    engine::GameObject& object = Child(parent, name, pos, {width, kHeight});
+    // The press area stops taps from reaching what lies under the slider.
+    Image(object, "Area", {0.0f, 0.0f}, {width, kHeight}, {}, glm::vec4(0.0f), true);
+    const float barY = (kHeight - kBar) * 0.5f;
+    Image(object, "Bar", {0.0f, barY}, {width, kBar}, UiStyle::Rounded, UiStyle::Row);
+    engine::UiImage& fill =
+        Image(object, "Fill", {0.0f, barY}, {width, kBar}, UiStyle::Rounded, UiStyle::Accent);
+    engine::UiImage& knob = Image(object, "Knob", {0.0f, (kHeight - kKnob) * 0.5f},
+                                  glm::vec2(kKnob), UiStyle::Circle, UiStyle::Primary);
+    auto& slider = object.AddComponent<SliderUI>();
+    slider.Track = object.GetComponent<engine::UiRect>();
+    slider.Fill = fill.gameObject().GetComponent<engine::UiRect>();
+    slider.Knob = knob.gameObject().GetComponent<engine::UiRect>();
+    return slider;
 }

@@ -21,6 +21,7 @@ class UiImage;
 }  // namespace engine
 class ImageButtonUI;
 class LoadingImgUI;
+class SliderUI;
 class SubstrateUI;
 class ToggleImageButtonUI;
 
@@ -85,6 +86,10 @@ public:
     SubstrateUI& Backdrop(engine::GameObject& canvas, const std::string& name);
     // The black loading picture on its own canvas above everything else, shown.
     LoadingImgUI& Loading();
+    // A slider a finger can hit: a 96-unit-high press area holding a thin track, its filled
+    // part and a round knob; the caller sets its range, label and OnChanged.
+    SliderUI& Slider(engine::GameObject& parent, const std::string& name, glm::vec2 pos,
+                     float width);
 
 protected:
     engine::GameObject& Child(engine::GameObject& parent, const std::string& name, glm::vec2 pos,

@@ -48,4 +48,6 @@ struct UiStyle {
     static constexpr float SmallSize = 28.0f;
     // List rows and hints in the level's windows.
     static constexpr float RowSize = 28.0f;
+    // The smallest readable text on a phone: hints and setting values.
+    static constexpr float HintSize = 28.0f;
 };

@@ -1,0 +1,61 @@
+#include "state/ComfortSettings.h"
+
+#include <algorithm>
+
+#include "engine/core/Preferences.h"
+
+namespace {
+
+int Stored(const std::string& key, int fallback, int low, int high) {
+    return std::clamp(engine::PlayerPrefs::GetInt(key, fallback), low, high);
+}
+
+void Store(const std::string& key, int value, int low, int high) {
+    engine::PlayerPrefs::SetInt(key, std::clamp(value, low, high));
+}
+
+}  // namespace
+
+int ComfortSettings::SoundVolume() {
+    return Stored(kSoundVolumeKey, kMaxVolume, 0, kMaxVolume);
+}
+
+void ComfortSettings::SetSoundVolume(int percent) {
+    Store(kSoundVolumeKey, percent, 0, kMaxVolume);
+}
+
+int ComfortSettings::MusicVolume() {
+    return Stored(kMusicVolumeKey, kMaxVolume, 0, kMaxVolume);
+}
+
+void ComfortSettings::SetMusicVolume(int percent) {
+    Store(kMusicVolumeKey, percent, 0, kMaxVolume);
+}
+
+int ComfortSettings::SwipeSensitivity() {
+    return Stored(kSensitivityKey, 100, kMinSensitivity, kMaxSensitivity);
+}
+
+void ComfortSettings::SetSwipeSensitivity(int percent) {
+    Store(kSensitivityKey, percent, kMinSensitivity, kMaxSensitivity);
+}
+
+bool ComfortSettings::ReduceMotion() {
+    return engine::PlayerPrefs::GetInt(kReduceMotionKey, 0) == 1;
+}
+
+void ComfortSettings::SetReduceMotion(bool on) {
+    engine::PlayerPrefs::SetInt(kReduceMotionKey, on ? 1 : 0);
+}
+
+bool ComfortSettings::TaskPointer() {
+    return engine::PlayerPrefs::GetInt(kTaskPointerKey, 1) == 1;
+}
+
+void ComfortSettings::SetTaskPointer(bool on) {
+    engine::PlayerPrefs::SetInt(kTaskPointerKey, on ? 1 : 0);
+}
+
+float ComfortSettings::SwipeLength(float standardPixels) {
+    return standardPixels * 100.0f / static_cast<float>(SwipeSensitivity());
+}

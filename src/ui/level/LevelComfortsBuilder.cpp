@@ -1,0 +1,40 @@
+#include "ui/level/LevelComfortsBuilder.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/UiImage.h"
+#include "engine/core/UiText.h"
+#include "ui/level/LevelUiHub.h"
+#include "ui/level/PanelLoseUI.h"
+#include "ui/level/PanelPauseUI.h"
+#include "ui/level/SavingIndicatorUI.h"
+#include "ui/level/TaskPointerUI.h"
+#include "ui/widgets/PanelConfirmUI.h"
+#include "ui/widgets/PanelSettingsUI.h"
+#include "ui/widgets/UiFactory.h"
+
+void LevelComfortsBuilder::Build(UiFactory& f, engine::GameObject& hud, engine::GameObject& panels,
+                                 LevelUiHub& hub, LevelContoller& level) {
+    // Under the key slots, clear of the money and the timer.
+    engine::GameObject& note = f.Node(hud, "SavedNote", {20.0f, 184.0f}, {300.0f, 56.0f});
+    f.Image(note, "Plaque", {0.0f, 0.0f}, {300.0f, 56.0f}, UiStyle::Rounded, UiStyle::Plaque);
+    auto& saving = hud.AddComponent<SavingIndicatorUI>();
+    saving.Note = &note;
+    saving.Label =
+        &f.Text(note, "Label", {12.0f, 0.0f}, {276.0f, 56.0f}, UiStyle::HintSize, UiStyle::Light);
+
+    auto& pointer = hud.AddComponent<TaskPointerUI>();
+    pointer.Level = &level;
+    pointer.Arrow =
+        &f.Image(hud, "TaskPointer", {0.0f, 0.0f}, {84.0f, 84.0f}, "text:↑", UiStyle::Faded);
+    pointer.Arrow->preserveAspect = true;
+    pointer.Arrow->gameObject().SetActive(false);
+
+    PanelPauseUI& pause = *hub.PanelPause;
+    pause.Settings = &PanelSettingsUI::Build(f, panels);
+    pause.Settings->OnChanged = [&pause] { pause.Relabel(); };
+    pause.Confirm = &PanelConfirmUI::Build(f, panels, "LeaveConfirm");
+
+    PanelLoseUI& lose = *hub.PanelLose;
+    lose.KeptTxt = &f.Text(lose.gameObject(), "KeptTxt", {30.0f, 250.0f}, {500.0f, 60.0f},
+                           UiStyle::HintSize, UiStyle::HillDark);
+}

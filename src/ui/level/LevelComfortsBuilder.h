@@ -1,0 +1,20 @@
+// Adds the level's comforts to its built interface: the "Saved" note and the pointer to the
+// next task point on the HUD, the
+// question before Restart or Exit loses progress, the settings reached from the pause panel
+// and the lose panel's line on what was kept.
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+class LevelContoller;
+class LevelUiHub;
+class UiFactory;
+
+class LevelComfortsBuilder {
+public:
+    // `hud` and `panels` are the level's HUD and panel canvases; the hub's pause and lose
+    // panels must be built already.
+    static void Build(UiFactory& f, engine::GameObject& hud, engine::GameObject& panels,
+                      LevelUiHub& hub, LevelContoller& level);
+};

@@ -1,0 +1,30 @@
+#include "ui/level/SavingIndicatorUI.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/UiText.h"
+#include "state/ProgressGuard.h"
+#include "state/RuvaLife.h"
+
+void SavingIndicatorUI::Start() {
+    // Saves made while the level was loading are not news.
+    _seen = ProgressGuard::MilestonesWritten();
+    Note->SetActive(false);
+}
+
+void SavingIndicatorUI::Update() {
+    if (ProgressGuard::MilestonesWritten() != _seen) {
+        _seen = ProgressGuard::MilestonesWritten();
+        _left = kShowSeconds;
+        Label->text = RuvaLife::GetString("Progress saved", "Прогресс сохранён");
+        Note->SetActive(true);
+        return;
+    }
+    if (_left <= 0.0f) {
+        return;
+    }
+    _left -= engine::Time::deltaTime();
+    if (_left <= 0.0f) {
+        Note->SetActive(false);
+    }
+}

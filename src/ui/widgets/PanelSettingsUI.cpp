@@ -1,0 +1,105 @@
+#include "ui/widgets/PanelSettingsUI.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "state/ComfortSettings.h"
+#include "state/RuvaLife.h"
+#include "ui/widgets/ImageButtonUI.h"
+#include "ui/widgets/SliderUI.h"
+#include "ui/widgets/SubstrateUI.h"
+#include "ui/widgets/ToggleImageButtonUI.h"
+#include "ui/widgets/UiFactory.h"
+#include "ui/widgets/UiLabels.h"
+
+PanelSettingsUI& PanelSettingsUI::Build(UiFactory& ui, engine::GameObject& canvas) {
+    SubstrateUI& backdrop = ui.Backdrop(canvas, "SettingsBackdrop");
+    engine::GameObject& root = ui.Panel(canvas, "PanelSettings", {54.0f, 190.0f}, {660.0f, 900.0f});
+    auto& panel = root.AddComponent<PanelSettingsUI>();
+    panel.Substrate = &backdrop;
+    PanelSettingsUI* p = &panel;
+    std::tie(panel.TitleBackText, panel.TitleText) = ui.Shadowed(
+        root, "Title", {0.0f, 24.0f}, {660.0f, 80.0f}, UiStyle::TitleSize, UiStyle::Primary);
+    panel.SensitivityText = &ui.Text(root, "SensitivityText", {60.0f, 120.0f}, {540.0f, 60.0f},
+                                     UiStyle::BodySize, UiStyle::Ink);
+    panel.SensitivitySlider = &ui.Slider(root, "SensitivitySlider", {80.0f, 180.0f}, 500.0f);
+    panel.SensitivitySlider->Min = ComfortSettings::kMinSensitivity;
+    panel.SensitivitySlider->Max = ComfortSettings::kMaxSensitivity;
+    panel.SensitivitySlider->Step = 10;
+    panel.SensitivitySlider->OnChanged = [p](int value) {
+        ComfortSettings::SetSwipeSensitivity(value);
+        p->Changed();
+    };
+    panel.ReduceMotionBtn = &ui.Toggle(root, "ReduceMotionBtn", {60.0f, 300.0f}, {540.0f, 100.0f},
+                                       {"Reduce motion: on", "Меньше движения: вкл"},
+                                       {"Reduce motion: off", "Меньше движения: выкл"},
+                                       [p] { p->ToggleReduceMotion(); });
+    panel.PointerBtn =
+        &ui.Toggle(root, "PointerBtn", {60.0f, 410.0f}, {540.0f, 100.0f},
+                   {"Task pointer: on", "Указатель цели: вкл"},
+                   {"Task pointer: off", "Указатель цели: выкл"}, [p] { p->TogglePointer(); });
+    panel.LanguageBtn =
+        &ui.Toggle(root, "LanguageBtn", {60.0f, 520.0f}, {540.0f, 100.0f},
+                   {"Language: English", "Язык: английский"},
+                   {"Language: Russian", "Язык: русский"}, [p] { p->ToggleLanguage(); });
+    panel.ControlBtn =
+        &ui.Toggle(root, "ControlBtn", {60.0f, 630.0f}, {540.0f, 100.0f},
+                   {"Control: dynamic", "Управление: динамичное"},
+                   {"Control: manual", "Управление: ручное"}, [p] { p->ToggleControl(); });
+    ui.Button(root, "CloseBtn", {180.0f, 770.0f}, {300.0f, 100.0f}, UiStyle::Primary,
+              {"Back", "Назад"}, [p] { p->Hide(); });
+    root.SetActive(false);
+    return panel;
+}
+
+void PanelSettingsUI::Open() {
+    Show();
+    Refresh();
+}
+
+void PanelSettingsUI::Refresh() {
+    SetLabels(TitleBackText, TitleText, RuvaLife::GetString("Settings", "Настройки"));
+    SetLabel(SensitivityText, RuvaLife::GetString("Swipe sensitivity: ", "Чувствительность: ") +
+                                  std::to_string(ComfortSettings::SwipeSensitivity()) + " %");
+    SensitivitySlider->SetValue(ComfortSettings::SwipeSensitivity());
+    for (ToggleImageButtonUI* toggle : {ReduceMotionBtn, PointerBtn, LanguageBtn, ControlBtn}) {
+        toggle->UpdateLanguage();
+    }
+    ReduceMotionBtn->SetValue(ComfortSettings::ReduceMotion());
+    PointerBtn->SetValue(ComfortSettings::TaskPointer());
+    LanguageBtn->SetValue(RuvaLife::Language == GameLanguages::English);
+    ControlBtn->SetValue(RuvaLife::ControlType == RuvaLife::ControlTypes::Dynamic);
+    for (ImageButtonUI* caption : gameObject().GetComponentsInChildren<ImageButtonUI>(true)) {
+        caption->UpdateLanguage();
+    }
+}
+
+void PanelSettingsUI::ToggleReduceMotion() {
+    ComfortSettings::SetReduceMotion(!ComfortSettings::ReduceMotion());
+    Changed();
+}
+
+void PanelSettingsUI::TogglePointer() {
+    ComfortSettings::SetTaskPointer(!ComfortSettings::TaskPointer());
+    Changed();
+}
+
+void PanelSettingsUI::ToggleLanguage() {
+    RuvaLife::SetLanguage(RuvaLife::Language == GameLanguages::English ? GameLanguages::Russian
+                                                                       : GameLanguages::English);
+    Changed();
+}
+
+void PanelSettingsUI::ToggleControl() {
+    RuvaLife::SetControls(RuvaLife::ControlType == RuvaLife::ControlTypes::Dynamic
+                              ? RuvaLife::ControlTypes::Stopper
+                              : RuvaLife::ControlTypes::Dynamic);
+    Changed();
+}
+
+void PanelSettingsUI::Changed() {
+    Refresh();
+    if (OnChanged) {
+        OnChanged();
+    }
+}
