@@ -2,11 +2,8 @@
 // are marked so they skip blending, interface quads that do not overlap share draw calls without
 // changing what is on top, and the benchmark mode plays its recorded input on a fixed clock
 // before it measures.
-#include <gtest/gtest.h>
-
-#include "engine/render/TextureCache.h"
-
 #ifdef RUVA_HAS_DESKTOP
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -27,7 +24,7 @@
 #include "engine/platform/desktop/DesktopRunner.h"
 #include "engine/platform/desktop/DesktopWindow.h"
 #include "engine/render/Renderer.h"
-#endif
+#include "engine/render/TextureCache.h"
 
 namespace {
 
@@ -51,8 +48,6 @@ TEST(TextureCacheMinifies, OnlyWhenDrawnWellBelowItsSize) {
             << c.size.x << "x" << c.size.y << " drawn " << c.drawn.x << "x" << c.drawn.y;
     }
 }
-
-#ifdef RUVA_HAS_DESKTOP
 
 bool HasDisplay() {
     return std::getenv("DISPLAY") != nullptr;
@@ -195,6 +190,5 @@ TEST_F(BenchmarkRunTest, PlaysTheScriptOnItsClockThenMeasuresTheFramesAfterIt) {
     EXPECT_NE(out.str().find("frames 4, frame time median "), std::string::npos) << out.str();
 }
 
-#endif
-
 }  // namespace
+#endif
