@@ -325,9 +325,8 @@ protected:
         Capture(shots, "lose");
     }
 
-    // The running level on a phone turned on its side: the world widens, the HUD keeps to the
-    // corners. The window is turned back afterwards.
-    Shot OnItsSide(GameLanguages language, const std::string& tag) {
+    // A new game's level, past its intro and first hint.
+    void IntoTheLevel(GameLanguages language, const std::string& tag) {
         NewGame(language, tag);
         Run(1.0);
         EXPECT_TRUE(Tap("PlayBtn"));
@@ -337,6 +336,22 @@ protected:
         EXPECT_TRUE(RunUntil([&] { return scene().buildIndex() == RuvaLife::kLevelScene; }, 3));
         Run(2.0);
         EXPECT_TRUE(Tap("NextBtn", "Tutorial"));
+    }
+
+    // The hero sent running along the first street, caught mid-stride.
+    Shot MidStride(GameLanguages language, const std::string& tag) {
+        IntoTheLevel(language, tag);
+        PressKey(engine::KeyCode::RightArrow);
+        Run(0.3);
+        std::vector<Shot> shots;
+        Capture(shots, "level-stride", false);
+        return shots.front();
+    }
+
+    // The running level on a phone turned on its side: the world widens, the HUD keeps to the
+    // corners. The window is turned back afterwards.
+    Shot OnItsSide(GameLanguages language, const std::string& tag) {
+        IntoTheLevel(language, tag);
         EXPECT_TRUE(_window.Resize(kWindowOnItsSide));
         Run(1.0);
         std::vector<Shot> shots;
@@ -392,7 +407,9 @@ TEST_F(ScreensVisualTest, EveryScreenInBothLanguagesShowsItselfAndDiffersFromThe
     const Shot side = OnItsSide(GameLanguages::English, "side");
     EXPECT_EQ(side.image.width, kWindowOnItsSide.x / 2);
     EXPECT_GE(Colours(side.image, 64), 64) << "the landscape level looks blank";
-    Save({side}, "en");
+    const Shot stride = MidStride(GameLanguages::English, "stride");
+    EXPECT_GT(Difference(stride.image, english[0].image), 0.02) << "the stride shows no level";
+    Save({side, stride}, "en");
     for (std::size_t i = 0; i < english.size(); ++i) {
         if (english[i].hasText) {
             EXPECT_GT(Difference(english[i].image, russian[i].image), 0.002)
