@@ -107,7 +107,8 @@ TEST_F(TouchLevel, ASecondFingerNeverReversesNorRepeatsTheSwipe) {
 }
 
 TEST_F(TouchLevel, APressOnAButtonIsItsTapAndNeverASwipe) {
-    engine::UiButton* pause = AutoplayTapper::Find(AutoplayTapper::Shown(world.scene()), "PauseBtn");
+    engine::UiButton* pause =
+        AutoplayTapper::Find(AutoplayTapper::Shown(world.scene()), "PauseBtn");
     ASSERT_NE(pause, nullptr);
     const glm::vec2 on = AutoplayTapper::CentrePixels(*pause);
     ASSERT_TRUE(AutoplayTapper::Tappable(world.scene(), *pause));
