@@ -146,7 +146,7 @@ int WebRunner::Run(const AssetRegistry& assets) {
 
 // The screen rectangle of the object the game names in its state dump's "screenProbe"
 // section, for the browser test (Module._ruva_probe_rect(part)): part 0..3 is x, y (from the
-// game area's top-left), width or height in device pixels; -1 when there is nothing to
+// screen's top-left), width or height in device pixels; -1 when there is nothing to
 // measure.
 extern "C" EMSCRIPTEN_KEEPALIVE float ruva_probe_rect(int part) {
     using namespace engine;
@@ -156,11 +156,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE float ruva_probe_rect(int part) {
     }
     const nlohmann::json name = StateDump::Capture(scene)["screenProbe"];
     const GameObject* object = name.is_string() ? scene->Find(name.get<std::string>()) : nullptr;
-    const Viewport& area = session->canvas.gameArea();
-    const auto rect =
-        object != nullptr
-            ? ScreenBounds::Of(*object, *scene, session->assets,
-                               {static_cast<float>(area.width), static_cast<float>(area.height)})
-            : std::nullopt;
+    const glm::ivec2 screen = session->canvas.framebufferSize();
+    const auto rect = object != nullptr
+                          ? ScreenBounds::Of(*object, *scene, session->assets, glm::vec2(screen))
+                          : std::nullopt;
     return rect ? (*rect)[part] : -1.0f;
 }
