@@ -205,24 +205,32 @@ async function swipe(from, to, steps = 8) {
     await cdp.detach();
 }
 
-// Distinct colours on a grid over a PNG screenshot, counted in the page.
-function colours(png) {
-    return page.evaluate(async (base64) => {
+// Runs `analyse` in the page on the screenshot `png` decoded to its pixels (an ImageData: data,
+// width, height) and gives its result; the pixels never leave the page.
+function onPixels(png, analyse) {
+    return page.evaluate(async ([base64, source]) => {
         const blob = await (await fetch('data:image/png;base64,' + base64)).blob();
         const image = await createImageBitmap(blob);
         const canvas = new OffscreenCanvas(image.width, image.height);
         const g = canvas.getContext('2d');
         g.drawImage(image, 0, 0);
-        const data = g.getImageData(0, 0, image.width, image.height).data;
+        const pixels = g.getImageData(0, 0, image.width, image.height);
+        return new Function(`return (${source})`)()(pixels);
+    }, [png.toString('base64'), analyse.toString()]);
+}
+
+// Distinct colours on a grid over a PNG screenshot, counted in the page.
+function colours(png) {
+    return onPixels(png, ({ data, width, height }) => {
         const seen = new Set();
-        for (let y = 0; y < image.height; y += 7) {
-            for (let x = 0; x < image.width; x += 7) {
-                const i = (y * image.width + x) * 4;
+        for (let y = 0; y < height; y += 7) {
+            for (let x = 0; x < width; x += 7) {
+                const i = (y * width + x) * 4;
                 seen.add((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]);
             }
         }
         return seen.size;
-    }, png.toString('base64'));
+    });
 }
 
 async function waitForScene(predicate, what) {
@@ -464,24 +472,18 @@ const kMinTextCss = 14;
 
 // The share of pure black pixels along the picture's four edges (bars would be black).
 function blackEdges(png) {
-    return page.evaluate(async (base64) => {
-        const blob = await (await fetch('data:image/png;base64,' + base64)).blob();
-        const image = await createImageBitmap(blob);
-        const canvas = new OffscreenCanvas(image.width, image.height);
-        const g = canvas.getContext('2d');
-        g.drawImage(image, 0, 0);
-        const data = g.getImageData(0, 0, image.width, image.height).data;
+    return onPixels(png, ({ data, width, height }) => {
         let black = 0;
         let all = 0;
         const look = (x, y) => {
-            const i = (y * image.width + x) * 4;
+            const i = (y * width + x) * 4;
             black += data[i] < 8 && data[i + 1] < 8 && data[i + 2] < 8 ? 1 : 0;
             ++all;
         };
-        for (let x = 0; x < image.width; ++x) { look(x, 0); look(x, image.height - 1); }
-        for (let y = 0; y < image.height; ++y) { look(0, y); look(image.width - 1, y); }
+        for (let x = 0; x < width; ++x) { look(x, 0); look(x, height - 1); }
+        for (let y = 0; y < height; ++y) { look(0, y); look(width - 1, y); }
         return black / all;
-    }, png.toString('base64'));
+    });
 }
 
 // The screen as the player sees it now: filled, buttons inside the safe area, sizes kept.
@@ -593,13 +595,7 @@ test('a tab closed while the saves are written leaves whole files', async () => 
 // from the flat backdrop into the title's first letter (an upright stem), and how many pixels
 // of in-between colour it spans.
 function titleEdges(png) {
-    return page.evaluate(async (base64) => {
-        const blob = await (await fetch('data:image/png;base64,' + base64)).blob();
-        const image = await createImageBitmap(blob);
-        const canvas = new OffscreenCanvas(image.width, image.height);
-        const g = canvas.getContext('2d');
-        g.drawImage(image, 0, 0);
-        const { data, width, height } = g.getImageData(0, 0, image.width, image.height);
+    return onPixels(png, ({ data, width, height }) => {
         const at = (x, y) => { const i = (y * width + x) * 4; return [data[i], data[i + 1], data[i + 2]]; };
         const distance = (a, b) => Math.hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
         const rows = [];
@@ -624,7 +620,7 @@ function titleEdges(png) {
             }
             return run;
         });
-    }, png.toString('base64'));
+    });
 }
 
 test('at 390 x 844 and DPR 2 the game draws at device pixels, sharp, with a hero big enough to see', async () => {

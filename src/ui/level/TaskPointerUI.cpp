@@ -39,6 +39,7 @@ const std::string& ArrowFor(glm::vec2 screen) {
 
 void TaskPointerUI::Hide() {
     _target = nullptr;
+    _untilSearch = 0.0f;  // shown again, it looks at once
     Arrow->gameObject().SetActive(false);
 }
 
@@ -65,7 +66,7 @@ void TaskPointerUI::Update() {
         return;
     }
     _untilSearch -= engine::Time::deltaTime();
-    if (_untilSearch <= 0.0f || _target == nullptr) {
+    if (_untilSearch <= 0.0f) {
         _untilSearch = kSearchInterval;
         Search();
     }
