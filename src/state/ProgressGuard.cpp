@@ -11,9 +11,12 @@ constexpr int kItemNumbers = 32;
 
 void AddUserState(std::vector<int>& print) {
     const UserStateData& user = RuvaLife::UserState;
-    print.insert(print.end(),
-                 {user.InStory ? 1 : 0, user.StoryNum, user.EpisodeNum, user.HeroHasChanges ? 1 : 0,
-                  user.TotalMoney, static_cast<int>(user.HeroDatasChanges.CurrentHeroPlay)});
+    // One at a time: an insert of the list trips a false overflow warning of the optimiser.
+    for (int field :
+         {user.InStory ? 1 : 0, user.StoryNum, user.EpisodeNum, user.HeroHasChanges ? 1 : 0,
+          user.TotalMoney, static_cast<int>(user.HeroDatasChanges.CurrentHeroPlay)}) {
+        print.push_back(field);
+    }
     for (int item = 0; item < kItemNumbers; ++item) {
         print.push_back((user.HasHeroInventory(1, HeroTypes::Hero1, item) ? 1 : 0) +
                         (user.HasHeroInventory(1, HeroTypes::Hero2, item) ? 2 : 0) +
