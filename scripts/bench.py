@@ -2,8 +2,14 @@
 """Start-up and frame-time figures of the desktop game, each beside its floor (a bare GLES
 window that only clears and swaps) measured in the same run, as medians of several runs.
 
-Run under a display (scripts/bench.sh sets up Xvfb and two llvmpipe threads)."""
+Each state is reached by playing the start of a walkthrough recorded by the game's own bot
+(so the states follow the game as it changes), and checked in a windowless run before it is
+measured: a recording that no longer reaches its state stops the benchmark.
+
+Run under a display (scripts/bench.sh sets up Xvfb and two llvmpipe threads); --check-states
+needs none."""
 import argparse
+import json
 import pathlib
 import re
 import statistics
@@ -13,9 +19,26 @@ import tempfile
 import time
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-# The states the frames are counted in: a recorded input that leads there (played at a fixed
-# frame time), then the frames measured while the game stays in that state.
-STATES = ["running", "dialog", "inventory", "quests", "pause"]
+KEY_I, KEY_Q, KEY_ESCAPE = 105, 113, 27
+
+
+def key(code):
+    """The two frames of a key pressed and let go."""
+    return [{"down": [code], "held": False, "pos": [0.0, 0.0]},
+            {"up": [code], "held": False, "pos": [0.0, 0.0]}]
+
+
+# Each state: the walkthrough's first `cut` frames, then `keys`; measured after all of that,
+# or from frame `warmup` on for a run that goes on under the walkthrough's own input.
+# `check` says what the state is, on the windowless run's --dump-state at the last frame.
+STATES = {
+    "running": {"cut": 1400, "warmup": 1090, "keys": [], "check": "hero runs"},
+    "dialog": {"cut": 152, "keys": [], "check": "/LevelHudCanvas/TaskPanel/Dialog"},
+    "inventory": {"cut": 240, "keys": key(KEY_I), "check": "/LevelPanelsCanvas/Inventory"},
+    "quests": {"cut": 240, "keys": key(KEY_Q), "check": "/LevelPanelsCanvas/QuestLog"},
+    "pause": {"cut": 240, "keys": key(KEY_ESCAPE), "check": "/LevelPanelsCanvas/Pause"},
+}
+HERO = "HeroRichPref(Clone)"
 
 
 def run(cmd):
@@ -36,44 +59,124 @@ def median_frame_ms(cmd):
     return float(re.search(r"frame time median ([\d.e+-]+) ms", out).group(1))
 
 
+def active_objects(dump):
+    """Paths of the objects active in the scene of a --dump-state file."""
+    found = {}
+
+    def walk(o, path, active):
+        here = f"{path}/{o['name']}"
+        active = active and o.get("active", True)
+        found[here] = (active, o.get("position"))
+        for child in o.get("children", []):
+            walk(child, here, active)
+
+    for root in json.loads(pathlib.Path(dump).read_text())["objects"]:
+        walk(root, "", True)
+    return found
+
+
+class Bench:
+    def __init__(self, build, frames):
+        self.game = pathlib.Path(build) / "src" / "ruvalife"
+        self.bare = pathlib.Path(build) / "bench" / "bare_window"
+        self.frames = frames
+        self.scratch = pathlib.Path(tempfile.mkdtemp(prefix="ruva-bench-"))
+        self.runs = 0
+
+    def data_dir(self):
+        # A fresh data folder each run: a save left by the last one would change the play.
+        self.runs += 1
+        return str(self.scratch / f"data{self.runs}")
+
+    def game_cmd(self, *extra):
+        return [str(self.game), "--data-dir", self.data_dir(), "--lang", "en", *extra]
+
+    def record_states(self):
+        """Writes each state's recording from one walkthrough; returns their paths."""
+        walk = self.scratch / "walk.json"
+        run(self.game_cmd("--headless", "--autoplay", "--record", str(walk)))
+        recording = json.loads(walk.read_text())
+        paths = {}
+        for name, state in STATES.items():
+            cut = dict(recording, frames=recording["frames"][:state["cut"]] + state["keys"])
+            paths[name] = self.scratch / f"{name}.json"
+            paths[name].write_text(json.dumps(cut))
+        return paths
+
+    def measured_from(self, name, path):
+        frames = len(json.loads(path.read_text())["frames"])
+        return min(STATES[name].get("warmup", frames), frames)
+
+    def objects_at(self, path, frame):
+        dump = self.scratch / "dump.json"
+        run(self.game_cmd("--headless", "--replay", str(path), "--frames", str(frame),
+                          "--dump-state", str(dump)))
+        return active_objects(dump)
+
+    def check(self, name, path):
+        """None when the recording reaches its state for every measured frame, else why not."""
+        start = self.measured_from(name, path)
+        end = self.objects_at(path, start + self.frames)
+        want = STATES[name]["check"]
+        if want == "hero runs":
+            # Still running near the end: it moved over the last sixth of the measured frames.
+            before = self.objects_at(path, start + self.frames * 5 // 6)[f"/{HERO}"][1]
+            after = end[f"/{HERO}"][1]
+            return None if before != after else f"the hero stands still at {after}"
+        active = end.get(want, (False, None))[0]
+        return None if active else f"{want} is not shown at the last measured frame"
+
+    def frame_args(self, name, path):
+        args = ["--replay", str(path), "--benchmark-frames", str(self.frames)]
+        if "warmup" in STATES[name]:
+            args += ["--benchmark-warmup", str(STATES[name]["warmup"])]
+        return args
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--build", default=str(ROOT / "build-release"))
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--frames", type=int, default=300)
-    parser.add_argument("--states", nargs="*", default=STATES)
+    parser.add_argument("--states", nargs="*", default=list(STATES))
+    parser.add_argument("--check-states", action="store_true",
+                        help="only check that each recording reaches its state")
+    parser.add_argument("--shots", help="a folder for a screenshot of each measured state")
     args = parser.parse_args()
-    game = pathlib.Path(args.build) / "src" / "ruvalife"
-    bare = pathlib.Path(args.build) / "bench" / "bare_window"
-    scratch = tempfile.mkdtemp(prefix="ruva-bench-")
-    runs = iter(range(1 << 30))
-
-    def game_cmd(*extra):
-        # A fresh data folder each run: a save left by the last one would change the play.
-        data = f"{scratch}/{next(runs)}"
-        return [str(game), "--data-dir", data, "--lang", "en", *extra]
+    bench = Bench(args.build, args.frames)
+    paths = bench.record_states()
+    faults = {name: bench.check(name, paths[name]) for name in args.states}
+    for name, fault in faults.items():
+        print(f"state {name:9s}: {fault or 'reached'}")
+    if any(faults.values()):
+        print("a state's recording no longer reaches it: adjust STATES in scripts/bench.py")
+        return 1
+    if args.check_states:
+        return 0
 
     # Start: exec to the first swapped menu frame, the game and the bare window taking turns.
     starts, floors = [], []
     for _ in range(args.runs):
-        floors.append(first_frame_ms([str(bare), "start"]))
-        starts.append(first_frame_ms(game_cmd("--benchmark-frames", "1")))
+        floors.append(first_frame_ms([str(bench.bare), "start"]))
+        starts.append(first_frame_ms(bench.game_cmd("--benchmark-frames", "1")))
     start, floor = statistics.median(starts), statistics.median(floors)
     print(f"start: first menu frame {start:.1f} ms, bare window {floor:.1f} ms, "
           f"ratio {start / floor:.2f} (goal <= 1.5)")
 
     # Frames: each state beside the clear-and-swap floor, taken in turns as well.
     worst = 0.0
-    for state in args.states:
-        script = ROOT / "bench" / "states" / f"{state}.json"
+    for name in args.states:
         times, floors = [], []
         for _ in range(max(args.runs // 2, 1) + 1):
-            floors.append(median_frame_ms([str(bare), "frames", str(args.frames)]))
-            times.append(median_frame_ms(game_cmd("--replay", str(script),
-                                                    "--benchmark-frames", str(args.frames))))
+            floors.append(median_frame_ms([str(bench.bare), "frames", str(args.frames)]))
+            times.append(median_frame_ms(bench.game_cmd(*bench.frame_args(name, paths[name]))))
+        if args.shots:
+            shot = pathlib.Path(args.shots) / f"{name}.png"
+            shot.parent.mkdir(parents=True, exist_ok=True)
+            run(bench.game_cmd(*bench.frame_args(name, paths[name]), "--screenshot", str(shot)))
         t, f = statistics.median(times), statistics.median(floors)
         worst = max(worst, t / f)
-        print(f"frames {state:9s}: median {t:.2f} ms, floor {f:.2f} ms, ratio {t / f:.2f}")
+        print(f"frames {name:9s}: median {t:.2f} ms, floor {f:.2f} ms, ratio {t / f:.2f}")
     print(f"frames worst ratio {worst:.2f} (goal <= 2.5)")
     return 0
 

@@ -52,6 +52,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         {"--replay", [&](const std::string& v) { return !(c.replay = v).empty(); }},
         {"--dump-state", [&](const std::string& v) { return !(c.dumpState = v).empty(); }},
         {"--screenshot", [&](const std::string& v) { return !(c.screenshot = v).empty(); }},
+        {"--benchmark-warmup",
+         [&](const std::string& v) {
+             return ParseNumber(v, c.benchmarkWarmup) && c.benchmarkWarmup >= 0;
+         }},
         {"--benchmark-frames",
          [&](const std::string& v) {
              return ParseNumber(v, c.benchmarkFrames) && c.benchmarkFrames > 0;
@@ -103,6 +107,8 @@ const char* CommandLine::Usage() {
            "  --editor           the maze builder on the level\n"
            "  --benchmark-frames N  draw N frames unpaced and print frame-time figures\n"
            "                     (after playing the --replay FILE, when given)\n"
+           "  --benchmark-warmup W  measure from frame W of the --replay FILE on, its input\n"
+           "                     still played (a run, not a still state)\n"
            "  --version          print the version\n"
            "  --help             this text\n";
 }

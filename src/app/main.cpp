@@ -136,7 +136,11 @@ int main(int argc, char** argv) {
     return engine::WebRunner::Run(assets);
 #elif defined(RUVA_HAS_DESKTOP)
     if (options.benchmarkFrames > 0) {
-        engine::BenchmarkPlan plan{options.benchmarkFrames, {}, options.fixedDt};
+        engine::BenchmarkPlan plan{options.benchmarkFrames,
+                                   {},
+                                   options.fixedDt,
+                                   options.screenshot,
+                                   options.benchmarkWarmup};
         if (replay) {
             plan.script = replay->frames;
         }

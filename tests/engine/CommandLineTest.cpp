@@ -49,11 +49,19 @@ nlohmann::json ReadJson(const fs::path& file) {
 
 TEST(CommandLine, ParsesEveryOption) {
     std::string error;
-    auto c =
-        CommandLine::Parse({"--headless", "--frames", "30", "--data-dir", "/tmp/x", "--lang", "ru",
-                            "--scene", "3", "--seed", "42", "--fixed-dt", "0.02", "--dump-state",
-                            "d.json", "--record", "r.json", "--control", "dynamic"},
-                           error);
+    auto c = CommandLine::Parse({"--headless", "--frames",
+                                 "30",         "--data-dir",
+                                 "/tmp/x",     "--lang",
+                                 "ru",         "--scene",
+                                 "3",          "--seed",
+                                 "42",         "--fixed-dt",
+                                 "0.02",       "--dump-state",
+                                 "d.json",     "--record",
+                                 "r.json",     "--control",
+                                 "dynamic",    "--benchmark-frames",
+                                 "200",        "--benchmark-warmup",
+                                 "340"},
+                                error);
     ASSERT_TRUE(c) << error;
     EXPECT_TRUE(c->headless);
     EXPECT_EQ(c->frames, 30);
@@ -65,6 +73,8 @@ TEST(CommandLine, ParsesEveryOption) {
     EXPECT_EQ(c->dumpState, "d.json");
     EXPECT_EQ(c->record, "r.json");
     EXPECT_EQ(c->control, "dynamic");
+    EXPECT_EQ(c->benchmarkFrames, 200);
+    EXPECT_EQ(c->benchmarkWarmup, 340);
     EXPECT_EQ(CommandLine::Parse({}, error)->control, "manual") << "the bot's default";
 }
 
@@ -81,6 +91,7 @@ TEST(CommandLine, RejectsBadInputWithAMessage) {
         {{"--seed", "99999999999"}, "bad value for --seed"},
         {{"--monkey", "x"}, "bad value for --monkey"},
         {{"--soak-every", "0"}, "bad value for --soak-every"},
+        {{"--benchmark-warmup", "-1"}, "bad value for --benchmark-warmup"},
     };
     for (const auto& [args, message] : cases) {
         std::string error;

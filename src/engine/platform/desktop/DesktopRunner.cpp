@@ -141,10 +141,11 @@ int DesktopRunner::Benchmark(const AssetRegistry& assets, const BenchmarkPlan& p
     session.window.SetVsync(false);
     const bool scripted = !plan.script.empty();
     const long scriptFrames = static_cast<long>(plan.script.size());
+    const long measuredFrom = plan.warmup >= 0 ? std::min(plan.warmup, scriptFrames) : scriptFrames;
     const InputFrame idle;
     std::vector<double> times;
     auto last = Clock::now();
-    for (long frame = 0; frame < scriptFrames + std::max(plan.frames, 1L); ++frame) {
+    for (long frame = 0; frame < measuredFrom + std::max(plan.frames, 1L); ++frame) {
         const auto start = Clock::now();
         const InputFrame* input = !scripted              ? nullptr
                                   : frame < scriptFrames ? &plan.script[frame]
@@ -157,7 +158,7 @@ int DesktopRunner::Benchmark(const AssetRegistry& assets, const BenchmarkPlan& p
             out << "first frame at " << UnixNanoseconds() << "\n";
         }
         last = start;
-        if (frame >= scriptFrames) {
+        if (frame >= measuredFrom) {
             times.push_back(Seconds(Clock::now() - start) * 1000.0);
         }
     }
@@ -165,7 +166,11 @@ int DesktopRunner::Benchmark(const AssetRegistry& assets, const BenchmarkPlan& p
         return 1;
     }
     PrintFigures(std::move(times), session.renderer.lastFrame(), out);
-    return 0;
+    if (plan.screenshot.empty()) {
+        return 0;
+    }
+    session.Draw();
+    return session.SaveScreenshot(plan.screenshot) ? 0 : 1;
 }
 
 }  // namespace engine

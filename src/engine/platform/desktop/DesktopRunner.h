@@ -14,12 +14,16 @@ namespace engine {
 class AssetRegistry;
 
 // What a benchmark run plays: `script` frame by frame on a clock of `frameTime` a frame (the
-// window's own input is ignored meanwhile), then `frames` frames more in the state it left,
-// which are the ones measured. With no script the game runs on the real clock.
+// window's own input is ignored meanwhile), then idle frames. The `frames` frames measured
+// start after the script, or at frame `warmup` of it when that is set (>= 0), so a run
+// through the level is measured with its input. With no script the game runs on the real
+// clock. A non-empty `screenshot` is written after the last frame, to show what was measured.
 struct BenchmarkPlan {
     long frames = 600;
     std::vector<InputFrame> script;
     double frameTime = 1.0 / 60.0;
+    std::filesystem::path screenshot;
+    long warmup = -1;
 };
 
 class DesktopRunner {
