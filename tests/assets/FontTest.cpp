@@ -125,21 +125,22 @@ TEST_F(FontTest, ScreenTextIsDrawnTexelForPixelAtItsOwnSize) {
     }
 }
 
-// A headline size holds only the characters asked for; a new one re-bakes the set with the
-// old ones kept, and sizes past the largest baked are that set scaled up.
-TEST_F(FontTest, HeadlineSetsGrowWithTheirTextAndHugeSizesScale) {
+// A size holds only the characters asked for (a digit brings all ten); a new one re-bakes
+// the set with the old ones kept, and sizes past the largest baked are that set scaled up.
+TEST_F(FontTest, SetsGrowWithTheirTextAndHugeSizesScale) {
     Font own;
     ASSERT_TRUE(own.Load(Font::DefaultPath()));
-    const int size = Font::kLargestFull + 20;
-    const engine::GlyphSet* first = own.Sized(size, "Ab");
-    ASSERT_NE(first, nullptr);
-    const long serial = first->serial();
-    EXPECT_TRUE(first->Has(U'A') && first->Has(U'b'));
-    EXPECT_FALSE(first->Has(U'Ж'));
-    EXPECT_EQ(own.Sized(size, "bA")->serial(), serial);
-    const engine::GlyphSet* grown = own.Sized(size, "Ж");
-    EXPECT_NE(grown->serial(), serial);
-    EXPECT_TRUE(grown->Has(U'A') && grown->Has(U'Ж'));
+    for (const int size : {30, 130}) {
+        const engine::GlyphSet* first = own.Sized(size, "Ab 7");
+        ASSERT_NE(first, nullptr);
+        const long serial = first->serial();
+        EXPECT_TRUE(first->Has(U'A') && first->Has(U'b') && first->Has(U'0')) << size;
+        EXPECT_FALSE(first->Has(U'Ж') || first->Has(U'c')) << size;
+        EXPECT_EQ(own.Sized(size, "bA 42")->serial(), serial) << size;
+        const engine::GlyphSet* grown = own.Sized(size, "Ж");
+        EXPECT_NE(grown->serial(), serial) << size;
+        EXPECT_TRUE(grown->Has(U'A') && grown->Has(U'Ж') && grown->Has(U'9')) << size;
+    }
 
     const float huge = Font::kLargestBaked * 2.0f;
     const Font::Drawn drawn =

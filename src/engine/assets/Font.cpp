@@ -81,7 +81,7 @@ std::filesystem::path Font::DefaultPath() {
 bool Font::Load(const std::filesystem::path& file) {
     _layout = GlyphSet();
     _sized.clear();
-    _headlineChars.clear();
+    _asked.clear();
     std::ifstream in(file, std::ios::binary);
     std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)),
                                     std::istreambuf_iterator<char>());
@@ -107,25 +107,22 @@ const GlyphSet* Font::Sized(int pixelSize, std::string_view utf8) const {
         return &_layout;
     }
     std::unique_ptr<GlyphSet>& set = _sized[pixelSize];
-    std::optional<GlyphSet> baked;
-    if (pixelSize <= kLargestFull) {
-        if (set == nullptr) {
-            baked = GlyphSet::Bake(_file, pixelSize);
-        }
-    } else {
-        std::set<char32_t>& chars = _headlineChars[pixelSize];
-        const std::size_t known = chars.size();
-        for (char32_t c : Utf8::Decode(utf8)) {
-            if (_layout.Has(c)) {
-                chars.insert(c);
+    std::set<char32_t>& chars = _asked[pixelSize];
+    const std::size_t known = chars.size();
+    for (char32_t c : Utf8::Decode(utf8)) {
+        if (U'0' <= c && c <= U'9') {
+            for (char32_t digit = U'0'; digit <= U'9'; ++digit) {
+                chars.insert(digit);
             }
-        }
-        if (set == nullptr || chars.size() != known) {
-            baked = GlyphSet::Bake(_file, pixelSize, &chars);
+        } else if (_layout.Has(c)) {
+            chars.insert(c);
         }
     }
-    if (baked && !baked->empty()) {
-        set = std::make_unique<GlyphSet>(std::move(*baked));
+    if (set == nullptr || chars.size() != known) {
+        std::optional<GlyphSet> baked = GlyphSet::Bake(_file, pixelSize, &chars);
+        if (baked && !baked->empty()) {
+            set = std::make_unique<GlyphSet>(std::move(*baked));
+        }
     }
     if (set == nullptr) {
         // A size that cannot be baked draws from the reference set, scaled.

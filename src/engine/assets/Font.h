@@ -54,11 +54,11 @@ public:
     Drawn ArrangePixels(std::string_view utf8, float pixelSize, const glm::vec2& box,
                         TextAlign align, bool wrap) const;
     // The set rasterised at `pixelSize` (clamped to the sizes baked) that holds the characters
-    // of `utf8`, made on first use; null when the font is not loaded. Sets up to kLargestFull
-    // hold every character; larger ones only those asked for so far, so they stay small.
+    // of `utf8`, made on first use; null when the font is not loaded. A set holds only the
+    // characters asked for at its size so far (any digit brings all ten, for counters), so
+    // starting costs only the glyphs on screen; a new character re-bakes the set.
     const GlyphSet* Sized(int pixelSize, std::string_view utf8) const;
 
-    static constexpr int kLargestFull = 96;
     // Sizes above this are drawn scaled up from it.
     static constexpr int kLargestBaked = 512;
 
@@ -75,7 +75,7 @@ private:
     std::vector<unsigned char> _file;
     GlyphSet _layout;
     mutable std::map<int, std::unique_ptr<GlyphSet>> _sized;
-    mutable std::map<int, std::set<char32_t>> _headlineChars;  // by pixel size
+    mutable std::map<int, std::set<char32_t>> _asked;  // by pixel size
 };
 
 }  // namespace engine

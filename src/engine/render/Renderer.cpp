@@ -38,6 +38,7 @@ void Renderer::Render(Scene* scene, const glm::ivec2& framebuffer) {
         _ui.Draw(*scene, area, _stats);
     }
     _ui.DrawGui(area, _stats);
+    _textures.EndFrame();
 }
 
 }  // namespace engine

@@ -41,6 +41,14 @@ TextureCache::~TextureCache() {
         glDeleteTextures(1, &glyphs.second.id);
     }
     glDeleteTextures(1, &_white.id);
+    EndFrame();
+}
+
+void TextureCache::EndFrame() {
+    if (!_retired.empty()) {
+        glDeleteTextures(static_cast<GLsizei>(_retired.size()), _retired.data());
+        _retired.clear();
+    }
 }
 
 GpuTexture TextureCache::Upload(const Image& image, bool mipmaps) {
@@ -88,9 +96,10 @@ void TextureCache::Init() {
 const GpuTexture& TextureCache::Glyphs(const GlyphSet& set) {
     auto& [serial, texture] = _glyphs[set.pixelSize()];
     if (serial != set.serial()) {
-        // A headline set grows when new characters are asked for: its old copy goes.
+        // A set grows when new characters are asked for: its old copy goes once the frame's
+        // quads that sample it are drawn.
         if (serial != 0) {
-            glDeleteTextures(1, &texture.id);
+            _retired.push_back(texture.id);
         }
         serial = set.serial();
         // Drawn texel for pixel, so no smaller copies are needed.

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -36,8 +37,11 @@ public:
     void Init();
     const Font& font() const { return _font; }
     const GpuTexture& white() const { return _white; }
-    // The atlas of one of the font's glyph sets, uploaded on first use.
+    // The atlas of one of the font's glyph sets, uploaded on first use. When the set has grown
+    // the atlas is replaced; the old one lives on until EndFrame, for quads already queued.
     const GpuTexture& Glyphs(const GlyphSet& set);
+    // Deletes the atlases replaced during the frame (after its draws were issued).
+    void EndFrame();
     // The pictures are sampled bilinearly; a caller drawing one smaller than its size asks for
     // `minified`, which makes its smaller copies once (so nothing drawn at its own size or
     // larger pays for them at start or in sampling).
@@ -55,6 +59,7 @@ private:
     GpuTexture _white;
     std::map<int, std::pair<long, GpuTexture>> _glyphs;  // set serial and atlas, by pixel size
     std::map<std::string, GpuTexture> _sprites;
+    std::vector<unsigned> _retired;  // replaced atlases, deleted at the frame's end
 };
 
 }  // namespace engine
