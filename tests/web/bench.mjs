@@ -116,6 +116,8 @@ function floorFrames(browser) {
     });
 }
 
+const scenes = new Set();
+
 function stateFrames(browser, recording) {
     return withPage(browser, kWindow, null, async (page) => {
         await page.goto(base + kGame);
@@ -128,6 +130,9 @@ function stateFrames(browser, recording) {
         }, recording);
         if (played < 0) throw new Error('the game refused the recording');
         await page.waitForFunction(() => Module._ruva_recording_left() === 0, null, { timeout: 120000, polling: 100 });
+        // Where the recording led, shown beside the figure: the recordings were cut on the
+        // desktop's screen, and a tap that misses here leaves the game in another state.
+        scenes.add(await page.evaluate(() => Module._ruva_active_scene()));
         return frameInterval(page, frameCount);
     });
 }
@@ -142,11 +147,13 @@ async function frames(browser) {
             floor.push(await floorFrames(browser));
             game.push(await stateFrames(browser, recording));
         }
+        const reached = [...scenes].join(',');
+        scenes.clear();
         const g = median(game);
         const f = median(floor);
         worst = Math.max(worst, g / f);
         console.log(`frames ${state.padEnd(9)}: median ${g.toFixed(2)} ms (${(1000 / g).toFixed(0)} fps), ` +
-            `trivial page ${f.toFixed(2)} ms, ratio ${(g / f).toFixed(2)}`);
+            `trivial page ${f.toFixed(2)} ms, ratio ${(g / f).toFixed(2)}, scene ${reached}`);
     }
     console.log(`frames worst ratio ${worst.toFixed(2)}`);
 }
