@@ -35,6 +35,8 @@ packs=(--preload "$build/assets/DejaVuSans.ttf@/assets/DejaVuSans.ttf"
 /usr/bin/python3 /usr/share/emscripten/tools/file_packager.py "$site/ruvalife.data" "${packs[@]}" \
     --js-output="$site/ruvalife-data.js" --no-node >/dev/null 2>&1 ||
     { echo "web-build: packing the content failed" >&2; exit 1; }
+# The page learns the sizes its loading bar counts and takes the content's loader in.
+python3 scripts/web_page.py "$site"
 
 # The cache of the service worker is named after the version and the files of this build.
 version="$(sed -nE 's/^project\(ruvalife VERSION ([0-9.]+).*/\1/p' CMakeLists.txt)"

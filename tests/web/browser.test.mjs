@@ -1,6 +1,7 @@
 // The browser build in Debian's headless Chromium: the menu is drawn, a tap on Play starts
 // the game, a swipe reaches the level, and the saves written before a reload are there after;
 // after one visit the game starts offline, and a new build replaces the cached one, saves kept;
+// on a slow link the loading bar follows the bytes and is full before the first frame;
 // phones, tablets and a phone on its side with a notch are filled edge to edge, buttons inside
 // the safe area, big enough for a finger, texts big enough to read.
 // Run by scripts/web-test.sh, which builds and serves a copy of the site (RUVA_WEB_URL, its
@@ -309,6 +310,55 @@ test('the picture comes back after the browser takes the GL context away', async
         await page.waitForTimeout(800);
         const restored = await colours(await page.screenshot());
         assert.ok(restored >= 8, `the menu stays blank after the context came back (${restored} colours)`);
+    } catch (error) {
+        failWithLog(error);
+    }
+});
+
+// Every width the loading bar's fill takes, with when (ms since navigation), from the start.
+function watchLoadingBar() {
+    window.ruvaBarSteps = [];
+    new MutationObserver((changes) => {
+        for (const change of changes) {
+            if (change.target.id === 'fill') {
+                window.ruvaBarSteps.push({ at: performance.now(), width: parseFloat(change.target.style.width) });
+            }
+        }
+    }).observe(document, { subtree: true, attributes: true, attributeFilter: ['style'] });
+}
+
+test('on a slow link the loading bar fills as the bytes arrive and is full before the first frame', async () => {
+    try {
+        await newPhone();
+        await context.addInitScript(watchLoadingBar);
+        const cdp = await context.newCDPSession(page);
+        await cdp.send('Network.enable');
+        await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
+        // About two seconds for the whole game.
+        await cdp.send('Network.emulateNetworkConditions',
+            { offline: false, latency: 150, downloadThroughput: 200e3, uploadThroughput: 100e3 });
+        const firstFrame = await open(false);
+        const steps = await page.evaluate(() => window.ruvaBarSteps);
+        // When the last byte of the script, the wasm and the content came in.
+        const lastByte = await page.evaluate(() => Math.max(...performance.getEntriesByType('resource')
+            .filter((r) => /ruvalife\.(js|wasm|data)$/.test(r.name)).map((r) => r.responseEnd)));
+        await cdp.send('Network.emulateNetworkConditions',
+            { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+        await cdp.detach();
+        const widths = steps.map((s) => s.width);
+        for (let i = 1; i < widths.length; ++i) {
+            assert.ok(widths[i] >= widths[i - 1], `the bar went back: ${widths.join(' ')}`);
+        }
+        // Many small steps all the way, not a jump at the end of one file.
+        const partial = widths.filter((w) => w > 0 && w < 100);
+        assert.ok(partial.length >= 10, `the bar moved in ${partial.length} steps: ${widths.join(' ')}`);
+        for (const [from, to] of [[0, 34], [33, 67], [66, 100]]) {
+            assert.ok(partial.some((w) => w > from && w < to), `no step between ${from}% and ${to}%: ${widths.join(' ')}`);
+        }
+        const full = steps.find((s) => s.width === 100);
+        assert.ok(full && full.at <= firstFrame, `the bar was not full before the first frame: ${widths.join(' ')}`);
+        // Full only once everything is in (a few ms for the observer to hear of it).
+        assert.ok(full.at >= lastByte - 5, `the bar was full at ${full.at} ms, the last byte came at ${lastByte} ms`);
     } catch (error) {
         failWithLog(error);
     }

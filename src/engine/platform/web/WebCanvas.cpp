@@ -167,7 +167,14 @@ void WebCanvas::Update() {
     }
     _framebuffer = wanted;
     _dpi = dpi;
-    emscripten_set_canvas_element_size(kCanvas, wanted.x, wanted.y);
+    // The page sizes the canvas before the game starts: a drawing buffer already of the
+    // wanted size is not made again.
+    int width = 0;
+    int height = 0;
+    emscripten_get_canvas_element_size(kCanvas, &width, &height);
+    if (width != wanted.x || height != wanted.y) {
+        emscripten_set_canvas_element_size(kCanvas, wanted.x, wanted.y);
+    }
     Screen::Set(wanted.x, wanted.y, dpi);
 }
 

@@ -3,15 +3,20 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/audio/DesktopAudio.h"
 #include "engine/core/Application.h"
 #include "engine/core/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/InputFrame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -62,6 +67,11 @@ struct WebSession {
     WebStorage storage;
     double lastTime = 0.0;
     bool firstFrameShown = false;
+    // A recorded input the page asked to play (Module._ruva_play_recording): its frames in
+    // turn, then no input, all on the recording's fixed clock instead of the page's.
+    std::vector<InputFrame> script;
+    std::size_t played = 0;
+    double fixedStep = 0.0;
 };
 
 WebSession* session = nullptr;
@@ -88,10 +98,15 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
 void Frame() {
     WebSession& s = *session;
     const double now = emscripten_get_now();
-    const double dt = (now - s.lastTime) / 1000.0;
+    double dt = (now - s.lastTime) / 1000.0;
     s.lastTime = now;
     s.canvas.Update();
-    s.engine.loop().Frame(dt, s.canvas.input().BuildFrame());
+    InputFrame input = s.canvas.input().BuildFrame();
+    if (s.fixedStep > 0.0) {
+        dt = s.fixedStep;
+        input = s.played < s.script.size() ? s.script[s.played++] : InputFrame{};
+    }
+    s.engine.loop().Frame(dt, input);
     if (s.canvas.TakeRestored()) {
         s.renderer = StartRenderer(s.assets);
     }
@@ -143,6 +158,63 @@ int WebRunner::Run(const AssetRegistry& assets) {
 }
 
 }  // namespace engine
+
+namespace {
+
+bool IsKeyList(const nlohmann::json& frame, const char* field) {
+    const auto found = frame.find(field);
+    if (found == frame.end()) {
+        return true;
+    }
+    return found->is_array() && std::all_of(found->begin(), found->end(), [](const auto& key) {
+               return key.is_number_integer() && key.template get<long>() >= 0 &&
+                      key.template get<long>() < 1024;
+           });
+}
+
+// A recorded frame of keys and the pointer, checked before it is read: the browser build
+// cannot catch a reading error, it would end the page.
+bool IsPointerFrame(const nlohmann::json& frame) {
+    if (!frame.is_object() || !frame.contains("held") || !frame["held"].is_boolean() ||
+        frame.contains("touches")) {
+        return false;
+    }
+    const auto pos = frame.find("pos");
+    return pos != frame.end() && pos->is_array() && pos->size() == 2 && (*pos)[0].is_number() &&
+           (*pos)[1].is_number() && IsKeyList(frame, "down") && IsKeyList(frame, "up");
+}
+
+}  // namespace
+
+// Plays a recorded input ({"frameTime": s, "frames": [...]}, keys and pointer as --record
+// writes them) from the next frame on, for the browser benchmark: the page's own input is
+// ignored and the clock steps by frameTime from then on. Returns the number of frames, or -1
+// (nothing changed) when the text is not such a recording.
+extern "C" EMSCRIPTEN_KEEPALIVE int ruva_play_recording(const char* text) {
+    using namespace engine;
+    const nlohmann::json recording = nlohmann::json::parse(text, nullptr, false);
+    if (session == nullptr || !recording.is_object()) {
+        return -1;
+    }
+    const auto step = recording.find("frameTime");
+    const auto frames = recording.find("frames");
+    if (step == recording.end() || !step->is_number() || !(step->get<double>() > 0.0) ||
+        frames == recording.end() || !frames->is_array() ||
+        !std::all_of(frames->begin(), frames->end(), IsPointerFrame)) {
+        return -1;
+    }
+    session->script = frames->get<std::vector<InputFrame>>();
+    session->played = 0;
+    session->fixedStep = step->get<double>();
+    return static_cast<int>(session->script.size());
+}
+
+// How many frames of the played recording are still to come (0 when none is playing).
+extern "C" EMSCRIPTEN_KEEPALIVE int ruva_recording_left() {
+    return engine::session != nullptr
+               ? static_cast<int>(engine::session->script.size() - engine::session->played)
+               : 0;
+}
 
 // The screen rectangle of the object the game names in its state dump's "screenProbe"
 // section, for the browser test (Module._ruva_probe_rect(part)): part 0..3 is x, y (from the
