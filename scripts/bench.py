@@ -142,6 +142,10 @@ def main():
     parser.add_argument("--check-states", action="store_true",
                         help="only check that each recording reaches its state")
     parser.add_argument("--shots", help="a folder for a screenshot of each measured state")
+    parser.add_argument("--write-states", metavar="DIR",
+                        help="only write the checked recordings to DIR (NAME.json, and "
+                             "states.json: the frame each one is measured from), for the "
+                             "browser's benchmark")
     args = parser.parse_args()
     bench = Bench(args.build, args.frames)
     paths = bench.record_states()
@@ -152,6 +156,15 @@ def main():
         print("a state's recording no longer reaches it: adjust STATES in scripts/bench.py")
         return 1
     if args.check_states:
+        return 0
+    if args.write_states:
+        out = pathlib.Path(args.write_states)
+        out.mkdir(parents=True, exist_ok=True)
+        starts = {}
+        for name in args.states:
+            (out / f"{name}.json").write_text(paths[name].read_text())
+            starts[name] = bench.measured_from(name, paths[name])
+        (out / "states.json").write_text(json.dumps(starts))
         return 0
 
     # Start: exec to the first swapped menu frame, the game and the bare window taking turns.

@@ -13,6 +13,13 @@ else
 fi
 (cd web/test && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --silent)
 
+# The states' recordings, cut from a walkthrough the desktop build's bot records (the page's
+# 768 x 1280 window at one device pixel per CSS pixel is the screen they are played on).
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DRUVA_TESTS=OFF >/dev/null
+cmake --build build-release -j"$(nproc)" --target ruvalife >/dev/null
+export RUVA_BENCH_STATES="$PWD/build-web/bench-states"
+python3 scripts/bench.py --build build-release --write-states "$RUVA_BENCH_STATES" >/dev/null
+
 # The game's site and the floor page, served by the same server from a copy.
 export RUVA_WEB_SITE="$PWD/build-web/bench-site"
 rm -rf "$RUVA_WEB_SITE"

@@ -3,8 +3,9 @@
 // - start: navigation to the first menu frame at 390 x 844, DPR 2, as medians of fresh loads
 //   (a new browser context each, cache off) on localhost and on a slow mobile link;
 // - frames: the median animation-frame interval in each state (running, dialog, inventory,
-//   quests, pause) at 768 x 1280, reached by playing the desktop benchmark's recorded input
-//   (bench/states/*.json) through Module._ruva_play_recording, with the frame rate unlimited.
+//   quests, pause) at 768 x 1280, reached by playing the desktop benchmark's recordings
+//   (RUVA_BENCH_STATES: NAME.json, and states.json with the frame each is measured from)
+//   through Module._ruva_play_recording, with the frame rate unlimited.
 // A program, not a test. Run by scripts/web-bench.sh, which serves the site at RUVA_WEB_URL.
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -118,7 +119,7 @@ function floorFrames(browser) {
 
 const scenes = new Set();
 
-function stateFrames(browser, recording) {
+function stateFrames(browser, recording, measuredFrom) {
     return withPage(browser, kWindow, null, async (page) => {
         await page.goto(base + kGame);
         await page.waitForFunction(() => window.ruvaFirstFrameMs !== undefined, null, { timeout: 120000 });
@@ -129,9 +130,10 @@ function stateFrames(browser, recording) {
             return Module._ruva_play_recording(at);
         }, recording);
         if (played < 0) throw new Error('the game refused the recording');
-        await page.waitForFunction(() => Module._ruva_recording_left() === 0, null, { timeout: 120000, polling: 100 });
-        // Where the recording led, shown beside the figure: the recordings were cut on the
-        // desktop's screen, and a tap that misses here leaves the game in another state.
+        // A run through the level is measured while its recording still plays.
+        const left = JSON.parse(recording).frames.length - measuredFrom;
+        await page.waitForFunction((n) => Module._ruva_recording_left() <= n, left, { timeout: 120000, polling: 'raf' });
+        // Where the recording led, shown beside the figure.
         scenes.add(await page.evaluate(() => Module._ruva_active_scene()));
         return frameInterval(page, frameCount);
     });
@@ -139,13 +141,15 @@ function stateFrames(browser, recording) {
 
 async function frames(browser) {
     let worst = 0;
+    const folder = process.env.RUVA_BENCH_STATES;
+    const starts = JSON.parse(readFileSync(`${folder}/states.json`, 'utf8'));
     for (const state of states) {
-        const recording = readFileSync(new URL(`../../bench/states/${state}.json`, import.meta.url), 'utf8');
+        const recording = readFileSync(`${folder}/${state}.json`, 'utf8');
         const game = [];
         const floor = [];
         for (let i = 0; i < Math.max(runs >> 1, 1) + 1; ++i) {
             floor.push(await floorFrames(browser));
-            game.push(await stateFrames(browser, recording));
+            game.push(await stateFrames(browser, recording, starts[state]));
         }
         const reached = [...scenes].join(',');
         scenes.clear();

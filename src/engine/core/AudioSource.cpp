@@ -4,6 +4,8 @@
 
 #include "engine/core/AudioBackend.h"
 #include "engine/core/EngineState.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 
 namespace engine {
 namespace {
@@ -29,19 +31,35 @@ void AudioSource::PlayOneShot(const AudioClipRef& oneShot, float volumeScale) {
 void AudioSource::Play() {
     if (clip) {
         AudioListener::Backend().Play(_id, *clip, volume, loop);
+        _looping = loop;
+        _paused = false;
     }
 }
 
 void AudioSource::Pause() {
     AudioListener::Backend().Pause(_id);
+    _paused = _looping;
 }
 
 void AudioSource::UnPause() {
     AudioListener::Backend().Resume(_id);
+    _paused = false;
 }
 
 void AudioSource::Stop() {
     AudioListener::Backend().Stop(_id);
+    _looping = false;
+    _paused = false;
+}
+
+void AudioSource::Handover() {
+    if (!_looping || !clip) {
+        return;
+    }
+    AudioListener::Backend().Play(_id, *clip, volume, true);
+    if (_paused) {
+        AudioListener::Backend().Pause(_id);
+    }
 }
 
 bool AudioSource::isPlaying() const {
@@ -66,6 +84,11 @@ void AudioListener::SetVolume(float volume) {
 void AudioListener::UseBackend(AudioBackend* backend) {
     State().backend = backend;
     Backend().SetMasterVolume(State().volume);
+    if (Scene* scene = SceneManager::GetActiveScene()) {
+        for (AudioSource* source : scene->FindObjectsOfType<AudioSource>()) {
+            source->Handover();
+        }
+    }
 }
 
 AudioBackend& AudioListener::Backend() {

@@ -28,8 +28,14 @@ public:
     void Start() override;
     void OnDestroy() override { Stop(); }
 
+    // Starts again, on the backend now in use, a looping clip this source was playing (or
+    // holding paused) on the one before: music goes on when sound arrives after the start.
+    void Handover();
+
 private:
     int _id;
+    bool _looping = false;  // a looping Play() not stopped since
+    bool _paused = false;
 };
 
 // The master volume and the backend all sources play through, kept in the engine state.
@@ -37,6 +43,8 @@ class AudioListener {
 public:
     static float volume();
     static void SetVolume(float volume);
+    // Installs `backend` (null: the silent recorder); the active scene's looping sources
+    // carry over to it.
     static void UseBackend(AudioBackend* backend);
     // The backend in use; a silent recorder when none was installed.
     static AudioBackend& Backend();

@@ -45,7 +45,6 @@ public:
             Log::Error("cannot start the renderer");
             return false;
         }
-        AudioListener::UseBackend(&audio.emplace(assets));
         Application::SetUrlOpener([](const std::string& url) { UrlOpener::Open(url); });
         return true;
     }
@@ -66,6 +65,15 @@ public:
     }
 
     void Draw() { renderer.Render(SceneManager::GetActiveScene(), window.framebufferSize()); }
+
+    // Shows the frame drawn. The sound device opens after the first one, so the window shows
+    // the game sooner; music already playing carries over to it.
+    void Present() {
+        window.SwapBuffers();
+        if (!audio) {
+            AudioListener::UseBackend(&audio.emplace(assets));
+        }
+    }
 
     bool SaveScreenshot(const std::filesystem::path& file) {
         const glm::ivec2 size = window.framebufferSize();
@@ -122,7 +130,7 @@ int DesktopRunner::Run(const AssetRegistry& assets, const std::string& title, lo
             pending = false;
             ok = session.SaveScreenshot(screenshot);
         }
-        session.window.SwapBuffers();
+        session.Present();
     }
     if (pending) {
         // The run ended before its last frame: draw the final state once more to save it.
@@ -153,7 +161,7 @@ int DesktopRunner::Benchmark(const AssetRegistry& assets, const BenchmarkPlan& p
         if (!session.Frame(scripted ? plan.frameTime : Seconds(start - last), input)) {
             break;
         }
-        session.window.SwapBuffers();
+        session.Present();
         if (frame == 0) {
             out << "first frame at " << UnixNanoseconds() << "\n";
         }

@@ -57,13 +57,13 @@ namespace {
 // Everything a frame needs; made once and kept for the life of the page.
 struct WebSession {
     WebSession(Engine& engine, const AssetRegistry& assets)
-        : engine(engine), assets(assets), audio(assets), storage(engine.dataFolder().root()) {}
+        : engine(engine), assets(assets), storage(engine.dataFolder().root()) {}
 
     Engine& engine;
     const AssetRegistry& assets;
     WebCanvas canvas;
     std::unique_ptr<Renderer> renderer;
-    DesktopAudio audio;
+    std::optional<DesktopAudio> audio;  // opened after the first frame, so that comes sooner
     WebStorage storage;
     double lastTime = 0.0;
     bool firstFrameShown = false;
@@ -121,6 +121,9 @@ void Frame() {
     if (!s.firstFrameShown) {
         s.firstFrameShown = true;
         BrowserPage::ReportFirstFrame();
+        // Music already playing carries over to the sound that starts now.
+        AudioListener::UseBackend(&s.audio.emplace(s.assets));
+        BrowserPage::ResumeAudioOnGesture();
     }
 }
 
@@ -145,8 +148,6 @@ int WebRunner::Run(const AssetRegistry& assets) {
     if (!made->renderer) {
         return 1;
     }
-    AudioListener::UseBackend(&made->audio);
-    BrowserPage::ResumeAudioOnGesture();
     Application::SetUrlOpener([](const std::string& url) { BrowserPage::OpenInNewTab(url); });
     made->lastTime = emscripten_get_now();
     // The session lives as long as the page; the browser drops it with the page.
