@@ -17,10 +17,12 @@ add_custom_target(ruva_font_chars
     BYPRODUCTS ${RUVA_FONT_CHARS}
     COMMENT "Listing the characters the game draws"
     VERBATIM)
-# No hinting (the glyph rasteriser ignores it) and no font-tool stamp table.
+# No hinting (the glyph rasteriser ignores it), no font-tool stamp table, and none of the
+# layout tables (kerning, ligatures, alternates, maths): the game draws each character's own
+# glyph, so the glyphs those tables would add are left out too.
 add_custom_command(OUTPUT ${RUVA_FONT_BUILT}
     COMMAND ${RUVA_PYFTSUBSET} ${RUVA_FONT_SOURCE} --text-file=${RUVA_FONT_CHARS}
-        --output-file=${RUVA_FONT_BUILT} --no-hinting --drop-tables+=FFTM
+        --output-file=${RUVA_FONT_BUILT} --no-hinting --drop-tables+=FFTM,GDEF,GPOS,GSUB,MATH
     DEPENDS ${RUVA_FONT_CHARS} ${RUVA_FONT_SOURCE} ruva_font_chars
     COMMENT "Cutting the font to the game's characters"
     VERBATIM)

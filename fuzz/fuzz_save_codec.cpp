@@ -1,10 +1,10 @@
 // Fuzzes the save codec itself: the first bytes choose a value list (the template a record
-// would give), the rest is the stream it reads. Whatever it reads must encode and read back
+// would give), the rest is the bytes it reads. Whatever it reads must encode and read back
 // to the same bytes.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <sstream>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -26,13 +26,9 @@ std::vector<FileManagerData> Template(const std::uint8_t* data, std::size_t coun
     return datas;
 }
 
-std::string Text(const FileManager::Bytes& bytes) {
-    return std::string(bytes.begin(), bytes.end());
-}
-
 FileManager::Bytes Reencode(std::vector<FileManagerData> datas, const FileManager::Bytes& bytes) {
-    std::istringstream stream(Text(bytes));
-    FileManager::LoadDatas(stream, datas);
+    SaveReader reader(bytes);
+    FileManager::LoadDatas(reader, datas);
     return FileManager::GetSaveDatas(datas);
 }
 
@@ -58,12 +54,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t count = std::min<std::size_t>(data[0] % (kMaxValues + 1), size - 1);
     std::vector<FileManagerData> datas = Template(data + 1, count);
     const std::vector<FileManagerData> blank = datas;
-    std::istringstream stream(
-        std::string(reinterpret_cast<const char*>(data) + 1 + count, size - 1 - count));
+    SaveReader reader(std::span<const std::uint8_t>(data + 1 + count, size - 1 - count));
     try {
-        FileManager::LoadDatas(stream, datas);
+        FileManager::LoadDatas(reader, datas);
     } catch (const std::runtime_error&) {
-        return 0;  // a refused stream; the documented way out
+        return 0;  // refused bytes; the documented way out
     }
     const FileManager::Bytes first = FileManager::GetSaveDatas(datas);
     if (Reencode(blank, first) != first) {

@@ -35,6 +35,12 @@ packs=(--preload "$build/assets/DejaVuSans.ttf@/assets/DejaVuSans.ttf"
 /usr/bin/python3 /usr/share/emscripten/tools/file_packager.py "$site/ruvalife.data" "${packs[@]}" \
     --js-output="$site/ruvalife-data.js" --no-node >/dev/null 2>&1 ||
     { echo "web-build: packing the content failed" >&2; exit 1; }
+# The scripts as the linker and the packer write them keep their long local names; shortening
+# those (and only those: names the page or the wasm use stay) makes them a sixth smaller.
+for js in ruvalife.js ruvalife-data.js; do
+    terser "$site/$js" --compress --mangle --output "$site/$js.min"
+    mv "$site/$js.min" "$site/$js"
+done
 # The page learns the sizes its loading bar counts and takes the content's loader in.
 python3 scripts/web_page.py "$site"
 

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +24,8 @@
 #include "app/ToolModes.h"
 #endif
 #if defined(RUVA_HAS_DESKTOP)
+#include <iostream>
+
 #include "engine/platform/desktop/DesktopRunner.h"
 #endif
 

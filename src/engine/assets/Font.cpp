@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <iterator>
 
 #include "engine/assets/Utf8.h"
 #include "engine/core/Log.h"
+#include "engine/core/WholeFile.h"
 
 namespace engine {
 namespace {
@@ -82,9 +82,7 @@ bool Font::Load(const std::filesystem::path& file) {
     _layout = GlyphSet();
     _sized.clear();
     _asked.clear();
-    std::ifstream in(file, std::ios::binary);
-    std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
+    std::vector<unsigned char> data = WholeFile::Read(file).value_or(std::vector<unsigned char>());
     std::optional<GlyphSet> layout;
     if (TablesFit(data)) {
         layout = GlyphSet::Bake(data, kBakeSize);

@@ -4,9 +4,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/WholeFile.h"
 
 namespace engine {
 
@@ -29,16 +29,7 @@ std::optional<std::vector<std::uint8_t>> DataFolder::Read(const std::string& fil
     if (!Exists(fileName)) {
         return std::nullopt;
     }
-    std::ifstream in(PathOf(fileName), std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return bytes;
+    return WholeFile::Read(PathOf(fileName));
 }
 
 bool DataFolder::WriteAtomic(const std::string& fileName, const std::vector<std::uint8_t>& bytes) {

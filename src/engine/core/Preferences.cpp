@@ -1,12 +1,12 @@
 #include "engine/core/Preferences.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/EngineState.h"
 #include "engine/core/Log.h"
+#include "engine/core/WholeFile.h"
 
 namespace engine {
 namespace {
@@ -44,10 +44,10 @@ Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
 std::map<std::string, int> Preferences::Parse(const std::string& text, int* skipped) {
     std::map<std::string, int> values;
     int bad = 0;
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
-        line = Trim(line);
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t lineEnd = std::min(text.find('\n', start), text.size());
+        const std::string line = Trim(text.substr(start, lineEnd - start));
+        start = lineEnd + 1;
         if (line.empty() || line[0] == '#') {
             continue;
         }
@@ -77,11 +77,8 @@ void Preferences::Load() {
         Save();  // the file exists from the first start, so a player can find and edit it
         return;
     }
-    std::ifstream in(_file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
     int skipped = 0;
-    _values = Parse(text.str(), &skipped);
+    _values = Parse(WholeFile::ReadText(_file).value_or(""), &skipped);
     if (skipped > 0) {
         Log::Warning("Preferences: skipped " + std::to_string(skipped) + " unreadable line(s) in " +
                      _file.string());

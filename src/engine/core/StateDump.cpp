@@ -1,11 +1,10 @@
 #include "engine/core/StateDump.h"
 
-#include <fstream>
-
 #include "engine/core/EngineState.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/WholeFile.h"
 
 namespace engine {
 namespace {
@@ -66,10 +65,9 @@ nlohmann::json StateDump::Capture(const Scene* scene) {
 }
 
 bool StateDump::Write(const std::filesystem::path& file, const Scene* scene) {
-    std::ofstream out(file);
-    out << Capture(scene).dump(1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
-    out.close();
-    if (!out) {
+    const std::string text =
+        Capture(scene).dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    if (!WholeFile::Write(file, text)) {
         Log::Error("cannot write the state dump to " + file.string());
         return false;
     }

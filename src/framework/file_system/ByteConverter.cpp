@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
-#include <sstream>
 #include <stdexcept>
 #include <type_traits>
+
+#include "engine/core/NumberText.h"
 
 namespace {
 
@@ -102,9 +103,7 @@ std::string ToText(const FileManagerData::Value& value) {
             } else if constexpr (std::is_same_v<T, bool>) {
                 return held ? "True" : "False";
             } else if constexpr (std::is_same_v<T, float>) {
-                std::ostringstream text;
-                text << held;
-                return text.str();
+                return engine::NumberText::General(held);
             } else {
                 return std::to_string(held);
             }

@@ -1,8 +1,6 @@
 #include "framework/file_system/FileManager.h"
 
 #include <filesystem>
-#include <fstream>
-#include <ostream>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -23,20 +21,8 @@ engine::DataFolder* FolderFor(const std::string& fileName) {
     return folder;
 }
 
-// Up to count bytes from the stream; what lies past its end stays zero.
-FileManager::Bytes ReadUpTo(std::istream& stream, std::int32_t count) {
-    FileManager::Bytes bytes(static_cast<std::size_t>(count), 0);
-    if (count > 0 && stream.good()) {
-        stream.read(reinterpret_cast<char*>(bytes.data()), count);
-    }
-    if (stream.bad()) {
-        throw std::runtime_error("read error");
-    }
-    return bytes;
-}
-
-std::int32_t ReadTextByteCount(std::istream& stream) {
-    const std::int32_t count = ByteConverter::GetInt32(ReadUpTo(stream, 4));
+std::int32_t ReadTextByteCount(SaveReader& reader) {
+    const std::int32_t count = ByteConverter::GetInt32(reader.Take(4));
     if (count < 0 || count % 2 != 0 || count > FileManager::kMaxStringBytes) {
         throw std::runtime_error("bad text byte count " + std::to_string(count));
     }
@@ -54,8 +40,8 @@ void ReportMissing(const engine::DataFolder& folder, const std::string& fileName
     }
 }
 
-void ReportShort(const std::istream& stream, const std::string& fileName) {
-    if (stream.eof()) {
+void ReportShort(const SaveReader& reader, const std::string& fileName) {
+    if (reader.ranShort()) {
         engine::Log::Warning("save file " + fileName +
                              " is shorter than its layout; missing values read as zero");
     }
@@ -88,22 +74,13 @@ FileManager::Bytes FileManager::GetSaveDatas(const std::vector<FileManagerData>&
     return buffer;
 }
 
-void FileManager::SaveDatas(std::ostream& stream, const std::vector<FileManagerData>& datas) {
-    const Bytes bytes = GetSaveDatas(datas);
-    stream.write(reinterpret_cast<const char*>(bytes.data()),
-                 static_cast<std::streamsize>(bytes.size()));
-    if (!stream) {
-        throw std::runtime_error("write error");
-    }
-}
-
-void FileManager::LoadDatas(std::istream& stream, std::vector<FileManagerData>& datas) {
+void FileManager::LoadDatas(SaveReader& reader, std::vector<FileManagerData>& datas) {
     for (FileManagerData& entry : datas) {
         std::int32_t size = ByteConverter::GetSize(entry);
         if (entry.DataType == FileManagerTypes::String) {
-            size = ReadTextByteCount(stream);
+            size = ReadTextByteCount(reader);
         }
-        ByteConverter::GetData(entry, ReadUpTo(stream, size));
+        ByteConverter::GetData(entry, reader.Take(size));
     }
 }
 
@@ -133,16 +110,17 @@ bool FileManager::Load(const std::string& fileName, const std::vector<FileManage
         return false;
     }
     try {
-        std::ifstream stream(folder->PathOf(fileName), std::ios::binary);
-        if (!stream) {
+        const std::optional<Bytes> bytes = folder->Read(fileName);
+        if (!bytes) {
             throw std::runtime_error("cannot open");
         }
+        SaveReader reader(*bytes);
         for (FileManagedClass* obj : objs) {
             std::vector<FileManagerData> datas = obj->ConvertToSaveData();
-            LoadDatas(stream, datas);
+            LoadDatas(reader, datas);
             obj->LoadFromSaveData(datas);
         }
-        ReportShort(stream, fileName);
+        ReportShort(reader, fileName);
         return true;
     } catch (const std::exception& error) {
         engine::Log::Warning("save file " + fileName + " is damaged (" + error.what() +
@@ -157,12 +135,13 @@ std::vector<FileManagerData> FileManager::Load(const std::string& fileName,
     if (folder == nullptr || !folder->Exists(fileName)) {
         return datas;
     }
-    std::ifstream stream(folder->PathOf(fileName), std::ios::binary);
-    if (!stream) {
+    const std::optional<Bytes> bytes = folder->Read(fileName);
+    if (!bytes) {
         throw std::runtime_error("save file " + fileName + " cannot be opened");
     }
-    LoadDatas(stream, datas);
-    ReportShort(stream, fileName);
+    SaveReader reader(*bytes);
+    LoadDatas(reader, datas);
+    ReportShort(reader, fileName);
     return datas;
 }
 

@@ -5,13 +5,13 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include <iosfwd>
 #include <string>
 #include <vector>
 
 #include "engine/core/DataFolder.h"
 #include "framework/file_system/FileManagedClass.h"
 #include "framework/file_system/FileManagerData.h"
+#include "framework/file_system/SaveReader.h"
 
 class FileManager {
 public:
@@ -28,11 +28,9 @@ public:
 
     // The encoding of all values in list order; throws when a value cannot be encoded.
     static Bytes GetSaveDatas(const std::vector<FileManagerData>& datas);
-    static void SaveDatas(std::ostream& stream, const std::vector<FileManagerData>& datas);
-    // Fills every entry from the stream by the entries' types. Past the end of the stream a
-    // value reads as zero bytes. Throws std::runtime_error on a bad text byte count or a
-    // failing stream.
-    static void LoadDatas(std::istream& stream, std::vector<FileManagerData>& datas);
+    // Fills every entry from the reader by the entries' types. Past the end of the bytes a
+    // value reads as zero bytes. Throws std::runtime_error on a bad text byte count.
+    static void LoadDatas(SaveReader& reader, std::vector<FileManagerData>& datas);
 
     // Write the objects' values one after another (or one value list) into one file; false
     // when the file could not be written (logged by the data folder).

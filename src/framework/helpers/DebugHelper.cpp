@@ -1,11 +1,11 @@
 #include "framework/helpers/DebugHelper.h"
 
-#include <sstream>
-
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 
 void DebugHelper::LogRect(const glm::vec4& rect) {
-    std::ostringstream line;
-    line << "RECT --->   x:" << rect.x << "; y:" << rect.y << "   w:" << rect.z << "; h:" << rect.w;
-    engine::Log::Info(line.str());
+    using engine::NumberText;
+    engine::Log::Info("RECT --->   x:" + NumberText::General(rect.x) +
+                      "; y:" + NumberText::General(rect.y) + "   w:" + NumberText::General(rect.z) +
+                      "; h:" + NumberText::General(rect.w));
 }

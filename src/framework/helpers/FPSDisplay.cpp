@@ -1,10 +1,8 @@
 #include "framework/helpers/FPSDisplay.h"
 
-#include <iomanip>
-#include <sstream>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/Time.h"
 
 void FPSDisplay::Start() {
@@ -27,9 +25,7 @@ void FPSDisplay::Update() {
     accum += engine::Time::timeScale() / delta;
     ++frames;
     if (timeleft <= 0.0f) {
-        std::ostringstream text;
-        text << std::fixed << std::setprecision(2) << accum / static_cast<float>(frames);
-        _guiText->text = text.str();
+        _guiText->text = engine::NumberText::Fixed(accum / static_cast<float>(frames), 2);
         accum = 0.0f;
         frames = 0;
         timeleft = updateInterval;

@@ -1,13 +1,14 @@
 #include "level/data/LevelData.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
+#include <string_view>
 
+#include "engine/core/WholeFile.h"
 #include "level/data/LevelKinds.h"
 #include "state/TaskData.h"
 
@@ -217,12 +218,14 @@ void CollectRefs(const std::vector<LevelField>& fields, const json& obj, const s
 }
 
 bool KindAllowed(const std::string& kinds, const std::string& kind) {
-    std::stringstream list(kinds);
-    std::string k;
-    while (std::getline(list, k, '|')) {
-        if (k == kind) {
+    // kinds is a '|'-separated list of names.
+    const std::string_view list(kinds);
+    for (std::size_t start = 0; start < list.size();) {
+        const std::size_t end = std::min(list.find('|', start), list.size());
+        if (list.substr(start, end - start) == kind) {
             return true;
         }
+        start = end + 1;
     }
     return false;
 }
@@ -328,13 +331,11 @@ std::optional<LevelCheckpointDirection> LevelData::CheckpointDirectionFromName(
 }
 
 LevelData::LoadResult LevelData::Load(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = engine::WholeFile::ReadText(path);
+    if (!text) {
         return Checker(path.string()).Fail("", "cannot be read");
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path.string());
+    return Parse(*text, path.string());
 }
 
 LevelData::LoadResult LevelData::Parse(const std::string& text, const std::string& fileName) {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <sstream>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -67,19 +67,20 @@ TEST_F(FileManagerTest, EncodesTextWithItsByteCount) {
     EXPECT_EQ(CompareToHex(list, "0D 00 00 00 08 00 00 00 61 00 62 00 63 00 64 00 01"), "");
 }
 
-TEST_F(FileManagerTest, StreamsRoundTripAValueList) {
+TEST_F(FileManagerTest, BytesRoundTripAValueList) {
     const std::vector<FileManagerData> written = {
         FileManagerData::OfInt64(-5), FileManagerData::OfString("пример"),
         FileManagerData::OfSingle(0.25f), FileManagerData::OfInt16(300)};
-    std::stringstream stream;
-    FileManager::SaveDatas(stream, written);
+    const Bytes bytes = FileManager::GetSaveDatas(written);
+    SaveReader reader(bytes);
     std::vector<FileManagerData> read = {
         FileManagerData(FileManagerTypes::Int64), FileManagerData(FileManagerTypes::String),
         FileManagerData(FileManagerTypes::Single), FileManagerData(FileManagerTypes::Int16)};
-    FileManager::LoadDatas(stream, read);
+    FileManager::LoadDatas(reader, read);
     for (std::size_t i = 0; i < written.size(); ++i) {
         EXPECT_EQ(read[i].DataValue, written[i].DataValue) << i;
     }
+    EXPECT_FALSE(reader.ranShort());
 }
 
 TEST_F(FileManagerTest, ObjectsShareOneFileInOrder) {

@@ -1,0 +1,23 @@
+// Hands the save codec a file's bytes front to back. Past the end every byte reads as zero, so
+// a file from an older, shorter layout still loads; the reader remembers that it ran short.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+class SaveReader {
+public:
+    // The bytes must outlive the reader.
+    explicit SaveReader(std::span<const std::uint8_t> bytes) : _bytes(bytes) {}
+
+    // The next count bytes (count >= 0); those past the end are zero.
+    std::vector<std::uint8_t> Take(std::int32_t count);
+    // True once a Take asked for more than was left.
+    bool ranShort() const { return _short; }
+
+private:
+    std::span<const std::uint8_t> _bytes;
+    std::size_t _at = 0;
+    bool _short = false;
+};
