@@ -80,20 +80,45 @@ std::filesystem::path Font::DefaultPath() {
 
 bool Font::Load(const std::filesystem::path& file) {
     _layout = GlyphSet();
+    _layoutChars.clear();
     _sized.clear();
     _asked.clear();
     std::vector<unsigned char> data = WholeFile::Read(file).value_or(std::vector<unsigned char>());
     std::optional<GlyphSet> layout;
     if (TablesFit(data)) {
-        layout = GlyphSet::Bake(data, kBakeSize);
+        layout = GlyphSet::Bake(data, kBakeSize, &_layoutChars);
     }
     if (!layout || layout->empty()) {
         Log::Error("cannot read the font " + file.string());
         return false;
     }
+    _covered = GlyphSet::Covered(data);
     _file = std::move(data);
     _layout = std::move(*layout);
     return loaded();
+}
+
+bool Font::Ask(std::set<char32_t>& chars, std::string_view utf8) const {
+    const std::size_t known = chars.size();
+    for (char32_t c : Utf8::Decode(utf8)) {
+        if (U'0' <= c && c <= U'9') {
+            for (char32_t digit = U'0'; digit <= U'9'; ++digit) {
+                chars.insert(digit);
+            }
+        } else if (_covered.count(c) > 0) {
+            chars.insert(c);
+        }
+    }
+    return chars.size() != known;
+}
+
+const GlyphSet& Font::Layout(std::string_view utf8) const {
+    if (loaded() && Ask(_layoutChars, utf8)) {
+        if (std::optional<GlyphSet> baked = GlyphSet::Bake(_file, kBakeSize, &_layoutChars)) {
+            _layout = std::move(*baked);
+        }
+    }
+    return _layout;
 }
 
 const GlyphSet* Font::Sized(int pixelSize, std::string_view utf8) const {
@@ -102,22 +127,11 @@ const GlyphSet* Font::Sized(int pixelSize, std::string_view utf8) const {
     }
     pixelSize = std::clamp(pixelSize, 1, kLargestBaked);
     if (pixelSize == kBakeSize) {
-        return &_layout;
+        return &Layout(utf8);
     }
     std::unique_ptr<GlyphSet>& set = _sized[pixelSize];
-    std::set<char32_t>& chars = _asked[pixelSize];
-    const std::size_t known = chars.size();
-    for (char32_t c : Utf8::Decode(utf8)) {
-        if (U'0' <= c && c <= U'9') {
-            for (char32_t digit = U'0'; digit <= U'9'; ++digit) {
-                chars.insert(digit);
-            }
-        } else if (_layout.Has(c)) {
-            chars.insert(c);
-        }
-    }
-    if (set == nullptr || chars.size() != known) {
-        std::optional<GlyphSet> baked = GlyphSet::Bake(_file, pixelSize, &chars);
+    if (Ask(_asked[pixelSize], utf8) || set == nullptr) {
+        std::optional<GlyphSet> baked = GlyphSet::Bake(_file, pixelSize, &_asked[pixelSize]);
         if (baked && !baked->empty()) {
             set = std::make_unique<GlyphSet>(std::move(*baked));
         }
@@ -125,7 +139,7 @@ const GlyphSet* Font::Sized(int pixelSize, std::string_view utf8) const {
     if (set == nullptr) {
         // A size that cannot be baked draws from the reference set, scaled.
         _sized.erase(pixelSize);
-        return &_layout;
+        return &Layout(utf8);
     }
     return set.get();
 }
@@ -143,8 +157,9 @@ float Font::Width(const GlyphSet& set, const Line& line, float scale) {
 float Font::Measure(std::string_view utf8, float size) const {
     const float scale = size / kBakeSize;
     float widest = 0.0f;
-    for (const Line& line : Lines(_layout, utf8, scale, 0.0f, false)) {
-        widest = std::max(widest, Width(_layout, line, scale));
+    const GlyphSet& set = Layout(utf8);
+    for (const Line& line : Lines(set, utf8, scale, 0.0f, false)) {
+        widest = std::max(widest, Width(set, line, scale));
     }
     return widest;
 }
@@ -192,7 +207,7 @@ std::vector<Font::Quad> Font::Arrange(std::string_view utf8, float size, const g
     if (!loaded() || size <= 0.0f) {
         return {};
     }
-    return Place(_layout, utf8, size / kBakeSize, box, align, wrap, false);
+    return Place(Layout(utf8), utf8, size / kBakeSize, box, align, wrap, false);
 }
 
 Font::Drawn Font::ArrangePixels(std::string_view utf8, float pixelSize, const glm::vec2& box,

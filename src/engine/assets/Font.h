@@ -1,6 +1,8 @@
 // The game's one typeface from a TrueType file: the layout of UTF-8 text into glyph quads
 // (size, alignment, word wrap), measured on a reference size, and glyph sets rasterised at
-// each pixel size text is drawn at, so that screen text is never a scaled picture.
+// each pixel size text is drawn at, so that screen text is never a scaled picture. Every set,
+// the reference one too, holds only the characters asked of it so far, so a start rasterises
+// only what it shows.
 #pragma once
 
 #include <filesystem>
@@ -30,11 +32,12 @@ public:
     // The font the build packs, or the system's DejaVu Sans.
     static std::filesystem::path DefaultPath();
 
-    // Reads the file and bakes the reference set; false (and an empty font that draws
+    // Reads the file and starts the reference set; false (and an empty font that draws
     // nothing) when the file is bad.
     bool Load(const std::filesystem::path& file);
     bool loaded() const { return !_layout.empty(); }
-    // The reference set's atlas (white glyphs, coverage in alpha), for pictures of text.
+    // The reference set's atlas (white glyphs, coverage in alpha), for pictures of text: it
+    // holds the characters of every text measured or arranged so far.
     const Image& atlas() const { return _layout.atlas(); }
 
     // Width of one line of text at `size` (the line's height in the same units).
@@ -71,9 +74,17 @@ private:
     static std::vector<Quad> Place(const GlyphSet& set, std::string_view utf8, float scale,
                                    const glm::vec2& box, TextAlign align, bool wrap, bool snap);
 
+    // Adds the characters of `utf8` the font has (any digit brings all ten) to `chars`;
+    // whether any was new.
+    bool Ask(std::set<char32_t>& chars, std::string_view utf8) const;
+    // The reference set, grown to hold the characters of `utf8`.
+    const GlyphSet& Layout(std::string_view utf8) const;
+
     static constexpr int kBakeSize = 48;
     std::vector<unsigned char> _file;
-    GlyphSet _layout;
+    std::set<char32_t> _covered;  // the characters the font has
+    mutable GlyphSet _layout;
+    mutable std::set<char32_t> _layoutChars;
     mutable std::map<int, std::unique_ptr<GlyphSet>> _sized;
     mutable std::map<int, std::set<char32_t>> _asked;  // by pixel size
 };

@@ -71,6 +71,22 @@ std::optional<GlyphSet> GlyphSet::Bake(const std::vector<unsigned char>& font, i
     return std::nullopt;
 }
 
+std::set<char32_t> GlyphSet::Covered(const std::vector<unsigned char>& font) {
+    std::set<char32_t> covered;
+    stbtt_fontinfo info;
+    if (font.empty() || stbtt_InitFont(&info, font.data(), 0) == 0) {
+        return covered;
+    }
+    for (const auto& [first, last] : kRanges) {
+        for (char32_t c = first; c <= last; ++c) {
+            if (stbtt_FindGlyphIndex(&info, static_cast<int>(c)) != 0) {
+                covered.insert(c);
+            }
+        }
+    }
+    return covered;
+}
+
 bool GlyphSet::Pack(const std::vector<unsigned char>& font, const Ranges& ranges, int width,
                     int height) {
     _glyphs.clear();

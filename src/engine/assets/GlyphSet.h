@@ -27,6 +27,9 @@ public:
     // positive or the glyphs do not fit the largest atlas.
     static std::optional<GlyphSet> Bake(const std::vector<unsigned char>& font, int pixelSize,
                                         const std::set<char32_t>* only = nullptr);
+    // The game's characters that the TrueType file (checked to be whole) has a glyph for;
+    // empty when the parser refuses it.
+    static std::set<char32_t> Covered(const std::vector<unsigned char>& font);
 
     int pixelSize() const { return _pixelSize; }
     // Different for every set baked in the process, so a copy on the GPU can tell it is stale.
