@@ -28,10 +28,22 @@ SceneBuild Checked(SceneBuild build) {
 
 }  // namespace
 
-void GameScenes::Register(const LevelData& level) {
+namespace {
+
+void RegisterWith(SceneBuild level) {
     using engine::SceneManager;
     SceneManager::Register(0, "Menu", Checked(MenuSceneBuilder::Build));
     SceneManager::Register(1, "Story", Checked(StorySceneBuilder::Build));
-    SceneManager::Register(2, "Level", Checked(LevelBuilder::SceneBuilder(level)));
+    SceneManager::Register(2, "Level", Checked(std::move(level)));
     SceneManager::Register(3, "WorldMap", Checked(MapSceneBuilder::Build));
+}
+
+}  // namespace
+
+void GameScenes::Register(const LevelData& level) {
+    RegisterWith(LevelBuilder::SceneBuilder(level));
+}
+
+void GameScenes::Register(std::function<LevelData::LoadResult()> readLevel) {
+    RegisterWith(LevelBuilder::SceneBuilder(std::move(readLevel)));
 }

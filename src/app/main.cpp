@@ -87,12 +87,12 @@ int main(int argc, char** argv) {
 #endif
     const std::filesystem::path levelFile =
         options.level.empty() ? ContentFolder() / "world1" / "level.json" : options.level;
+#ifndef __EMSCRIPTEN__
     // The maze builder opens any file (a broken one read-only, with its error shown).
     const auto level = options.editor ? LevelData::LoadResult{} : LevelData::Load(levelFile);
     if (!options.editor && !level) {
         return Fail(level.error, 1);
     }
-#ifndef __EMSCRIPTEN__
     if (options.monkey) {
         return ToolModes::RunMonkey(options, *level.data);
     }
@@ -115,9 +115,15 @@ int main(int argc, char** argv) {
         options.scene = ToolModes::kEditorScene;
     }
 #endif
+#ifdef __EMSCRIPTEN__
+    // The page's own level, checked by the tests, is read when the level is first built, so
+    // the menu shows sooner.
+    GameScenes::Register([levelFile] { return LevelData::Load(levelFile); });
+#else
     if (!options.editor) {
         GameScenes::Register(*level.data);
     }
+#endif
     if (!engine::SceneManager::Has(options.scene)) {
         return Fail("no scene " + std::to_string(options.scene), 2);
     }

@@ -1,5 +1,7 @@
 #include "app/level/LevelBuilder.h"
 
+#include "engine/core/Log.h"
+
 #include <algorithm>
 #include <iterator>
 #include <map>
@@ -924,5 +926,21 @@ std::function<void(engine::Scene&)> LevelBuilder::SceneBuilder(LevelData data) {
         LevelContoller& controller = Build(scene, data);
         LevelUiBuilder::Build(scene, controller, !data.OfKind("tutorial").empty());
         scene.EndBuild();
+    };
+}
+
+std::function<void(engine::Scene&)> LevelBuilder::SceneBuilder(
+    std::function<LevelData::LoadResult()> read) {
+    auto build = std::make_shared<std::function<void(engine::Scene&)>>();
+    return [read = std::move(read), build](engine::Scene& scene) {
+        if (!*build) {
+            LevelData::LoadResult level = read();
+            if (!level) {
+                engine::Log::Error(level.error);
+                return;
+            }
+            *build = SceneBuilder(std::move(*level.data));
+        }
+        (*build)(scene);
     };
 }

@@ -31,4 +31,8 @@ public:
     static LevelContoller& Build(engine::Scene& scene, const LevelData& data);
     // A scene builder for the scene manager: the level of `data` with its interface.
     static std::function<void(engine::Scene&)> SceneBuilder(LevelData data);
+    // The same for a level read by `read` when it is first built (a start that shows only
+    // the menu need not read it); a failed read is logged and leaves the scene empty.
+    static std::function<void(engine::Scene&)> SceneBuilder(
+        std::function<LevelData::LoadResult()> read);
 };

@@ -98,6 +98,8 @@ bool WebCanvas::Open() {
     attributes.depth = EM_TRUE;
     attributes.stencil = EM_FALSE;
     attributes.antialias = EM_TRUE;  // the page makes the context early with these (index.html)
+    // The renderer keeps to WebGL 2's core; turning on every extension costs the start 20 ms.
+    attributes.enableExtensionsByDefault = EM_FALSE;
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
         emscripten_webgl_create_context(kCanvas, &attributes);
     if (context <= 0) {
