@@ -1,4 +1,5 @@
-// The drawing cost controls: pictures get smaller copies only when drawn smaller, opaque ones
+// The drawing cost controls: pictures get smaller copies only when drawn smaller (mipmaps in the
+// world, copies of the drawn size in the interface, a few kept per picture), opaque ones
 // are marked so they skip blending, interface quads that do not overlap share draw calls without
 // changing what is on top, and the benchmark mode plays its recorded input on a fixed clock
 // before it measures.
@@ -85,6 +86,59 @@ TEST(TextureCacheGpu, MakesSmallerCopiesOnDemandAndMarksOpaquePictures) {
     EXPECT_TRUE(cache.Sprite("Solid").opaque);
     EXPECT_TRUE(cache.Sprite("Frame").opaque);
     EXPECT_FALSE(cache.Sprite("Glass").opaque);
+}
+
+TEST(TextureCacheGpu, InterfacePicturesDrawnSmallerUseCopiesOfTheirDrawnSize) {
+    if (!HasDisplay()) {
+        GTEST_SKIP() << "needs a display: run under xvfb-run -a";
+    }
+    engine::AssetRegistry assets;
+    assets.AddSprite("Solid", [](const std::string&) { return Filled(64, 255, 0); });
+    assets.AddSprite("Frame", [](const std::string&) { return Filled(64, 255, 8); });
+    engine::DesktopWindow window;
+    ASSERT_TRUE(window.Open("copies", {64, 64}));
+    TextureCache cache(assets);
+    cache.Init();
+    const unsigned own = cache.Sprite("Solid").id;
+
+    const engine::GpuTexture& half = cache.SpriteAt("Solid", {31.5f, 32.0f});
+    EXPECT_NE(half.id, own);
+    EXPECT_EQ(half.width, 32) << "rounded up to whole pixels";
+    EXPECT_EQ(half.height, 32);
+    EXPECT_FALSE(half.mipmapped) << "sampled about texel for pixel, not trilinearly";
+    EXPECT_TRUE(half.opaque) << "an opaque picture's copy still skips blending";
+    EXPECT_EQ(cache.SpriteAt("Solid", {32, 32}).id, half.id) << "made once a size";
+
+    EXPECT_EQ(cache.SpriteAt("Solid", {60, 60}).id, own) << "barely smaller: the picture itself";
+    EXPECT_EQ(cache.SpriteAt("Solid", {128, 128}).id, own) << "enlarged: the picture itself";
+    EXPECT_EQ(cache.SpriteAt("Frame", {16, 16}).id, cache.Sprite("Frame").id)
+        << "sliced corners keep their own size";
+    EXPECT_FALSE(cache.Sprite("Solid").mipmapped);
+}
+
+TEST(TextureCacheGpu, KeepsOnlyTheLatestFewCopiesOfAPicture) {
+    if (!HasDisplay()) {
+        GTEST_SKIP() << "needs a display: run under xvfb-run -a";
+    }
+    engine::AssetRegistry assets;
+    assets.AddSprite("Solid", [](const std::string&) { return Filled(64, 255, 0); });
+    engine::DesktopWindow window;
+    ASSERT_TRUE(window.Open("copies", {64, 64}));
+    TextureCache cache(assets);
+    cache.Init();
+    // A picture growing as it opens asks for a new size every frame.
+    const unsigned first = cache.SpriteAt("Solid", {10, 10}).id;
+    for (int size = 11; size < 40; ++size) {
+        cache.SpriteAt("Solid", {size, size});
+        ASSERT_EQ(cache.SpriteAt("Solid", {10, 10}).id, first) << "the one in use stays";
+    }
+    EXPECT_TRUE(glIsTexture(cache.SpriteAt("Solid", {20, 20}).id))
+        << "a size asked for again is made again";
+    GLint live = 0;
+    for (GLuint id = 1; id < 200; ++id) {
+        live += glIsTexture(id) ? 1 : 0;
+    }
+    EXPECT_LE(live, 2 + 4) << "white, the picture and a few copies, not one per size";
 }
 
 // Red and blue squares in a row, each partly over the one before it except the last two.

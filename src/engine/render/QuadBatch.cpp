@@ -14,7 +14,9 @@ layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uMatrix;
 out vec2 vUv;
-out vec4 vColor;
+// One colour a quad: taken from a vertex, not blended across the quad for every pixel, which
+// software rasterisers pay for.
+flat out vec4 vColor;
 void main() {
     vUv = aUv;
     vColor = aColor;
@@ -25,7 +27,7 @@ void main() {
 const char* kFragment = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
-in vec4 vColor;
+flat in vec4 vColor;
 uniform sampler2D uTexture;
 out vec4 outColor;
 void main() {
@@ -36,8 +38,7 @@ void main() {
 // Plain rectangles (backdrops, bars) skip the texture fetch.
 const char* kPlainFragment = R"(#version 300 es
 precision mediump float;
-in vec2 vUv;
-in vec4 vColor;
+flat in vec4 vColor;
 out vec4 outColor;
 void main() {
     outColor = vColor;

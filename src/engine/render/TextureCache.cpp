@@ -2,6 +2,11 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/Downscale.h"
+
 namespace engine {
 namespace {
 
@@ -34,8 +39,11 @@ constexpr float kMinifiedShare = 0.75f;
 }  // namespace
 
 TextureCache::~TextureCache() {
-    for (auto& [name, texture] : _sprites) {
-        glDeleteTextures(1, &texture.id);
+    for (auto& [name, entry] : _sprites) {
+        glDeleteTextures(1, &entry.texture.id);
+        for (auto& [size, copy] : entry.copies) {
+            glDeleteTextures(1, &copy.texture.id);
+        }
     }
     for (auto& [size, glyphs] : _glyphs) {
         glDeleteTextures(1, &glyphs.second.id);
@@ -108,22 +116,55 @@ const GpuTexture& TextureCache::Glyphs(const GlyphSet& set) {
     return texture;
 }
 
-const GpuTexture& TextureCache::Sprite(const std::string& name, bool minified) {
+TextureCache::Entry& TextureCache::EntryOf(const std::string& name) {
     auto it = _sprites.find(name);
     if (it == _sprites.end()) {
         engine::Sprite sprite = _assets.MakeSprite(name, &_font);
-        GpuTexture texture = Upload(sprite.image, false);
-        texture.border = sprite.border;
-        texture.whiteMiddle = WhiteInside(sprite.image, sprite.border);
-        texture.opaque = AllOpaque(sprite.image);
-        it = _sprites.emplace(name, texture).first;
-    }
-    // Nine-slice pictures keep their corners at their own size, so they need no smaller copies
-    // (and sampling without them costs much less on software rasterisers).
-    if (minified && it->second.border <= 0) {
-        MakeMipmaps(it->second);
+        Entry entry;
+        entry.texture = Upload(sprite.image, false);
+        entry.texture.border = sprite.border;
+        entry.texture.whiteMiddle = WhiteInside(sprite.image, sprite.border);
+        entry.texture.opaque = AllOpaque(sprite.image);
+        entry.image = std::move(sprite.image);
+        it = _sprites.emplace(name, std::move(entry)).first;
     }
     return it->second;
+}
+
+const GpuTexture& TextureCache::Sprite(const std::string& name, bool minified) {
+    GpuTexture& texture = EntryOf(name).texture;
+    // Nine-slice pictures keep their corners at their own size, so they need no smaller copies
+    // (and sampling without them costs much less on software rasterisers).
+    if (minified && texture.border <= 0) {
+        MakeMipmaps(texture);
+    }
+    return texture;
+}
+
+const GpuTexture& TextureCache::SpriteAt(const std::string& name, glm::vec2 drawn) {
+    Entry& entry = EntryOf(name);
+    const glm::vec2 size(entry.texture.width, entry.texture.height);
+    if (entry.texture.border > 0 || entry.image.empty() || !Minifies(size, drawn)) {
+        return entry.texture;
+    }
+    const glm::ivec2 wanted = glm::clamp(glm::ivec2(glm::ceil(drawn)), glm::ivec2(1),
+                                         glm::ivec2(entry.texture.width, entry.texture.height));
+    auto [it, made] = entry.copies.try_emplace({wanted.x, wanted.y});
+    it->second.used = ++_uses;
+    if (made) {
+        it->second.texture = Upload(Downscale(entry.image, wanted.x, wanted.y), false);
+        it->second.texture.opaque = entry.texture.opaque;
+        // Sizes that come and go (a picture growing as it opens) must not pile up: the copy
+        // used longest ago goes, once the frame's quads that may sample it are drawn.
+        if (entry.copies.size() > kCopiesKept) {
+            auto oldest = std::min_element(
+                entry.copies.begin(), entry.copies.end(),
+                [](const auto& a, const auto& b) { return a.second.used < b.second.used; });
+            _retired.push_back(oldest->second.texture.id);
+            entry.copies.erase(oldest);
+        }
+    }
+    return it->second.texture;
 }
 
 }  // namespace engine

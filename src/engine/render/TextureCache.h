@@ -1,9 +1,11 @@
-// The pictures on the GPU: sprites by name (made on first use by the asset registry), the
-// font's glyph sets by pixel size and a plain white texture for flat colours.
+// The pictures on the GPU: sprites by name (made on first use by the asset registry), copies of
+// them made at the size the interface draws them, the font's glyph sets by pixel size and a
+// plain white texture for flat colours.
 #pragma once
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -46,20 +48,38 @@ public:
     // `minified`, which makes its smaller copies once (so nothing drawn at its own size or
     // larger pays for them at start or in sampling).
     const GpuTexture& Sprite(const std::string& name, bool minified = false);
+    // The sprite for drawing over `drawn` pixels without smaller copies: the sprite itself when
+    // it is sliced or not drawn noticeably smaller, else a copy made at `drawn` (rounded up), so
+    // it is sampled about texel for pixel. The last few sizes of each sprite are kept.
+    const GpuTexture& SpriteAt(const std::string& name, glm::vec2 drawn);
 
     static GpuTexture Upload(const Image& image, bool mipmaps);
     // Whether a texture of `size` texels drawn over `drawn` pixels is shown noticeably smaller.
     static bool Minifies(glm::vec2 size, glm::vec2 drawn);
 
 private:
+    struct Copy {
+        GpuTexture texture;
+        long used = 0;  // the cache's use count when last asked for
+    };
+    struct Entry {
+        GpuTexture texture;
+        Image image;                                 // kept to make copies from
+        std::map<std::pair<int, int>, Copy> copies;  // by width and height
+    };
+    static constexpr std::size_t kCopiesKept = 4;
+
+    Entry& EntryOf(const std::string& name);
     static void MakeMipmaps(GpuTexture& texture);
 
     const AssetRegistry& _assets;
     Font _font;
     GpuTexture _white;
     std::map<int, std::pair<long, GpuTexture>> _glyphs;  // set serial and atlas, by pixel size
-    std::map<std::string, GpuTexture> _sprites;
-    std::vector<unsigned> _retired;  // replaced atlases, deleted at the frame's end
+    std::map<std::string, Entry> _sprites;
+    long _uses = 0;
+    std::vector<unsigned>
+        _retired;  // replaced atlases and dropped copies, deleted at the frame's end
 };
 
 }  // namespace engine

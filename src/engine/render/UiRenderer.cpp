@@ -92,7 +92,7 @@ void UiRenderer::DrawImage(const UiImage& image, const glm::vec4& rect) {
         DrawCaption(image, rect);
         return;
     }
-    const GpuTexture& texture = Sprite(image.sprite, rect, image.preserveAspect);
+    const GpuTexture& texture = _textures.Sprite(image.sprite);
     const glm::vec4 box = image.preserveAspect ? Fit(rect, Aspect(texture)) : rect;
     const float clip = box.x + box.z * fill;
     if (texture.border > 0) {
@@ -102,15 +102,9 @@ void UiRenderer::DrawImage(const UiImage& image, const glm::vec4& rect) {
         _quads.AddNineSlice(texture, box, static_cast<float>(texture.border) * _scale, image.color,
                             clip, middle);
     } else {
-        _quads.AddRect(texture, box, {0, 0, 1, 1}, image.color, clip);
+        _quads.AddRect(_textures.SpriteAt(image.sprite, {box.z, box.w}), box, {0, 0, 1, 1},
+                       image.color, clip);
     }
-}
-
-const GpuTexture& UiRenderer::Sprite(const std::string& name, const glm::vec4& rect, bool fitted) {
-    const GpuTexture& texture = _textures.Sprite(name);
-    const glm::vec4 box = fitted ? Fit(rect, Aspect(texture)) : rect;
-    const glm::vec2 size(texture.width, texture.height);
-    return TextureCache::Minifies(size, {box.z, box.w}) ? _textures.Sprite(name, true) : texture;
 }
 
 void UiRenderer::DrawText(const UiText& text, const glm::vec4& rect) {
@@ -162,7 +156,7 @@ void UiRenderer::DrawGui(const glm::vec2& area, RenderStats& stats) {
                      [](const Gui::Draw& a, const Gui::Draw& b) { return a.depth > b.depth; });
     _quads.Begin(glm::ortho(0.0f, area.x, area.y, 0.0f, -1.0f, 1.0f), stats, true);
     for (const Gui::Draw& d : draws) {
-        const GpuTexture& texture = Sprite(d.texture->name, d.rect, true);
+        const GpuTexture& texture = _textures.Sprite(d.texture->name);
         const float aspect = d.texture->width > 0 && d.texture->height > 0
                                  ? static_cast<float>(d.texture->width) / d.texture->height
                                  : Aspect(texture);
@@ -181,7 +175,9 @@ void UiRenderer::DrawGui(const glm::vec2& area, RenderStats& stats) {
                 uv = {(1 - keep) * 0.5f, 0, (1 + keep) * 0.5f, 1};
             }
         }
-        _quads.AddRect(texture, rect, uv, d.color);
+        // The whole picture's size on the screen, of which the crop shows a part.
+        const glm::vec2 whole = glm::vec2(rect.z, rect.w) / glm::vec2(uv.z - uv.x, uv.w - uv.y);
+        _quads.AddRect(_textures.SpriteAt(d.texture->name, whole), rect, uv, d.color);
     }
     _quads.End();
 }

@@ -36,9 +36,6 @@ private:
     // Text at `pixelSize` screen pixels in a rectangle of screen pixels.
     void DrawGlyphs(std::string_view utf8, float pixelSize, const glm::vec4& rect, TextAlign align,
                     bool wrap, const glm::vec4& color);
-    // The sprite for drawing over `rect` (its aspect-fitted part when `fitted`), with smaller
-    // copies when it is drawn smaller than its size.
-    const GpuTexture& Sprite(const std::string& name, const glm::vec4& rect, bool fitted);
 
     QuadBatch& _quads;
     TextureCache& _textures;
