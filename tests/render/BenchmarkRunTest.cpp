@@ -134,6 +134,7 @@ TEST(TextureCacheGpu, KeepsOnlyTheLatestFewCopiesOfAPicture) {
     }
     EXPECT_TRUE(glIsTexture(cache.SpriteAt("Solid", {20, 20}).id))
         << "a size asked for again is made again";
+    cache.EndFrame();  // dropped copies go once the frame's draws are issued
     GLint live = 0;
     for (GLuint id = 1; id < 200; ++id) {
         live += glIsTexture(id) ? 1 : 0;
