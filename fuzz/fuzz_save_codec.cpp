@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,9 +25,12 @@ std::vector<FileManagerData> Template(const std::uint8_t* data, std::size_t coun
     return datas;
 }
 
+// What the codec writes for its own bytes must read back whole.
 FileManager::Bytes Reencode(std::vector<FileManagerData> datas, const FileManager::Bytes& bytes) {
     SaveReader reader(bytes);
-    FileManager::LoadDatas(reader, datas);
+    if (!FileManager::LoadDatas(reader, datas) || reader.ranShort()) {
+        fuzz::Fail();
+    }
     return FileManager::GetSaveDatas(datas);
 }
 
@@ -55,9 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<FileManagerData> datas = Template(data + 1, count);
     const std::vector<FileManagerData> blank = datas;
     SaveReader reader(std::span<const std::uint8_t>(data + 1 + count, size - 1 - count));
-    try {
-        FileManager::LoadDatas(reader, datas);
-    } catch (const std::runtime_error&) {
+    if (!FileManager::LoadDatas(reader, datas)) {
+        if (!reader.damaged()) {
+            fuzz::Fail();
+        }
         return 0;  // refused bytes; the documented way out
     }
     const FileManager::Bytes first = FileManager::GetSaveDatas(datas);

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include <unistd.h>
 
@@ -66,6 +67,20 @@ TEST(Preferences, AFileWithGarbageLoadsItsGoodKeysAndIsRewrittenClean) {
     prefs.SetInt("Msc", 1);
     engine::Preferences again(dir / "prefs.txt");
     EXPECT_EQ(again.values(), (std::map<std::string, int>{{"Lng", 1}, {"Msc", 1}, {"Snd", 0}}));
+    fs::remove_all(dir);
+}
+
+// A file that cannot even be looked at (here a link to itself, which stops root as well) must
+// not stop the game: the settings start from their defaults and a change is still kept.
+TEST(Preferences, AFileThatCannotBeLookedAtGivesDefaults) {
+    const fs::path dir = TempDir("loop");
+    fs::create_symlink("prefs.txt", dir / "prefs.txt");
+    std::unique_ptr<engine::Preferences> prefs;
+    ASSERT_NO_THROW(prefs = std::make_unique<engine::Preferences>(dir / "prefs.txt"));
+    EXPECT_TRUE(prefs->values().empty());
+    EXPECT_EQ(prefs->GetInt("Lng", 5), 5);
+    prefs->SetInt("Lng", 1);
+    EXPECT_EQ(engine::Preferences(dir / "prefs.txt").GetInt("Lng", 5), 1);
     fs::remove_all(dir);
 }
 

@@ -56,7 +56,7 @@ bool Ignored(const Record& record, std::size_t index) {
 // Empty when the record holds what the file holds, else the first value that differs.
 std::string CompareToFile(const Record& record, const FileManagedClass& loaded) {
     const std::vector<Bytes> file =
-        EachValue(FileManager::Load(record.fileName, record.make()->ConvertToSaveData()));
+        EachValue(FileManager::Load(record.fileName, record.make()->ConvertToSaveData()).value());
     const std::vector<Bytes> held = EachValue(loaded.ConvertToSaveData());
     for (std::size_t i = 0; i < file.size(); ++i) {
         if (!Ignored(record, i) && file[i] != held[i]) {

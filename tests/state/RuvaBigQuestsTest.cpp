@@ -64,7 +64,7 @@ TEST(RuvaBigQuestsTest, SavedLayoutAndRoundTrip) {
         ".. .. .. .. "  // filler float
         "C7 00";        // last completed 199
     EXPECT_EQ(CompareToHex(bytes, expected), "");
-    const int intFiller = ByteConverter::GetInt32(bytes);
+    const int intFiller = ByteConverter::GetInt32(bytes).value();
     EXPECT_GE(intFiller, 10);
     EXPECT_LE(intFiller, 98);
 

@@ -86,7 +86,7 @@ TEST(TaskDataTest, SavedLayoutAndRoundTrip) {
     for (const auto& [task, hex] : expected) {
         EXPECT_EQ(Slice(bytes, TaskOffset(task), 6), HexBytes(hex)) << "task " << task;
     }
-    const float filler = ByteConverter::GetSingle(Slice(bytes, 544, 4));
+    const float filler = ByteConverter::GetSingle(Slice(bytes, 544, 4)).value();
     EXPECT_GE(filler, 1.11f);
     EXPECT_LE(filler, 77.7f);
 

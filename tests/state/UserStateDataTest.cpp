@@ -165,7 +165,7 @@ TEST(UserStateDataTest, SavedLayoutMatchesTheKnownFile) {
     ASSERT_EQ(bytes.size(), 268u);
     EXPECT_EQ(CompareToHex(bytes, kKnownFile), "");
 
-    const int intFiller = ByteConverter::GetInt32(bytes);
+    const int intFiller = ByteConverter::GetInt32(bytes).value();
     EXPECT_GE(intFiller, 10);
     EXPECT_LE(intFiller, 98);
     const struct {
@@ -177,7 +177,7 @@ TEST(UserStateDataTest, SavedLayoutMatchesTheKnownFile) {
                   {96, 7.73f, 73.87f},
                   {132, 7.73f, 73.87f}};
     for (const auto& filler : floats) {
-        const float value = ByteConverter::GetSingle(At(bytes, filler.offset));
+        const float value = ByteConverter::GetSingle(At(bytes, filler.offset)).value();
         EXPECT_GE(value, filler.min) << filler.offset;
         EXPECT_LE(value, filler.max) << filler.offset;
     }

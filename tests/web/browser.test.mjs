@@ -1,6 +1,7 @@
 // The browser build in Debian's headless Chromium: the menu is drawn, a tap on Play starts
 // the game, a swipe reaches the level, and the saves written before a reload are there after;
 // after one visit the game starts offline, and a new build replaces the cached one, saves kept;
+// a damaged save file in IndexedDB is passed over with a warning and the game still starts;
 // on a slow link the loading bar follows the bytes and is full before the first frame;
 // phones, tablets and a phone on its side with a notch are filled edge to edge, buttons inside
 // the safe area, big enough for a finger, texts big enough to read.
@@ -503,6 +504,75 @@ test('without working IndexedDB the game starts and plays, says so once, and the
             assert.deepEqual(await saves(), { ...(await saves()), ...held }, `${fault}: the saves did not come back`);
             await playFromMenu();
             await caughtUp(fault);
+        }
+    } catch (error) {
+        failWithLog(error);
+    }
+});
+
+// Puts bytes (hex) for a save file straight into IndexedDB, past the game, as a cut-short
+// write, a storage fault or a hand edit would leave them.
+function putInIndexedDb(name, hex) {
+    return page.evaluate(([file, bytes]) => new Promise((resolve, reject) => {
+        const request = (window.ruvaRealIndexedDb ?? indexedDB).open('/data');
+        request.onerror = () => reject(request.error);
+        request.onsuccess = () => {
+            const db = request.result;
+            const transaction = db.transaction('FILE_DATA', 'readwrite');
+            const store = transaction.objectStore('FILE_DATA');
+            const key = '/data/ruvalife/' + file;
+            const get = store.get(key);
+            get.onsuccess = () => {
+                const contents = new Uint8Array((bytes.match(/../g) ?? []).map((b) => parseInt(b, 16)));
+                // A regular file (0100644) when the game had not written one yet.
+                store.put({ mode: 0o100644, ...get.result, timestamp: new Date(), contents }, key);
+            };
+            transaction.oncomplete = () => { db.close(); resolve(); };
+            transaction.onerror = () => reject(transaction.error);
+        };
+    }), [name, hex]);
+}
+
+// Damaged save files, made from what IndexedDB holds (hex, or null when the game has not
+// written the file yet), and the warning each must bring. The progress file's text byte
+// count (bytes 17-20) is what the codec refuses.
+const fromGood = (change) => (hex) => {
+    assert.ok(hex, 'no good file to damage');
+    return change(hex);
+};
+const withTextCount = (count) => fromGood((hex) => hex.slice(0, 34) + count + hex.slice(42));
+const cutTo = (bytes) => fromGood((hex) => hex.slice(0, 2 * bytes));
+const kDamagedSaves = [
+    ['sl.kfd', withTextCount('ffffff7f'), /save file sl\.kfd is damaged \(bad text byte count 2147483647\); not read/],
+    ['sl.kfd', withTextCount('feffffff'), /save file sl\.kfd is damaged \(bad text byte count -2\); not read/],
+    ['sl.kfd', withTextCount('05000000'), /save file sl\.kfd is damaged \(bad text byte count 5\); not read/],
+    ['sl.kfd', cutTo(19), /save file sl\.kfd is shorter than its layout/],
+    ['gld.kfd', cutTo(3), /save file gld\.kfd is shorter than its layout/],
+    ['tsk.kfd', () => 'ff'.repeat(300), /save file tsk\.kfd is shorter than its layout/],
+    ['beq.kfd', () => '', /save file beq\.kfd is shorter than its layout/],
+    // Two unreadable lines: binary junk and a value that is not a number ("Lng=x").
+    ['prefs.txt', () => '00ff0a4c6e673d780a', /Preferences: skipped 2 unreadable line\(s\)/],
+];
+
+test('a damaged save file in IndexedDB is passed over with a warning and the game starts and plays', async () => {
+    try {
+        await visitAndSave('en-US');
+        for (const [name, damage, warning] of kDamagedSaves) {
+            const what = `${name} ${warning.source}`;
+            const held = await savedInIndexedDb();
+            // With IndexedDB kept from the game, nothing the game writes can cover the damage.
+            await setFault('missing');
+            await open(true);
+            await putInIndexedDb(name, damage(held[name]));
+            await setFault(null);
+            const from = log.length;
+            await open(true);
+            assert.equal(await scene(), kMenu, what);
+            const heard = log.slice(from);
+            assert.ok(heard.some((line) => warning.test(line)), `${what}: no warning`);
+            assert.ok(!heard.some((line) => /page error|Aborted/.test(line)), `${what}: the page aborted`);
+            // Play leaves the menu: the game goes on from the defaults or what it could read.
+            await playFromMenu();
         }
     } catch (error) {
         failWithLog(error);

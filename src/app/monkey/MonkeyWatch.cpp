@@ -4,7 +4,6 @@
 #include <functional>
 #include <optional>
 #include <random>
-#include <stdexcept>
 #include <vector>
 
 #include "app/autoplay/AutoplayTapper.h"
@@ -75,13 +74,11 @@ std::string SaveProblem(const std::string& name) {
         return name + " does not decode";
     }
     const std::optional<FileManager::Bytes> bytes = folder->Read(name);
-    Values read;
-    try {
-        read = FileManager::Load(name, record.ConvertToSaveData());
-    } catch (const std::exception&) {
+    const std::optional<Values> read = FileManager::Load(name, record.ConvertToSaveData());
+    if (!read) {
         return name + " does not decode as values";
     }
-    if (!bytes || *bytes != FileManager::GetSaveDatas(read) || !SameAsWritten(record, read)) {
+    if (!bytes || *bytes != FileManager::GetSaveDatas(*read) || !SameAsWritten(record, *read)) {
         return name + " is not what the game writes for the record it holds";
     }
     return {};

@@ -73,7 +73,9 @@ void Preferences::Load() {
     if (_file.empty()) {
         return;
     }
-    if (!std::filesystem::exists(_file)) {
+    // The error-code form: a path that cannot be looked at must not throw, it reads as empty.
+    std::error_code ec;
+    if (!std::filesystem::exists(_file, ec) && !ec) {
         Save();  // the file exists from the first start, so a player can find and edit it
         return;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <type_traits>
 
@@ -25,16 +26,24 @@ Bytes ToLittleEndian(U value) {
 }
 
 template <typename U>
-U FromLittleEndian(ByteView bytes) {
+std::optional<U> FromLittleEndian(ByteView bytes) {
     if (bytes.size() < sizeof(U)) {
-        throw std::out_of_range("save value needs " + std::to_string(sizeof(U)) + " bytes, got " +
-                                std::to_string(bytes.size()));
+        return std::nullopt;
     }
     U value = 0;
     for (std::size_t i = 0; i < sizeof(U); ++i) {
         value |= static_cast<U>(static_cast<U>(bytes[i]) << (8 * i));
     }
     return value;
+}
+
+// The same bits as the signed type of that width.
+template <typename S, typename U>
+std::optional<S> AsSigned(const std::optional<U>& bits) {
+    if (!bits) {
+        return std::nullopt;
+    }
+    return static_cast<S>(*bits);
 }
 
 // One code point from UTF-8 at pos (pos moves past it); malformed input gives U+FFFD.
@@ -121,6 +130,16 @@ T Require(const FileManagerData& fileData) {
                                 " holds no value of that kind");
 }
 
+// Puts a decoded value into fileData; false (fileData unchanged) when there was none.
+template <typename T>
+bool Store(FileManagerData& fileData, const std::optional<T>& value) {
+    if (!value) {
+        return false;
+    }
+    fileData.DataValue = *value;
+    return true;
+}
+
 }  // namespace
 
 Bytes ByteConverter::GetBytes(const FileManagerData& fileData) {
@@ -141,27 +160,23 @@ Bytes ByteConverter::GetBytes(const FileManagerData& fileData) {
     }
 }
 
-void ByteConverter::GetData(FileManagerData& fileData, ByteView byteValue) {
+bool ByteConverter::GetData(FileManagerData& fileData, ByteView byteValue) {
     switch (fileData.DataType) {
         case FileManagerTypes::Int32:
-            fileData.DataValue = GetInt32(byteValue);
-            break;
+            return Store(fileData, GetInt32(byteValue));
         case FileManagerTypes::Int64:
-            fileData.DataValue = GetInt64(byteValue);
-            break;
+            return Store(fileData, GetInt64(byteValue));
         case FileManagerTypes::Single:
-            fileData.DataValue = GetSingle(byteValue);
-            break;
+            return Store(fileData, GetSingle(byteValue));
         case FileManagerTypes::String:
             fileData.DataValue = GetString(byteValue);
-            break;
+            return true;
         case FileManagerTypes::Boolean:
-            fileData.DataValue = GetBoolean(byteValue);
-            break;
+            return Store(fileData, GetBoolean(byteValue));
         case FileManagerTypes::Int16:
-            fileData.DataValue = GetInt16(byteValue);
-            break;
+            return Store(fileData, GetInt16(byteValue));
     }
+    return true;
 }
 
 int ByteConverter::GetSize(const FileManagerData& fileData) {
@@ -238,28 +253,31 @@ Bytes ByteConverter::GetBytes(bool value) {
     return Bytes{static_cast<std::uint8_t>(value ? 1 : 0)};
 }
 
-std::int16_t ByteConverter::GetInt16(ByteView bytes) {
-    return static_cast<std::int16_t>(FromLittleEndian<std::uint16_t>(bytes));
+std::optional<std::int16_t> ByteConverter::GetInt16(ByteView bytes) {
+    return AsSigned<std::int16_t>(FromLittleEndian<std::uint16_t>(bytes));
 }
 
-std::int32_t ByteConverter::GetInt32(ByteView bytes) {
-    return static_cast<std::int32_t>(FromLittleEndian<std::uint32_t>(bytes));
+std::optional<std::int32_t> ByteConverter::GetInt32(ByteView bytes) {
+    return AsSigned<std::int32_t>(FromLittleEndian<std::uint32_t>(bytes));
 }
 
-std::int64_t ByteConverter::GetInt64(ByteView bytes) {
-    return static_cast<std::int64_t>(FromLittleEndian<std::uint64_t>(bytes));
+std::optional<std::int64_t> ByteConverter::GetInt64(ByteView bytes) {
+    return AsSigned<std::int64_t>(FromLittleEndian<std::uint64_t>(bytes));
 }
 
-float ByteConverter::GetSingle(ByteView bytes) {
-    const std::uint32_t bits = FromLittleEndian<std::uint32_t>(bytes);
+std::optional<float> ByteConverter::GetSingle(ByteView bytes) {
+    const std::optional<std::uint32_t> bits = FromLittleEndian<std::uint32_t>(bytes);
+    if (!bits) {
+        return std::nullopt;
+    }
     float value = 0.0f;
-    std::memcpy(&value, &bits, sizeof value);
+    std::memcpy(&value, &*bits, sizeof value);
     return value;
 }
 
-bool ByteConverter::GetBoolean(ByteView bytes) {
+std::optional<bool> ByteConverter::GetBoolean(ByteView bytes) {
     if (bytes.empty()) {
-        throw std::out_of_range("save flag needs 1 byte, got 0");
+        return std::nullopt;
     }
     return bytes[0] != 0;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -19,7 +20,8 @@ public:
     // number or flag type holds no value or a value of another kind.
     static Bytes GetBytes(const FileManagerData& fileData);
     // Sets fileData.DataValue from byteValue as DataType says; an unknown code changes nothing.
-    static void GetData(FileManagerData& fileData, ByteView byteValue);
+    // False (fileData unchanged) when byteValue is too short for a number or flag.
+    static bool GetData(FileManagerData& fileData, ByteView byteValue);
     // The fixed size of the type in the file: 0 for a text (its count travels in the file) and
     // for an unknown code.
     static int GetSize(const FileManagerData& fileData);
@@ -36,10 +38,11 @@ public:
     // A C string would silently pick the bool overload; pass a std::string.
     static Bytes GetBytes(const char* str) = delete;
 
-    // The readers decode from the first bytes; they throw std::out_of_range when too few.
-    static std::int16_t GetInt16(ByteView bytes);
-    static std::int32_t GetInt32(ByteView bytes);
-    static std::int64_t GetInt64(ByteView bytes);
-    static float GetSingle(ByteView bytes);
-    static bool GetBoolean(ByteView bytes);
+    // The readers decode from the first bytes; nothing when there are too few. They never
+    // throw, so bytes from a damaged file cannot end a game built without exceptions.
+    static std::optional<std::int16_t> GetInt16(ByteView bytes);
+    static std::optional<std::int32_t> GetInt32(ByteView bytes);
+    static std::optional<std::int64_t> GetInt64(ByteView bytes);
+    static std::optional<float> GetSingle(ByteView bytes);
+    static std::optional<bool> GetBoolean(ByteView bytes);
 };

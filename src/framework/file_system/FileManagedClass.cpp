@@ -1,5 +1,6 @@
 #include "framework/file_system/FileManagedClass.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "framework/file_system/FileManager.h"
@@ -8,8 +9,13 @@ bool FileManagedClass::Save(const std::string& fileName) const {
     return FileManager::Save(fileName, ConvertToSaveData());
 }
 
-void FileManagedClass::Load(const std::string& fileName) {
-    LoadFromSaveData(FileManager::Load(fileName, ConvertToSaveData()));
+bool FileManagedClass::Load(const std::string& fileName) {
+    const std::optional<std::vector<FileManagerData>> datas =
+        FileManager::Load(fileName, ConvertToSaveData());
+    if (datas) {
+        LoadFromSaveData(*datas);
+    }
+    return datas.has_value();
 }
 
 void FileManagedClass::RequireCount(const std::vector<FileManagerData>& datas, std::size_t count) {

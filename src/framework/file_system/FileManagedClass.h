@@ -20,10 +20,12 @@ public:
     // Writes the record alone into fileName; false when the file could not be written.
     bool Save(const std::string& fileName) const;
     // Reads the record alone from fileName; a missing file gives the record its own values
-    // back. A damaged file throws (std::runtime_error) and leaves the record as it was.
-    void Load(const std::string& fileName);
+    // back. A damaged file is logged, gives false and leaves the record as it was.
+    bool Load(const std::string& fileName);
 
 protected:
-    // Throws std::invalid_argument unless datas holds exactly count values.
+    // Throws std::invalid_argument unless datas holds exactly count values: a list that is not
+    // the record's own. The codec reads a file into the record's own list, so no file's bytes
+    // can reach this.
     static void RequireCount(const std::vector<FileManagerData>& datas, std::size_t count);
 };

@@ -1,6 +1,7 @@
 #include "framework/file_system/FileManager.h"
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -21,10 +22,13 @@ engine::DataFolder* FolderFor(const std::string& fileName) {
     return folder;
 }
 
-std::int32_t ReadTextByteCount(SaveReader& reader) {
-    const std::int32_t count = ByteConverter::GetInt32(reader.Take(4));
+// The byte count before a text, or nothing (the reader marked damaged) when no text of the
+// layout can have it. Take gives all 4 bytes, zeros past the end.
+std::optional<std::int32_t> ReadTextByteCount(SaveReader& reader) {
+    const std::int32_t count = ByteConverter::GetInt32(reader.Take(4)).value_or(0);
     if (count < 0 || count % 2 != 0 || count > FileManager::kMaxStringBytes) {
-        throw std::runtime_error("bad text byte count " + std::to_string(count));
+        reader.MarkDamaged("bad text byte count " + std::to_string(count));
+        return std::nullopt;
     }
     return count;
 }
@@ -40,10 +44,28 @@ void ReportMissing(const engine::DataFolder& folder, const std::string& fileName
     }
 }
 
+void ReportDamaged(const std::string& fileName, const std::string& why) {
+    engine::Log::Warning("save file " + fileName + " is damaged (" + why + "); not read");
+}
+
 void ReportShort(const SaveReader& reader, const std::string& fileName) {
     if (reader.ranShort()) {
         engine::Log::Warning("save file " + fileName +
                              " is shorter than its layout; missing values read as zero");
+    }
+}
+
+// Hands a record the values read for it. The values are the record's own list, filled, so a
+// record refuses them only through a fault of its own; on the desktop that is logged like a
+// damaged file rather than ending the game.
+bool TakeValues(FileManagedClass& record, const std::vector<FileManagerData>& datas,
+                const std::string& fileName) {
+    try {
+        record.LoadFromSaveData(datas);
+        return true;
+    } catch (const std::exception& error) {
+        ReportDamaged(fileName, error.what());
+        return false;
     }
 }
 
@@ -74,14 +96,22 @@ FileManager::Bytes FileManager::GetSaveDatas(const std::vector<FileManagerData>&
     return buffer;
 }
 
-void FileManager::LoadDatas(SaveReader& reader, std::vector<FileManagerData>& datas) {
+bool FileManager::LoadDatas(SaveReader& reader, std::vector<FileManagerData>& datas) {
     for (FileManagerData& entry : datas) {
-        std::int32_t size = ByteConverter::GetSize(entry);
+        std::optional<std::int32_t> size = ByteConverter::GetSize(entry);
         if (entry.DataType == FileManagerTypes::String) {
             size = ReadTextByteCount(reader);
         }
-        ByteConverter::GetData(entry, reader.Take(size));
+        if (!size) {
+            return false;  // the reader says why
+        }
+        // Take gives every byte asked for, so only a type whose size and reader disagree fails.
+        if (!ByteConverter::GetData(entry, reader.Take(*size))) {
+            reader.MarkDamaged("a value shorter than its type");
+            return false;
+        }
     }
+    return true;
 }
 
 bool FileManager::Save(const std::string& fileName, const std::vector<FileManagedClass*>& objs) {
@@ -109,38 +139,42 @@ bool FileManager::Load(const std::string& fileName, const std::vector<FileManage
         ReportMissing(*folder, fileName);
         return false;
     }
-    try {
-        const std::optional<Bytes> bytes = folder->Read(fileName);
-        if (!bytes) {
-            throw std::runtime_error("cannot open");
-        }
-        SaveReader reader(*bytes);
-        for (FileManagedClass* obj : objs) {
-            std::vector<FileManagerData> datas = obj->ConvertToSaveData();
-            LoadDatas(reader, datas);
-            obj->LoadFromSaveData(datas);
-        }
-        ReportShort(reader, fileName);
-        return true;
-    } catch (const std::exception& error) {
-        engine::Log::Warning("save file " + fileName + " is damaged (" + error.what() +
-                             "); not read");
+    const std::optional<Bytes> bytes = folder->Read(fileName);
+    if (!bytes) {
+        ReportDamaged(fileName, "cannot open");
         return false;
     }
+    SaveReader reader(*bytes);
+    for (FileManagedClass* obj : objs) {
+        std::vector<FileManagerData> datas = obj->ConvertToSaveData();
+        if (!LoadDatas(reader, datas)) {
+            ReportDamaged(fileName, reader.damage());
+            return false;
+        }
+        if (!TakeValues(*obj, datas, fileName)) {
+            return false;
+        }
+    }
+    ReportShort(reader, fileName);
+    return true;
 }
 
-std::vector<FileManagerData> FileManager::Load(const std::string& fileName,
-                                               std::vector<FileManagerData> datas) {
+std::optional<std::vector<FileManagerData>> FileManager::Load(const std::string& fileName,
+                                                              std::vector<FileManagerData> datas) {
     engine::DataFolder* folder = FolderFor(fileName);
     if (folder == nullptr || !folder->Exists(fileName)) {
         return datas;
     }
     const std::optional<Bytes> bytes = folder->Read(fileName);
     if (!bytes) {
-        throw std::runtime_error("save file " + fileName + " cannot be opened");
+        ReportDamaged(fileName, "cannot open");
+        return std::nullopt;
     }
     SaveReader reader(*bytes);
-    LoadDatas(reader, datas);
+    if (!LoadDatas(reader, datas)) {
+        ReportDamaged(fileName, reader.damage());
+        return std::nullopt;
+    }
     ReportShort(reader, fileName);
     return datas;
 }

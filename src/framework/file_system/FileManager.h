@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,11 +27,14 @@ public:
     static void SetFolder(engine::DataFolder* folder);
     static engine::DataFolder* Folder();
 
-    // The encoding of all values in list order; throws when a value cannot be encoded.
+    // The encoding of all values in list order. Throws when a value cannot be encoded (a number
+    // type holding no number, a text over kMaxStringBytes): faults of the caller, never of a
+    // file, since a text read back is never longer than the count it was read with.
     static Bytes GetSaveDatas(const std::vector<FileManagerData>& datas);
-    // Fills every entry from the reader by the entries' types. Past the end of the bytes a
-    // value reads as zero bytes. Throws std::runtime_error on a bad text byte count.
-    static void LoadDatas(SaveReader& reader, std::vector<FileManagerData>& datas);
+    // Fills every entry from the reader by the entries' types; past the end of the bytes a
+    // value reads as zero bytes. False on a bad text byte count: the reader is marked damaged
+    // and tells why, that entry and those after it are left as they were. Never throws.
+    static bool LoadDatas(SaveReader& reader, std::vector<FileManagerData>& datas);
 
     // Write the objects' values one after another (or one value list) into one file; false
     // when the file could not be written (logged by the data folder).
@@ -47,9 +51,10 @@ public:
     static bool Load(const std::string& fileName, std::initializer_list<FileManagedClass*> objs) {
         return Load(fileName, std::vector<FileManagedClass*>(objs));
     }
-    // The template filled from the file, or unchanged when there is no file; errors throw.
-    static std::vector<FileManagerData> Load(const std::string& fileName,
-                                             std::vector<FileManagerData> datas);
+    // The template filled from the file, or unchanged when there is no file; nothing when the
+    // file is damaged or cannot be opened (logged as for records).
+    static std::optional<std::vector<FileManagerData>> Load(const std::string& fileName,
+                                                            std::vector<FileManagerData> datas);
     static void Delete(const std::string& fileName);
     // The strings as UTF-8 lines of a text file.
     static bool SaveText(const std::string& fileName, const std::vector<std::string>& datas);

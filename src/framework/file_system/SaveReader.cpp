@@ -1,6 +1,7 @@
 #include "framework/file_system/SaveReader.h"
 
 #include <algorithm>
+#include <utility>
 
 std::vector<std::uint8_t> SaveReader::Take(std::int32_t count) {
     const auto wanted = static_cast<std::size_t>(std::max(count, 0));
@@ -10,4 +11,10 @@ std::vector<std::uint8_t> SaveReader::Take(std::int32_t count) {
     _at += got;
     _short = _short || got < wanted;
     return out;
+}
+
+void SaveReader::MarkDamaged(std::string reason) {
+    if (_damage.empty()) {
+        _damage = reason.empty() ? "damaged" : std::move(reason);
+    }
 }

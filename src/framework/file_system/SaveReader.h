@@ -1,9 +1,11 @@
 // Hands the save codec a file's bytes front to back. Past the end every byte reads as zero, so
-// a file from an older, shorter layout still loads; the reader remembers that it ran short.
+// a file from an older, shorter layout still loads; the reader remembers that it ran short,
+// and that the codec found a value no file of the layout can hold (the file is damaged).
 #pragma once
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 class SaveReader {
@@ -16,8 +18,15 @@ public:
     // True once a Take asked for more than was left.
     bool ranShort() const { return _short; }
 
+    // Marks the file as damaged; the first reason given is the one kept.
+    void MarkDamaged(std::string reason);
+    bool damaged() const { return !_damage.empty(); }
+    // Why the file is damaged (empty while it is not).
+    const std::string& damage() const { return _damage; }
+
 private:
     std::span<const std::uint8_t> _bytes;
     std::size_t _at = 0;
     bool _short = false;
+    std::string _damage;
 };

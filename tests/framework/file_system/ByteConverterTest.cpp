@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -61,9 +62,9 @@ TEST(ByteConverterTest, FixedSizesByType) {
 
 TEST(ByteConverterTest, AnyNonZeroByteReadsAsTrue) {
     for (const std::uint8_t byte : {0x01, 0x02, 0x80, 0xFF}) {
-        EXPECT_TRUE(ByteConverter::GetBoolean(Bytes{byte}));
+        EXPECT_EQ(ByteConverter::GetBoolean(Bytes{byte}), true);
     }
-    EXPECT_FALSE(ByteConverter::GetBoolean(Bytes{0x00}));
+    EXPECT_EQ(ByteConverter::GetBoolean(Bytes{0x00}), false);
 }
 
 TEST(ByteConverterTest, NumberTypesRefuseAMissingOrMismatchedValue) {
@@ -93,12 +94,20 @@ TEST(ByteConverterTest, UnknownCodeLeavesTheValueUnchanged) {
 
 TEST(ByteConverterTest, ReadersRefuseTooFewBytes) {
     const Bytes three = HexBytes("01 02 03");
-    EXPECT_THROW(ByteConverter::GetInt32(three), std::out_of_range);
-    EXPECT_THROW(ByteConverter::GetSingle(three), std::out_of_range);
-    EXPECT_THROW(ByteConverter::GetInt64(three), std::out_of_range);
-    EXPECT_THROW(ByteConverter::GetInt16(Bytes{1}), std::out_of_range);
-    EXPECT_THROW(ByteConverter::GetBoolean(Bytes{}), std::out_of_range);
+    EXPECT_EQ(ByteConverter::GetInt32(three), std::nullopt);
+    EXPECT_EQ(ByteConverter::GetSingle(three), std::nullopt);
+    EXPECT_EQ(ByteConverter::GetInt64(three), std::nullopt);
+    EXPECT_EQ(ByteConverter::GetInt16(Bytes{1}), std::nullopt);
+    EXPECT_EQ(ByteConverter::GetBoolean(Bytes{}), std::nullopt);
     EXPECT_EQ(ByteConverter::GetInt16(three), 0x0201);
+
+    // A value too short for its type is refused whole, the old value kept.
+    FileManagerData number = FileManagerData::OfInt32(5);
+    EXPECT_FALSE(ByteConverter::GetData(number, three));
+    EXPECT_EQ(number.As<std::int32_t>(), 5);
+    FileManagerData flag = FileManagerData::OfBoolean(true);
+    EXPECT_FALSE(ByteConverter::GetData(flag, Bytes{}));
+    EXPECT_TRUE(flag.As<bool>());
 }
 
 TEST(ByteConverterTest, BrokenTextBecomesReplacementCharacters) {

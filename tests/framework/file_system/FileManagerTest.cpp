@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <ostream>
+#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -76,7 +78,7 @@ TEST_F(FileManagerTest, BytesRoundTripAValueList) {
     std::vector<FileManagerData> read = {
         FileManagerData(FileManagerTypes::Int64), FileManagerData(FileManagerTypes::String),
         FileManagerData(FileManagerTypes::Single), FileManagerData(FileManagerTypes::Int16)};
-    FileManager::LoadDatas(reader, read);
+    EXPECT_TRUE(FileManager::LoadDatas(reader, read));
     for (std::size_t i = 0; i < written.size(); ++i) {
         EXPECT_EQ(read[i].DataValue, written[i].DataValue) << i;
     }
@@ -133,7 +135,92 @@ TEST_F(FileManagerTest, BadTextByteCountFailsAndLeavesTheRecord) {
         EXPECT_FALSE(FileManager::Load("bad.kfd", {&record}));
         EXPECT_EQ(record, ProbeRecord());
         EXPECT_TRUE(log.Has(Log::Level::Warning, "bad.kfd"));
-        EXPECT_THROW(FileManager::Load("bad.kfd", record.ConvertToSaveData()), std::runtime_error);
+        EXPECT_EQ(FileManager::Load("bad.kfd", record.ConvertToSaveData()), std::nullopt);
+    }
+}
+
+// A damaged file of one or two probe records, and what reading it gives: read with zeros
+// past its end ("shorter" logged) or refused with the defaults kept ("damaged" logged).
+struct DamagedFile {
+    const char* what;
+    const char* hex;
+    int records;
+    bool read;
+    const char* warning;
+};
+
+const DamagedFile kDamagedFiles[] = {
+    {"cut inside the number", "0D 00", 1, true, "shorter"},
+    {"cut inside the text count", "0D 00 00 00 02 00", 1, true, "shorter"},
+    {"cut inside the text", "0D 00 00 00 08 00 00 00 61 00", 1, true, "shorter"},
+    {"cut before the second record", "0D 00 00 00 00 00 00 00 01", 2, true, "shorter"},
+    {"negative text count", "0D 00 00 00 FE FF FF FF 61 00 01", 1, false,
+     "damaged (bad text byte count -2)"},
+    {"odd text count", "0D 00 00 00 03 00 00 00 61 00 01", 1, false,
+     "damaged (bad text byte count 3)"},
+    {"huge text count", "0D 00 00 00 FF FF FF 7F 61 00 01", 1, false,
+     "damaged (bad text byte count 2147483647)"},
+    {"text count just over the limit", "0D 00 00 00 02 00 01 00 61 00 01", 1, false,
+     "damaged (bad text byte count 65538)"},
+    {"second record's text count bad", "0D 00 00 00 00 00 00 00 01 02 00 00 00 05 00 00 00", 2,
+     false, "damaged (bad text byte count 5)"},
+};
+
+TEST_F(FileManagerTest, DamagedFilesAreReadOrRefusedWithAWarningAndNeverThrow) {
+    for (const DamagedFile& file : kDamagedFiles) {
+        SCOPED_TRACE(file.what);
+        data.Write("hurt.kfd", HexBytes(file.hex));
+        log.Clear();
+        ProbeRecord first;
+        ProbeRecord second;
+        std::vector<FileManagedClass*> records = {&first};
+        if (file.records == 2) {
+            records.push_back(&second);
+        }
+        bool read = false;
+        EXPECT_NO_THROW(read = FileManager::Load("hurt.kfd", records));
+        EXPECT_EQ(read, file.read);
+        EXPECT_TRUE(log.Has(Log::Level::Warning, std::string("save file hurt.kfd")));
+        EXPECT_TRUE(log.Has(Log::Level::Warning, file.warning));
+        if (!file.read) {
+            // The record the damage lies in keeps its own values.
+            EXPECT_EQ(file.records == 2 ? second : first, ProbeRecord());
+            EXPECT_FALSE(log.Has(Log::Level::Warning, "shorter"));
+        }
+
+        // The value list and the record's own load give the same answer, and no throw.
+        log.Clear();
+        std::optional<std::vector<FileManagerData>> values;
+        EXPECT_NO_THROW(values = FileManager::Load("hurt.kfd", ProbeRecord().ConvertToSaveData()));
+        EXPECT_EQ(values.has_value(), file.read || file.records == 2);
+        ProbeRecord self;
+        EXPECT_NO_THROW(EXPECT_EQ(self.Load("hurt.kfd"), values.has_value()));
+        if (!values) {
+            EXPECT_EQ(self, ProbeRecord());
+            EXPECT_TRUE(log.Has(Log::Level::Warning, file.warning));
+        }
+    }
+}
+
+TEST_F(FileManagerTest, RandomBytesAreReadOrRefusedWithAWarningAndNeverThrow) {
+    std::mt19937 random(77031u);
+    for (int round = 0; round < 500; ++round) {
+        SCOPED_TRACE(round);
+        Bytes bytes(std::uniform_int_distribution<std::size_t>(0, 40)(random));
+        for (auto& byte : bytes) {
+            byte = static_cast<std::uint8_t>(random());
+        }
+        data.Write("noise.kfd", bytes);
+        log.Clear();
+        ProbeRecord first;
+        ProbeRecord second;
+        bool read = false;
+        EXPECT_NO_THROW(read = FileManager::Load("noise.kfd", {&first, &second}));
+        if (!read) {
+            EXPECT_TRUE(log.Has(Log::Level::Warning, "save file noise.kfd is damaged"));
+            EXPECT_EQ(second, ProbeRecord());
+        }
+        EXPECT_NO_THROW(FileManager::Load("noise.kfd", first.ConvertToSaveData()));
     }
 }
 
@@ -203,11 +290,11 @@ TEST_F(FileManagerTest, TooLongTextIsRefusedBeforeTheFileIsTouched) {
 
 TEST_F(FileManagerTest, ValueListLoadFillsTheTemplateOrLeavesItWithoutAFile) {
     const std::vector<FileManagerData> templ = ProbeRecord(8, "t", true).ConvertToSaveData();
-    const std::vector<FileManagerData> unchanged = FileManager::Load("none.kfd", templ);
+    const std::vector<FileManagerData> unchanged = FileManager::Load("none.kfd", templ).value();
     EXPECT_EQ(unchanged[0].As<std::int32_t>(), 8);
 
     ASSERT_TRUE(FileManager::Save("list.kfd", ProbeRecord(21, "list", false).ConvertToSaveData()));
-    const std::vector<FileManagerData> read = FileManager::Load("list.kfd", templ);
+    const std::vector<FileManagerData> read = FileManager::Load("list.kfd", templ).value();
     EXPECT_EQ(read[0].As<std::int32_t>(), 21);
     EXPECT_EQ(read[1].As<std::string>(), "list");
     EXPECT_FALSE(read[2].As<bool>());

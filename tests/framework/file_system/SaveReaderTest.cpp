@@ -30,6 +30,15 @@ TEST(SaveReader, PastTheEndReadsZeroAndStaysShort) {
     EXPECT_TRUE(reader.ranShort());
 }
 
+TEST(SaveReader, KeepsTheFirstReasonTheFileIsDamaged) {
+    SaveReader reader(Bytes{1});
+    EXPECT_FALSE(reader.damaged());
+    reader.MarkDamaged("bad text byte count 5");
+    reader.MarkDamaged("later");
+    EXPECT_TRUE(reader.damaged());
+    EXPECT_EQ(reader.damage(), "bad text byte count 5");
+}
+
 TEST(SaveReader, NoBytesAtAll) {
     SaveReader reader(Bytes{});
     EXPECT_EQ(reader.Take(1), Bytes{0});
