@@ -2,6 +2,10 @@
 
 #include <GLES3/gl3.h>
 
+#include <GLES2/gl2ext.h>
+
+#include <cstring>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -24,6 +28,24 @@ void main() {
     outColor = texelFetch(uFrame, ivec2(gl_FragCoord.xy), 0);
 }
 )";
+
+// Whether the bound (window's) framebuffer reads back as BGRA and BGRA textures can be made.
+bool WindowIsBgra() {
+    GLint order = 0;
+    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &order);
+    if (order != GL_BGRA_EXT) {
+        return false;
+    }
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, i));
+        if (name != nullptr && std::strcmp(name, "GL_EXT_texture_format_BGRA8888") == 0) {
+            return true;
+        }
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -52,12 +74,12 @@ bool FrameCache::Present(std::uint64_t signature, glm::ivec2 size,
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &window);
     glGetIntegerv(GL_SAMPLES, &samples);
     const auto target = static_cast<unsigned>(window);
-    if (_holds && samples == _samples && CopyTo(target, samples, stats)) {
+    if (_holds && samples == _samples && CopyTo(target, stats)) {
         return true;
     }
     if (Target(size, samples)) {
         Keep(draw, target);
-        if (CopyTo(target, samples, stats)) {
+        if (CopyTo(target, stats)) {
             return false;
         }
     }
@@ -70,13 +92,11 @@ bool FrameCache::Present(std::uint64_t signature, glm::ivec2 size,
 
 void FrameCache::Release() {
     glDeleteFramebuffers(1, &_framebuffer);
-    if (_kept != _framebuffer) {
-        glDeleteFramebuffers(1, &_kept);
-    }
-    glDeleteRenderbuffers(1, &_samplesColor);
+    glDeleteFramebuffers(1, &_kept);
+    glDeleteRenderbuffers(1, &_drawColor);
     glDeleteRenderbuffers(1, &_depth);
-    glDeleteTextures(1, &_color);
-    _framebuffer = _samplesColor = _depth = _color = _kept = 0;
+    glDeleteTextures(1, &_keptColor);
+    _framebuffer = _kept = _drawColor = _depth = _keptColor = 0;
     _size = glm::ivec2(0);
     _samples = 0;
     _holds = false;
@@ -86,35 +106,26 @@ bool FrameCache::Target(glm::ivec2 size, int samples) {
     if (_framebuffer != 0 && size == _size && samples == _samples) {
         return true;
     }
+    // A multisampled frame resolves only into its own format; a blitted one is kept in the
+    // window's byte order where the window reads back as BGRA.
+    const bool windowOrder = samples == 0 && WindowIsBgra();
     Release();
     _size = size;
     _samples = samples;
-    glGenTextures(1, &_color);
-    glBindTexture(GL_TEXTURE_2D, _color);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glGenFramebuffers(1, &_kept);
-    glBindFramebuffer(GL_FRAMEBUFFER, _kept);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _color, 0);
-    bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    _framebuffer = _kept;
-    if (samples > 0) {
-        // Drawn with the window's samples, so edges come out as smooth as drawn straight there.
-        glGenRenderbuffers(1, &_samplesColor);
-        glBindRenderbuffer(GL_RENDERBUFFER, _samplesColor);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
-        glGenFramebuffers(1, &_framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
-                                  _samplesColor);
-    }
+    // Drawn with the window's samples, so edges come out as smooth as drawn straight there;
+    // depth and stencil together, as the window has them, so the frame clears the same way.
+    glGenRenderbuffers(1, &_drawColor);
+    glBindRenderbuffer(GL_RENDERBUFFER, _drawColor);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
     glGenRenderbuffers(1, &_depth);
     glBindRenderbuffer(GL_RENDERBUFFER, _depth);
-    // Depth and stencil together, as the window has them, so the frame clears the same way.
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, size.x, size.y);
+    glGenFramebuffers(1, &_framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _drawColor);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depth);
-    complete = complete && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    complete = complete && ((windowOrder && MakeKept(true)) || MakeKept(false));
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!complete) {
         Log::Warning("cannot draw into an offscreen frame; every frame is drawn in full");
@@ -122,22 +133,45 @@ bool FrameCache::Target(glm::ivec2 size, int samples) {
     return complete;
 }
 
+bool FrameCache::MakeKept(bool windowOrder) {
+    glDeleteFramebuffers(1, &_kept);
+    glDeleteTextures(1, &_keptColor);
+    glGenTextures(1, &_keptColor);
+    glBindTexture(GL_TEXTURE_2D, _keptColor);
+    if (windowOrder) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, _size.x, _size.y, 0, GL_BGRA_EXT,
+                     GL_UNSIGNED_BYTE, nullptr);
+    } else {
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, _size.x, _size.y);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glGenFramebuffers(1, &_kept);
+    glBindFramebuffer(GL_FRAMEBUFFER, _kept);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _keptColor, 0);
+    // A refused BGRA texture leaves an error behind; the plain one needs no such check.
+    return (!windowOrder || glGetError() == GL_NO_ERROR) &&
+           glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
 void FrameCache::Keep(const std::function<void()>& draw, unsigned window) {
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     draw();
-    if (_kept != _framebuffer) {
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _kept);
-        glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
-    }
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _kept);
+    // A blitted frame is kept upside down and blitted back with a flip: software rasterisers
+    // hold the window the other way up from offscreen buffers, so that copy (in the window's
+    // byte order) is a plain memory copy, and any other is a shaded pass.
+    const int flip = _samples == 0 ? _size.y : 0;
+    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, flip, _size.x, _size.y - flip, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, window);
     _holds = true;
 }
 
-bool FrameCache::CopyTo(unsigned window, int samples, RenderStats& stats) {
-    if (samples == 0) {
+bool FrameCache::CopyTo(unsigned window, RenderStats& stats) {
+    if (_samples == 0) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, _kept);
-        glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT,
+        glBlitFramebuffer(0, 0, _size.x, _size.y, 0, _size.y, _size.x, 0, GL_COLOR_BUFFER_BIT,
                           GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, window);
         return true;
@@ -153,7 +187,7 @@ bool FrameCache::CopyTo(unsigned window, int samples, RenderStats& stats) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, _color);
+    glBindTexture(GL_TEXTURE_2D, _keptColor);
     _copy.Set("uFrame", 0);
     glBindVertexArray(0);
     glDrawArrays(GL_TRIANGLES, 0, 3);

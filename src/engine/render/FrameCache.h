@@ -1,7 +1,6 @@
 // Keeps a copy of a frame drawn twice alike and presents it again, by one full-screen copy and
 // no other draw, as long as the frames stay the same: a paused screen stops redrawing its world
-// and panels every frame (a blit costs a quarter less than a drawn copy on software
-// rasterisers). A frame that differs from the last one is drawn straight to the
+// and panels every frame. A frame that differs from the last one is drawn straight to the
 // window, with no offscreen pass and no copy.
 #pragma once
 
@@ -38,23 +37,25 @@ private:
     // The offscreen framebuffers for frames of `size` drawn with `samples` samples a pixel (as
     // the window has them), made when missing; false when this context cannot draw into them.
     bool Target(glm::ivec2 size, int samples);
-    // Draws the frame through `draw` into the offscreen framebuffer and keeps it in `_color`.
+    // The kept frame's texture and framebuffer, in the window's byte order when `windowOrder`;
+    // false when that cannot be drawn into.
+    bool MakeKept(bool windowOrder);
+    // Draws the frame through `draw` offscreen and keeps it, then binds `window` again.
     void Keep(const std::function<void()>& draw, unsigned window);
-    // Copies the kept frame into `window`, which is bound and has `samples` samples a pixel: a
-    // blit, or a drawn copy where a blit cannot go (a multisampled window); false when the
-    // copy's shaders cannot be built. Its draw calls go to `stats`.
-    bool CopyTo(unsigned window, int samples, RenderStats& stats);
+    // Copies the kept frame into `window`, which is bound; false when the copy's shaders cannot
+    // be built. Its draw calls go to `stats`.
+    bool CopyTo(unsigned window, RenderStats& stats);
 
     GlProgram _copy;
-    unsigned _framebuffer = 0;   // drawn into
-    unsigned _samplesColor = 0;  // its colour when multisampled, resolved into `_color` after
+    unsigned _framebuffer = 0;  // drawn into: `_drawColor` and `_depth`
+    unsigned _drawColor = 0;    // a renderbuffer with the window's samples
     unsigned _depth = 0;
-    unsigned _color = 0;  // the kept frame, one sample a pixel
-    unsigned _kept = 0;   // the framebuffer of `_color`: `_framebuffer` unless multisampled
+    unsigned _kept = 0;       // the framebuffer of `_keptColor`
+    unsigned _keptColor = 0;  // the frame, one sample a pixel
     glm::ivec2 _size{0};
     int _samples = 0;
     std::optional<std::uint64_t> _last;  // the signature of the last frame shown
-    bool _holds = false;                 // `_color` holds the frame `_last` names
+    bool _holds = false;                 // `_keptColor` holds the frame `_last` names
     bool _unavailable = false;           // no copy can be kept here: every frame is drawn
 };
 
