@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -86,25 +87,24 @@ bool QuadBatch::Init() {
     return true;
 }
 
-void QuadBatch::Begin(const glm::mat4& matrix, RenderStats& stats, bool regroup) {
-    _stats = &stats;
-    _matrix = matrix;
+void QuadBatch::Begin(const glm::mat4& matrix, bool regroup) {
+    _list = {matrix, {}};
     _regroup = regroup;
-    _runs.clear();
 }
 
 QuadBatch::Run* QuadBatch::JoinableRun(const GpuTexture& texture, const glm::vec4& box) {
     const auto open = [&](const Run& run) {
         return run.texture == texture.id && run.vertices.size() < kMaxQuads * 4;
     };
+    std::vector<Run>& runs = _list.runs;
     if (!_regroup) {
-        return !_runs.empty() && open(_runs.back()) ? &_runs.back() : nullptr;
+        return !runs.empty() && open(runs.back()) ? &runs.back() : nullptr;
     }
     const auto overlaps = [&](const glm::vec4& b) {
         return box.x < b.z && b.x < box.z && box.y < b.w && b.y < box.w;
     };
     // Back to the latest run of the texture, as long as no run drawn after it overlaps.
-    for (auto run = _runs.rbegin(); run != _runs.rend(); ++run) {
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
         if (open(*run)) {
             return &*run;
         }
@@ -124,8 +124,9 @@ void QuadBatch::Add(const GpuTexture& texture, const glm::vec3 (&corners)[4], co
     }
     Run* run = JoinableRun(texture, box);
     if (run == nullptr) {
-        run = &_runs.emplace_back();
+        run = &_list.runs.emplace_back();
         run->texture = texture.id;
+        run->serial = texture.serial;
         run->plain = texture.plain;
     }
     run->opaque = run->opaque && (texture.plain || texture.opaque) && color.a >= 1.0f;
@@ -184,12 +185,12 @@ void QuadBatch::AddNineSlice(const GpuTexture& texture, const glm::vec4& rect, f
     }
 }
 
-void QuadBatch::Draw(const Run& run) {
+void QuadBatch::DrawRun(const Run& run, const glm::mat4& matrix, RenderStats& stats) {
     GlProgram& program = run.plain ? _plainProgram : _program;
     if (!program.Use()) {
         return;
     }
-    program.Set("uMatrix", _matrix);
+    program.Set("uMatrix", matrix);
     if (!run.plain) {
         program.Set("uTexture", 0);
     }
@@ -212,18 +213,17 @@ void QuadBatch::Draw(const Run& run) {
         glEnable(GL_BLEND);
     }
     glBindVertexArray(0);
-    _stats->Add(1, quads * 2);
+    stats.Add(1, quads * 2);
 }
 
-void QuadBatch::Flush() {
-    for (const Run& run : _runs) {
-        Draw(run);
+QuadBatch::QuadList QuadBatch::End() {
+    return std::exchange(_list, {});
+}
+
+void QuadBatch::Draw(const QuadList& list, RenderStats& stats) {
+    for (const Run& run : list.runs) {
+        DrawRun(run, list.matrix, stats);
     }
-    _runs.clear();
-}
-
-void QuadBatch::End() {
-    Flush();
 }
 
 }  // namespace engine

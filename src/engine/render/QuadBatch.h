@@ -1,7 +1,9 @@
 // Textured, tinted quads collected into runs of one texture, one draw call a run: the interface,
 // captions, immediate drawings and the pictures standing in the 3D world. Flat interface quads
 // may join an earlier run of their texture when nothing drawn since overlaps them, which keeps
-// the picture the same and saves the draw calls software rasterisers pay dearly for.
+// the picture the same and saves the draw calls software rasterisers pay dearly for. Quads are
+// collected into a plain list first and drawn from it after, so a frame can be compared with
+// the last before anything is drawn.
 #pragma once
 
 #include <vector>
@@ -16,16 +18,35 @@ namespace engine {
 
 class QuadBatch {
 public:
+    struct Vertex {
+        glm::vec3 position;
+        glm::vec2 uv;
+        glm::vec4 color;
+    };
+    struct Run {
+        unsigned texture = 0;
+        long serial = 0;  // the texture's content serial when the run was collected
+        bool plain = false;
+        bool opaque = true;  // every quad of it covers what lies below
+        std::vector<Vertex> vertices;
+        std::vector<glm::vec4> boxes;  // min x, min y, max x, max y of each quad, when regrouping
+    };
+    // Everything one Begin..End collected: the runs in drawing order and their matrix.
+    struct QuadList {
+        glm::mat4 matrix{1.0f};
+        std::vector<Run> runs;
+    };
+
     QuadBatch() = default;
     QuadBatch(const QuadBatch&) = delete;
     QuadBatch& operator=(const QuadBatch&) = delete;
     ~QuadBatch();
 
     bool Init();
-    // Starts quads drawn through `matrix` (positions to clip space), with blending on.
-    // `regroup`: the quads are flat (z = 0) so those that do not overlap may be drawn in any
-    // order; else they are drawn exactly in the order added.
-    void Begin(const glm::mat4& matrix, RenderStats& stats, bool regroup = false);
+    // Starts collecting quads drawn through `matrix` (positions to clip space). `regroup`: the
+    // quads are flat (z = 0) so those that do not overlap may be drawn in any order; else they
+    // are drawn exactly in the order added. Collecting makes no GL call.
+    void Begin(const glm::mat4& matrix, bool regroup = false);
     // A quad by its corners (top-left, top-right, bottom-right, bottom-left) and its
     // texture corners u0, v0, u1, v1.
     void Add(const GpuTexture& texture, const glm::vec3 (&corners)[4], const glm::vec4& uv,
@@ -38,37 +59,25 @@ public:
     // the texture's middle is white anyway, or nothing for a frame around what covers it.
     void AddNineSlice(const GpuTexture& texture, const glm::vec4& rect, float corner,
                       const glm::vec4& color, float clipRight, const GpuTexture* middle);
-    void End();
+    // The quads collected since Begin.
+    QuadList End();
+    // Draws `list` with blending on (opaque runs without it), one draw call a run.
+    void Draw(const QuadList& list, RenderStats& stats);
 
 private:
-    struct Vertex {
-        glm::vec3 position;
-        glm::vec2 uv;
-        glm::vec4 color;
-    };
-    struct Run {
-        unsigned texture = 0;
-        bool plain = false;
-        bool opaque = true;  // every quad of it covers what lies below
-        std::vector<Vertex> vertices;
-        std::vector<glm::vec4> boxes;  // min x, min y, max x, max y of each quad, when regrouping
-    };
     static constexpr std::size_t kMaxQuads = 4096;
 
     // The run a quad of `texture` covering `box` may join, or null for a new one.
     Run* JoinableRun(const GpuTexture& texture, const glm::vec4& box);
-    void Draw(const Run& run);
-    void Flush();
+    void DrawRun(const Run& run, const glm::mat4& matrix, RenderStats& stats);
 
     GlProgram _program;
     GlProgram _plainProgram;
-    glm::mat4 _matrix{1.0f};
     unsigned _vao = 0;
     unsigned _vbo = 0;
     unsigned _ibo = 0;
     bool _regroup = false;
-    RenderStats* _stats = nullptr;
-    std::vector<Run> _runs;  // in drawing order
+    QuadList _list;  // being collected
 };
 
 }  // namespace engine

@@ -4,41 +4,111 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/Scene.h"
+#include "engine/render/FrameSignature.h"
 
 namespace engine {
+namespace {
+
+void AddQuads(FrameSignature& signature, const QuadBatch::QuadList& list) {
+    signature.Add(list.matrix);
+    signature.Add(list.runs.size());
+    for (const QuadBatch::Run& run : list.runs) {
+        // The texture's name and its content serial: names come back once deleted.
+        signature.Add(run.texture);
+        signature.Add(run.serial);
+        signature.Add(run.plain);
+        signature.Add(run.opaque);
+        signature.Add(run.vertices);
+    }
+}
+
+void AddWorld(FrameSignature& signature, const WorldRenderer::Frame& world) {
+    const CameraView& view = world.view;
+    for (const glm::vec3& v : {view.eye, view.right, view.up}) {
+        signature.Add(v);
+    }
+    signature.Add(view.viewProjection);
+    signature.Add(view.background);
+    signature.Add(world.batches.size());
+    for (const auto& [mesh, batch] : world.batches) {
+        signature.Add(mesh);
+        signature.Add(batch.opaque);
+        signature.Add(batch.mirrored);
+        signature.Add(batch.clear);
+    }
+    signature.Add(world.casters);
+    AddQuads(signature, world.sprites);
+}
+
+}  // namespace
 
 bool Renderer::Init() {
     _textures.Init();
+    _cache.Init();
     return _quads.Init() && _world.Init();
 }
 
 void Renderer::Render(Scene* scene, const glm::ivec2& framebuffer) {
-    _stats = {};
-    const glm::ivec2 size = glm::max(framebuffer, glm::ivec2(1));
-    glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, size.x, size.y);
+    const Frame frame = Collect(scene, framebuffer);
+    RenderStats cost;
+    const bool reused = _cache.Present(
+        Signature(frame), frame.size, [&] { Draw(frame, cost); }, cost);
+    cost.framesDrawn = _stats.framesDrawn + (reused ? 0 : 1);
+    cost.framesReused = _stats.framesReused + (reused ? 1 : 0);
+    _stats = cost;
+    // Textures replaced while collecting live until the frame that may sample them is drawn.
+    _textures.EndFrame();
+}
+
+Renderer::Frame Renderer::Collect(Scene* scene, const glm::ivec2& framebuffer) {
+    Frame frame;
+    frame.size = glm::max(framebuffer, glm::ivec2(1));
     Camera* camera = scene != nullptr ? WorldRenderer::ActiveCamera(*scene) : nullptr;
-    const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
     const glm::vec4 sky = camera != nullptr ? camera->background : Camera().background;
-    glClearColor(sky.r, sky.g, sky.b, 1.0f);
+    frame.clear = glm::vec4(glm::vec3(sky), 1.0f);
+    if (camera != nullptr) {
+        const float aspect = static_cast<float>(frame.size.x) / static_cast<float>(frame.size.y);
+        frame.world = _world.Collect(*scene, CameraView::Of(*camera, aspect), _quads, _textures);
+    }
+    const glm::vec2 area(frame.size);
+    if (scene != nullptr) {
+        frame.canvases = _ui.Collect(*scene, area);
+    }
+    frame.gui = _ui.CollectGui(area);
+    return frame;
+}
+
+std::uint64_t Renderer::Signature(const Frame& frame) {
+    FrameSignature signature;
+    signature.Add(frame.size);
+    signature.Add(frame.clear);
+    signature.Add(frame.world.has_value());
+    if (frame.world) {
+        AddWorld(signature, *frame.world);
+    }
+    AddQuads(signature, frame.canvases);
+    AddQuads(signature, frame.gui);
+    return signature.value();
+}
+
+void Renderer::Draw(const Frame& frame, RenderStats& stats) {
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, frame.size.x, frame.size.y);
+    glClearColor(frame.clear.r, frame.clear.g, frame.clear.b, frame.clear.a);
     glClearDepthf(1.0f);
     glClearStencil(0);
     glDepthMask(GL_TRUE);
     // Stencil goes too although nothing uses it: a depth clear that must keep the stencil
     // bits is a slow masked pass on software rasterisers.
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    if (camera != nullptr) {
-        _world.Draw(*scene, CameraView::Of(*camera, aspect), _quads, _textures, _stats);
+    if (frame.world) {
+        _world.Draw(*frame.world, _quads, stats);
     }
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    const glm::vec2 area(size);
-    if (scene != nullptr) {
-        _ui.Draw(*scene, area, _stats);
-    }
-    _ui.DrawGui(area, _stats);
-    _textures.EndFrame();
+    _quads.Draw(frame.canvases, stats);
+    _quads.Draw(frame.gui, stats);
 }
 
 }  // namespace engine

@@ -1,9 +1,14 @@
 // Draws a frame of the active scene over the whole framebuffer: the world from the first
-// active camera, then the interface canvases, then the immediate drawings.
+// active camera, then the interface canvases, then the immediate drawings. Everything the
+// frame draws is collected first; a frame equal to the last one is shown from a kept copy.
 #pragma once
+
+#include <cstdint>
+#include <optional>
 
 #include <glm/glm.hpp>
 
+#include "engine/render/FrameCache.h"
 #include "engine/render/QuadBatch.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/TextureCache.h"
@@ -16,6 +21,15 @@ class Scene;
 
 class Renderer {
 public:
+    // Everything one frame draws, collected before anything is drawn.
+    struct Frame {
+        glm::ivec2 size{1};
+        glm::vec4 clear{0.0f};                      // the sky, alpha 1
+        std::optional<WorldRenderer::Frame> world;  // when the scene has an active camera
+        QuadBatch::QuadList canvases;
+        QuadBatch::QuadList gui;
+    };
+
     // Draws the sprites, models and poses of `assets`, which must outlive the renderer.
     explicit Renderer(const AssetRegistry& assets) : _textures(assets), _world(assets) {}
 
@@ -23,14 +37,22 @@ public:
     bool Init();
     // `scene` may be null (the sky colour only).
     void Render(Scene* scene, const glm::ivec2& framebuffer);
-    // Draw calls and triangles of the last frame rendered.
+    // What `Render` would draw; uploads pictures and models on first use, draws nothing.
+    Frame Collect(Scene* scene, const glm::ivec2& framebuffer);
+    // A fingerprint of every value in `frame` that decides its pixels.
+    static std::uint64_t Signature(const Frame& frame);
+    // Draw calls and triangles of the last frame (one shown from the copy counts the copy
+    // alone), and the frames drawn and reused so far.
     const RenderStats& lastFrame() const { return _stats; }
 
 private:
+    void Draw(const Frame& frame, RenderStats& stats);
+
     TextureCache _textures;
     QuadBatch _quads;
     WorldRenderer _world;
     UiRenderer _ui{_quads, _textures};
+    FrameCache _cache;
     RenderStats _stats;
 };
 

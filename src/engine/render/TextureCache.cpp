@@ -32,6 +32,12 @@ bool AllOpaque(const Image& image) {
     return !image.empty();
 }
 
+// A serial no texture had before: texture names are reused once deleted, serials never.
+long NextSerial() {
+    static long last = 0;
+    return ++last;
+}
+
 // Drawn below this share of its size a picture samples its smaller copies; above it bilinear
 // sampling of the full size shows no shimmer.
 constexpr float kMinifiedShare = 0.75f;
@@ -63,6 +69,7 @@ GpuTexture TextureCache::Upload(const Image& image, bool mipmaps) {
     GpuTexture texture;
     texture.width = std::max(image.width, 1);
     texture.height = std::max(image.height, 1);
+    texture.serial = NextSerial();
     glGenTextures(1, &texture.id);
     glBindTexture(GL_TEXTURE_2D, texture.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -87,6 +94,7 @@ void TextureCache::MakeMipmaps(GpuTexture& texture) {
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     texture.mipmapped = true;
+    texture.serial = NextSerial();
 }
 
 bool TextureCache::Minifies(glm::vec2 size, glm::vec2 drawn) {

@@ -18,6 +18,8 @@ namespace engine {
 
 struct GpuTexture {
     unsigned id = 0;
+    long serial = 0;  // new for every upload and change of sampling, so a frame drawn from it
+                      // is known to look different
     int width = 1;
     int height = 1;
     int border = 0;            // nine-slice corner size in texture pixels

@@ -46,17 +46,17 @@ glm::vec4 RectOf(const GameObject& object) {
 
 }  // namespace
 
-void UiRenderer::Draw(Scene& scene, const glm::vec2& area, RenderStats& stats) {
+QuadBatch::QuadList UiRenderer::Collect(Scene& scene, const glm::vec2& area) {
     auto canvases = scene.FindObjectsOfType<UiCanvas>();
     std::erase_if(canvases, [](UiCanvas* c) { return !c->enabled(); });
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](UiCanvas* a, UiCanvas* b) { return a->sortingOrder < b->sortingOrder; });
     _scale = ScreenLayout::scale();
-    _quads.Begin(glm::ortho(0.0f, area.x, area.y, 0.0f, -1.0f, 1.0f), stats, true);
+    _quads.Begin(glm::ortho(0.0f, area.x, area.y, 0.0f, -1.0f, 1.0f), true);
     for (UiCanvas* canvas : canvases) {
         Visit(canvas->gameObject());
     }
-    _quads.End();
+    return _quads.End();
 }
 
 void UiRenderer::Visit(GameObject& object) {
@@ -146,15 +146,15 @@ void UiRenderer::DrawCaption(const UiImage& image, const glm::vec4& rect) {
     DrawGlyphs(text, kSize * scale, box, TextAlign::MiddleCenter, false, image.color);
 }
 
-void UiRenderer::DrawGui(const glm::vec2& area, RenderStats& stats) {
+QuadBatch::QuadList UiRenderer::CollectGui(const glm::vec2& area) {
     std::vector<Gui::Draw> draws = Gui::draws();
     if (draws.empty()) {
-        return;
+        return {};
     }
     // Lower depth lies on top, so the deepest is drawn first.
     std::stable_sort(draws.begin(), draws.end(),
                      [](const Gui::Draw& a, const Gui::Draw& b) { return a.depth > b.depth; });
-    _quads.Begin(glm::ortho(0.0f, area.x, area.y, 0.0f, -1.0f, 1.0f), stats, true);
+    _quads.Begin(glm::ortho(0.0f, area.x, area.y, 0.0f, -1.0f, 1.0f), true);
     for (const Gui::Draw& d : draws) {
         const GpuTexture& texture = _textures.Sprite(d.texture->name);
         const float aspect = d.texture->width > 0 && d.texture->height > 0
@@ -179,7 +179,7 @@ void UiRenderer::DrawGui(const glm::vec2& area, RenderStats& stats) {
         const glm::vec2 whole = glm::vec2(rect.z, rect.w) / glm::vec2(uv.z - uv.x, uv.w - uv.y);
         _quads.AddRect(_textures.SpriteAt(d.texture->name, whole), rect, uv, d.color);
     }
-    _quads.End();
+    return _quads.End();
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
-// Draws the interface over the world: every canvas in sort order with its images and texts
-// depth first, laid out on the screen in working units and scaled to its pixels, then the
-// immediate drawings.
+// Collects the interface's quads for drawing over the world: every canvas in sort order with
+// its images and texts depth first, laid out on the screen in working units and scaled to its
+// pixels, then the immediate drawings.
 #pragma once
 
 #include <string>
@@ -23,9 +23,11 @@ class UiRenderer {
 public:
     UiRenderer(QuadBatch& quads, TextureCache& textures) : _quads(quads), _textures(textures) {}
 
-    // `area` is the screen's size in pixels, as Screen holds it.
-    void Draw(Scene& scene, const glm::vec2& area, RenderStats& stats);
-    void DrawGui(const glm::vec2& area, RenderStats& stats);
+    // The canvases' quads; `area` is the screen's size in pixels, as Screen holds it. Pictures
+    // and glyph sets are uploaded on first use; nothing is drawn.
+    QuadBatch::QuadList Collect(Scene& scene, const glm::vec2& area);
+    // The immediate drawings' quads, deepest first.
+    QuadBatch::QuadList CollectGui(const glm::vec2& area);
 
 private:
     void Visit(GameObject& object);

@@ -307,19 +307,25 @@ bool WorldRenderer::AddPart(const std::string& name, const glm::mat4& model, con
     return true;
 }
 
-void WorldRenderer::Draw(Scene& scene, const CameraView& view, QuadBatch& quads,
-                         TextureCache& textures, RenderStats& stats) {
-    std::map<std::string, Batch> batches;
-    std::vector<glm::vec4> casters;
-    Collect(scene, view, batches, casters);
+WorldRenderer::Frame WorldRenderer::Collect(Scene& scene, const CameraView& view, QuadBatch& quads,
+                                            TextureCache& textures) {
+    Frame frame{view, {}, {}, {}};
+    Collect(scene, view, frame.batches, frame.casters);
     // Near ones first: what they hide fails the depth test before it is shaded.
     auto nearFirst = [&](const Instance& a, const Instance& b) {
         return glm::distance(glm::vec3(a.model[3]), view.eye) <
                glm::distance(glm::vec3(b.model[3]), view.eye);
     };
-    for (auto& [name, batch] : batches) {
+    for (auto& [name, batch] : frame.batches) {
         std::sort(batch.opaque.begin(), batch.opaque.end(), nearFirst);
     }
+    frame.sprites = CollectSprites(scene, view, quads, textures);
+    return frame;
+}
+
+void WorldRenderer::Draw(const Frame& frame, QuadBatch& quads, RenderStats& stats) {
+    const CameraView& view = frame.view;
+    const auto& batches = frame.batches;
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     // Models wind their outer faces clockwise as seen through the left-handed projection.
@@ -361,20 +367,24 @@ void WorldRenderer::Draw(Scene& scene, const CameraView& view, QuadBatch& quads,
     _shadowProgram.Use();
     _shadowProgram.Set("uViewProjection", view.viewProjection);
     // Shadows lie on the top ground layer in view (the plane y = 0 when there is no ground).
-    DrawShadows(OnGround(casters, ground.empty() ? 0.0f : ground.front().top), stats);
+    DrawShadows(OnGround(frame.casters, ground.empty() ? 0.0f : ground.front().top), stats);
     _meshProgram.Use();
     for (const auto& [name, batch] : batches) {
         DrawInstances(Mesh(name), batch.clear, stats);
     }
-    DrawSprites(scene, view, quads, textures, stats);
+    if (!frame.sprites.runs.empty()) {
+        glDepthMask(GL_FALSE);
+        quads.Draw(frame.sprites, stats);
+        glDepthMask(GL_TRUE);
+    }
 }
 
-void WorldRenderer::DrawSprites(Scene& scene, const CameraView& view, QuadBatch& quads,
-                                TextureCache& textures, RenderStats& stats) {
+QuadBatch::QuadList WorldRenderer::CollectSprites(Scene& scene, const CameraView& view,
+                                                  QuadBatch& quads, TextureCache& textures) {
     auto sprites = scene.FindObjectsOfType<SpriteRenderer>();
     std::erase_if(sprites, [](SpriteRenderer* s) { return !s->enabled() || s->sprite.empty(); });
     if (sprites.empty()) {
-        return;
+        return {};
     }
     // Far ones first, so nearer pictures blend over them.
     auto distance = [&](SpriteRenderer* s) {
@@ -383,8 +393,7 @@ void WorldRenderer::DrawSprites(Scene& scene, const CameraView& view, QuadBatch&
     std::stable_sort(sprites.begin(), sprites.end(), [&](SpriteRenderer* a, SpriteRenderer* b) {
         return distance(a) > distance(b);
     });
-    glDepthMask(GL_FALSE);
-    quads.Begin(view.viewProjection, stats);
+    quads.Begin(view.viewProjection);
     for (SpriteRenderer* s : sprites) {
         const Transform& t = s->transform();
         const glm::vec3 scale = t.lossyScale();
@@ -396,8 +405,7 @@ void WorldRenderer::DrawSprites(Scene& scene, const CameraView& view, QuadBatch&
         // Seen from any distance, pictures in the world keep their smaller copies.
         quads.Add(textures.Sprite(s->sprite, true), corners, uv, s->color);
     }
-    quads.End();
-    glDepthMask(GL_TRUE);
+    return quads.End();
 }
 
 }  // namespace engine

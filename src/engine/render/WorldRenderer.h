@@ -34,28 +34,6 @@ struct CameraView {
 
 class WorldRenderer {
 public:
-    // Takes models and poses from `assets`, which must outlive the renderer.
-    explicit WorldRenderer(const AssetRegistry& assets) : _assets(assets) {}
-    WorldRenderer(const WorldRenderer&) = delete;
-    WorldRenderer& operator=(const WorldRenderer&) = delete;
-    ~WorldRenderer();
-
-    bool Init();
-    // The first active, enabled camera of the scene, if any.
-    static Camera* ActiveCamera(Scene& scene);
-    void Draw(Scene& scene, const CameraView& view, QuadBatch& quads, TextureCache& textures,
-              RenderStats& stats);
-
-private:
-    struct GpuMesh {
-        unsigned vao = 0;
-        unsigned vbo = 0;
-        int vertexCount = 0;
-        glm::vec3 center{0.0f};  // bounding sphere, model units
-        float radius = 1.0f;
-        float footprint = 0.5f;  // radius of its shadow at scale 1
-        bool flat = false;       // ground tiles cast no shadow
-    };
     struct Instance {
         glm::mat4 model;
         glm::vec4 tint;
@@ -66,6 +44,38 @@ private:
         std::vector<Instance> clear;     // see-through, drawn after the shadows, both sides
 
         float Top() const;  // the highest placement among its pieces
+    };
+    // What one frame of the world draws, collected before anything is drawn.
+    struct Frame {
+        CameraView view;
+        std::map<std::string, Batch> batches;  // the visible pieces by model, near ones first
+        std::vector<glm::vec4> casters;        // shadow casters as (position, blob radius)
+        QuadBatch::QuadList sprites;           // the pictures facing the camera, far ones first
+    };
+
+    // Takes models and poses from `assets`, which must outlive the renderer.
+    explicit WorldRenderer(const AssetRegistry& assets) : _assets(assets) {}
+    WorldRenderer(const WorldRenderer&) = delete;
+    WorldRenderer& operator=(const WorldRenderer&) = delete;
+    ~WorldRenderer();
+
+    bool Init();
+    // The first active, enabled camera of the scene, if any.
+    static Camera* ActiveCamera(Scene& scene);
+    // The world seen through `view`. Models and pictures are uploaded on first use; nothing is
+    // drawn.
+    Frame Collect(Scene& scene, const CameraView& view, QuadBatch& quads, TextureCache& textures);
+    void Draw(const Frame& frame, QuadBatch& quads, RenderStats& stats);
+
+private:
+    struct GpuMesh {
+        unsigned vao = 0;
+        unsigned vbo = 0;
+        int vertexCount = 0;
+        glm::vec3 center{0.0f};  // bounding sphere, model units
+        float radius = 1.0f;
+        float footprint = 0.5f;  // radius of its shadow at scale 1
+        bool flat = false;       // ground tiles cast no shadow
     };
 
     const GpuMesh& Mesh(const std::string& name);
@@ -80,8 +90,8 @@ private:
     // The opaque pieces of one model, both windings.
     void DrawBatch(const GpuMesh& mesh, const Batch& batch, RenderStats& stats);
     void DrawShadows(const std::vector<glm::vec4>& shadows, RenderStats& stats);
-    void DrawSprites(Scene& scene, const CameraView& view, QuadBatch& quads, TextureCache& textures,
-                     RenderStats& stats);
+    static QuadBatch::QuadList CollectSprites(Scene& scene, const CameraView& view,
+                                              QuadBatch& quads, TextureCache& textures);
 
     const AssetRegistry& _assets;
     GlProgram _meshProgram;

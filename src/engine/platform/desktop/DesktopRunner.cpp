@@ -94,13 +94,17 @@ double Seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
-void PrintFigures(std::vector<double> times, const RenderStats& stats, std::ostream& out) {
+// `stats` is the last frame's; `before` the renderer's counts when the measured frames began.
+void PrintFigures(std::vector<double> times, const RenderStats& stats, const RenderStats& before,
+                  std::ostream& out) {
     std::sort(times.begin(), times.end());
     const auto at = [&](double share) {
         return times[std::min(times.size() - 1, static_cast<std::size_t>(share * times.size()))];
     };
     out << "frames " << times.size() << ", frame time median " << at(0.5) << " ms, p99 " << at(0.99)
-        << " ms, draw calls " << stats.drawCalls << ", triangles " << stats.triangles << "\n";
+        << " ms, draw calls " << stats.drawCalls << ", triangles " << stats.triangles
+        << ", frames drawn " << stats.framesDrawn - before.framesDrawn << ", reused "
+        << stats.framesReused - before.framesReused << "\n";
 }
 
 long long UnixNanoseconds() {
@@ -152,9 +156,13 @@ int DesktopRunner::Benchmark(const AssetRegistry& assets, const BenchmarkPlan& p
     const long measuredFrom = plan.warmup >= 0 ? std::min(plan.warmup, scriptFrames) : scriptFrames;
     const InputFrame idle;
     std::vector<double> times;
+    RenderStats before;
     auto last = Clock::now();
     for (long frame = 0; frame < measuredFrom + std::max(plan.frames, 1L); ++frame) {
         const auto start = Clock::now();
+        if (frame == measuredFrom) {
+            before = session.renderer.lastFrame();
+        }
         const InputFrame* input = !scripted              ? nullptr
                                   : frame < scriptFrames ? &plan.script[frame]
                                                          : &idle;
@@ -173,7 +181,7 @@ int DesktopRunner::Benchmark(const AssetRegistry& assets, const BenchmarkPlan& p
     if (times.empty()) {
         return 1;
     }
-    PrintFigures(std::move(times), session.renderer.lastFrame(), out);
+    PrintFigures(std::move(times), session.renderer.lastFrame(), before, out);
     if (plan.screenshot.empty()) {
         return 0;
     }

@@ -35,7 +35,8 @@ public:
                    const std::filesystem::path& screenshot);
     // Runs `plan` on the active scene in a 768 x 1280 window without waiting for the display,
     // then prints to `out` the wall clock (Unix ns) at the first swapped frame, the median and
-    // 99th-percentile time of the measured frames and the draw calls and triangles of a frame.
+    // 99th-percentile time of the measured frames, the draw calls and triangles of the last one,
+    // and how many of them were drawn and how many shown from the copy of an unchanged frame.
     static int Benchmark(const AssetRegistry& assets, const BenchmarkPlan& plan, std::ostream& out);
 };
 

@@ -1,0 +1,198 @@
+#include "engine/render/FrameCache.h"
+
+#include <GLES3/gl3.h>
+
+#include <GLES2/gl2ext.h>
+
+#include <cstring>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+// One triangle over the whole screen, from the vertex number alone.
+const char* kCopyVertex = R"(#version 300 es
+void main() {
+    vec2 corner = vec2(float((gl_VertexID & 1) << 2), float((gl_VertexID & 2) << 1));
+    gl_Position = vec4(corner - 1.0, 0.0, 1.0);
+}
+)";
+
+// Texel for pixel with no filtering, so the copy equals what was drawn.
+const char* kCopyFragment = R"(#version 300 es
+precision highp float;
+uniform highp sampler2D uFrame;
+out vec4 outColor;
+void main() {
+    outColor = texelFetch(uFrame, ivec2(gl_FragCoord.xy), 0);
+}
+)";
+
+// Whether the bound (window's) framebuffer reads back as BGRA and BGRA textures can be made.
+bool WindowIsBgra() {
+    GLint order = 0;
+    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &order);
+    if (order != GL_BGRA_EXT) {
+        return false;
+    }
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, i));
+        if (name != nullptr && std::strcmp(name, "GL_EXT_texture_format_BGRA8888") == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+FrameCache::~FrameCache() {
+    Release();
+}
+
+void FrameCache::Init() {
+    _copy.Define(kCopyVertex, kCopyFragment, "frame copy");
+}
+
+bool FrameCache::Present(std::uint64_t signature, glm::ivec2 size,
+                         const std::function<void()>& draw, RenderStats& stats) {
+    const bool same = _last == signature;
+    _last = signature;
+    if (!same || _unavailable) {
+        _holds = false;
+        if (_framebuffer != 0 && size != _size) {
+            Release();
+        }
+        draw();
+        return false;
+    }
+    GLint window = 0;
+    GLint samples = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &window);
+    glGetIntegerv(GL_SAMPLES, &samples);
+    const auto target = static_cast<unsigned>(window);
+    if (_holds && samples == _samples && CopyTo(target, stats)) {
+        return true;
+    }
+    if (Target(size, samples)) {
+        Keep(draw, target);
+        if (CopyTo(target, stats)) {
+            return false;
+        }
+    }
+    // No copy can be kept or shown here: this frame and the ones after are drawn in full.
+    Release();
+    _unavailable = true;
+    draw();
+    return false;
+}
+
+void FrameCache::Release() {
+    glDeleteFramebuffers(1, &_framebuffer);
+    glDeleteFramebuffers(1, &_kept);
+    glDeleteRenderbuffers(1, &_drawColor);
+    glDeleteRenderbuffers(1, &_depth);
+    glDeleteTextures(1, &_keptColor);
+    _framebuffer = _kept = _drawColor = _depth = _keptColor = 0;
+    _size = glm::ivec2(0);
+    _samples = 0;
+    _holds = false;
+}
+
+bool FrameCache::Target(glm::ivec2 size, int samples) {
+    if (_framebuffer != 0 && size == _size && samples == _samples) {
+        return true;
+    }
+    // A multisampled frame resolves only into its own format; a blitted one is kept in the
+    // window's byte order where the window reads back as BGRA.
+    const bool windowOrder = samples == 0 && WindowIsBgra();
+    Release();
+    _size = size;
+    _samples = samples;
+    // Drawn with the window's samples, so edges come out as smooth as drawn straight there;
+    // depth and stencil together, as the window has them, so the frame clears the same way.
+    glGenRenderbuffers(1, &_drawColor);
+    glBindRenderbuffer(GL_RENDERBUFFER, _drawColor);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
+    glGenRenderbuffers(1, &_depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, _depth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, size.x, size.y);
+    glGenFramebuffers(1, &_framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _drawColor);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depth);
+    bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    complete = complete && ((windowOrder && MakeKept(true)) || MakeKept(false));
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+        Log::Warning("cannot draw into an offscreen frame; every frame is drawn in full");
+    }
+    return complete;
+}
+
+bool FrameCache::MakeKept(bool windowOrder) {
+    glDeleteFramebuffers(1, &_kept);
+    glDeleteTextures(1, &_keptColor);
+    glGenTextures(1, &_keptColor);
+    glBindTexture(GL_TEXTURE_2D, _keptColor);
+    if (windowOrder) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, _size.x, _size.y, 0, GL_BGRA_EXT,
+                     GL_UNSIGNED_BYTE, nullptr);
+    } else {
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, _size.x, _size.y);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glGenFramebuffers(1, &_kept);
+    glBindFramebuffer(GL_FRAMEBUFFER, _kept);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _keptColor, 0);
+    // A refused BGRA texture leaves an error behind; the plain one needs no such check.
+    return (!windowOrder || glGetError() == GL_NO_ERROR) &&
+           glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+void FrameCache::Keep(const std::function<void()>& draw, unsigned window) {
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    draw();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _kept);
+    // A blitted frame is kept upside down and blitted back with a flip: software rasterisers
+    // hold the window the other way up from offscreen buffers, so that copy (in the window's
+    // byte order) is a plain memory copy, and any other is a shaded pass.
+    const int flip = _samples == 0 ? _size.y : 0;
+    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, flip, _size.x, _size.y - flip, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, window);
+    _holds = true;
+}
+
+bool FrameCache::CopyTo(unsigned window, RenderStats& stats) {
+    if (_samples == 0) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _kept);
+        glBlitFramebuffer(0, 0, _size.x, _size.y, 0, _size.y, _size.x, 0, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, window);
+        return true;
+    }
+    // Blitting into a multisampled framebuffer (the browser's window) is not allowed: the copy
+    // is drawn there instead, texel for pixel, every sample of a pixel alike.
+    if (!_copy.Use()) {
+        return false;
+    }
+    glViewport(0, 0, _size.x, _size.y);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _keptColor);
+    _copy.Set("uFrame", 0);
+    glBindVertexArray(0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    stats.Add(1, 1);
+    return true;
+}
+
+}  // namespace engine

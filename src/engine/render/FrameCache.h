@@ -1,0 +1,62 @@
+// Keeps a copy of a frame drawn twice alike and presents it again, by one full-screen copy and
+// no other draw, as long as the frames stay the same: a paused screen stops redrawing its world
+// and panels every frame. A frame that differs from the last one is drawn straight to the
+// window, with no offscreen pass and no copy.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/GlProgram.h"
+#include "engine/render/RenderStats.h"
+
+namespace engine {
+
+class FrameCache {
+public:
+    FrameCache() = default;
+    FrameCache(const FrameCache&) = delete;
+    FrameCache& operator=(const FrameCache&) = delete;
+    ~FrameCache();
+
+    // Defines the copy's shaders (compiled on the first copy).
+    void Init();
+    // Shows in the framebuffer bound now (the window's) the frame of `size` pixels that `signature`
+    // names: drawn by `draw` straight there when it differs from the last frame shown; drawn into
+    // the kept copy and copied from it when it is the second alike; copied alone after that. The
+    // copy's draw calls go to `stats`. True when the frame was shown without drawing it.
+    bool Present(std::uint64_t signature, glm::ivec2 size, const std::function<void()>& draw,
+                 RenderStats& stats);
+    // Drops the kept copy and its memory; the next frame is drawn anew.
+    void Release();
+
+private:
+    // The offscreen framebuffers for frames of `size` drawn with `samples` samples a pixel (as
+    // the window has them), made when missing; false when this context cannot draw into them.
+    bool Target(glm::ivec2 size, int samples);
+    // The kept frame's texture and framebuffer, in the window's byte order when `windowOrder`;
+    // false when that cannot be drawn into.
+    bool MakeKept(bool windowOrder);
+    // Draws the frame through `draw` offscreen and keeps it, then binds `window` again.
+    void Keep(const std::function<void()>& draw, unsigned window);
+    // Copies the kept frame into `window`, which is bound; false when the copy's shaders cannot
+    // be built. Its draw calls go to `stats`.
+    bool CopyTo(unsigned window, RenderStats& stats);
+
+    GlProgram _copy;
+    unsigned _framebuffer = 0;  // drawn into: `_drawColor` and `_depth`
+    unsigned _drawColor = 0;    // a renderbuffer with the window's samples
+    unsigned _depth = 0;
+    unsigned _kept = 0;       // the framebuffer of `_keptColor`
+    unsigned _keptColor = 0;  // the frame, one sample a pixel
+    glm::ivec2 _size{0};
+    int _samples = 0;
+    std::optional<std::uint64_t> _last;  // the signature of the last frame shown
+    bool _holds = false;                 // `_keptColor` holds the frame `_last` names
+    bool _unavailable = false;           // no copy can be kept here: every frame is drawn
+};
+
+}  // namespace engine
