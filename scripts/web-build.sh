@@ -57,19 +57,29 @@ zip="$PWD/$build/ruvalife-web-$version.zip"
 rm -f "$zip"
 (cd "$site" && python3 -m zipfile -c "$zip" $(ls))
 
-total=0
-for f in "$site"/*; do
-    size=$(gzip -9 -c "$f" | wc -c)
-    total=$((total + size))
-    printf '%-22s %9d bytes, %9d gzipped\n' "$(basename "$f")" "$(stat -c %s "$f")" "$size"
-done
-printf 'download (gzip): %d bytes\n' "$total"
-# The wasm's largest parts, by the symbol map the link writes.
-python3 scripts/wasm_sizes.py "$build/src/ruvalife.wasm" "$build/src/ruvalife.js.symbols" 12
-
-# Compressed copies for servers that send them as they are (scripts/web-serve.sh does).
-for f in "$site"/*.{html,js,wasm,data,webmanifest}; do
-    gzip -9 -k -n "$f"
+# Compressed copies for servers that send them as they are (scripts/web-serve.sh does): gzip
+# made with zopfli, which packs a sixth tighter than gzip -9 and any gzip reader unpacks.
+for f in "$site"/*.{html,js,wasm,data,webmanifest,txt}; do
+    zopfli "$f"
     brotli -q 11 -k "$f"
 done
+
+# What a browser fetches, as the server sends it: each file's gzip (or brotli) copy when the
+# build made one, else the file itself (the icons, already packed).
+total=0
+brotli_total=0
+for f in "$site"/*; do
+    case "$f" in *.gz | *.br) continue ;; esac
+    raw=$(stat -c %s "$f")
+    gz=$raw
+    br=$raw
+    [ -f "$f.gz" ] && gz=$(stat -c %s "$f.gz")
+    [ -f "$f.br" ] && br=$(stat -c %s "$f.br")
+    total=$((total + gz))
+    brotli_total=$((brotli_total + br))
+    printf '%-24s %9d bytes, %9d gzip, %9d brotli\n' "$(basename "$f")" "$raw" "$gz" "$br"
+done
+printf 'download (gzip): %d bytes; with brotli: %d bytes\n' "$total" "$brotli_total"
+# The wasm's largest parts, by the symbol map the link writes.
+python3 scripts/wasm_sizes.py "$build/src/ruvalife.wasm" "$build/src/ruvalife.js.symbols" 12
 echo "build $buildId, upload bundle $zip"
