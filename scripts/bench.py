@@ -94,7 +94,12 @@ class Bench:
     def record_states(self):
         """Writes each state's recording from one walkthrough; returns their paths."""
         walk = self.scratch / "walk.json"
-        run(self.game_cmd("--headless", "--autoplay", "--record", str(walk)))
+        # The bot plays only as far as the last cut (so it reports the story unfinished).
+        longest = max(state["cut"] for state in STATES.values())
+        subprocess.run(self.game_cmd("--headless", "--autoplay", "--frames", str(longest),
+                                     "--record", str(walk)), capture_output=True, check=False)
+        if not walk.exists():
+            sys.exit("the walkthrough bot recorded nothing")
         recording = json.loads(walk.read_text())
         paths = {}
         for name, state in STATES.items():
