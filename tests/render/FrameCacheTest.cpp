@@ -29,7 +29,6 @@
 #include "engine/core/UiText.h"
 #include "engine/platform/desktop/DesktopWindow.h"
 #include "engine/render/Screenshot.h"
-#endif
 
 namespace {
 
@@ -125,7 +124,6 @@ TEST(FrameSignature, ChangesWithEveryValueThatDecidesThePixels) {
     }
 }
 
-#ifdef RUVA_HAS_DESKTOP
 
 // A small town corner under a panel with a label and a headline: what the paused screens draw.
 struct Corner {
@@ -348,6 +346,6 @@ TEST_F(FrameCacheGpu, IntoAMultisampledWindowTheCopyIsDrawn) {
     EXPECT_TRUE(reused.rgba == drawn.rgba);
 }
 
-#endif
-
 }  // namespace
+
+#endif
