@@ -124,7 +124,6 @@ TEST(FrameSignature, ChangesWithEveryValueThatDecidesThePixels) {
     }
 }
 
-
 // A small town corner under a panel with a label and a headline: what the paused screens draw.
 struct Corner {
     explicit Corner(engine::Scene& scene) {
