@@ -96,6 +96,13 @@ TEST(FrameSignature, ChangesWithEveryValueThatDecidesThePixels) {
              house.opaque.push_back(house.mirrored.back());
              house.mirrored.pop_back();
          }},
+        {"ground colour the world clears to", [](auto& f) { f.world->clear.g = 0.6f; }},
+        {"ground kept for its markings only",
+         [](auto& f) {
+             auto& grass = f.world->batches["grass"];
+             grass.marks.push_back(grass.opaque.back());
+             grass.opaque.pop_back();
+         }},
         {"shadow", [](auto& f) { f.world->casters[0].w = 0.6f; }},
         {"world picture", [](auto& f) { f.world->sprites.runs[0].vertices[2].uv.x = 0.5f; }},
         {"quad moved", [](auto& f) { f.canvases.runs[0].vertices[0].position.x += 1.0f; }},

@@ -29,12 +29,14 @@ void AddWorld(FrameSignature& signature, const WorldRenderer::Frame& world) {
     }
     signature.Add(view.viewProjection);
     signature.Add(view.background);
+    signature.Add(world.clear);
     signature.Add(world.batches.size());
     for (const auto& [mesh, batch] : world.batches) {
         signature.Add(mesh);
         signature.Add(batch.opaque);
         signature.Add(batch.mirrored);
         signature.Add(batch.clear);
+        signature.Add(batch.marks);
     }
     signature.Add(world.casters);
     AddQuads(signature, world.sprites);
@@ -69,6 +71,7 @@ Renderer::Frame Renderer::Collect(Scene* scene, const glm::ivec2& framebuffer) {
     if (camera != nullptr) {
         const float aspect = static_cast<float>(frame.size.x) / static_cast<float>(frame.size.y);
         frame.world = _world.Collect(*scene, CameraView::Of(*camera, aspect), _quads, _textures);
+        frame.clear = frame.world->clear;
     }
     const glm::vec2 area(frame.size);
     if (scene != nullptr) {

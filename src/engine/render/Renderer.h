@@ -24,7 +24,7 @@ public:
     // Everything one frame draws, collected before anything is drawn.
     struct Frame {
         glm::ivec2 size{1};
-        glm::vec4 clear{0.0f};                      // the sky, alpha 1
+        glm::vec4 clear{0.0f};                      // the sky or the ground filling it, alpha 1
         std::optional<WorldRenderer::Frame> world;  // when the scene has an active camera
         QuadBatch::QuadList canvases;
         QuadBatch::QuadList gui;

@@ -36,6 +36,9 @@ uniform mat4 uViewProjection;
 uniform vec3 uEye;
 uniform vec3 uSun;
 uniform vec4 uFog;
+uniform vec3 uShade;
+uniform vec3 uSky;
+uniform vec3 uSunLight;
 out vec4 vColor;
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
@@ -45,8 +48,8 @@ void main() {
     if (dot(n, toEye) < 0.0) n = -n;
     vec3 base = aColor.rgb * mix(vec3(1.0), iTint.rgb, aColor.a);
     float sun = max(dot(n, uSun), 0.0);
-    vec3 ambient = mix(vec3(0.42, 0.4, 0.38), vec3(0.55, 0.6, 0.7), n.y * 0.5 + 0.5);
-    vec3 lit = base * (ambient + vec3(1.0, 0.96, 0.88) * sun * 0.62);
+    vec3 ambient = mix(uShade, uSky, n.y * 0.5 + 0.5);
+    vec3 lit = base * (ambient + uSunLight * sun);
     float fog = clamp((length(toEye) - uFog.w * 0.6) / (uFog.w * 0.4), 0.0, 1.0);
     vColor = vec4(mix(lit, uFog.rgb, fog * 0.8), iTint.a);
     gl_Position = uViewProjection * world;
@@ -85,6 +88,28 @@ void main() {
 )";
 
 constexpr float kShadowLift = 0.015f;  // above the ground's top
+constexpr float kTouch = 1e-4f;        // pieces this close to a height lie on it
+
+// The light the mesh shader applies, so a colour can be lit the same way here: ambient from
+// the ground below (shade) to the sky above, plus the sun.
+const glm::vec3 kSun = glm::normalize(glm::vec3(0.35f, 1.0f, -0.45f));
+constexpr glm::vec3 kShade(0.42f, 0.4f, 0.38f);
+constexpr glm::vec3 kSky(0.55f, 0.6f, 0.7f);
+constexpr glm::vec3 kSunLight = glm::vec3(1.0f, 0.96f, 0.88f) * 0.62f;
+
+// The unfogged colour the mesh shader gives a face of vertex colour `color` with `normal`
+// in the world, tinted `tint`, seen along `toEye` (from the face to the eye).
+glm::vec3 Lit(const glm::vec4& color, const glm::vec4& tint, glm::vec3 normal,
+              const glm::vec3& toEye) {
+    normal = glm::normalize(normal);
+    if (glm::dot(normal, toEye) < 0.0f) {
+        normal = -normal;
+    }
+    const glm::vec3 base = glm::vec3(color) * glm::mix(glm::vec3(1.0f), glm::vec3(tint), color.a);
+    const float sun = std::max(glm::dot(normal, kSun), 0.0f);
+    const glm::vec3 ambient = glm::mix(kShade, kSky, normal.y * 0.5f + 0.5f);
+    return base * (ambient + kSunLight * sun);
+}
 
 // Blobs of the pieces standing on (or above) the ground at height `ground`: (x, y, z, radius)
 // placed on it, smaller and fainter the higher the piece; the ones below it are dropped.
@@ -128,7 +153,7 @@ CameraView CameraView::Of(const Camera& camera, float aspect) {
 
 float WorldRenderer::Batch::Top() const {
     float top = -1e9f;
-    for (const auto* list : {&opaque, &mirrored}) {
+    for (const auto* list : {&opaque, &mirrored, &marks}) {
         for (const Instance& instance : *list) {
             top = std::max(top, instance.model[3].y);
         }
@@ -182,11 +207,13 @@ const WorldRenderer::GpuMesh& WorldRenderer::Mesh(const std::string& name) {
     if (auto it = _meshes.find(name); it != _meshes.end()) {
         return it->second;
     }
-    const MeshData* data = _assets.FindMesh(name);
-    if (data == nullptr) {
+    const MeshData* found = _assets.FindMesh(name);
+    if (found == nullptr) {
         Log::Warning("no model named \"" + name + "\"; drawing a cube");
-        data = &_assets.Mesh(name);
+        found = &_assets.Mesh(name);
     }
+    MeshData copy = *found;  // ground reorders its triangles: its own first, markings after
+    const MeshData* data = &copy;
     GpuMesh mesh;
     mesh.vertexCount = static_cast<int>(data->vertices.size());
     glm::vec3 lo(1e9f);
@@ -197,7 +224,12 @@ const WorldRenderer::GpuMesh& WorldRenderer::Mesh(const std::string& name) {
     }
     mesh.flat = hi.y <= 0.1f;  // ground tiles and the markings on them
     mesh.center = (lo + hi) * 0.5f;
+    mesh.half = (hi - lo) * 0.5f;
     mesh.radius = glm::length(hi - lo) * 0.5f;
+    if (mesh.flat) {
+        mesh.cover = GroundCover::Of(copy);
+    }
+    mesh.baseVertices = mesh.cover ? mesh.cover->baseVertices : mesh.vertexCount;
     mesh.footprint = std::max(hi.x - lo.x, hi.z - lo.z) * 0.6f;
     glGenVertexArrays(1, &mesh.vao);
     glBindVertexArray(mesh.vao);
@@ -229,8 +261,9 @@ const WorldRenderer::GpuMesh& WorldRenderer::Mesh(const std::string& name) {
 }
 
 void WorldRenderer::DrawInstances(const GpuMesh& mesh, const std::vector<Instance>& instances,
-                                  RenderStats& stats) {
-    if (instances.empty()) {
+                                  RenderStats& stats, int first, int last) {
+    last = last < 0 ? mesh.vertexCount : last;
+    if (instances.empty() || last <= first) {
         return;
     }
     glBindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
@@ -238,14 +271,15 @@ void WorldRenderer::DrawInstances(const GpuMesh& mesh, const std::vector<Instanc
                  instances.data(), GL_STREAM_DRAW);
     glBindVertexArray(mesh.vao);
     const auto count = static_cast<GLsizei>(instances.size());
-    glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.vertexCount, count);
+    glDrawArraysInstanced(GL_TRIANGLES, first, last - first, count);
     glBindVertexArray(0);
-    stats.Add(1, static_cast<long>(mesh.vertexCount / 3) * count);
+    stats.Add(1, static_cast<long>((last - first) / 3) * count);
 }
 
 void WorldRenderer::DrawBatch(const GpuMesh& mesh, const Batch& batch, RenderStats& stats) {
     glFrontFace(GL_CW);
     DrawInstances(mesh, batch.opaque, stats);
+    DrawInstances(mesh, batch.marks, stats, mesh.baseVertices);
     glFrontFace(GL_CCW);
     DrawInstances(mesh, batch.mirrored, stats);
 }
@@ -290,6 +324,73 @@ void WorldRenderer::Collect(Scene& scene, const CameraView& view,
     }
 }
 
+glm::vec2 WorldRenderer::HeightSpan(const GpuMesh& mesh, const glm::mat4& model) {
+    const float center = (model * glm::vec4(mesh.center, 1.0f)).y;
+    const float reach = std::abs(model[0].y) * mesh.half.x + std::abs(model[1].y) * mesh.half.y +
+                        std::abs(model[2].y) * mesh.half.z;
+    return {center - reach, center + reach};
+}
+
+std::optional<glm::vec4> WorldRenderer::CoverGround(std::map<std::string, Batch>& batches,
+                                                    const CameraView& view) {
+    // The highest piece that fills the picture hides every other that does. Mirrored copies
+    // are left out: their markings would need the other winding.
+    struct Found {
+        Batch* batch = nullptr;
+        const GpuMesh* mesh = nullptr;
+        std::size_t index = 0;
+        float height = -1e9f;
+    } found;
+    for (auto& [name, batch] : batches) {
+        const GpuMesh& mesh = Mesh(name);
+        for (std::size_t i = 0; mesh.cover && i < batch.opaque.size(); ++i) {
+            const auto y = mesh.cover->Fills(batch.opaque[i].model, view.viewProjection);
+            if (y && *y > found.height) {
+                found = {&batch, &mesh, i, *y};
+            }
+        }
+    }
+    if (found.batch == nullptr) {
+        return std::nullopt;
+    }
+    std::vector<Instance>& pieces = found.batch->opaque;
+    if (Reaches(batches, found.height, &pieces[found.index])) {
+        return std::nullopt;
+    }
+    const Instance cover = pieces[found.index];
+    pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(found.index));
+    // Nothing reaches through it, so what lies under it is hidden by it: dropped, and the
+    // cover itself keeps only its markings.
+    for (auto& [name, batch] : batches) {
+        const GpuMesh& mesh = Mesh(name);
+        for (auto* list : {&batch.opaque, &batch.mirrored, &batch.clear}) {
+            std::erase_if(*list, [&](const Instance& piece) {
+                return HeightSpan(mesh, piece.model).y <= found.height + kTouch;
+            });
+        }
+    }
+    found.batch->marks.push_back(cover);
+    const glm::vec3 toEye = view.eye - glm::vec3(cover.model[3]);
+    const glm::vec3 up = glm::mat3(cover.model) * glm::vec3(0.0f, 1.0f, 0.0f);
+    return glm::vec4(Lit(found.mesh->cover->color, cover.tint, up, toEye), 1.0f);
+}
+
+bool WorldRenderer::Reaches(const std::map<std::string, Batch>& batches, float height,
+                            const Instance* cover) {
+    for (const auto& [name, batch] : batches) {
+        const GpuMesh& mesh = Mesh(name);
+        for (const auto* list : {&batch.opaque, &batch.mirrored, &batch.clear}) {
+            for (const Instance& piece : *list) {
+                const glm::vec2 span = HeightSpan(mesh, piece.model);
+                if (span.x < height - kTouch && span.y > height + kTouch && &piece != cover) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
 bool WorldRenderer::AddPart(const std::string& name, const glm::mat4& model, const glm::vec4& tint,
                             const Frustum& frustum, std::map<std::string, Batch>& batches) {
     const GpuMesh& mesh = Mesh(name);
@@ -309,8 +410,11 @@ bool WorldRenderer::AddPart(const std::string& name, const glm::mat4& model, con
 
 WorldRenderer::Frame WorldRenderer::Collect(Scene& scene, const CameraView& view, QuadBatch& quads,
                                             TextureCache& textures) {
-    Frame frame{view, {}, {}, {}};
+    Frame frame;
+    frame.view = view;
     Collect(scene, view, frame.batches, frame.casters);
+    const glm::vec4 cover = CoverGround(frame.batches, view).value_or(view.background);
+    frame.clear = glm::vec4(glm::vec3(cover), 1.0f);
     // Near ones first: what they hide fails the depth test before it is shaded.
     auto nearFirst = [&](const Instance& a, const Instance& b) {
         return glm::distance(glm::vec3(a.model[3]), view.eye) <
@@ -334,7 +438,10 @@ void WorldRenderer::Draw(const Frame& frame, QuadBatch& quads, RenderStats& stat
     _meshProgram.Use();
     _meshProgram.Set("uViewProjection", view.viewProjection);
     _meshProgram.Set("uEye", view.eye);
-    _meshProgram.Set("uSun", glm::normalize(glm::vec3(0.35f, 1.0f, -0.45f)));
+    _meshProgram.Set("uSun", kSun);
+    _meshProgram.Set("uShade", kShade);
+    _meshProgram.Set("uSky", kSky);
+    _meshProgram.Set("uSunLight", kSunLight);
     // Standing models first and the ground after them, so the depth test rejects the ground
     // hidden behind buildings before it is shaded. Fog is taken per vertex, so the ground
     // (roads and lawns whose corners lie far away) goes without: it would grey whole pieces.

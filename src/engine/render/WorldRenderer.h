@@ -1,5 +1,6 @@
 // Draws the 3D world from the scene's camera: the models (instanced, one draw per model and
-// pass), soft blob shadows under them, and the pictures that face the camera.
+// pass), soft blob shadows under them, and the pictures that face the camera. A lawn that
+// fills the whole picture becomes the frame's clear colour, with only its markings drawn.
 #pragma once
 
 #include <map>
@@ -12,6 +13,7 @@
 #include "engine/assets/MeshData.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/GlProgram.h"
+#include "engine/render/GroundCover.h"
 #include "engine/render/QuadBatch.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/TextureCache.h"
@@ -42,12 +44,16 @@ public:
         std::vector<Instance> opaque;
         std::vector<Instance> mirrored;  // negative scale: the faces wind the other way
         std::vector<Instance> clear;     // see-through, drawn after the shadows, both sides
+        std::vector<Instance> marks;     // ground that fills the picture: its markings only
 
         float Top() const;  // the highest placement among its pieces
     };
     // What one frame of the world draws, collected before anything is drawn.
     struct Frame {
         CameraView view;
+        // The colour to clear the frame to: the sky, or the lit colour of the ground piece
+        // that fills the picture (which then draws only its markings), alpha 1.
+        glm::vec4 clear{0.0f, 0.0f, 0.0f, 1.0f};
         std::map<std::string, Batch> batches;  // the visible pieces by model, near ones first
         std::vector<glm::vec4> casters;        // shadow casters as (position, blob radius)
         QuadBatch::QuadList sprites;           // the pictures facing the camera, far ones first
@@ -65,6 +71,7 @@ public:
     // The world seen through `view`. Models and pictures are uploaded on first use; nothing is
     // drawn.
     Frame Collect(Scene& scene, const CameraView& view, QuadBatch& quads, TextureCache& textures);
+    // Draws `frame` onto a picture cleared to `frame.clear`.
     void Draw(const Frame& frame, QuadBatch& quads, RenderStats& stats);
 
 private:
@@ -72,10 +79,13 @@ private:
         unsigned vao = 0;
         unsigned vbo = 0;
         int vertexCount = 0;
-        glm::vec3 center{0.0f};  // bounding sphere, model units
-        float radius = 1.0f;
+        int baseVertices = 0;    // the ground's own triangles come first, markings after
+        glm::vec3 center{0.0f};  // bounding box centre and half size, model units
+        glm::vec3 half{0.5f};
+        float radius = 1.0f;     // bounding sphere round the centre
         float footprint = 0.5f;  // radius of its shadow at scale 1
         bool flat = false;       // ground tiles cast no shadow
+        std::optional<GroundCover> cover;
     };
 
     const GpuMesh& Mesh(const std::string& name);
@@ -85,8 +95,18 @@ private:
     // Queues one part of a model at `model` when the frustum sees it; whether it did.
     bool AddPart(const std::string& name, const glm::mat4& model, const glm::vec4& tint,
                  const Frustum& frustum, std::map<std::string, Batch>& batches);
+    // When a ground piece fills the picture (the highest such), keeps only its markings and
+    // drops what lies wholly under it; its lit colour. None while any piece reaches through
+    // it, since the part under it would show.
+    std::optional<glm::vec4> CoverGround(std::map<std::string, Batch>& batches,
+                                         const CameraView& view);
+    // Whether any piece of `batches` but `cover` reaches through the plane at `height`.
+    bool Reaches(const std::map<std::string, Batch>& batches, float height, const Instance* cover);
+    // The world heights a piece's bounding box spans.
+    static glm::vec2 HeightSpan(const GpuMesh& mesh, const glm::mat4& model);
+    // Draws vertices [first, last) of `mesh` once per instance (last < 0: to the end).
     void DrawInstances(const GpuMesh& mesh, const std::vector<Instance>& instances,
-                       RenderStats& stats);
+                       RenderStats& stats, int first = 0, int last = -1);
     // The opaque pieces of one model, both windings.
     void DrawBatch(const GpuMesh& mesh, const Batch& batch, RenderStats& stats);
     void DrawShadows(const std::vector<glm::vec4>& shadows, RenderStats& stats);
