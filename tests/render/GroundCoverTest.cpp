@@ -1,5 +1,7 @@
 // Which ground face can stand in for the clear colour: one colour spanning the whole model,
 // markings kept after it, and only while every pixel of the picture looks onto it.
+// The renderer is built only with the desktop backends.
+#ifdef RUVA_HAS_DESKTOP
 #include "engine/render/GroundCover.h"
 
 #include <cmath>
@@ -93,3 +95,5 @@ TEST(GroundCover, FillsThePictureOnlyWhenEveryPixelLooksOntoIt) {
 }
 
 }  // namespace
+
+#endif
