@@ -245,5 +245,23 @@ TEST_F(BenchmarkRunTest, PlaysTheScriptOnItsClockThenMeasuresTheFramesAfterIt) {
     EXPECT_NE(out.str().find("frames 4, frame time median "), std::string::npos) << out.str();
 }
 
+// A run through the level is measured under its own input: from the warm-up frame on, the
+// script still plays, and the measured frames end when the asked number is reached.
+TEST_F(BenchmarkRunTest, AWarmupMeasuresFromInsideTheScriptWithItsInputStillPlayed) {
+    engine::BenchmarkPlan plan;
+    plan.frames = 4;
+    plan.script.resize(6);
+    plan.script[4].pressed = {engine::KeyCode::Space};
+    plan.warmup = 2;
+    plan.screenshot = _dir / "measured.png";
+    std::ostringstream out;
+    ASSERT_EQ(engine::DesktopRunner::Benchmark(GameAssets(), plan, out), 0);
+
+    EXPECT_EQ(SpaceWatcher::pressedAt, std::vector<long>{4}) << "a press inside the measured part";
+    EXPECT_EQ(SpaceWatcher::frameTimes.size(), 6u) << "two warm-up frames and four measured";
+    EXPECT_NE(out.str().find("frames 4, frame time median "), std::string::npos) << out.str();
+    EXPECT_TRUE(std::filesystem::exists(plan.screenshot)) << "a picture of what was measured";
+}
+
 }  // namespace
 #endif
