@@ -20,6 +20,8 @@ import time
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 KEY_I, KEY_Q, KEY_ESCAPE = 105, 113, 27
+# The kinds of full-screen fragments the bare window can shade (bench/floor/bare_window.cpp).
+FILLS = ["flat", "flat-depth", "flat-blend", "texture", "texture-nearest", "texture-blend"]
 
 
 def key(code):
@@ -147,6 +149,9 @@ def main():
     parser.add_argument("--check-states", action="store_true",
                         help="only check that each recording reaches its state")
     parser.add_argument("--shots", help="a folder for a screenshot of each measured state")
+    parser.add_argument("--fills", action="store_true",
+                        help="also measure one full screen of each kind of fragment in the "
+                             "bare window, beside its floor: what a screen of pixels costs")
     parser.add_argument("--write-states", metavar="DIR",
                         help="only write the checked recordings to DIR (NAME.json, and "
                              "states.json: the frame each one is measured from), for the "
@@ -196,7 +201,22 @@ def main():
         worst = max(worst, t / f)
         print(f"frames {name:9s}: median {t:.2f} ms, floor {f:.2f} ms, ratio {t / f:.2f}")
     print(f"frames worst ratio {worst:.2f} (goal <= 2.5)")
+    if args.fills:
+        measure_fills(bench, args)
     return 0
+
+
+def measure_fills(bench, args):
+    """Each kind of full-screen fragment beside the clear-and-swap floor, taken in turns."""
+    frames = [str(bench.bare), "frames", str(args.frames)]
+    for kind in FILLS:
+        times, floors = [], []
+        for _ in range(max(args.runs // 2, 1) + 1):
+            floors.append(median_frame_ms(frames))
+            times.append(median_frame_ms(frames + [kind]))
+        t, f = statistics.median(times), statistics.median(floors)
+        print(f"fill {kind:15s}: one full screen {t:.2f} ms, floor {f:.2f} ms, "
+              f"ratio {t / f:.2f}")
 
 
 if __name__ == "__main__":
