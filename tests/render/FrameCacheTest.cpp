@@ -111,6 +111,7 @@ TEST(FrameSignature, ChangesWithEveryValueThatDecidesThePixels) {
         {"texture content (same name)", [](auto& f) { f.canvases.runs[1].serial = 11; }},
         {"blending", [](auto& f) { f.canvases.runs[0].opaque = false; }},
         {"flat colour program", [](auto& f) { f.canvases.runs[0].plain = true; }},
+        {"nearest sampling", [](auto& f) { f.canvases.runs[1].exact = false; }},
         {"runs swapped", [](auto& f) { std::swap(f.canvases.runs[0], f.canvases.runs[1]); }},
         {"interface matrix", [](auto& f) { f.canvases.matrix[0][0] = 2.0f; }},
         {"run moved from canvases to immediate drawings",

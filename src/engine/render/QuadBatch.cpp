@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 
@@ -46,9 +47,22 @@ void main() {
 }
 )";
 
+// Float error allowed where a quad counts as drawn on whole pixels, in pixels or texels: far
+// below what bilinear sampling could show as a different level.
+constexpr float kWhole = 1e-3f;
+
+bool Whole(float v) {
+    return std::abs(v - std::round(v)) <= kWhole;
+}
+
+bool Same(float a, float b) {
+    return std::abs(a - b) <= kWhole;
+}
+
 }  // namespace
 
 QuadBatch::~QuadBatch() {
+    glDeleteSamplers(1, &_nearest);
     glDeleteBuffers(1, &_vbo);
     glDeleteBuffers(1, &_ibo);
     glDeleteVertexArrays(1, &_vao);
@@ -84,17 +98,57 @@ bool QuadBatch::Init() {
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(Vertex, color)));
     glBindVertexArray(0);
+    glGenSamplers(1, &_nearest);
+    glSamplerParameteri(_nearest, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(_nearest, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(_nearest, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(_nearest, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return true;
 }
 
-void QuadBatch::Begin(const glm::mat4& matrix, bool regroup) {
+void QuadBatch::Begin(const glm::mat4& matrix, bool regroup, glm::vec2 framebuffer) {
     _list = {matrix, {}};
     _regroup = regroup;
+    _framebuffer = framebuffer;
 }
 
-QuadBatch::Run* QuadBatch::JoinableRun(const GpuTexture& texture, const glm::vec4& box) {
+bool QuadBatch::TexelForPixel(const glm::vec2 (&pixels)[4], const glm::vec4& uv, glm::vec2 texels) {
+    const glm::vec2 size(pixels[1].x - pixels[0].x, pixels[3].y - pixels[0].y);
+    const bool aligned = Same(pixels[0].y, pixels[1].y) && Same(pixels[1].x, pixels[2].x) &&
+                         Same(pixels[2].y, pixels[3].y) && Same(pixels[3].x, pixels[0].x);
+    const bool whole = std::all_of(std::begin(pixels), std::end(pixels),
+                                   [](glm::vec2 p) { return Whole(p.x) && Whole(p.y); });
+    // Texel edges on pixel edges, one texel a pixel (mirrored or not).
+    return aligned && whole && std::abs(size.x) >= 1.0f && std::abs(size.y) >= 1.0f &&
+           Whole(uv.x * texels.x) && Whole(uv.y * texels.y) &&
+           Same(std::abs(size.x), std::abs(uv.z - uv.x) * texels.x) &&
+           Same(std::abs(size.y), std::abs(uv.w - uv.y) * texels.y);
+}
+
+bool QuadBatch::Exact(const GpuTexture& texture, const glm::vec3 (&corners)[4],
+                      const glm::vec4& uv) const {
+    if (texture.plain || _framebuffer.x <= 0.0f || _framebuffer.y <= 0.0f) {
+        return false;
+    }
+    glm::vec2 pixels[4];
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec4 clip = _list.matrix * glm::vec4(corners[i], 1.0f);
+        // Only a flat projection keeps a rectangle's texels evenly spread.
+        if (std::abs(clip.w - 1.0f) > kWhole) {
+            return false;
+        }
+        pixels[i] = (glm::vec2(clip) * 0.5f + 0.5f) * _framebuffer;
+    }
+    return TexelForPixel(pixels, uv,
+                         {static_cast<float>(texture.width), static_cast<float>(texture.height)});
+}
+
+QuadBatch::Run* QuadBatch::JoinableRun(const GpuTexture& texture, const glm::vec4& box,
+                                       bool opaque) {
+    // Opaque quads keep apart from see-through ones, so they are drawn without blending.
     const auto open = [&](const Run& run) {
-        return run.texture == texture.id && run.vertices.size() < kMaxQuads * 4;
+        return run.texture == texture.id && run.opaque == opaque &&
+               run.vertices.size() < kMaxQuads * 4;
     };
     std::vector<Run>& runs = _list.runs;
     if (!_regroup) {
@@ -122,14 +176,16 @@ void QuadBatch::Add(const GpuTexture& texture, const glm::vec3 (&corners)[4], co
         box = {std::min(box.x, c.x), std::min(box.y, c.y), std::max(box.z, c.x),
                std::max(box.w, c.y)};
     }
-    Run* run = JoinableRun(texture, box);
+    const bool opaque = (texture.plain || texture.opaque) && color.a >= 1.0f;
+    Run* run = JoinableRun(texture, box, opaque);
     if (run == nullptr) {
         run = &_list.runs.emplace_back();
         run->texture = texture.id;
         run->serial = texture.serial;
         run->plain = texture.plain;
+        run->opaque = opaque;
     }
-    run->opaque = run->opaque && (texture.plain || texture.opaque) && color.a >= 1.0f;
+    run->exact = run->exact && Exact(texture, corners, uv);
     run->vertices.push_back({corners[0], {uv.x, uv.y}, color});
     run->vertices.push_back({corners[1], {uv.z, uv.y}, color});
     run->vertices.push_back({corners[2], {uv.z, uv.w}, color});
@@ -208,7 +264,15 @@ void QuadBatch::DrawRun(const Run& run, const glm::mat4& matrix, RenderStats& st
     if (run.opaque) {
         glDisable(GL_BLEND);
     }
+    // Texel for pixel, nearest sampling picks the texel bilinear sampling would, for less work.
+    const bool nearest = run.exact && !run.plain;
+    if (nearest) {
+        glBindSampler(0, _nearest);
+    }
     glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr);
+    if (nearest) {
+        glBindSampler(0, 0);
+    }
     if (run.opaque) {
         glEnable(GL_BLEND);
     }

@@ -3,7 +3,8 @@
 // may join an earlier run of their texture when nothing drawn since overlaps them, which keeps
 // the picture the same and saves the draw calls software rasterisers pay dearly for. Quads are
 // collected into a plain list first and drawn from it after, so a frame can be compared with
-// the last before anything is drawn.
+// the last before anything is drawn. A run whose every quad shows its texels one for one on the
+// screen's pixels is sampled without filtering, which gives the same pixels for less work.
 #pragma once
 
 #include <vector>
@@ -28,6 +29,7 @@ public:
         long serial = 0;  // the texture's content serial when the run was collected
         bool plain = false;
         bool opaque = true;  // every quad of it covers what lies below
+        bool exact = true;   // every quad of it is drawn texel for pixel: sampled nearest
         std::vector<Vertex> vertices;
         std::vector<glm::vec4> boxes;  // min x, min y, max x, max y of each quad, when regrouping
     };
@@ -45,8 +47,10 @@ public:
     bool Init();
     // Starts collecting quads drawn through `matrix` (positions to clip space). `regroup`: the
     // quads are flat (z = 0) so those that do not overlap may be drawn in any order; else they
-    // are drawn exactly in the order added. Collecting makes no GL call.
-    void Begin(const glm::mat4& matrix, bool regroup = false);
+    // are drawn exactly in the order added. `framebuffer`: the size in pixels they are drawn
+    // into, by which quads drawn texel for pixel are known; zero when unknown (none is then).
+    // Collecting makes no GL call.
+    void Begin(const glm::mat4& matrix, bool regroup = false, glm::vec2 framebuffer = {});
     // A quad by its corners (top-left, top-right, bottom-right, bottom-left) and its
     // texture corners u0, v0, u1, v1.
     void Add(const GpuTexture& texture, const glm::vec3 (&corners)[4], const glm::vec4& uv,
@@ -64,19 +68,29 @@ public:
     // Draws `list` with blending on (opaque runs without it), one draw call a run.
     void Draw(const QuadList& list, RenderStats& stats);
 
+    // Whether a quad with corners `pixels` (framebuffer pixels, in the order Add takes) and
+    // texture corners `uv` shows each texel of a `texels`-sized texture on exactly one pixel:
+    // axis-aligned, on whole pixels and as many pixels as texels across and down. Float error
+    // below a thousandth of a pixel counts as whole.
+    static bool TexelForPixel(const glm::vec2 (&pixels)[4], const glm::vec4& uv, glm::vec2 texels);
+
 private:
     static constexpr std::size_t kMaxQuads = 4096;
 
     // The run a quad of `texture` covering `box` may join, or null for a new one.
-    Run* JoinableRun(const GpuTexture& texture, const glm::vec4& box);
+    Run* JoinableRun(const GpuTexture& texture, const glm::vec4& box, bool opaque);
     void DrawRun(const Run& run, const glm::mat4& matrix, RenderStats& stats);
+    // Whether the quad with `corners` is drawn texel for pixel from `texture`.
+    bool Exact(const GpuTexture& texture, const glm::vec3 (&corners)[4], const glm::vec4& uv) const;
 
     GlProgram _program;
     GlProgram _plainProgram;
     unsigned _vao = 0;
     unsigned _vbo = 0;
     unsigned _ibo = 0;
+    unsigned _nearest = 0;  // sampler object for exact runs
     bool _regroup = false;
+    glm::vec2 _framebuffer{0.0f};
     QuadList _list;  // being collected
 };
 

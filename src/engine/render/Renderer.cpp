@@ -18,6 +18,7 @@ void AddQuads(FrameSignature& signature, const QuadBatch::QuadList& list) {
         signature.Add(run.serial);
         signature.Add(run.plain);
         signature.Add(run.opaque);
+        signature.Add(run.exact);
         signature.Add(run.vertices);
     }
 }

@@ -52,7 +52,7 @@ QuadBatch::QuadList UiRenderer::Collect(Scene& scene, const glm::vec2& area) {
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](UiCanvas* a, UiCanvas* b) { return a->sortingOrder < b->sortingOrder; });
     _scale = ScreenLayout::scale();
-    _quads.Begin(glm::ortho(0.0f, area.x, area.y, 0.0f, -1.0f, 1.0f), true);
+    _quads.Begin(glm::ortho(0.0f, area.x, area.y, 0.0f, -1.0f, 1.0f), true, area);
     for (UiCanvas* canvas : canvases) {
         Visit(canvas->gameObject());
     }
@@ -154,7 +154,7 @@ QuadBatch::QuadList UiRenderer::CollectGui(const glm::vec2& area) {
     // Lower depth lies on top, so the deepest is drawn first.
     std::stable_sort(draws.begin(), draws.end(),
                      [](const Gui::Draw& a, const Gui::Draw& b) { return a.depth > b.depth; });
-    _quads.Begin(glm::ortho(0.0f, area.x, area.y, 0.0f, -1.0f, 1.0f), true);
+    _quads.Begin(glm::ortho(0.0f, area.x, area.y, 0.0f, -1.0f, 1.0f), true, area);
     for (const Gui::Draw& d : draws) {
         const GpuTexture& texture = _textures.Sprite(d.texture->name);
         const float aspect = d.texture->width > 0 && d.texture->height > 0
