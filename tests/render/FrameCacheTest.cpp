@@ -103,6 +103,10 @@ TEST(FrameSignature, ChangesWithEveryValueThatDecidesThePixels) {
              grass.marks.push_back(grass.opaque.back());
              grass.opaque.pop_back();
          }},
+        {"sky drawn beside the ground",
+         [](auto& f) {
+             f.world->sky = {{-1, 1}, {1, 1}, {1, 0.8f}};
+         }},
         {"shadow", [](auto& f) { f.world->casters[0].w = 0.6f; }},
         {"world picture", [](auto& f) { f.world->sprites.runs[0].vertices[2].uv.x = 0.5f; }},
         {"quad moved", [](auto& f) { f.canvases.runs[0].vertices[0].position.x += 1.0f; }},

@@ -61,36 +61,112 @@ TEST(GroundCover, NoneWithoutOneFaceOfOneColourOverTheWholeModel) {
     }
 }
 
-TEST(GroundCover, FillsThePictureOnlyWhenEveryPixelLooksOntoIt) {
+// A camera looking from `eye` at `at`: its matrix and its position.
+struct Camera {
+    glm::mat4 viewProjection;
+    glm::vec3 eye;
+
+    Camera(glm::vec3 from, glm::vec3 at, float far = 200.0f) : eye(from) {
+        const glm::mat4 projection = glm::perspectiveLH_NO(glm::radians(50.0f), 0.6f, 0.3f, far);
+        const bool steep = std::abs(glm::normalize(at - from).y) > 0.9f;
+        viewProjection =
+            projection * glm::lookAtLH(from, at, steep ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0));
+    }
+
+    // Whether the ray through device point `p` meets the square face |x|, |z| <= half at
+    // height `y` between the near and far planes.
+    bool Meets(glm::vec2 p, float y, float half) const {
+        const glm::mat4 unproject = glm::inverse(viewProjection);
+        const glm::vec4 n = unproject * glm::vec4(p, -1.0f, 1.0f);
+        const glm::vec4 f = unproject * glm::vec4(p, 1.0f, 1.0f);
+        const glm::vec3 near = glm::vec3(n) / n.w;
+        const glm::vec3 far = glm::vec3(f) / f.w;
+        if (!(near.y > y && far.y <= y)) {
+            return false;
+        }
+        const glm::vec3 hit = near + (far - near) * ((near.y - y) / (near.y - far.y));
+        return std::abs(hit.x) <= half && std::abs(hit.z) <= half;
+    }
+};
+
+// How many of the triangles (three corners each) hold `p`.
+int Holding(const std::vector<glm::vec2>& triangles, glm::vec2 p) {
+    int holding = 0;
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        float sides[3];
+        for (std::size_t k = 0; k < 3; ++k) {
+            const glm::vec2 a = triangles[i + k];
+            const glm::vec2 b = triangles[i + (k + 1) % 3];
+            sides[k] = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+        }
+        const bool left = sides[0] >= 0 && sides[1] >= 0 && sides[2] >= 0;
+        const bool right = sides[0] <= 0 && sides[1] <= 0 && sides[2] <= 0;
+        holding += left || right ? 1 : 0;
+    }
+    return holding;
+}
+
+TEST(GroundCover, CoversThePictureWhenEveryPixelLooksOntoItOrOntoTheSkyBesideIt) {
     MeshData lawn = Lawn();
     const GroundCover cover = *GroundCover::Of(lawn);
     // A lawn 100 x 100 whose face lies at y = 2.
     const glm::mat4 placed = glm::scale(glm::translate(glm::mat4(1.0f), {0, 2, 0}), {100, 1, 100});
-    auto camera = [&](glm::vec3 eye, glm::vec3 at, float far = 200.0f) {
-        const glm::mat4 projection = glm::perspectiveLH_NO(glm::radians(50.0f), 0.6f, 0.3f, far);
-        const bool steep = std::abs(glm::normalize(at - eye).y) > 0.9f;
-        return projection * glm::lookAtLH(eye, at, steep ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0));
-    };
-    const glm::mat4 down = camera({0, 30, 0}, {0, 0, 0.01f});
+    const Camera down({0, 30, 0}, {0, 0, 0.01f});
+    enum Seen { kNone, kFills, kSkyBeside };
     struct Case {
         const char* what;
         glm::mat4 model;
-        glm::mat4 view;
-        bool fills;
+        Camera camera;
+        Seen seen;
     } cases[] = {
-        {"looking down over the middle", placed, down, true},
-        {"an edge in view", placed, camera({45, 30, 0}, {45, 0, 0.01f}), false},
-        {"the horizon in view", placed, camera({0, 5, 0}, {0, 4, 10}), false},
-        {"from below", placed, camera({0, -10, 0}, {0, 0, 0.01f}), false},
-        {"beyond the far plane", placed, camera({0, 30, 0}, {0, 0, 0.01f}, 20.0f), false},
-        {"tilted", glm::rotate(placed, 0.2f, glm::vec3(1, 0, 0)), down, false},
+        {"looking down over the middle", placed, down, kFills},
+        {"an edge in view", placed, Camera({45, 30, 0}, {45, 0, 0.01f}), kSkyBeside},
+        {"the far edge in view", placed, Camera({0, 5, 0}, {0, 3, 10}), kSkyBeside},
+        {"the far edge beyond the far plane", placed, Camera({0, 5, 0}, {0, 3, 10}, 30.0f),
+         kSkyBeside},
+        {"more sky than face", placed, Camera({0, 5, 0}, {0, 5, 10}), kNone},
+        {"an edge in view from beside the face", placed, Camera({55, 30, 0}, {45, 0, 0.01f}),
+         kNone},
+        {"from below", placed, Camera({0, -10, 0}, {0, 0, 0.01f}), kNone},
+        {"beyond the far plane", placed, Camera({0, 30, 0}, {0, 0, 0.01f}, 20.0f), kNone},
+        {"tilted", glm::rotate(placed, 0.2f, glm::vec3(1, 0, 0)), down, kNone},
     };
     for (const Case& c : cases) {
-        const auto height = cover.Fills(c.model, c.view);
-        EXPECT_EQ(height.has_value(), c.fills) << c.what;
-        if (height) {
-            EXPECT_NEAR(*height, 2.0f, 1e-4f) << c.what;
+        const auto sight = cover.Covers(c.model, c.camera.viewProjection, c.camera.eye);
+        const Seen seen = !sight ? kNone : sight->sky.empty() ? kFills : kSkyBeside;
+        ASSERT_EQ(seen, c.seen) << c.what;
+        if (!sight) {
+            continue;
         }
+        EXPECT_NEAR(sight->height, 2.0f, 1e-4f) << c.what;
+        // The sky is exactly where a ray misses the face, each point under one triangle.
+        int wrong = 0;
+        for (int i = 0; i < 40; ++i) {
+            for (int k = 0; k < 40; ++k) {
+                const glm::vec2 p(-1.0f + (i + 0.37f) / 20.0f, -1.0f + (k + 0.61f) / 20.0f);
+                wrong += Holding(sight->sky, p) != (c.camera.Meets(p, 2.0f, 50.0f) ? 0 : 1);
+            }
+        }
+        EXPECT_EQ(wrong, 0) << c.what;
+    }
+}
+
+TEST(GroundCover, KnowsWhatLiesOverItsFace) {
+    MeshData lawn = Lawn();
+    const GroundCover cover = *GroundCover::Of(lawn);
+    // Turned a quarter round y and moved: the face spans x in [5, 7] and z in [-2, 2].
+    const glm::mat4 placed = glm::scale(
+        glm::rotate(glm::translate(glm::mat4(1.0f), {6, 0, 0}), 1.5708f, {0, 1, 0}), {4, 1, 2});
+    const Camera above({6, 1.5f, 0}, {6, 0, 0.01f});
+    const auto sight = cover.Covers(placed, above.viewProjection, above.eye);
+    ASSERT_TRUE(sight.has_value());
+    for (const auto& [at, over] : {std::pair{glm::vec2(6, 0), true},
+                                   {glm::vec2(6.9f, 1.9f), true},
+                                   {glm::vec2(5.1f, -1.9f), true},
+                                   {glm::vec2(7.1f, 0), false},
+                                   {glm::vec2(6, 2.1f), false},
+                                   {glm::vec2(0, 0), false}}) {
+        EXPECT_EQ(sight->Over(at), over) << at.x << "," << at.y;
     }
 }
 

@@ -40,18 +40,97 @@ float AreaXZ(const MeshVertex* t) {
     return std::abs(n.y) * 0.5f;
 }
 
-// Whether `p` lies inside the convex quad `q` (corners in order either way round), in x/z.
-bool Inside(const std::array<glm::vec3, 4>& q, const glm::vec3& p) {
+// Whether `p` lies inside the convex quad `q` (corners in order either way round).
+bool Inside(const std::array<glm::vec2, 4>& q, glm::vec2 p) {
     int positive = 0;
     int negative = 0;
     for (std::size_t i = 0; i < q.size(); ++i) {
-        const glm::vec3 a = q[i];
-        const glm::vec3 b = q[(i + 1) % q.size()];
-        const float side = (b.x - a.x) * (p.z - a.z) - (b.z - a.z) * (p.x - a.x);
+        const glm::vec2 a = q[i];
+        const glm::vec2 b = q[(i + 1) % q.size()];
+        const float side = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
         positive += side > 0.0f;
         negative += side < 0.0f;
     }
     return positive == 0 || negative == 0;
+}
+
+// The part of the convex polygon `polygon` where `side` is not negative (side is linear).
+template <class Point, class Side>
+std::vector<Point> Clip(const std::vector<Point>& polygon, Side side) {
+    std::vector<Point> kept;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Point& a = polygon[i];
+        const Point& b = polygon[(i + 1) % polygon.size()];
+        const float sa = side(a);
+        const float sb = side(b);
+        if (sa >= 0.0f) {
+            kept.push_back(a);
+        }
+        if ((sa >= 0.0f) != (sb >= 0.0f)) {
+            kept.push_back(a + (b - a) * (sa / (sa - sb)));
+        }
+    }
+    return kept;
+}
+
+// Twice the signed area of a polygon in device coordinates: positive anticlockwise.
+float Area2(const std::vector<glm::vec2>& polygon) {
+    float area = 0.0f;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const glm::vec2 a = polygon[i];
+        const glm::vec2 b = polygon[(i + 1) % polygon.size()];
+        area += a.x * b.y - a.y * b.x;
+    }
+    return area;
+}
+
+// The face's corners in clip space cut to the near and far planes, then in device
+// coordinates, anticlockwise.
+std::vector<glm::vec2> Projected(const std::array<glm::vec3, 4>& face,
+                                 const glm::mat4& viewProjection) {
+    std::vector<glm::vec4> clip;
+    for (const glm::vec3& corner : face) {
+        clip.push_back(viewProjection * glm::vec4(corner, 1.0f));
+    }
+    clip = Clip(clip, [](const glm::vec4& p) { return p.w + p.z; });
+    clip = Clip(clip, [](const glm::vec4& p) { return p.w - p.z; });
+    std::vector<glm::vec2> device;
+    for (const glm::vec4& p : clip) {
+        if (p.w <= 0.0f) {
+            return {};
+        }
+        device.push_back(glm::vec2(p) / p.w);
+    }
+    if (Area2(device) < 0.0f) {
+        std::reverse(device.begin(), device.end());
+    }
+    return device;
+}
+
+// The picture square minus the convex anticlockwise polygon `face`, as convex pieces (each
+// outside one of its edges and inside the ones before), fanned into triangles; the area left
+// to the face is returned in `covered`. Pieces thinner than a pixel's quarter are dropped.
+std::vector<glm::vec2> Rest(const std::vector<glm::vec2>& face, float& covered) {
+    constexpr float kSliver = 2e-6f;  // twice the area of a quarter pixel of a phone screen
+    std::vector<glm::vec2> rest = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    std::vector<glm::vec2> triangles;
+    for (std::size_t i = 0; i < face.size() && !rest.empty(); ++i) {
+        const glm::vec2 a = face[i];
+        const glm::vec2 b = face[(i + 1) % face.size()];
+        auto left = [a, b](glm::vec2 p) {
+            return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+        };
+        const std::vector<glm::vec2> piece = Clip(rest, [&](glm::vec2 p) { return -left(p); });
+        rest = Clip(rest, left);
+        if (piece.size() < 3 || Area2(piece) < kSliver) {
+            continue;
+        }
+        for (std::size_t k = 1; k + 1 < piece.size(); ++k) {
+            triangles.insert(triangles.end(), {piece[0], piece[k], piece[k + 1]});
+        }
+    }
+    covered = rest.size() < 3 ? 0.0f : Area2(rest) * 0.5f;
+    return triangles;
 }
 
 }  // namespace
@@ -99,38 +178,48 @@ std::optional<GroundCover> GroundCover::Of(MeshData& mesh) {
     return cover;
 }
 
-std::optional<float> GroundCover::Fills(const glm::mat4& model,
-                                        const glm::mat4& viewProjection) const {
+bool GroundCover::Sight::Over(glm::vec2 at) const {
+    return Inside(corners, at);
+}
+
+std::optional<GroundCover::Sight> GroundCover::Covers(const glm::mat4& model,
+                                                      const glm::mat4& viewProjection,
+                                                      const glm::vec3& eye) const {
     const std::array<glm::vec3, 4> face = {glm::vec3(model * glm::vec4(lo.x, height, lo.y, 1.0f)),
                                            glm::vec3(model * glm::vec4(hi.x, height, lo.y, 1.0f)),
                                            glm::vec3(model * glm::vec4(hi.x, height, hi.y, 1.0f)),
                                            glm::vec3(model * glm::vec4(lo.x, height, hi.y, 1.0f))};
-    const float y = face[0].y;
-    for (const glm::vec3& corner : face) {
-        if (std::abs(corner.y - y) > kLevel) {
+    Sight sight;
+    sight.height = face[0].y;
+    for (std::size_t i = 0; i < face.size(); ++i) {
+        if (std::abs(face[i].y - sight.height) > kLevel) {
             return std::nullopt;  // tilted
         }
+        sight.corners[i] = {face[i].x, face[i].z};
     }
+    // The whole near plane above the face: no ray meets it before the near plane (which
+    // would show what lies under it), and it is seen from above.
     const glm::mat4 unproject = glm::inverse(viewProjection);
-    auto at = [&unproject](float x, float y, float z) {
-        const glm::vec4 p = unproject * glm::vec4(x, y, z, 1.0f);
-        return glm::vec3(p) / p.w;
-    };
-    // Every picture corner's ray meets the face between the near and far planes; the face
-    // and the picture are both convex, so then every pixel's ray does.
     for (const glm::vec2 corner :
          {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)}) {
-        const glm::vec3 near = at(corner.x, corner.y, -1.0f);
-        const glm::vec3 far = at(corner.x, corner.y, 1.0f);
-        if (!(near.y > y && far.y <= y)) {
-            return std::nullopt;
-        }
-        const float t = (near.y - y) / (near.y - far.y);
-        if (!Inside(face, near + (far - near) * t)) {
+        const glm::vec4 near = unproject * glm::vec4(corner, -1.0f, 1.0f);
+        if (!(near.y / near.w > sight.height)) {
             return std::nullopt;
         }
     }
-    return y;
+    const std::vector<glm::vec2> shown = Projected(face, viewProjection);
+    if (shown.size() < 3) {
+        return std::nullopt;
+    }
+    float covered = 0.0f;
+    sight.sky = Rest(shown, covered);
+    // Beside the face, only an eye over it keeps what lies under it out of sight; and the
+    // rest must be the smaller part, or drawing it costs more than the face saves.
+    const bool over = eye.y > sight.height && sight.Over({eye.x, eye.z});
+    if (!sight.sky.empty() && (!over || covered < 2.0f)) {
+        return std::nullopt;
+    }
+    return sight;
 }
 
 }  // namespace engine

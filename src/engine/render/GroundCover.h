@@ -1,9 +1,12 @@
 // The top face of a flat ground model (a lawn under the whole town): when a placed copy of it
-// fills the whole picture the frame is cleared to its colour instead of shading it, and only
-// the markings lying on it are drawn, which saves a full screen of fragments a frame.
+// covers the picture (all of it, or all but where only sky shows) the frame is cleared to its
+// colour instead of shading it, and only the markings lying on it are drawn, which saves a
+// screen of fragments a frame.
 #pragma once
 
+#include <array>
 #include <optional>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -23,10 +26,25 @@ struct GroundCover {
     // markings above it after. None when no face spans the whole extent.
     static std::optional<GroundCover> Of(MeshData& mesh);
 
-    // The world height of the face of a copy placed at `model` when it fills every pixel of
-    // `viewProjection`'s picture between its near and far planes; none otherwise (a tilted
-    // copy, an edge in view, seen from below).
-    std::optional<float> Fills(const glm::mat4& model, const glm::mat4& viewProjection) const;
+    // How a placed copy's face lies in one picture.
+    struct Sight {
+        float height = 0.0f;                 // the face's world height
+        std::array<glm::vec2, 4> corners{};  // the face's world x/z corners, in order
+        // The rest of the picture, where the face does not show: triangles (three corners
+        // each) in device coordinates. Empty when the face fills every pixel.
+        std::vector<glm::vec2> sky;
+
+        // Whether the world point at x/z `at` lies over or under the face.
+        bool Over(glm::vec2 at) const;
+    };
+
+    // How the face of a copy placed at `model` lies in `viewProjection`'s picture seen from
+    // `eye`, when it covers every pixel between the near and far planes or all but a part
+    // smaller than its own where any ray misses it; for the latter the eye must be over the
+    // face, so nothing under the face shows beside it. None otherwise (a tilted copy, seen
+    // from below or from beside the face, too little of it in view).
+    std::optional<Sight> Covers(const glm::mat4& model, const glm::mat4& viewProjection,
+                                const glm::vec3& eye) const;
 };
 
 }  // namespace engine

@@ -87,6 +87,23 @@ void main() {
 }
 )";
 
+// Flat triangles in device coordinates, for the sky beside a lawn drawn as the clear colour.
+const char* kSkyVertex = R"(#version 300 es
+layout(location = 0) in vec2 aCorner;
+void main() {
+    gl_Position = vec4(aCorner, 1.0, 1.0);
+}
+)";
+
+const char* kSkyFragment = R"(#version 300 es
+precision mediump float;
+uniform vec4 uColor;
+out vec4 outColor;
+void main() {
+    outColor = uColor;
+}
+)";
+
 constexpr float kShadowLift = 0.015f;  // above the ground's top
 constexpr float kTouch = 1e-4f;        // pieces this close to a height lie on it
 
@@ -170,12 +187,15 @@ WorldRenderer::~WorldRenderer() {
     glDeleteBuffers(1, &_shadowVbo);
     glDeleteBuffers(1, &_shadowInstances);
     glDeleteVertexArrays(1, &_shadowVao);
+    glDeleteBuffers(1, &_skyVbo);
+    glDeleteVertexArrays(1, &_skyVao);
 }
 
 bool WorldRenderer::Init() {
     // Compiled when the first world is drawn: the menu needs neither.
     _meshProgram.Define(kMeshVertex, kMeshFragment, "meshes");
     _shadowProgram.Define(kShadowVertex, kShadowFragment, "shadows");
+    _skyProgram.Define(kSkyVertex, kSkyFragment, "sky");
     glGenBuffers(1, &_instanceVbo);
     const float corners[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
     glGenVertexArrays(1, &_shadowVao);
@@ -190,6 +210,12 @@ bool WorldRenderer::Init() {
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
     glVertexAttribDivisor(1, 1);
+    glGenVertexArrays(1, &_skyVao);
+    glBindVertexArray(_skyVao);
+    glGenBuffers(1, &_skyVbo);
+    glBindBuffer(GL_ARRAY_BUFFER, _skyVbo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
     glBindVertexArray(0);
     return true;
 }
@@ -300,6 +326,21 @@ void WorldRenderer::DrawShadows(const std::vector<glm::vec4>& shadows, RenderSta
     stats.Add(1, static_cast<long>(shadows.size()) * 2);
 }
 
+void WorldRenderer::DrawSky(const std::vector<glm::vec2>& sky, const glm::vec4& color,
+                            RenderStats& stats) {
+    if (sky.empty() || !_skyProgram.Use()) {
+        return;
+    }
+    _skyProgram.Set("uColor", glm::vec4(glm::vec3(color), 1.0f));
+    glBindBuffer(GL_ARRAY_BUFFER, _skyVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sky.size() * sizeof(glm::vec2)),
+                 sky.data(), GL_STREAM_DRAW);
+    glBindVertexArray(_skyVao);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(sky.size()));
+    glBindVertexArray(0);
+    stats.Add(1, static_cast<long>(sky.size() / 3));
+}
+
 void WorldRenderer::Collect(Scene& scene, const CameraView& view,
                             std::map<std::string, Batch>& batches,
                             std::vector<glm::vec4>& casters) {
@@ -324,71 +365,93 @@ void WorldRenderer::Collect(Scene& scene, const CameraView& view,
     }
 }
 
-glm::vec2 WorldRenderer::HeightSpan(const GpuMesh& mesh, const glm::mat4& model) {
-    const float center = (model * glm::vec4(mesh.center, 1.0f)).y;
-    const float reach = std::abs(model[0].y) * mesh.half.x + std::abs(model[1].y) * mesh.half.y +
-                        std::abs(model[2].y) * mesh.half.z;
-    return {center - reach, center + reach};
+std::pair<glm::vec3, glm::vec3> WorldRenderer::WorldBox(const GpuMesh& mesh,
+                                                        const glm::mat4& model) {
+    const glm::vec3 center(model * glm::vec4(mesh.center, 1.0f));
+    const glm::mat3 linear(model);
+    const glm::vec3 half = glm::abs(linear[0]) * mesh.half.x + glm::abs(linear[1]) * mesh.half.y +
+                           glm::abs(linear[2]) * mesh.half.z;
+    return {center, half};
 }
 
-std::optional<glm::vec4> WorldRenderer::CoverGround(std::map<std::string, Batch>& batches,
-                                                    const CameraView& view) {
-    // The highest piece that fills the picture hides every other that does. Mirrored copies
-    // are left out: their markings would need the other winding.
+void WorldRenderer::CoverGround(Frame& frame) {
+    // Candidates highest first: the first that may cover hides every other under it.
+    // Mirrored copies are left out: their markings would need the other winding.
     struct Found {
-        Batch* batch = nullptr;
-        const GpuMesh* mesh = nullptr;
-        std::size_t index = 0;
-        float height = -1e9f;
-    } found;
-    for (auto& [name, batch] : batches) {
+        Batch* batch;
+        const GpuMesh* mesh;
+        std::size_t index;
+        GroundCover::Sight sight;
+    };
+    std::vector<Found> found;
+    for (auto& [name, batch] : frame.batches) {
         const GpuMesh& mesh = Mesh(name);
         for (std::size_t i = 0; mesh.cover && i < batch.opaque.size(); ++i) {
-            const auto y = mesh.cover->Fills(batch.opaque[i].model, view.viewProjection);
-            if (y && *y > found.height) {
-                found = {&batch, &mesh, i, *y};
+            auto sight = mesh.cover->Covers(batch.opaque[i].model, frame.view.viewProjection,
+                                            frame.view.eye);
+            if (sight) {
+                found.push_back({&batch, &mesh, i, std::move(*sight)});
             }
         }
     }
-    if (found.batch == nullptr) {
-        return std::nullopt;
+    std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+        return a.sight.height > b.sight.height;
+    });
+    const auto chosen = std::find_if(found.begin(), found.end(), [&](const Found& f) {
+        return MayCover(frame.batches, f.sight, &f.batch->opaque[f.index]);
+    });
+    if (chosen == found.end()) {
+        return;
     }
-    std::vector<Instance>& pieces = found.batch->opaque;
-    if (Reaches(batches, found.height, &pieces[found.index])) {
-        return std::nullopt;
-    }
-    const Instance cover = pieces[found.index];
-    pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(found.index));
-    // Nothing reaches through it, so what lies under it is hidden by it: dropped, and the
-    // cover itself keeps only its markings.
-    for (auto& [name, batch] : batches) {
+    std::vector<Instance>& pieces = chosen->batch->opaque;
+    const Instance cover = pieces[chosen->index];
+    pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(chosen->index));
+    // What lies under it is hidden by it: dropped, and the cover keeps only its markings.
+    const float height = chosen->sight.height;
+    for (auto& [name, batch] : frame.batches) {
         const GpuMesh& mesh = Mesh(name);
         for (auto* list : {&batch.opaque, &batch.mirrored, &batch.clear}) {
             std::erase_if(*list, [&](const Instance& piece) {
-                return HeightSpan(mesh, piece.model).y <= found.height + kTouch;
+                const auto [center, half] = WorldBox(mesh, piece.model);
+                return center.y + half.y <= height + kTouch;
             });
         }
     }
-    found.batch->marks.push_back(cover);
-    const glm::vec3 toEye = view.eye - glm::vec3(cover.model[3]);
+    chosen->batch->marks.push_back(cover);
+    const glm::vec3 toEye = frame.view.eye - glm::vec3(cover.model[3]);
     const glm::vec3 up = glm::mat3(cover.model) * glm::vec3(0.0f, 1.0f, 0.0f);
-    return glm::vec4(Lit(found.mesh->cover->color, cover.tint, up, toEye), 1.0f);
+    frame.clear = glm::vec4(Lit(chosen->mesh->cover->color, cover.tint, up, toEye), 1.0f);
+    frame.sky = std::move(chosen->sight.sky);
 }
 
-bool WorldRenderer::Reaches(const std::map<std::string, Batch>& batches, float height,
-                            const Instance* cover) {
+bool WorldRenderer::MayCover(const std::map<std::string, Batch>& batches,
+                             const GroundCover::Sight& sight, const Instance* cover) {
+    const float height = sight.height;
     for (const auto& [name, batch] : batches) {
         const GpuMesh& mesh = Mesh(name);
         for (const auto* list : {&batch.opaque, &batch.mirrored, &batch.clear}) {
             for (const Instance& piece : *list) {
-                const glm::vec2 span = HeightSpan(mesh, piece.model);
-                if (span.x < height - kTouch && span.y > height + kTouch && &piece != cover) {
-                    return true;
+                const auto [center, half] = WorldBox(mesh, piece.model);
+                if (&piece == cover) {
+                    continue;
+                }
+                if (center.y + half.y > height + kTouch) {
+                    if (center.y - half.y < height - kTouch) {
+                        return false;  // reaches through the face
+                    }
+                    continue;  // above it
+                }
+                const glm::vec2 lo = glm::vec2(center.x, center.z) - glm::vec2(half.x, half.z);
+                const glm::vec2 hi = glm::vec2(center.x, center.z) + glm::vec2(half.x, half.z);
+                const bool inside = sight.Over(lo) && sight.Over(hi) && sight.Over({lo.x, hi.y}) &&
+                                    sight.Over({hi.x, lo.y});
+                if (!sight.sky.empty() && !inside) {
+                    return false;  // under the face but reaching beside it
                 }
             }
         }
     }
-    return false;
+    return true;
 }
 
 bool WorldRenderer::AddPart(const std::string& name, const glm::mat4& model, const glm::vec4& tint,
@@ -413,8 +476,8 @@ WorldRenderer::Frame WorldRenderer::Collect(Scene& scene, const CameraView& view
     Frame frame;
     frame.view = view;
     Collect(scene, view, frame.batches, frame.casters);
-    const glm::vec4 cover = CoverGround(frame.batches, view).value_or(view.background);
-    frame.clear = glm::vec4(glm::vec3(cover), 1.0f);
+    frame.clear = glm::vec4(glm::vec3(view.background), 1.0f);
+    CoverGround(frame);
     // Near ones first: what they hide fails the depth test before it is shaded.
     auto nearFirst = [&](const Instance& a, const Instance& b) {
         return glm::distance(glm::vec3(a.model[3]), view.eye) <
@@ -430,8 +493,10 @@ WorldRenderer::Frame WorldRenderer::Collect(Scene& scene, const CameraView& view
 void WorldRenderer::Draw(const Frame& frame, QuadBatch& quads, RenderStats& stats) {
     const CameraView& view = frame.view;
     const auto& batches = frame.batches;
-    glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);  // the sky keeps the cleared far depth
+    DrawSky(frame.sky, view.background, stats);
+    glEnable(GL_DEPTH_TEST);
     // Models wind their outer faces clockwise as seen through the left-handed projection.
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);

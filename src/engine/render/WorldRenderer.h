@@ -1,10 +1,12 @@
 // Draws the 3D world from the scene's camera: the models (instanced, one draw per model and
 // pass), soft blob shadows under them, and the pictures that face the camera. A lawn that
-// fills the whole picture becomes the frame's clear colour, with only its markings drawn.
+// covers the picture (but for where only sky shows) becomes the frame's clear colour, with
+// only its markings drawn and the sky beside it drawn flat.
 #pragma once
 
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -52,8 +54,11 @@ public:
     struct Frame {
         CameraView view;
         // The colour to clear the frame to: the sky, or the lit colour of the ground piece
-        // that fills the picture (which then draws only its markings), alpha 1.
+        // that covers the picture (which then draws only its markings), alpha 1.
         glm::vec4 clear{0.0f, 0.0f, 0.0f, 1.0f};
+        // Where that piece leaves the sky to show: triangles in device coordinates drawn
+        // first in the sky's colour, leaving the depth at its cleared far value.
+        std::vector<glm::vec2> sky;
         std::map<std::string, Batch> batches;  // the visible pieces by model, near ones first
         std::vector<glm::vec4> casters;        // shadow casters as (position, blob radius)
         QuadBatch::QuadList sprites;           // the pictures facing the camera, far ones first
@@ -95,31 +100,38 @@ private:
     // Queues one part of a model at `model` when the frustum sees it; whether it did.
     bool AddPart(const std::string& name, const glm::mat4& model, const glm::vec4& tint,
                  const Frustum& frustum, std::map<std::string, Batch>& batches);
-    // When a ground piece fills the picture (the highest such), keeps only its markings and
-    // drops what lies wholly under it; its lit colour. None while any piece reaches through
-    // it, since the part under it would show.
-    std::optional<glm::vec4> CoverGround(std::map<std::string, Batch>& batches,
-                                         const CameraView& view);
-    // Whether any piece of `batches` but `cover` reaches through the plane at `height`.
-    bool Reaches(const std::map<std::string, Batch>& batches, float height, const Instance* cover);
-    // The world heights a piece's bounding box spans.
-    static glm::vec2 HeightSpan(const GpuMesh& mesh, const glm::mat4& model);
+    // When a ground piece covers the picture (the highest that can), keeps only its markings,
+    // drops what lies wholly under it and sets `frame.clear` to its lit colour and
+    // `frame.sky` to the rest of the picture.
+    void CoverGround(Frame& frame);
+    // Whether the piece `cover` seen as `sight` may stand in for the clear colour: no other
+    // piece reaches through its face (the part under it would show), and where the sky shows
+    // beside it, all that lies under it lies inside it too (else it could show there, or
+    // over the face's colour).
+    bool MayCover(const std::map<std::string, Batch>& batches, const GroundCover::Sight& sight,
+                  const Instance* cover);
+    // The world box a piece's bounding box spans at `model`: its centre and half size.
+    static std::pair<glm::vec3, glm::vec3> WorldBox(const GpuMesh& mesh, const glm::mat4& model);
     // Draws vertices [first, last) of `mesh` once per instance (last < 0: to the end).
     void DrawInstances(const GpuMesh& mesh, const std::vector<Instance>& instances,
                        RenderStats& stats, int first = 0, int last = -1);
     // The opaque pieces of one model, both windings.
     void DrawBatch(const GpuMesh& mesh, const Batch& batch, RenderStats& stats);
     void DrawShadows(const std::vector<glm::vec4>& shadows, RenderStats& stats);
+    void DrawSky(const std::vector<glm::vec2>& sky, const glm::vec4& color, RenderStats& stats);
     static QuadBatch::QuadList CollectSprites(Scene& scene, const CameraView& view,
                                               QuadBatch& quads, TextureCache& textures);
 
     const AssetRegistry& _assets;
     GlProgram _meshProgram;
     GlProgram _shadowProgram;
+    GlProgram _skyProgram;
     unsigned _instanceVbo = 0;
     unsigned _shadowVao = 0;
     unsigned _shadowVbo = 0;
     unsigned _shadowInstances = 0;
+    unsigned _skyVao = 0;
+    unsigned _skyVbo = 0;
     std::map<std::string, GpuMesh> _meshes;
 };
 
