@@ -108,6 +108,8 @@ TEST(TextureCacheGpu, InterfacePicturesDrawnSmallerUseCopiesOfTheirDrawnSize) {
     EXPECT_FALSE(half.mipmapped) << "sampled about texel for pixel, not trilinearly";
     EXPECT_TRUE(half.opaque) << "an opaque picture's copy still skips blending";
     EXPECT_EQ(cache.SpriteAt("Solid", {32, 32}).id, half.id) << "made once a size";
+    EXPECT_EQ(cache.SpriteAt("Solid", {32.00003f, 31.99998f}).id, half.id)
+        << "float error round a whole size is that size, so it is drawn texel for pixel";
 
     EXPECT_EQ(cache.SpriteAt("Solid", {60, 60}).id, own) << "barely smaller: the picture itself";
     EXPECT_EQ(cache.SpriteAt("Solid", {128, 128}).id, own) << "enlarged: the picture itself";

@@ -155,7 +155,9 @@ const GpuTexture& TextureCache::SpriteAt(const std::string& name, glm::vec2 draw
     if (entry.texture.border > 0 || entry.image.empty() || !Minifies(size, drawn)) {
         return entry.texture;
     }
-    const glm::ivec2 wanted = glm::clamp(glm::ivec2(glm::ceil(drawn)), glm::ivec2(1),
+    // Float error just over a whole size must not make the copy a pixel larger than drawn,
+    // which would resample it soft instead of drawing it texel for pixel.
+    const glm::ivec2 wanted = glm::clamp(glm::ivec2(glm::ceil(drawn - 1e-3f)), glm::ivec2(1),
                                          glm::ivec2(entry.texture.width, entry.texture.height));
     auto [it, made] = entry.copies.try_emplace({wanted.x, wanted.y});
     it->second.used = ++_uses;
