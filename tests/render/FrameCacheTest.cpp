@@ -105,7 +105,7 @@ TEST(FrameSignature, ChangesWithEveryValueThatDecidesThePixels) {
          }},
         {"sky drawn beside the ground",
          [](auto& f) {
-             f.world->sky = {{-1, 1}, {1, 1}, {1, 0.8f}};
+             f.world->sky.runs.push_back(OneQuad(1, 1, {-1, 1}));
          }},
         {"shadow", [](auto& f) { f.world->casters[0].w = 0.6f; }},
         {"world picture", [](auto& f) { f.world->sprites.runs[0].vertices[2].uv.x = 0.5f; }},

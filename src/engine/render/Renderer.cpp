@@ -31,7 +31,7 @@ void AddWorld(FrameSignature& signature, const WorldRenderer::Frame& world) {
     signature.Add(view.viewProjection);
     signature.Add(view.background);
     signature.Add(world.clear);
-    signature.Add(world.sky);
+    AddQuads(signature, world.sky);
     signature.Add(world.batches.size());
     for (const auto& [mesh, batch] : world.batches) {
         signature.Add(mesh);

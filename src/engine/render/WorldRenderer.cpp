@@ -87,23 +87,6 @@ void main() {
 }
 )";
 
-// Flat triangles in device coordinates, for the sky beside a lawn drawn as the clear colour.
-const char* kSkyVertex = R"(#version 300 es
-layout(location = 0) in vec2 aCorner;
-void main() {
-    gl_Position = vec4(aCorner, 1.0, 1.0);
-}
-)";
-
-const char* kSkyFragment = R"(#version 300 es
-precision mediump float;
-uniform vec4 uColor;
-out vec4 outColor;
-void main() {
-    outColor = uColor;
-}
-)";
-
 constexpr float kShadowLift = 0.015f;  // above the ground's top
 constexpr float kTouch = 1e-4f;        // pieces this close to a height lie on it
 
@@ -187,15 +170,12 @@ WorldRenderer::~WorldRenderer() {
     glDeleteBuffers(1, &_shadowVbo);
     glDeleteBuffers(1, &_shadowInstances);
     glDeleteVertexArrays(1, &_shadowVao);
-    glDeleteBuffers(1, &_skyVbo);
-    glDeleteVertexArrays(1, &_skyVao);
 }
 
 bool WorldRenderer::Init() {
     // Compiled when the first world is drawn: the menu needs neither.
     _meshProgram.Define(kMeshVertex, kMeshFragment, "meshes");
     _shadowProgram.Define(kShadowVertex, kShadowFragment, "shadows");
-    _skyProgram.Define(kSkyVertex, kSkyFragment, "sky");
     glGenBuffers(1, &_instanceVbo);
     const float corners[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
     glGenVertexArrays(1, &_shadowVao);
@@ -210,12 +190,6 @@ bool WorldRenderer::Init() {
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
     glVertexAttribDivisor(1, 1);
-    glGenVertexArrays(1, &_skyVao);
-    glBindVertexArray(_skyVao);
-    glGenBuffers(1, &_skyVbo);
-    glBindBuffer(GL_ARRAY_BUFFER, _skyVbo);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
     glBindVertexArray(0);
     return true;
 }
@@ -326,21 +300,6 @@ void WorldRenderer::DrawShadows(const std::vector<glm::vec4>& shadows, RenderSta
     stats.Add(1, static_cast<long>(shadows.size()) * 2);
 }
 
-void WorldRenderer::DrawSky(const std::vector<glm::vec2>& sky, const glm::vec4& color,
-                            RenderStats& stats) {
-    if (sky.empty() || !_skyProgram.Use()) {
-        return;
-    }
-    _skyProgram.Set("uColor", glm::vec4(glm::vec3(color), 1.0f));
-    glBindBuffer(GL_ARRAY_BUFFER, _skyVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sky.size() * sizeof(glm::vec2)),
-                 sky.data(), GL_STREAM_DRAW);
-    glBindVertexArray(_skyVao);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(sky.size()));
-    glBindVertexArray(0);
-    stats.Add(1, static_cast<long>(sky.size() / 3));
-}
-
 void WorldRenderer::Collect(Scene& scene, const CameraView& view,
                             std::map<std::string, Batch>& batches,
                             std::vector<glm::vec4>& casters) {
@@ -374,7 +333,7 @@ std::pair<glm::vec3, glm::vec3> WorldRenderer::WorldBox(const GpuMesh& mesh,
     return {center, half};
 }
 
-void WorldRenderer::CoverGround(Frame& frame) {
+std::vector<glm::vec2> WorldRenderer::CoverGround(Frame& frame) {
     // Candidates highest first: the first that may cover hides every other under it.
     // Mirrored copies are left out: their markings would need the other winding.
     struct Found {
@@ -401,7 +360,7 @@ void WorldRenderer::CoverGround(Frame& frame) {
         return MayCover(frame.batches, f.sight, &f.batch->opaque[f.index]);
     });
     if (chosen == found.end()) {
-        return;
+        return {};
     }
     std::vector<Instance>& pieces = chosen->batch->opaque;
     const Instance cover = pieces[chosen->index];
@@ -421,7 +380,7 @@ void WorldRenderer::CoverGround(Frame& frame) {
     const glm::vec3 toEye = frame.view.eye - glm::vec3(cover.model[3]);
     const glm::vec3 up = glm::mat3(cover.model) * glm::vec3(0.0f, 1.0f, 0.0f);
     frame.clear = glm::vec4(Lit(chosen->mesh->cover->color, cover.tint, up, toEye), 1.0f);
-    frame.sky = std::move(chosen->sight.sky);
+    return std::move(chosen->sight.sky);
 }
 
 bool WorldRenderer::MayCover(const std::map<std::string, Batch>& batches,
@@ -477,7 +436,7 @@ WorldRenderer::Frame WorldRenderer::Collect(Scene& scene, const CameraView& view
     frame.view = view;
     Collect(scene, view, frame.batches, frame.casters);
     frame.clear = glm::vec4(glm::vec3(view.background), 1.0f);
-    CoverGround(frame);
+    frame.sky = SkyQuads(CoverGround(frame), view.background, quads, textures);
     // Near ones first: what they hide fails the depth test before it is shaded.
     auto nearFirst = [&](const Instance& a, const Instance& b) {
         return glm::distance(glm::vec3(a.model[3]), view.eye) <
@@ -495,7 +454,8 @@ void WorldRenderer::Draw(const Frame& frame, QuadBatch& quads, RenderStats& stat
     const auto& batches = frame.batches;
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);  // the sky keeps the cleared far depth
-    DrawSky(frame.sky, view.background, stats);
+    quads.Draw(frame.sky, stats);
+    glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     // Models wind their outer faces clockwise as seen through the left-handed projection.
     glEnable(GL_CULL_FACE);
@@ -549,6 +509,23 @@ void WorldRenderer::Draw(const Frame& frame, QuadBatch& quads, RenderStats& stat
         quads.Draw(frame.sprites, stats);
         glDepthMask(GL_TRUE);
     }
+}
+
+QuadBatch::QuadList WorldRenderer::SkyQuads(const std::vector<glm::vec2>& triangles,
+                                            const glm::vec4& sky, QuadBatch& quads,
+                                            TextureCache& textures) {
+    if (triangles.empty()) {
+        return {};
+    }
+    quads.Begin(glm::mat4(1.0f));
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        // A triangle is a quad whose last two corners meet.
+        const glm::vec3 c = glm::vec3(triangles[i + 2], 0.0f);
+        const glm::vec3 corners[4] = {glm::vec3(triangles[i], 0.0f),
+                                      glm::vec3(triangles[i + 1], 0.0f), c, c};
+        quads.Add(textures.white(), corners, {0, 0, 1, 1}, glm::vec4(glm::vec3(sky), 1.0f));
+    }
+    return quads.End();
 }
 
 QuadBatch::QuadList WorldRenderer::CollectSprites(Scene& scene, const CameraView& view,

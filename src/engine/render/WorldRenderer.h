@@ -56,9 +56,9 @@ public:
         // The colour to clear the frame to: the sky, or the lit colour of the ground piece
         // that covers the picture (which then draws only its markings), alpha 1.
         glm::vec4 clear{0.0f, 0.0f, 0.0f, 1.0f};
-        // Where that piece leaves the sky to show: triangles in device coordinates drawn
+        // Where that piece leaves the sky to show: flat quads in device coordinates drawn
         // first in the sky's colour, leaving the depth at its cleared far value.
-        std::vector<glm::vec2> sky;
+        QuadBatch::QuadList sky;
         std::map<std::string, Batch> batches;  // the visible pieces by model, near ones first
         std::vector<glm::vec4> casters;        // shadow casters as (position, blob radius)
         QuadBatch::QuadList sprites;           // the pictures facing the camera, far ones first
@@ -101,9 +101,10 @@ private:
     bool AddPart(const std::string& name, const glm::mat4& model, const glm::vec4& tint,
                  const Frustum& frustum, std::map<std::string, Batch>& batches);
     // When a ground piece covers the picture (the highest that can), keeps only its markings,
-    // drops what lies wholly under it and sets `frame.clear` to its lit colour and
-    // `frame.sky` to the rest of the picture.
-    void CoverGround(Frame& frame);
+    // drops what lies wholly under it and sets `frame.clear` to its lit colour; the rest of
+    // the picture, where the sky shows, as triangles in device coordinates (none when the
+    // piece fills it or none covers).
+    std::vector<glm::vec2> CoverGround(Frame& frame);
     // Whether the piece `cover` seen as `sight` may stand in for the clear colour: no other
     // piece reaches through its face (the part under it would show), and where the sky shows
     // beside it, all that lies under it lies inside it too (else it could show there, or
@@ -118,20 +119,20 @@ private:
     // The opaque pieces of one model, both windings.
     void DrawBatch(const GpuMesh& mesh, const Batch& batch, RenderStats& stats);
     void DrawShadows(const std::vector<glm::vec4>& shadows, RenderStats& stats);
-    void DrawSky(const std::vector<glm::vec2>& sky, const glm::vec4& color, RenderStats& stats);
+    // The device-coordinate `triangles` as flat quads of the colour `sky`.
+    static QuadBatch::QuadList SkyQuads(const std::vector<glm::vec2>& triangles,
+                                        const glm::vec4& sky, QuadBatch& quads,
+                                        TextureCache& textures);
     static QuadBatch::QuadList CollectSprites(Scene& scene, const CameraView& view,
                                               QuadBatch& quads, TextureCache& textures);
 
     const AssetRegistry& _assets;
     GlProgram _meshProgram;
     GlProgram _shadowProgram;
-    GlProgram _skyProgram;
     unsigned _instanceVbo = 0;
     unsigned _shadowVao = 0;
     unsigned _shadowVbo = 0;
     unsigned _shadowInstances = 0;
-    unsigned _skyVao = 0;
-    unsigned _skyVbo = 0;
     std::map<std::string, GpuMesh> _meshes;
 };
 
