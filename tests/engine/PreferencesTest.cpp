@@ -53,7 +53,9 @@ TEST(Preferences, ValuesPersistAcrossStoresAndFileStaysReadable) {
     EXPECT_EQ(again.GetInt("Snd", 7), 0);
     EXPECT_EQ(again.GetInt("Msc", 7), 7);
     EXPECT_FALSE(again.HasKey("no good key"));
-    EXPECT_FALSE(fs::exists(dir / "prefs.txt.tmp"));
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+    }
     fs::remove_all(dir);
 }
 

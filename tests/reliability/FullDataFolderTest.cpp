@@ -119,21 +119,18 @@ protected:
     }
 };
 
-TEST_F(FullDataFolderTest, AFolderInTheWayOfEachFileStopsOnlyThatSave) {
+TEST_F(FullDataFolderTest, AFailedRenameOfEachFileStopsOnlyThatSave) {
     TempDataFolder data;
     const fs::path folder = data.PathOf(RuvaLife::kGlobalFile).parent_path();
     MakeProgress(1000);
     RuvaLife::SaveGame();
     ASSERT_EQ(MoneyOnDisk(), 1000);
-    // A save writes a temporary file beside the target first; a folder there stops even root.
-    for (const std::string& file : kSaveFiles) {
-        fs::create_directory(folder / (file + ".tmp"));
-    }
-    ExpectHarmlessFailure(folder, [&] {
-        for (const std::string& file : kSaveFiles) {
-            fs::remove(folder / (file + ".tmp"));
-        }
+    // A save writes a temporary file beside the target first, then renames it over.
+    bool blocked = true;
+    data.folder().SetFaultHook([&](std::string_view step, const fs::path&) {
+        return blocked && step == "rename" ? EIO : 0;
     });
+    ExpectHarmlessFailure(folder, [&] { blocked = false; });
 }
 
 TEST_F(FullDataFolderTest, AFileInPlaceOfTheFolderFailsEverySaveUntilItIsGone) {
@@ -241,9 +238,8 @@ protected:
 TEST_F(SmallFileSystemTest, AFullDiskKeepsTheOldFilesAndNoLeftovers) {
     ASSERT_TRUE(_mount->Fill());
     ExpectHarmlessFailure(_folder->root(), [&] {
-        for (const std::string& file : kSaveFiles) {
-            EXPECT_FALSE(fs::exists(_folder->PathOf(file + ".tmp"))) << "a failed save left a "
-                                                                        "temporary file";
+        for (const auto& entry : fs::recursive_directory_iterator(_folder->root())) {
+            EXPECT_NE(entry.path().extension(), ".tmp") << "a failed save left " << entry.path();
         }
         _mount->Free();
     });

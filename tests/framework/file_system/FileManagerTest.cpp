@@ -1,5 +1,6 @@
 #include "framework/file_system/FileManager.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -260,8 +261,9 @@ TEST_F(FileManagerTest, FailedSaveLeavesTheOldFileWhole) {
     ProbeRecord old(1, "old", true);
     ASSERT_TRUE(FileManager::Save("keep.kfd", {&old}));
     const Bytes before = data.Read("keep.kfd");
-    // The temporary file cannot be created when a folder sits at its name.
-    std::filesystem::create_directory(data.PathOf("keep.kfd.tmp"));
+    // The disk is full when the new bytes are written.
+    data.folder().SetFaultHook(
+        [](std::string_view step, const auto&) { return step == "sync" ? ENOSPC : 0; });
 
     ProbeRecord replacement(2, "new text", false);
     EXPECT_FALSE(FileManager::Save("keep.kfd", {&replacement}));

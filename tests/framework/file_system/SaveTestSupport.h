@@ -35,6 +35,7 @@ public:
     TempDataFolder& operator=(const TempDataFolder&) = delete;
 
     std::filesystem::path PathOf(const std::string& name) const { return _folder.PathOf(name); }
+    engine::DataFolder& folder() { return _folder; }
 
     void Write(const std::string& name, const Bytes& bytes) const {
         std::ofstream out(PathOf(name), std::ios::binary | std::ios::trunc);
