@@ -20,6 +20,7 @@ void EngineState::Clear() {
     resources = {};
     dump = {};
     random = {};
+    fileExchange = {};
     scenes = {};
 }
 

@@ -1,7 +1,7 @@
 // Every piece of mutable engine state, grouped by module: clock, input, screen, application,
 // scenes, audio, analytics, preferences, gui, physics layers, log, prefabs, resources, state
-// dump sections and the one random generator. The static facades (Time, Input, Screen...)
-// read and write Current(): the running Engine's state, or the process default when no
+// dump sections, the file exchange and the one random generator. The static facades (Time, Input,
+// Screen...) read and write Current(): the running Engine's state, or the process default when no
 // Engine exists. Clear() is the one place that puts it back to a fresh run.
 #pragma once
 
@@ -21,6 +21,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/AudioBackend.h"
+#include "engine/core/FileExchange.h"
 #include "engine/core/Gui.h"
 #include "engine/core/KeyCode.h"
 #include "engine/core/Log.h"
@@ -129,6 +130,12 @@ struct StateDumpState {
     std::map<std::string, StateDump::Section> sections;
 };
 
+struct FileExchangeState {
+    FileExchange::Backend backend;  // empty: the folder below
+    std::filesystem::path folder;
+    std::optional<FileExchange::Bytes> delivered;
+};
+
 struct RandomState {
     std::mt19937 generator{1u};
 };
@@ -162,6 +169,7 @@ struct EngineState {
     ResourcesState resources;
     StateDumpState dump;
     RandomState random;
+    FileExchangeState fileExchange;
     SceneState scenes;
 };
 
