@@ -134,25 +134,23 @@ TEST_F(RuvaLifeTest, CurrentGlobalFileLetsTheProgressFilesBeRead) {
     EXPECT_TRUE(HasFileProgress());
 }
 
-TEST_F(RuvaLifeTest, OlderGlobalFileIsRewrittenAndProgressReadOnlyAtTheNextLoad) {
+// A global file of an older layout is written afresh, and the progress beside it is read at
+// once: nothing the game saves later can put defaults over progress it never read.
+TEST_F(RuvaLifeTest, AnOlderGlobalFileIsRewrittenAndTheProgressBesideItIsRead) {
     WriteGlobalVersion(12);
     WriteProgressFiles();
     RuvaLife::Init();
-    EXPECT_TRUE(HasDefaultProgress());
-    EXPECT_EQ(GlobalFile().FileVersionLoaded, 13);
-
-    RuvaLife::LoadGame();  // the next level start
     EXPECT_TRUE(HasFileProgress());
+    EXPECT_EQ(GlobalFile().FileVersionLoaded, 13);
 }
 
-TEST_F(RuvaLifeTest, RejectedGlobalFileKeepsTheProgressInMemory) {
+TEST_F(RuvaLifeTest, ProgressFilesPutBesideTheSavesByHandAreRead) {
     RuvaLife::Init();
     WriteProgressFiles();
     RuvaLife::UserState.EpisodeNum = 2;
     WriteGlobalVersion(12);
     RuvaLife::LoadGame();
-    // Only the global file was read: the progress in memory survives.
-    EXPECT_EQ(RuvaLife::UserState.EpisodeNum, 2);
+    EXPECT_TRUE(HasFileProgress());
     EXPECT_EQ(GlobalFile().FileVersionLoaded, 13);
 }
 
