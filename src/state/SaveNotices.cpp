@@ -1,6 +1,7 @@
 #include "state/SaveNotices.h"
 
 #include "state/RuvaLife.h"
+#include "state/SaveTransfer.h"
 
 void SaveNotices::Raise(Trouble trouble) {
     if (_told != trouble && _untold != trouble) {
@@ -59,6 +60,8 @@ std::string SaveNotices::Text(Trouble trouble) {
                 "The game is already open in another window or tab. Progress made here is not "
                 "saved.",
                 "Игра уже открыта в другом окне или вкладке. Прогресс здесь не сохраняется.");
+        case Trouble::Imported:
+            return SaveTransfer::Text(SaveTransfer::Outcome::Imported, {});
     }
     return {};
 }

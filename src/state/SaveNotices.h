@@ -1,6 +1,7 @@
-// What the player must be told about the saves: why progress is not being written, or that
-// an older save was loaded in place of a damaged one. Each trouble is told once per run, in
-// the player's language; the menu and the level show what is untold.
+// What the player must be told about the saves: why progress is not being written, that an
+// older save was loaded in place of a damaged one, or that saves from a file were taken. Each
+// trouble is told once per run, in the player's language; the menu and the level show what is
+// untold.
 #pragma once
 
 #include <optional>
@@ -16,6 +17,7 @@ public:
         Failed,     // writing failed for another reason
         Newer,      // the saves are of a newer version: this build leaves them alone
         Elsewhere,  // another window or tab holds the saves
+        Imported,   // saves from a file were taken; the ones before are the backup
     };
 
     static void Raise(Trouble trouble);

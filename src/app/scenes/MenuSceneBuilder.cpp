@@ -15,6 +15,7 @@
 #include "ui/widgets/ImageButtonUI.h"
 #include "ui/widgets/PanelConfirmUI.h"
 #include "ui/widgets/PanelSettingsUI.h"
+#include "ui/widgets/SaveNoticeUI.h"
 #include "ui/widgets/SliderUI.h"
 #include "ui/widgets/ToggleImageButtonUI.h"
 #include "ui/widgets/UiFactory.h"
@@ -237,6 +238,8 @@ void MenuSceneBuilder::Build(engine::Scene& scene) {
     BuildOptions(ui, canvas, menu);
     BuildAbout(ui, canvas, menu);
     BuildStoryAgain(ui, canvas, menu);
+    // In the sky above the title, over every panel.
+    SaveNoticeUI::Build(ui, canvas, {54.0f, 40.0f});
     menu.LoadingImg = &ui.Loading();
     scene.EndBuild();
 }

@@ -10,6 +10,7 @@
 #include "ui/level/TaskPointerUI.h"
 #include "ui/widgets/PanelConfirmUI.h"
 #include "ui/widgets/PanelSettingsUI.h"
+#include "ui/widgets/SaveNoticeUI.h"
 #include "ui/widgets/UiFactory.h"
 
 void LevelComfortsBuilder::Build(UiFactory& f, engine::GameObject& hud, engine::GameObject& panels,
@@ -21,6 +22,9 @@ void LevelComfortsBuilder::Build(UiFactory& f, engine::GameObject& hud, engine::
     saving.Note = &note;
     saving.Label =
         &f.Text(note, "Label", {12.0f, 0.0f}, {276.0f, 56.0f}, UiStyle::HintSize, UiStyle::Light);
+
+    // Below the top row of the HUD; it shows only when the saves have news.
+    SaveNoticeUI::Build(f, hud, {54.0f, 250.0f});
 
     auto& pointer = hud.AddComponent<TaskPointerUI>();
     pointer.Level = &level;
