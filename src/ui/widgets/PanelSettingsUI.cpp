@@ -17,8 +17,7 @@
 
 PanelSettingsUI& PanelSettingsUI::Build(UiFactory& ui, engine::GameObject& canvas) {
     SubstrateUI& backdrop = ui.Backdrop(canvas, "SettingsBackdrop");
-    engine::GameObject& root =
-        ui.Panel(canvas, "PanelSettings", {54.0f, 100.0f}, {660.0f, 1110.0f});
+    engine::GameObject& root = ui.Panel(canvas, "PanelSettings", {54.0f, 70.0f}, {660.0f, 1140.0f});
     auto& panel = root.AddComponent<PanelSettingsUI>();
     panel.Substrate = &backdrop;
     PanelSettingsUI* p = &panel;
@@ -34,8 +33,8 @@ PanelSettingsUI& PanelSettingsUI::Build(UiFactory& ui, engine::GameObject& canva
         ComfortSettings::SetSwipeSensitivity(value);
         p->Changed();
     };
-    // One row every 105 units, each a finger's height on a phone.
-    const auto row = [](int i) { return 290.0f + 105.0f * static_cast<float>(i); };
+    // One row every 100 units, each a finger's height on a phone.
+    const auto row = [](int i) { return 280.0f + 100.0f * static_cast<float>(i); };
     panel.ReduceMotionBtn = &ui.Toggle(root, "ReduceMotionBtn", {60.0f, row(0)}, {540.0f, 96.0f},
                                        {"Reduce motion: on", "Меньше движения: вкл"},
                                        {"Reduce motion: off", "Меньше движения: выкл"},
@@ -52,13 +51,13 @@ PanelSettingsUI& PanelSettingsUI::Build(UiFactory& ui, engine::GameObject& canva
         &ui.Toggle(root, "ControlBtn", {60.0f, row(3)}, {540.0f, 96.0f},
                    {"Control: dynamic", "Управление: динамичное"},
                    {"Control: manual", "Управление: ручное"}, [p] { p->ToggleControl(); });
-    ui.Button(root, "ExportBtn", {60.0f, row(4)}, {265.0f, 96.0f}, UiStyle::Secondary,
-              {"Export saves", "Выгрузить"}, [p] { p->ExportSaves(); });
-    ui.Button(root, "ImportBtn", {335.0f, row(4)}, {265.0f, 96.0f}, UiStyle::Secondary,
-              {"Import saves", "Загрузить"}, [p] { p->ImportSaves(); });
-    panel.SavesText = &ui.Text(root, "SavesText", {30.0f, row(5)}, {600.0f, 90.0f},
+    ui.Button(root, "ExportBtn", {60.0f, row(4)}, {540.0f, 96.0f}, UiStyle::Secondary,
+              {"Export saves to a file", "Выгрузить сохранения"}, [p] { p->ExportSaves(); });
+    ui.Button(root, "ImportBtn", {60.0f, row(5)}, {540.0f, 96.0f}, UiStyle::Secondary,
+              {"Import saves from a file", "Загрузить сохранения"}, [p] { p->ImportSaves(); });
+    panel.SavesText = &ui.Text(root, "SavesText", {30.0f, row(6)}, {600.0f, 84.0f},
                                UiStyle::HintSize, UiStyle::Ink);
-    ui.Button(root, "CloseBtn", {180.0f, row(5) + 100.0f}, {300.0f, 100.0f}, UiStyle::Primary,
+    ui.Button(root, "CloseBtn", {180.0f, row(6) + 90.0f}, {300.0f, 100.0f}, UiStyle::Primary,
               {"Back", "Назад"}, [p] { p->Hide(); });
     root.SetActive(false);
     return panel;
