@@ -37,62 +37,32 @@ void Open(DoorBaseLogic* door, bool withAnimationAndSound) {
     }
 }
 
-struct Bilingual {
-    const char* en;
-    const char* ru;
+const std::array<const char*, 19> kPercNames = {
+    "names.perc1",  "names.perc2",  "names.perc3",  "names.perc4",  "names.perc5",
+    "names.perc6",  "names.perc7",  "names.perc8",  "names.perc9",  "names.perc10",
+    "names.perc11", "names.perc12", "names.perc13", "names.perc14", "names.perc15",
+    "names.perc16", "names.perc17", "names.perc18", "names.perc19",
 };
 
-const std::array<Bilingual, 19> kPercNames = {{
-    {" ", " "},
-    {"boatman", "лодочник"},
-    {"wooden sign", "табличка"},
-    {"Varlok, wizard", "Варлок, маг"},
-    {"Bammer, mayor", "Баммер, мэр"},
-    {"Kathy, mayor's daughter", "Катя, дочь мэра"},
-    {"Monro, banker", "Монро, банкир"},
-    {"pointsman", "постовой"},
-    {"officer", "офицер"},
-    {"soldier", "солдат"},
-    {"veteran", "ветеран"},
-    {"street kid", "беспризорник"},
-    {"worker", "работник"},
-    {"lumberjack", "дровосек"},
-    {"exiled Fogner", "изгнанный Фогнер"},
-    {"Mizeron, market owner", "Мизерон, владелец рынка"},
-    {"market's worker", "рабочий рынка"},
-    {"miller", "мельник"},
-    {"Harbos, leader of the Fogners", "Харбос, главарь фогнеров"},
-}};
+const std::array<const char*, 17> kItemNames = {
+    "items.item0",  "items.item1",  "items.item2",  "items.item3",  "items.item4",  "items.item5",
+    "items.item6",  "items.item7",  "items.item8",  "items.item9",  "items.item10", "items.item11",
+    "items.item12", "items.item13", "items.item14", "items.item15", "items.item16",
+};
 
-const std::array<Bilingual, 17> kItemNames = {{
-    {"nothing", "пусто"},
-    {"a fish", "рыба"},
-    {"fishing rod", "удочка"},
-    {"the key to the back door of the farm", "ключ от черного хода фермы"},
-    {"documents for the farm", "документы на ферму"},
-    {"the key to the sheep paddock", "ключ от загона овец"},
-    {"farm key", "ключ от фермы"},
-    {"pass to the Battalion", "пропуск в Батальон"},
-    {"the key", "ключ"},
-    {"soldier's army ID", "военный билет солдата"},
-    {"milk", "молоко"},
-    {"the key", "ключ"},
-    {"helm of Obedience", "шлем Послушания"},
-    {"the key", "ключ"},
-    {"the key to the market", "ключ на Рынок"},
-    {"the key to the castle", "ключ в Замок"},
-    {"sheep's wool", "овечья шерсть"},
-}};
+const std::array<const char*, 7> kEpisodeDescs = {
+    "level.episode1", "level.episode2", "level.episode3", "level.episode4",
+    "level.episode5", "level.episode6", "level.episode7",
+};
 
-const std::array<Bilingual, 7> kEpisodeDescs = {{
-    {"The search for the farm", "Поиски фермы"},
-    {"Rescuing Jack", "Спасение Ивана"},
-    {"Revolt", "Бунт"},
-    {"The Helm of Obedience", "Шлем Послушания"},
-    {"..", "...."},
-    {"..", "...."},
-    {"Profit", "Выручка"},
-}};
+int Speaker(HeroTypes hero, int speaker) {
+    return speaker == World1Dialogs::H ? TaskController::HeroIndex(hero) : speaker;
+}
+
+// Line n (from 0) of a group, in the current language.
+std::string Line(const DialogLines& lines, std::size_t n) {
+    return RuvaLife::Text("dialog." + std::string(lines.name) + "." + std::to_string(n + 1));
+}
 
 }  // namespace
 
@@ -257,12 +227,10 @@ void TaskLevel1Controller::TaskCompletedDoResort(TaskModel& task, bool withAnima
 TaskLevelTitles TaskLevel1Controller::GetWorldTitles() {
     const int episode = Episode();
     if (episode < 1 || episode > 7) {
-        return {RuvaLife::GetString("Episode", "Эпизод"), RuvaLife::GetString("..", "..")};
+        return {RuvaLife::Text("level.episode"), RuvaLife::Text("level.episode_unknown")};
     }
-    const Bilingual& desc = kEpisodeDescs[static_cast<std::size_t>(episode - 1)];
-    std::string title = RuvaLife::GetString("Episode ", "Эпизод ");
-    title.append(std::to_string(episode));
-    return {title, RuvaLife::GetString(desc.en, desc.ru)};
+    return {RuvaLife::Text("level.episode_title", {{"number", std::to_string(episode)}}),
+            RuvaLife::Text(kEpisodeDescs[static_cast<std::size_t>(episode - 1)])};
 }
 
 void TaskLevel1Controller::BeforeTaskDialog(TaskModel& task) {
@@ -333,8 +301,7 @@ std::string TaskLevel1Controller::GetInventoryItemTitle(int itemIndex) {
     if (itemIndex < 0 || itemIndex >= static_cast<int>(kItemNames.size())) {
         return {};
     }
-    const Bilingual& name = kItemNames[static_cast<std::size_t>(itemIndex)];
-    return RuvaLife::GetString(name.en, name.ru);
+    return RuvaLife::Text(kItemNames[static_cast<std::size_t>(itemIndex)]);
 }
 
 std::optional<TaskDialogPercData> TaskLevel1Controller::GetLevelPercData(int percIndex) {
@@ -342,8 +309,7 @@ std::optional<TaskDialogPercData> TaskLevel1Controller::GetLevelPercData(int per
         return std::nullopt;
     }
     const auto slot = static_cast<std::size_t>(percIndex - 1);
-    return TaskDialogPercData(
-        percIndex, RuvaLife::GetString(kPercNames[slot].en, kPercNames[slot].ru), PercPics[slot]);
+    return TaskDialogPercData(percIndex, RuvaLife::Text(kPercNames[slot]), PercPics[slot]);
 }
 
 TaskDialogData TaskLevel1Controller::DoTaskDialog(TaskModel& task, HeroTypes hero) {
@@ -488,17 +454,16 @@ bool TaskLevel1Controller::BuildDialog(TaskModel& task, HeroTypes hero, TaskDial
 }
 
 void TaskLevel1Controller::Talk(TaskDialogData& data, HeroTypes hero, const DialogLines& lines) {
-    for (const DialogLine& line : lines) {
-        const int speaker = line.speaker == World1Dialogs::H ? HeroIndex(hero) : line.speaker;
-        data.AddDialogMsg(speaker, RuvaLife::GetString(line.en, line.ru));
+    for (std::size_t n = 0; n < lines.speakers.size(); ++n) {
+        data.AddDialogMsg(Speaker(hero, lines.speakers[n]), Line(lines, n));
     }
 }
 
 void TaskLevel1Controller::Talk(TaskDialogData& data, HeroTypes hero, const DialogLines& lines,
                                 int bubbleSpeaker, glm::vec3 heroBubble, bool heroBubbleRight) {
-    for (const DialogLine& line : lines) {
-        const int speaker = line.speaker == World1Dialogs::H ? HeroIndex(hero) : line.speaker;
-        const std::string text = RuvaLife::GetString(line.en, line.ru);
+    for (std::size_t n = 0; n < lines.speakers.size(); ++n) {
+        const int speaker = Speaker(hero, lines.speakers[n]);
+        const std::string text = Line(lines, n);
         if (speaker == bubbleSpeaker) {
             data.AddDialogMsg(speaker, text, heroBubble, heroBubbleRight);
         } else {
