@@ -36,7 +36,7 @@ void TaskController::InitItemObjects(int worldNum) {
 }
 
 TaskLevelTitles TaskController::GetWorldTitles() {
-    return {RuvaLife::Text("level.world"), RuvaLife::Text("level.world_desc")};
+    return {RuvaLife::Text("levelui.world"), RuvaLife::Text("levelui.world_desc")};
 }
 
 TaskHeroDatasChanges TaskController::GetHeroStartedChanges() {

@@ -11,6 +11,7 @@
 #include "scenes/PanelAboutUI.h"
 #include "scenes/PanelGalleryUI.h"
 #include "scenes/PanelOptionsUI.h"
+#include "state/RuvaLife.h"
 #include "state/StoryGallery.h"
 #include "ui/widgets/ImageButtonUI.h"
 #include "ui/widgets/PanelConfirmUI.h"
@@ -122,7 +123,8 @@ void BuildAbout(UiFactory& ui, GameObject& canvas, MainController& menu) {
     panel.Line1Text = &ui.Text(root, "Line1Text", {40.0f, 110.0f}, {580.0f, 44.0f},
                                UiStyle::HintSize, UiStyle::Ink);
     ui.Text(root, "Line1Name", {40.0f, 154.0f}, {580.0f, 50.0f}, UiStyle::BodySize,
-            UiStyle::Primary, engine::TextAlign::MiddleCenter, "Ruva Life developers");
+            UiStyle::Primary, engine::TextAlign::MiddleCenter,
+            RuvaLife::Text("credits.developers"));
     panel.Line2Text = &ui.Text(root, "Line2Text", {40.0f, 214.0f}, {580.0f, 44.0f},
                                UiStyle::HintSize, UiStyle::Ink);
     for (std::size_t i = 0; i < PanelAboutUI::kMadeWith.size(); ++i) {
@@ -130,9 +132,9 @@ void BuildAbout(UiFactory& ui, GameObject& canvas, MainController& menu) {
         const float y = 262.0f + 52.0f * static_cast<float>(i);
         const std::string row = "Credit" + std::to_string(i + 1);
         ui.Text(root, row + "Name", {40.0f, y}, {310.0f, 48.0f}, UiStyle::HintSize,
-                UiStyle::Primary, engine::TextAlign::MiddleLeft, credit.name);
+                UiStyle::Primary, engine::TextAlign::MiddleLeft, RuvaLife::Text(credit.name));
         ui.Text(root, row + "Licence", {350.0f, y}, {270.0f, 48.0f}, UiStyle::HintSize,
-                UiStyle::Ink, engine::TextAlign::MiddleRight, credit.licence);
+                UiStyle::Ink, engine::TextAlign::MiddleRight, RuvaLife::Text(credit.licence));
     }
     panel.Line3Text = &ui.Text(root, "Line3Text", {40.0f, 636.0f}, {580.0f, 90.0f},
                                UiStyle::HintSize, UiStyle::Ink);

@@ -51,8 +51,8 @@ const std::array<const char*, 17> kItemNames = {
 };
 
 const std::array<const char*, 7> kEpisodeDescs = {
-    "level.episode1", "level.episode2", "level.episode3", "level.episode4",
-    "level.episode5", "level.episode6", "level.episode7",
+    "levelui.episode1", "levelui.episode2", "levelui.episode3", "levelui.episode4",
+    "levelui.episode5", "levelui.episode6", "levelui.episode7",
 };
 
 int Speaker(HeroTypes hero, int speaker) {
@@ -227,9 +227,9 @@ void TaskLevel1Controller::TaskCompletedDoResort(TaskModel& task, bool withAnima
 TaskLevelTitles TaskLevel1Controller::GetWorldTitles() {
     const int episode = Episode();
     if (episode < 1 || episode > 7) {
-        return {RuvaLife::Text("level.episode"), RuvaLife::Text("level.episode_unknown")};
+        return {RuvaLife::Text("levelui.episode"), RuvaLife::Text("levelui.episode_unknown")};
     }
-    return {RuvaLife::Text("level.episode_title", {{"number", std::to_string(episode)}}),
+    return {RuvaLife::Text("levelui.episode_title", {{"number", std::to_string(episode)}}),
             RuvaLife::Text(kEpisodeDescs[static_cast<std::size_t>(episode - 1)])};
 }
 

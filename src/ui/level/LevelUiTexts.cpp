@@ -7,9 +7,9 @@
 namespace {
 
 const std::array<const char*, 3> kLoseCauses{{
-    "level.lose_cause_time",
-    "level.lose_cause_caught",
-    "level.lose_cause_trap",
+    "levelui.lose_cause_time",
+    "levelui.lose_cause_caught",
+    "levelui.lose_cause_trap",
 }};
 
 const std::array<const char*, 6> kTutorialHints{{
@@ -41,28 +41,28 @@ std::string LevelUiTexts::TutorialHint(int step) {
 }
 
 std::string LevelUiTexts::ControlsDynamic() {
-    return RuvaLife::Text("level.controls_dynamic");
+    return RuvaLife::Text("levelui.controls_dynamic");
 }
 
 std::string LevelUiTexts::ControlsStopper() {
-    return RuvaLife::Text("level.controls_stopper");
+    return RuvaLife::Text("levelui.controls_stopper");
 }
 
 std::string LevelUiTexts::PauseTitle() {
-    return RuvaLife::Text("level.pause");
+    return RuvaLife::Text("levelui.pause");
 }
 std::string LevelUiTexts::ControlsTitle() {
-    return RuvaLife::Text("level.controls");
+    return RuvaLife::Text("levelui.controls");
 }
 std::string LevelUiTexts::LoseTitle() {
-    return RuvaLife::Text("level.lose");
+    return RuvaLife::Text("levelui.lose");
 }
 std::string LevelUiTexts::WinTitle() {
-    return RuvaLife::Text("level.completed");
+    return RuvaLife::Text("levelui.completed");
 }
 std::string LevelUiTexts::InventoryTitle() {
-    return RuvaLife::Text("level.inventory");
+    return RuvaLife::Text("levelui.inventory");
 }
 std::string LevelUiTexts::QuestsTitle() {
-    return RuvaLife::Text("level.quests");
+    return RuvaLife::Text("levelui.quests");
 }

@@ -58,12 +58,12 @@ void PanelPauseUI::AskIfLosing(const std::function<void()>& leave, const std::st
 void PanelPauseUI::OnRestart() {
     LevelContoller* level = _controller;
     AskIfLosing([level] { level->RestartLevel(false); }, "pause.restart_question",
-                Caption::Of("level.restart"));
+                Caption::Of("levelui.restart"));
 }
 
 void PanelPauseUI::OnExit() {
     LevelContoller* level = _controller;
-    AskIfLosing([level] { level->GoToMap(); }, "pause.exit_question", Caption::Of("level.exit"));
+    AskIfLosing([level] { level->GoToMap(); }, "pause.exit_question", Caption::Of("levelui.exit"));
 }
 
 bool PanelPauseUI::CloseInner() {
