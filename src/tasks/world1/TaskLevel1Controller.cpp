@@ -1,5 +1,7 @@
 #include "tasks/world1/TaskLevel1Controller.h"
 
+#include <map>
+
 #include "engine/core/GameObject.h"
 #include "level/HeroChangerLogic.h"
 #include "level/LevelCheckpointDirection.h"
@@ -321,136 +323,36 @@ TaskDialogData TaskLevel1Controller::DoTaskDialog(TaskModel& task, HeroTypes her
 }
 
 bool TaskLevel1Controller::BuildDialog(TaskModel& task, HeroTypes hero, TaskDialogData& data) {
-    switch (task.TaskIndex) {
-        case 1:
-            _taskDoIndex1(task, hero, data);
-            return true;
-        case 2:
-            _taskDoIndex2(task, hero, data);
-            return true;
-        case 3:
-            _taskDoIndex3(task, hero, data);
-            return true;
-        case 4:
-            _taskDoIndex4(task, hero, data);
-            return true;
-        case 6:
-            _taskDoIndex6(task, data);
-            return true;
-        case 7:
-            _taskDoIndex7(task, hero, data);
-            return true;
-        case 16:
-            _taskDoIndex16(task, data);
-            return true;
-        case 17:
-            _taskDoIndex17(task, hero, data);
-            return true;
-        case 18:
-            _taskDoIndex18(task, hero, data);
-            return true;
-        case 20:
-            _taskDoIndex20(task, hero, data);
-            return true;
-        case 21:
-            _taskDoIndex21(task, hero, data);
-            return true;
-        case 22:
-            _taskDoIndex22(task, hero, data);
-            return true;
-        case 23:
-            _taskDoIndex23(task, hero, data);
-            return true;
-        case 27:
-            _taskDoIndex27(task, hero, data);
-            return true;
-        case 28:
-            _taskDoIndex28(task, hero, data);
-            return true;
-        case 29:
-            _taskDoIndex29(task, hero, data);
-            return true;
-        case 30:
-            _taskDoIndex30(task, hero, data);
-            return true;
-        case 31:
-            _taskDoIndex31(task, hero, data);
-            return true;
-        case 32:
-            _taskDoIndex32(task, hero, data);
-            return true;
-        case 33:
-            _taskDoIndex33(task, hero, data);
-            return true;
-        case 34:
-            _taskDoIndex34(task, hero, data);
-            return true;
-        case 35:
-            _taskDoIndex35(task, hero, data);
-            return true;
-        case 37:
-            _taskDoIndex37(task, hero, data);
-            return true;
-        case 38:
-            _taskDoIndex38(task, hero, data);
-            return true;
-        case 39:
-            _taskDoIndex39(task, hero, data);
-            return true;
-        case 40:
-            _taskDoIndex40(task, hero, data);
-            return true;
-        case 41:
-            _taskDoIndex41(task, hero, data);
-            return true;
-        case 42:
-            _taskDoIndex42(task, hero, data);
-            return true;
-        case 43:
-            _taskDoIndex43(task, hero, data);
-            return true;
-        case 44:
-            _taskDoIndex44(task, hero, data);
-            return true;
-        case 45:
-            _taskDoIndex45(task, hero, data);
-            return true;
-        case 46:
-            _taskDoIndex46(task, hero, data);
-            return true;
-        case 47:
-            _taskDoIndex47(task, hero, data);
-            return true;
-        case 48:
-            _taskDoIndex48(task, hero, data);
-            return true;
-        case 49:
-            _taskDoIndex49(task, hero, data);
-            return true;
-        case 50:
-            _taskDoIndex50(task, hero, data);
-            return true;
-        case 51:
-            _taskDoIndex51(task, hero, data);
-            return true;
-        case 52:
-            _taskDoIndex52(task, hero, data);
-            return true;
-        case 53:
-            _taskDoIndex53(task, hero, data);
-            return true;
-        case 54:
-            _taskDoIndex54(task, hero, data);
-            return true;
-        case 55:
-            _taskDoIndex55(task, hero, data);
-            return true;
-        case 56:
-            _taskDoIndex56(task, hero, data);
-            return true;
-        default:
-            return false;
+    using Step = void (TaskLevel1Controller::*)(TaskModel&, HeroTypes, TaskDialogData&);
+    static const std::map<int, Step> kSteps{
+        {1, &TaskLevel1Controller::_taskDoIndex1},   {2, &TaskLevel1Controller::_taskDoIndex2},
+        {3, &TaskLevel1Controller::_taskDoIndex3},   {4, &TaskLevel1Controller::_taskDoIndex4},
+        {6, &TaskLevel1Controller::_taskDoIndex6},   {7, &TaskLevel1Controller::_taskDoIndex7},
+        {16, &TaskLevel1Controller::_taskDoIndex16}, {17, &TaskLevel1Controller::_taskDoIndex17},
+        {18, &TaskLevel1Controller::_taskDoIndex18}, {20, &TaskLevel1Controller::_taskDoIndex20},
+        {21, &TaskLevel1Controller::_taskDoIndex21}, {22, &TaskLevel1Controller::_taskDoIndex22},
+        {23, &TaskLevel1Controller::_taskDoIndex23}, {27, &TaskLevel1Controller::_taskDoIndex27},
+        {28, &TaskLevel1Controller::_taskDoIndex28}, {29, &TaskLevel1Controller::_taskDoIndex29},
+        {30, &TaskLevel1Controller::_taskDoIndex30}, {31, &TaskLevel1Controller::_taskDoIndex31},
+        {32, &TaskLevel1Controller::_taskDoIndex32}, {33, &TaskLevel1Controller::_taskDoIndex33},
+        {34, &TaskLevel1Controller::_taskDoIndex34}, {35, &TaskLevel1Controller::_taskDoIndex35},
+        {37, &TaskLevel1Controller::_taskDoIndex37}, {38, &TaskLevel1Controller::_taskDoIndex38},
+        {39, &TaskLevel1Controller::_taskDoIndex39}, {40, &TaskLevel1Controller::_taskDoIndex40},
+        {41, &TaskLevel1Controller::_taskDoIndex41}, {42, &TaskLevel1Controller::_taskDoIndex42},
+        {43, &TaskLevel1Controller::_taskDoIndex43}, {44, &TaskLevel1Controller::_taskDoIndex44},
+        {45, &TaskLevel1Controller::_taskDoIndex45}, {46, &TaskLevel1Controller::_taskDoIndex46},
+        {47, &TaskLevel1Controller::_taskDoIndex47}, {48, &TaskLevel1Controller::_taskDoIndex48},
+        {49, &TaskLevel1Controller::_taskDoIndex49}, {50, &TaskLevel1Controller::_taskDoIndex50},
+        {51, &TaskLevel1Controller::_taskDoIndex51}, {52, &TaskLevel1Controller::_taskDoIndex52},
+        {53, &TaskLevel1Controller::_taskDoIndex53}, {54, &TaskLevel1Controller::_taskDoIndex54},
+        {55, &TaskLevel1Controller::_taskDoIndex55}, {56, &TaskLevel1Controller::_taskDoIndex56},
+    };
+    const auto step = kSteps.find(task.TaskIndex);
+    if (step == kSteps.end()) {
+        return false;
     }
+    (this->*step->second)(task, hero, data);
+    return true;
 }
 
 void TaskLevel1Controller::Talk(TaskDialogData& data, HeroTypes hero, const DialogLines& lines) {
