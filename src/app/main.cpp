@@ -15,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/FileExchange.h"
 #include "engine/core/SceneManager.h"
+#include "framework/GameTexts.h"
 #include "framework/file_system/FileManager.h"
 #include "framework/helpers/MathHelpers.h"
 #include "level/data/LevelData.h"
@@ -93,6 +94,9 @@ int main(int argc, char** argv) {
         return Fail(error, 1);
     }
 #endif
+    if (!GameTexts::Load(ContentFolder() / "texts", error)) {
+        return Fail(error, 1);
+    }
     const std::filesystem::path levelFile =
         options.level.empty() ? ContentFolder() / "world1" / "level.json" : options.level;
 #ifndef __EMSCRIPTEN__

@@ -362,7 +362,7 @@ void LevelContoller::ShowLosePanel(bool isTimeEnd, int dieNum) {
 
 void LevelContoller::ShowCulprit(glm::vec3 heroAt) {
     if (const auto culprit = LossCulprit::Find(gameObject().scene(), heroAt)) {
-        Ui->PanelLoseSetCulprit(RuvaLife::GetString(culprit->en, culprit->ru));
+        Ui->PanelLoseSetCulprit(RuvaLife::Text(culprit->text));
         CameraLogic->LookBetween(heroAt, culprit->at);
     }
 }

@@ -270,8 +270,8 @@ void RuvaLife::ResetGameDataToDefault() {
     UserQuests = RuvaBigQuests();
 }
 
-std::string RuvaLife::GetString(const std::string& strEn, const std::string& strRu) {
-    return Language == GameLanguages::Russian ? strRu : strEn;
+std::string RuvaLife::Text(const std::string& key, const GameTexts::Params& params) {
+    return GameTexts::Get(Language, key, params);
 }
 
 void RuvaLife::PlayStory(int storyNum) {

@@ -10,6 +10,7 @@
 
 #include "framework/GameLanguages.h"
 #include "framework/GameLife.h"
+#include "framework/GameTexts.h"
 #include "framework/file_system/SaveSet.h"
 #include "state/RuvaBigQuests.h"
 #include "state/RuvaLifeGlobalData.h"
@@ -62,8 +63,8 @@ public:
     // the reference against which unsaved progress is judged.
     static void NoteRestartPoint();
 
-    // The Russian text when the language is Russian, the English one otherwise.
-    static std::string GetString(const std::string& strEn, const std::string& strRu);
+    // The text under `key` in the current language, its placeholders filled from `params`.
+    static std::string Text(const std::string& key, const GameTexts::Params& params = {});
     static void PlayStory(int storyNum);
 
     static void InitLanguage();

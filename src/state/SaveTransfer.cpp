@@ -1,5 +1,6 @@
 #include "state/SaveTransfer.h"
 
+#include <map>
 #include <optional>
 
 #include "engine/core/FileExchange.h"
@@ -71,31 +72,14 @@ SaveTransfer::Outcome SaveTransfer::Import(const Bytes& bytes) {
 }
 
 std::string SaveTransfer::Text(Outcome outcome, const std::string& where) {
-    switch (outcome) {
-        case Outcome::Exported:
-            return RuvaLife::GetString("Saves exported: ", "Сохранения выгружены: ") + where;
-        case Outcome::ExportFailed:
-            return RuvaLife::GetString("The saves could not be exported.",
-                                       "Не удалось выгрузить сохранения.");
-        case Outcome::Imported:
-            return RuvaLife::GetString(
-                "Saves imported. The ones they replaced are kept as the backup.",
-                "Сохранения загружены. Прежние сохранены как резервная копия.");
-        case Outcome::NotASave:
-            return RuvaLife::GetString(
-                "That file is not a whole save of the game. Nothing was changed.",
-                "Этот файл не является целым сохранением игры. Ничего не изменено.");
-        case Outcome::Newer:
-            return RuvaLife::GetString(
-                "Those saves are from a newer version of the game. Nothing was changed.",
-                "Эти сохранения от более новой версии игры. Ничего не изменено.");
-        case Outcome::NotSaving:
-            return RuvaLife::GetString(
-                "Saves can't be imported while the game is open elsewhere.",
-                "Нельзя загрузить сохранения, пока игра открыта в другом месте.");
-        case Outcome::NothingGiven:
-            return RuvaLife::GetString("No save file was found: ", "Файл сохранений не найден: ") +
-                   SaveBundle::kFileName;
-    }
-    return {};
+    static const std::map<Outcome, const char*> kKeys = {
+        {Outcome::Exported, "saving.exported"},
+        {Outcome::ExportFailed, "saving.export_failed"},
+        {Outcome::Imported, "saving.imported"},
+        {Outcome::NotASave, "saving.not_a_save"},
+        {Outcome::Newer, "saving.import_newer"},
+        {Outcome::NotSaving, "saving.import_not_saving"},
+        {Outcome::NothingGiven, "saving.nothing_given"},
+    };
+    return RuvaLife::Text(kKeys.at(outcome), {{"where", where}, {"file", SaveBundle::kFileName}});
 }

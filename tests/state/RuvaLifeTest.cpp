@@ -235,7 +235,7 @@ TEST_F(RuvaLifeTest, StoredPreferencesOutsideTheEnumerationsAreAccepted) {
     engine::PlayerPrefs::SetInt("RateUs", 0);
     RuvaLife::Init();
     EXPECT_EQ(static_cast<int>(RuvaLife::Language), 3);
-    EXPECT_EQ(RuvaLife::GetString("Play", "Играть"), "Play");
+    EXPECT_EQ(RuvaLife::Text("menu.play"), "Play");
     EXPECT_FALSE(RuvaLife::SoundEnabled);
     EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 0.0f);
     EXPECT_FALSE(RuvaLife::MusicEnabled);
@@ -256,7 +256,7 @@ TEST_F(RuvaLifeTest, SettersStoreTheirPreferences) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Ctrlt"), 2);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("RateUs"), 1);
     EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 0.0f);
-    EXPECT_EQ(RuvaLife::GetString("Play", "Играть"), "Играть");
+    EXPECT_EQ(RuvaLife::Text("menu.play"), "Играть");
 
     RuvaLife::SetSound(true);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Snd"), 1);

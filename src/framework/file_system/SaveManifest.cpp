@@ -5,7 +5,7 @@
 
 namespace {
 
-const char* const kHeading = "ruvalife saves 1";
+const char* const kHeading = "ruvalife-saves 1";
 
 template <typename T>
 bool ParseNumber(const std::string& text, T& value, int base = 10) {

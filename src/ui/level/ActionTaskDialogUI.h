@@ -19,8 +19,7 @@ class TaskModel;
 class ActionTaskDialogUI : public engine::Component, public IRequiredRefs {
 public:
     static inline const char* kNoSpeakerLog =
-        "В 'TaskController' не передан объект с данными (имя, иконка) для Персонажа с "
-        "Индексом: ";
+        "the task controller gave no speaker data (name, portrait) for the speaker of index ";
 
     bool IsShowed = false;
     ActionTaskDialogMsgBoardUI* Board1 = nullptr;

@@ -151,7 +151,8 @@ void Builder::BuildTopBar(PanelActionUI& action) {
     timeUi.Anim = &f.Animate(
         time, LevelUiAnimations::Reactions("Time", {"Alert", "Prize"}),
         {{"Alert", {Kind::Shake, {10.0f, 0.0f}, {}}}, {"Prize", {Kind::Bump, {0.0f, 12.0f}, {}}}});
-    timeUi.HurryupTxt = &f.Notice(hud, "HurryUp", {234.0f, 112.0f}, {300.0f, 70.0f}, T::kHurryUp);
+    timeUi.HurryupTxt = &f.Notice(hud, "HurryUp", {234.0f, 112.0f}, {300.0f, 70.0f},
+                                  Caption::Of("levelui.hurry_up"));
     UiFactory::Pin(timeUi.HurryupTxt->gameObject(), UiFactory::Top);
     action.Timer = &timeUi;
 
@@ -217,12 +218,12 @@ void Builder::BuildKeysAndNotices(PanelActionUI& action) {
     // The two notices over the play area leave by themselves after a moment, or on a tap.
     PanelActionUI* root = &action;
     auto hideExitOpen = [root] { root->ExitOpenTxt->ButtonDeactive(); };
-    action.ExitOpenTxt =
-        &f.Notice(hud, "ExitOpen", {134.0f, 294.0f}, {500.0f, 96.0f}, T::kExitOpen, hideExitOpen);
+    action.ExitOpenTxt = &f.Notice(hud, "ExitOpen", {134.0f, 294.0f}, {500.0f, 96.0f},
+                                   Caption::Of("levelui.exit_open"), hideExitOpen);
     action.ExitOpenTxt->gameObject().AddComponent<NoticeLifeUI>().OnGone = hideExitOpen;
-    action.QuestComplTxt =
-        &f.Notice(hud, "QuestCompleted", {134.0f, 402.0f}, {500.0f, 96.0f}, T::kQuestCompleted,
-                  [root] { root->BigQuestCompletedTextHide(); });
+    action.QuestComplTxt = &f.Notice(hud, "QuestCompleted", {134.0f, 402.0f}, {500.0f, 96.0f},
+                                     Caption::Of("levelui.quest_completed"),
+                                     [root] { root->BigQuestCompletedTextHide(); });
     action.QuestComplTxt->gameObject().AddComponent<NoticeLifeUI>().OnGone = [root] {
         root->BigQuestCompletedTextHide();
     };
@@ -320,7 +321,7 @@ void Builder::BuildDialog(ActionTaskUI& tasks) {
     dialog.Board2 = &BuildBoard(window, "Board2", false);
     ActionTaskDialogUI* d = &dialog;
     dialog.NextBtn = &f.Button(window, "NextBtn", {484.0f, 1110.0f}, {260.0f, 104.0f}, S::Primary,
-                               T::kNext, [d] { d->TaskActonDialogEnd(); });
+                               Caption::Of("levelui.next"), [d] { d->TaskActonDialogEnd(); });
     UiFactory::Pin(dialog.NextBtn->gameObject(), UiFactory::Bottom);
     window.SetActive(false);
     tasks.DialogUI = &dialog;
@@ -417,8 +418,9 @@ void Builder::BuildTutorial() {
     std::tie(tutorial.TitleBackTxt, tutorial.TitleTxt) =
         f.Shadowed(card, "Hint", {32.0f, 28.0f}, {608.0f, 220.0f}, 34.0f, S::Ink);
     LevelContoller* level = &c;
-    tutorial.NextBtn = &f.Button(card, "NextBtn", {206.0f, 262.0f}, {260.0f, 96.0f}, S::Accent,
-                                 T::kGotIt, [level] { level->HideTutorialPanel(); });
+    tutorial.NextBtn =
+        &f.Button(card, "NextBtn", {206.0f, 262.0f}, {260.0f, 96.0f}, S::Accent,
+                  Caption::Of("levelui.got_it"), [level] { level->HideTutorialPanel(); });
     hub->PanelTutorial = &tutorial;
 }
 
@@ -432,13 +434,14 @@ void Builder::BuildPause() {
         f.Shadowed(card, "Title", {30.0f, 36.0f}, {440.0f, 90.0f}, 64.0f, S::Primary);
     PanelPauseUI* p = &pause;
     pause.PlayBtn = &f.Button(card, "PlayBtn", {70.0f, 170.0f}, {360.0f, 110.0f}, S::Accent,
-                              T::kContinue, [p] { p->OnContinue(); });
-    pause.RestartBtn = &f.Button(card, "RestartBtn", {70.0f, 310.0f}, {360.0f, 110.0f},
-                                 S::Secondary, T::kRestart, [p] { p->OnRestart(); });
+                              Caption::Of("levelui.continue"), [p] { p->OnContinue(); });
+    pause.RestartBtn =
+        &f.Button(card, "RestartBtn", {70.0f, 310.0f}, {360.0f, 110.0f}, S::Secondary,
+                  Caption::Of("levelui.restart"), [p] { p->OnRestart(); });
     pause.ExitBtn = &f.Button(card, "ExitBtn", {70.0f, 450.0f}, {360.0f, 110.0f}, S::Primary,
-                              T::kExit, [p] { p->OnExit(); });
+                              Caption::Of("levelui.exit"), [p] { p->OnExit(); });
     pause.SettingsBtn = &f.Button(card, "SettingsBtn", {70.0f, 590.0f}, {360.0f, 110.0f}, S::Accent,
-                                  {"Settings", "Настройки"}, [p] { p->OnSettings(); });
+                                  Caption::Of("pause.settings"), [p] { p->OnSettings(); });
     hub->PanelPause = &pause;
 }
 
@@ -464,8 +467,8 @@ void Builder::BuildControls() {
         (i == 0 ? controls.Check1Btn : controls.Check2Btn) = &check;
         (i == 0 ? controls.Desc1Txt : controls.Desc2Txt) = &desc;
     }
-    f.Button(card, "CloseBtn", {186.0f, 760.0f}, {300.0f, 96.0f}, S::Accent, T::kDone,
-             [p] { p->ClosePanel(); });
+    f.Button(card, "CloseBtn", {186.0f, 760.0f}, {300.0f, 96.0f}, S::Accent,
+             Caption::Of("levelui.done"), [p] { p->ClosePanel(); });
     hub->PanelControls = &controls;
 }
 
@@ -481,9 +484,9 @@ void Builder::BuildLose() {
         f.Shadowed(card, "Desc", {30.0f, 160.0f}, {500.0f, 90.0f}, 40.0f, S::Ink);
     PanelLoseUI* p = &lose;
     lose.RestartBtn = &f.Button(card, "RestartBtn", {40.0f, 320.0f}, {230.0f, 110.0f}, S::Accent,
-                                T::kRestart, [p] { p->OnRestart(); });
+                                Caption::Of("levelui.restart"), [p] { p->OnRestart(); });
     lose.ExitBtn = &f.Button(card, "ExitBtn", {290.0f, 320.0f}, {230.0f, 110.0f}, S::Primary,
-                             T::kExit, [p] { p->OnExit(); });
+                             Caption::Of("levelui.exit"), [p] { p->OnExit(); });
     hub->PanelLose = &lose;
 }
 
@@ -498,7 +501,7 @@ void Builder::BuildWin() {
         f.Shadowed(card, "Title", {30.0f, 120.0f}, {500.0f, 160.0f}, 64.0f, S::Accent);
     PanelWinUI* p = &win;
     win.NextBtn = &f.Button(card, "NextBtn", {130.0f, 340.0f}, {300.0f, 110.0f}, S::Primary,
-                            T::kNext, [p] { p->NextToWin(); });
+                            Caption::Of("levelui.next"), [p] { p->NextToWin(); });
     hub->PanelWin = &win;
 }
 

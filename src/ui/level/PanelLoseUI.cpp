@@ -30,8 +30,7 @@ void PanelLoseUI::SetDescription(int descNum) {
     SetLabels(DescBackTxt, DescTxt, LevelUiTexts::LoseCause(descNum));
     const std::string quests = std::to_string(ProgressGuard::KeptQuestsDone());
     const std::string coins = std::to_string(ProgressGuard::KeptMoney());
-    SetLabel(KeptTxt, RuvaLife::GetString("Kept: " + quests + " quests done, " + coins + " coins",
-                                          "Сохранено: заданий " + quests + ", монет " + coins));
+    SetLabel(KeptTxt, RuvaLife::Text("lose.kept", {{"quests", quests}, {"coins", coins}}));
 }
 
 void PanelLoseUI::SetCulprit(const std::string& what) {

@@ -43,7 +43,7 @@ bool PanelPauseUI::WouldLoseProgress() const {
            (_controller != nullptr && _controller->GoldKeyCollected() > 0);
 }
 
-void PanelPauseUI::AskIfLosing(const std::function<void()>& leave, const Caption& question,
+void PanelPauseUI::AskIfLosing(const std::function<void()>& leave, const std::string& question,
                                const Caption& confirm) {
     if (_controller == nullptr) {
         return;
@@ -52,26 +52,18 @@ void PanelPauseUI::AskIfLosing(const std::function<void()>& leave, const Caption
         leave();
         return;
     }
-    Confirm->Ask(RuvaLife::GetString(question.en, question.ru), confirm, leave);
+    Confirm->Ask(RuvaLife::Text(question), confirm, leave);
 }
 
 void PanelPauseUI::OnRestart() {
     LevelContoller* level = _controller;
-    AskIfLosing([level] { level->RestartLevel(false); },
-                {"Restart? What you did since the last save (items, keys, talks) will be lost.",
-                 "Начать заново? Всё, что сделано после сохранения (вещи, ключи, разговоры), "
-                 "пропадёт."},
-                LevelUiTexts::kRestart);
+    AskIfLosing([level] { level->RestartLevel(false); }, "pause.restart_question",
+                Caption::Of("levelui.restart"));
 }
 
 void PanelPauseUI::OnExit() {
     LevelContoller* level = _controller;
-    AskIfLosing([level] { level->GoToMap(); },
-                {"Leave the level? What you did since the last save (items, keys, talks) will "
-                 "be lost.",
-                 "Выйти из уровня? Всё, что сделано после сохранения (вещи, ключи, разговоры), "
-                 "пропадёт."},
-                LevelUiTexts::kExit);
+    AskIfLosing([level] { level->GoToMap(); }, "pause.exit_question", Caption::Of("levelui.exit"));
 }
 
 bool PanelPauseUI::CloseInner() {

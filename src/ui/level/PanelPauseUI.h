@@ -45,7 +45,7 @@ public:
     bool WouldLoseProgress() const;
 
 private:
-    void AskIfLosing(const std::function<void()>& leave, const Caption& question,
+    void AskIfLosing(const std::function<void()>& leave, const std::string& question,
                      const Caption& confirm);
 
     LevelContoller* _controller = nullptr;

@@ -35,30 +35,30 @@ PanelSettingsUI& PanelSettingsUI::Build(UiFactory& ui, engine::GameObject& canva
     };
     // One row every 100 units, each a finger's height on a phone.
     const auto row = [](int i) { return 280.0f + 100.0f * static_cast<float>(i); };
-    panel.ReduceMotionBtn = &ui.Toggle(root, "ReduceMotionBtn", {60.0f, row(0)}, {540.0f, 96.0f},
-                                       {"Reduce motion: on", "Меньше движения: вкл"},
-                                       {"Reduce motion: off", "Меньше движения: выкл"},
-                                       [p] { p->ToggleReduceMotion(); });
+    panel.ReduceMotionBtn =
+        &ui.Toggle(root, "ReduceMotionBtn", {60.0f, row(0)}, {540.0f, 96.0f},
+                   Caption::Of("settings.reduce_motion_on"),
+                   Caption::Of("settings.reduce_motion_off"), [p] { p->ToggleReduceMotion(); });
     panel.PointerBtn =
         &ui.Toggle(root, "PointerBtn", {60.0f, row(1)}, {540.0f, 96.0f},
-                   {"Task pointer: on", "Указатель цели: вкл"},
-                   {"Task pointer: off", "Указатель цели: выкл"}, [p] { p->TogglePointer(); });
+                   Caption::Of("settings.task_pointer_on"),
+                   Caption::Of("settings.task_pointer_off"), [p] { p->TogglePointer(); });
     panel.LanguageBtn =
         &ui.Toggle(root, "LanguageBtn", {60.0f, row(2)}, {540.0f, 96.0f},
-                   {"Language: English", "Язык: английский"},
-                   {"Language: Russian", "Язык: русский"}, [p] { p->ToggleLanguage(); });
+                   Caption::Of("settings.language_english"),
+                   Caption::Of("settings.language_russian"), [p] { p->ToggleLanguage(); });
     panel.ControlBtn =
         &ui.Toggle(root, "ControlBtn", {60.0f, row(3)}, {540.0f, 96.0f},
-                   {"Control: dynamic", "Управление: динамичное"},
-                   {"Control: manual", "Управление: ручное"}, [p] { p->ToggleControl(); });
+                   Caption::Of("settings.control_dynamic"), Caption::Of("settings.control_manual"),
+                   [p] { p->ToggleControl(); });
     ui.Button(root, "ExportBtn", {60.0f, row(4)}, {540.0f, 96.0f}, UiStyle::Secondary,
-              {"Export saves to a file", "Выгрузить сохранения"}, [p] { p->ExportSaves(); });
+              Caption::Of("settings.export_saves"), [p] { p->ExportSaves(); });
     ui.Button(root, "ImportBtn", {60.0f, row(5)}, {540.0f, 96.0f}, UiStyle::Secondary,
-              {"Import saves from a file", "Загрузить сохранения"}, [p] { p->ImportSaves(); });
+              Caption::Of("settings.import_saves"), [p] { p->ImportSaves(); });
     panel.SavesText = &ui.Text(root, "SavesText", {30.0f, row(6)}, {600.0f, 84.0f},
                                UiStyle::HintSize, UiStyle::Ink);
     ui.Button(root, "CloseBtn", {180.0f, row(6) + 90.0f}, {300.0f, 100.0f}, UiStyle::Primary,
-              {"Back", "Назад"}, [p] { p->Hide(); });
+              Caption::Of("settings.back"), [p] { p->Hide(); });
     root.SetActive(false);
     return panel;
 }
@@ -70,9 +70,10 @@ void PanelSettingsUI::Open() {
 }
 
 void PanelSettingsUI::Refresh() {
-    SetLabels(TitleBackText, TitleText, RuvaLife::GetString("Settings", "Настройки"));
-    SetLabel(SensitivityText, RuvaLife::GetString("Swipe sensitivity: ", "Чувствительность: ") +
-                                  std::to_string(ComfortSettings::SwipeSensitivity()) + " %");
+    SetLabels(TitleBackText, TitleText, RuvaLife::Text("settings.title"));
+    SetLabel(SensitivityText,
+             RuvaLife::Text("settings.swipe_sensitivity",
+                            {{"percent", std::to_string(ComfortSettings::SwipeSensitivity())}}));
     SensitivitySlider->SetValue(ComfortSettings::SwipeSensitivity());
     for (ToggleImageButtonUI* toggle : {ReduceMotionBtn, PointerBtn, LanguageBtn, ControlBtn}) {
         toggle->UpdateLanguage();

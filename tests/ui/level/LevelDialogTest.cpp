@@ -60,7 +60,7 @@ TEST_F(LevelDialogTest, ThreeMessagesAlternateBoardsAndTheThirdTapEndsAfterTheFl
 
     ASSERT_TRUE(Tap(*dialog().NextBtn));
     EXPECT_EQ(Shown(*dialog().Board2), "line 1");
-    EXPECT_EQ(dialog().Board2->PercName->text, RuvaLife::GetString("Man", "Чепушило"));
+    EXPECT_EQ(dialog().Board2->PercName->text, RuvaLife::Text("names.man"));
     WaitForBoards();
     EXPECT_EQ(Shown(*dialog().Board1), "");  // floated away
     EXPECT_EQ(dialog().AnimCount(), 0);
