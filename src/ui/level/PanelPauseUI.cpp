@@ -1,7 +1,7 @@
 #include "ui/level/PanelPauseUI.h"
 
 #include "framework/scene/RequiredRefs.h"
-#include "level/LevelContoller.h"
+#include "level/ILevelActions.h"
 #include "state/ProgressGuard.h"
 #include "state/RuvaLife.h"
 #include "ui/level/LevelUiTexts.h"
@@ -18,9 +18,19 @@ void PanelPauseUI::ListRequiredRefs(RequiredRefs& refs) const {
         .Need(TitleTxt, "TitleTxt");
 }
 
-void PanelPauseUI::Init(LevelContoller* controller) {
-    _controller = controller;
+void PanelPauseUI::OnLevelStarted(ILevelActions& level) {
+    _controller = &level;
     Relabel();
+}
+
+bool PanelPauseUI::OnBackWanted() {
+    if (!IsShowed) {
+        return false;
+    }
+    if (!CloseInner()) {
+        _controller->HidePausePanel();
+    }
+    return true;
 }
 
 void PanelPauseUI::Relabel() {
@@ -56,7 +66,7 @@ void PanelPauseUI::AskIfLosing(const std::function<void()>& leave, const Caption
 }
 
 void PanelPauseUI::OnRestart() {
-    LevelContoller* level = _controller;
+    ILevelActions* level = _controller;
     AskIfLosing([level] { level->RestartLevel(false); },
                 {"Restart? What you did since the last save (items, keys, talks) will be lost.",
                  "Начать заново? Всё, что сделано после сохранения (вещи, ключи, разговоры), "
@@ -65,7 +75,7 @@ void PanelPauseUI::OnRestart() {
 }
 
 void PanelPauseUI::OnExit() {
-    LevelContoller* level = _controller;
+    ILevelActions* level = _controller;
     AskIfLosing([level] { level->GoToMap(); },
                 {"Leave the level? What you did since the last save (items, keys, talks) will "
                  "be lost.",
