@@ -541,8 +541,7 @@ void Builder::BuildDarkerAndLoading(PanelActionUI& action) {
 
 }  // namespace
 
-LevelUiPanels LevelUiBuilder::Build(engine::Scene& scene, ILevelActions& level,
-                                    bool withTutorial) {
+LevelUiPanels LevelUiBuilder::Build(engine::Scene& scene, ILevelActions& level, bool withTutorial) {
     const LevelUiPanels built = Builder(scene, level).Run(withTutorial);
     if (auto* script = dynamic_cast<TaskController*>(level.GetTaskController())) {
         script->Ui = built.PanelAction;
