@@ -3,6 +3,7 @@
 #include <string>
 #include <tuple>
 
+#include "app/scenes/ResetLockBuilder.h"
 #include "engine/core/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -126,18 +127,14 @@ void BuildLives(UiFactory& ui, GameObject& canvas, MapController& map) {
     headingPicture.SpriteEn = ImageButtonUI::TextSprite(headingText.en);
     headingPicture.SpriteRu = ImageButtonUI::TextSprite(headingText.ru);
     map.LanguagePictures.push_back(&headingPicture);
-    panel.DescResetText = &ui.Text(root, "DescResetText", {40.0f, 140.0f}, {580.0f, 120.0f},
-                                   UiStyle::BodySize, UiStyle::Ink);
-    PanelLivesUI* p = &panel;
-    panel.Check1Btn =
-        &ui.Check(root, "Check1Btn", {40.0f, 317.0f}, 96.0f, [p] { p->SetCheck1On(); });
-    panel.Check2Btn =
-        &ui.Check(root, "Check2Btn", {154.0f, 317.0f}, 96.0f, [p] { p->SetCheck2On(); });
-    panel.Check3Btn =
-        &ui.Check(root, "Check3Btn", {268.0f, 317.0f}, 96.0f, [p] { p->SetCheck3On(); });
-    panel.ResetBtn =
-        &ui.Toggle(root, "ResetBtn", {386.0f, 317.0f}, {230.0f, 96.0f}, Caption::Of("map.reset"),
-                   Caption::Of("map.locked"), [p] { p->ResetGame(); });
+    ResetLockBuilder::Build(ui, root, panel,
+                            {{40.0f, 140.0f},
+                             {580.0f, 120.0f},
+                             UiStyle::BodySize,
+                             {40.0f, 317.0f},
+                             230.0f,
+                             "map.reset",
+                             "map.locked"});
     MapController* m = &map;
     map.LanguagePictures.push_back(&ui.Button(root, "CloseBtn", {180.0f, 590.0f}, {300.0f, 100.0f},
                                               UiStyle::Primary, Caption::Of("map.back"),

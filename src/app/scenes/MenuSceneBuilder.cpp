@@ -3,6 +3,7 @@
 #include <string>
 #include <tuple>
 
+#include "app/scenes/ResetLockBuilder.h"
 #include "engine/core/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -85,17 +86,14 @@ void BuildOptions(UiFactory& ui, GameObject& canvas, MainController& menu) {
     languagePicture("ControlStopperCaption", {434.0f, 452.0f}, {170.0f, 60.0f},
                     Caption::Of("menu.manual"));
 
-    panel.DescResetText = &ui.Text(root, "DescResetText", {60.0f, 570.0f}, {540.0f, 100.0f},
-                                   UiStyle::SmallSize, UiStyle::Ink);
-    panel.Check1Btn =
-        &ui.Check(root, "Check1Btn", {50.0f, 687.0f}, 96.0f, [p] { p->SetCheck1On(); });
-    panel.Check2Btn =
-        &ui.Check(root, "Check2Btn", {164.0f, 687.0f}, 96.0f, [p] { p->SetCheck2On(); });
-    panel.Check3Btn =
-        &ui.Check(root, "Check3Btn", {278.0f, 687.0f}, 96.0f, [p] { p->SetCheck3On(); });
-    panel.ResetBtn =
-        &ui.Toggle(root, "ResetBtn", {396.0f, 687.0f}, {220.0f, 96.0f}, Caption::Of("menu.reset"),
-                   Caption::Of("menu.locked"), [p] { p->ResetGame(); });
+    ResetLockBuilder::Build(ui, root, panel,
+                            {{60.0f, 570.0f},
+                             {540.0f, 100.0f},
+                             UiStyle::SmallSize,
+                             {50.0f, 687.0f},
+                             220.0f,
+                             "menu.reset",
+                             "menu.locked"});
     menu.LanguagePictures.push_back(&ui.Button(root, "CloseBtn", {40.0f, 860.0f}, {280.0f, 100.0f},
                                                UiStyle::Primary, Caption::Of("menu.back"),
                                                [m] { m->HideOptions(); }));

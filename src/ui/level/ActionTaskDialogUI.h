@@ -12,7 +12,7 @@
 
 class ActionTaskDialogMsgBoardUI;
 class ImageButtonUI;
-class LevelContoller;
+class ILevelActions;
 class TaskController;
 class TaskModel;
 
@@ -28,7 +28,7 @@ public:
 
     void ListRequiredRefs(RequiredRefs& refs) const override;
 
-    void Init(LevelContoller* controller);
+    void Init(ILevelActions* controller);
     // Takes the dialog the task engine built for the task and shows its first message. A
     // dialog with no message at its first step ends at once as failed.
     void InitDialog(const TaskModel& task, const TaskDialogData& dialog);
@@ -53,7 +53,7 @@ private:
     void EndAtOnceAsFailed();
 
     ActionTaskDialogMsgBoardUI* _currentDialogBoard = nullptr;
-    LevelContoller* _controller = nullptr;
+    ILevelActions* _controller = nullptr;
     TaskController* _taskController = nullptr;
     const TaskModel* _taskModel = nullptr;
     int _stepInCurrentTask = 0;

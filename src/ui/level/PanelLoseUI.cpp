@@ -1,7 +1,7 @@
 #include "ui/level/PanelLoseUI.h"
 
 #include "framework/scene/RequiredRefs.h"
-#include "level/LevelContoller.h"
+#include "level/ILevelActions.h"
 #include "state/ProgressGuard.h"
 #include "state/RuvaLife.h"
 #include "ui/level/LevelUiTexts.h"
@@ -17,13 +17,21 @@ void PanelLoseUI::ListRequiredRefs(RequiredRefs& refs) const {
         .Need(DescTxt, "DescTxt");
 }
 
-void PanelLoseUI::Init(LevelContoller* controller) {
-    _controller = controller;
+void PanelLoseUI::OnLevelStarted(ILevelActions& level) {
+    _controller = &level;
     for (ImageButtonUI* button : {RestartBtn, ExitBtn}) {
         button->UpdateLanguage();
     }
     SetLabels(TitleBackTxt, TitleTxt, LevelUiTexts::LoseTitle());
     SetDescription(1);
+}
+
+void PanelLoseUI::OnRoundLost(int cause, const std::string& culprit) {
+    SetDescription(cause);
+    if (!culprit.empty()) {
+        SetCulprit(culprit);
+    }
+    Show();
 }
 
 void PanelLoseUI::SetDescription(int descNum) {

@@ -1,7 +1,7 @@
 #include "ui/level/PanelPauseUI.h"
 
 #include "framework/scene/RequiredRefs.h"
-#include "level/LevelContoller.h"
+#include "level/ILevelActions.h"
 #include "state/ProgressGuard.h"
 #include "state/RuvaLife.h"
 #include "ui/level/LevelUiTexts.h"
@@ -18,9 +18,19 @@ void PanelPauseUI::ListRequiredRefs(RequiredRefs& refs) const {
         .Need(TitleTxt, "TitleTxt");
 }
 
-void PanelPauseUI::Init(LevelContoller* controller) {
-    _controller = controller;
+void PanelPauseUI::OnLevelStarted(ILevelActions& level) {
+    _controller = &level;
     Relabel();
+}
+
+bool PanelPauseUI::OnBackWanted() {
+    if (!IsShowed) {
+        return false;
+    }
+    if (!CloseInner()) {
+        _controller->HidePausePanel();
+    }
+    return true;
 }
 
 void PanelPauseUI::Relabel() {
@@ -56,13 +66,13 @@ void PanelPauseUI::AskIfLosing(const std::function<void()>& leave, const std::st
 }
 
 void PanelPauseUI::OnRestart() {
-    LevelContoller* level = _controller;
+    ILevelActions* level = _controller;
     AskIfLosing([level] { level->RestartLevel(false); }, "pause.restart_question",
                 Caption::Of("levelui.restart"));
 }
 
 void PanelPauseUI::OnExit() {
-    LevelContoller* level = _controller;
+    ILevelActions* level = _controller;
     AskIfLosing([level] { level->GoToMap(); }, "pause.exit_question", Caption::Of("levelui.exit"));
 }
 
