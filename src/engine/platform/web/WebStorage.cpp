@@ -12,6 +12,10 @@ EM_JS(void, ruva_storage_sync, (), {
         Module.ruvaStorage.sync();
     }
 });
+
+EM_JS(int, ruva_storage_held_elsewhere, (), {
+    return Module.ruvaStorage && Module.ruvaStorage.heldElsewhere ? 1 : 0;
+});
 // clang-format on
 
 }  // namespace
@@ -21,8 +25,8 @@ WebStorage::WebStorage(std::filesystem::path folder) : _folder(std::move(folder)
 std::map<std::string, WebStorage::Stamp> WebStorage::Look() const {
     std::map<std::string, Stamp> files;
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(_folder, ec)) {
-        const std::string name = entry.path().filename().string();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(_folder, ec)) {
+        const std::string name = entry.path().lexically_relative(_folder).string();
         struct stat info {};
         // Half-written temporary files of an atomic save are not worth keeping.
         if (entry.path().extension() == ".tmp" || ::stat(entry.path().c_str(), &info) != 0) {
@@ -42,6 +46,10 @@ bool WebStorage::SyncIfChanged() {
     _seen = std::move(now);
     ruva_storage_sync();
     return true;
+}
+
+bool WebStorage::HeldElsewhere() {
+    return ruva_storage_held_elsewhere() != 0;
 }
 
 }  // namespace engine

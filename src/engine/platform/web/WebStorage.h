@@ -1,6 +1,6 @@
 // Keeps the browser's copy of the data folder current: the folder lives in memory on an
-// IndexedDB mount, and after any frame in which a file in it was written (a save, the
-// preferences, analytics) the folder is written back to IndexedDB.
+// IndexedDB mount, and after any frame in which a file in it or its subfolders was written (a
+// save, its backup, the preferences, analytics) the page writes the changes back to IndexedDB.
 #pragma once
 
 #include <ctime>
@@ -20,6 +20,10 @@ public:
     // Called after each frame: starts a write-back when a file was added, replaced, grown or
     // removed since the last look. True when it did.
     bool SyncIfChanged();
+
+    // The page found that another tab owns the saves (or wrote a newer set): this tab's
+    // writes are never kept.
+    static bool HeldElsewhere();
 
 private:
     // A file's identity and size: an atomic save gives the file a new inode, an append a
