@@ -3,6 +3,7 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
+#include <numeric>
 #include <string>
 #include <utility>
 
@@ -75,10 +76,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ruva_file_picked(int size) {
 }
 
 // Test seams for the browser test, which has no game screen to ask with yet:
-// offers `text` as the file `name` (1 when it went to the downloads)...
-extern "C" EMSCRIPTEN_KEEPALIVE int ruva_test_offer(const char* name, const char* text) {
-    const std::string bytes(text);
-    return engine::FileExchange::Offer(name, {bytes.begin(), bytes.end()}) == "downloads" ? 1 : 0;
+// offers every byte value once as ruvalife-test.bin (1 when it went to the downloads)...
+extern "C" EMSCRIPTEN_KEEPALIVE int ruva_test_offer() {
+    engine::FileExchange::Bytes bytes(256);
+    std::iota(bytes.begin(), bytes.end(), std::uint8_t{0});
+    return engine::FileExchange::Offer("ruvalife-test.bin", bytes) == "downloads" ? 1 : 0;
 }
 
 // ...asks the player for a file...

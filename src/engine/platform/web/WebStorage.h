@@ -30,6 +30,8 @@ private:
     // new size, so either shows without reading the contents.
     using Stamp = std::tuple<unsigned long long, unsigned long long, std::time_t>;
     std::map<std::string, Stamp> Look() const;
+    // Adds `folder`'s files and those of its subfolders, by their path inside the data folder.
+    void LookInto(const std::filesystem::path& folder, std::map<std::string, Stamp>& files) const;
 
     std::filesystem::path _folder;
     std::map<std::string, Stamp> _seen;
