@@ -115,6 +115,7 @@
         failed: function(error) {
             storage.failures++;
             storage.report('write', error);
+            clearTimeout(storage.retry);
             storage.retry = setTimeout(storage.sync, kRetryMs);
         },
 
@@ -245,19 +246,19 @@
     // Web Locks: the lock is held until the page is gone. A start that finds it taken waits a
     // moment for a page being reloaded to let go.
     var claimWithLock = function(decide) {
-        var hold = function(lock) {
+        var hold = function() {
             decide(true);
             return new Promise(function() {});
         };
         navigator.locks.request(kLockName, {ifAvailable: true}, function(lock) {
             if (lock) {
-                return hold(lock);
+                return hold();
             }
             var give = new AbortController();
             var timer = setTimeout(function() { give.abort(); }, kLockWaitMs);
             navigator.locks.request(kLockName, {signal: give.signal}, function(lock) {
                 clearTimeout(timer);
-                return hold(lock);
+                return hold();
             }).catch(function() { decide(false); });
             return null;
         }).catch(function(e) {
