@@ -4,7 +4,10 @@
 // a damaged save file in IndexedDB is passed over with a warning and the game still starts;
 // on a slow link the loading bar follows the bytes and is full before the first frame;
 // phones, tablets and a phone on its side with a notch are filled edge to edge, buttons inside
-// the safe area, big enough for a finger, texts big enough to read.
+// the safe area, big enough for a finger, texts big enough to read; of two tabs only one writes
+// the saves, and no tab writes an older save set over a newer one or removes files it did not;
+// a fault after the start shows a failure screen and leaves the saves as they were; the page
+// asks that its storage be kept, and files go out as downloads and come in through a picker.
 // Run by scripts/web-test.sh, which builds and serves a copy of the site (RUVA_WEB_URL, its
 // folder RUVA_WEB_SITE).
 import assert from 'node:assert/strict';
@@ -20,6 +23,7 @@ const { chromium } = require('playwright-core');
 const url = process.env.RUVA_WEB_URL ?? 'http://127.0.0.1:8080/';
 const site = process.env.RUVA_WEB_SITE;
 const kSaveFiles = ['gld.kfd', 'sl.kfd', 'tsk.kfd', 'beq.kfd', 'prefs.txt'];
+const kDataFolder = '/data/ruvalife/';
 const kMenu = 0;
 const kLevel = 2;
 
@@ -63,11 +67,21 @@ function storageFaults() {
     };
 }
 
+// A browser without Web Locks ('channel': tabs agree over a BroadcastChannel) or without
+// either ('none': every tab owns the saves).
+function tabAgreement(ways) {
+    Object.defineProperty(Navigator.prototype, 'locks', { configurable: true, get: () => undefined });
+    if (ways === 'none') {
+        window.BroadcastChannel = undefined;
+    }
+}
+
 const kPhone = { width: 390, height: 844 };
 
 // A touch screen device (a portrait phone unless `viewport` says otherwise), with its own
-// storage and service workers; `safeArea` (CSS pixels) stands in for a notch and a home bar.
-async function newPhone(locale = 'en-US', viewport = kPhone, safeArea = null) {
+// storage and service workers; `safeArea` (CSS pixels) stands in for a notch and a home bar;
+// `tabs` takes the ways tabs agree on the saves' owner away (tabAgreement).
+async function newPhone(locale = 'en-US', viewport = kPhone, safeArea = null, tabs = null) {
     await context?.close();
     context = await browser.newContext({
         viewport,
@@ -80,9 +94,18 @@ async function newPhone(locale = 'en-US', viewport = kPhone, safeArea = null) {
     if (safeArea) {
         await context.addInitScript((inset) => { window.ruvaSafeAreaOverride = inset; }, safeArea);
     }
-    page = await context.newPage();
-    page.on('console', (message) => log.push(message.text()));
-    page.on('pageerror', (error) => log.push('page error: ' + error.message));
+    if (tabs) {
+        await context.addInitScript(tabAgreement, tabs);
+    }
+    page = await newTab();
+}
+
+// Another page of the same browser: same storage, same locks.
+async function newTab() {
+    const tab = await context.newPage();
+    tab.on('console', (message) => log.push(message.text()));
+    tab.on('pageerror', (error) => log.push('page error: ' + error.message));
+    return tab;
 }
 
 before(async () => {
@@ -102,26 +125,32 @@ function failWithLog(error) {
     throw error;
 }
 
-// Loads (or reloads) the page and waits for the first frame; gives its time since navigation.
-async function open(reload) {
+// Loads (or reloads) the page (or another tab) and waits for the first frame; gives its time
+// since navigation.
+async function open(reload, tab = page) {
     if (reload) {
-        await page.reload();
+        await tab.reload();
     } else {
-        await page.goto(url);
+        await tab.goto(url);
     }
-    await page.waitForFunction(
+    return started(tab);
+}
+
+// Waits for the first frame of the page just navigated to; gives its time since navigation.
+async function started(tab) {
+    await tab.waitForFunction(
         () => window.ruvaFirstFrameMs !== undefined || document.querySelector('#loading.failed'),
         null, { timeout: 90000 });
-    const failed = await page.locator('#loading.failed').count();
-    assert.equal(failed, 0, 'the page reports: ' + (await page.locator('#status').textContent()));
-    return page.evaluate(() => window.ruvaFirstFrameMs);
+    const failed = await tab.locator('#loading.failed').count();
+    assert.equal(failed, 0, 'the page reports: ' + (await tab.locator('#status').textContent()));
+    return tab.evaluate(() => window.ruvaFirstFrameMs);
 }
 
 const scene = () => page.evaluate(() => Module._ruva_active_scene());
 
 // The save files as the game's data folder holds them (hex strings; null when missing).
-function saves() {
-    return page.evaluate((names) => {
+function saves(tab = page) {
+    return tab.evaluate((names) => {
         const out = {};
         for (const name of names) {
             const bytes = Module.ruvaStorage.readFile(name);
@@ -131,8 +160,9 @@ function saves() {
     }, kSaveFiles);
 }
 
-// The same files as IndexedDB holds them, read past the game.
-function savedInIndexedDb() {
+// The same files as IndexedDB holds them, read past the game; `names` may lead into
+// subfolders.
+function savedInIndexedDb(names = kSaveFiles) {
     return page.evaluate((names) => new Promise((resolve, reject) => {
         const request = (window.ruvaRealIndexedDb ?? indexedDB).open('/data');
         request.onerror = () => reject(request.error);
@@ -153,7 +183,7 @@ function savedInIndexedDb() {
                 get.onerror = () => reject(get.error);
             }
         };
-    }), kSaveFiles);
+    }), names);
 }
 
 // Where the game's shown buttons and texts are (UiSurvey: screen pixels from the canvas's
@@ -261,14 +291,7 @@ test('the menu is drawn, play and a swipe reach the level, the saves survive a r
 
         await tapButton('PlayBtn');
         await waitForScene((s) => s !== kMenu, 'play was tapped');
-        // A new game may open on the story: its Next button leads to the level.
-        const deadline = Date.now() + 30000;
-        while ((await scene()) !== kLevel) {
-            assert.ok(Date.now() < deadline, `the level did not start (scene ${await scene()})`);
-            const next = await buttonCentre('NextBtn');
-            if (next) await page.touchscreen.tap(next.x, next.y);
-            await page.waitForTimeout(400);
-        }
+        await reachLevel();
         const centre = await screenPoint(0.5, 0.5);
         const above = await screenPoint(0.5, 0.25);
         await page.waitForTimeout(500);
@@ -375,6 +398,19 @@ async function playFromMenu() {
     await page.evaluate(() => Module.ruvaStorage.settled());
 }
 
+// Once play has left the menu: a new game may open on the story, whose Next button leads to
+// the level; waits until the level runs and what it saved is written.
+async function reachLevel() {
+    const deadline = Date.now() + 30000;
+    while ((await scene()) !== kLevel) {
+        assert.ok(Date.now() < deadline, `the level did not start (scene ${await scene()})`);
+        const next = await buttonCentre('NextBtn');
+        if (next) await page.touchscreen.tap(next.x, next.y);
+        await page.waitForTimeout(400);
+    }
+    await page.evaluate(() => Module.ruvaStorage.settled());
+}
+
 test('after one visit the game plays offline; a new build replaces it and keeps the saves', async () => {
     assert.ok(site, 'RUVA_WEB_SITE names the served site folder');
     try {
@@ -463,7 +499,7 @@ test('the page and the home-screen app speak the browser\'s language', async () 
 });
 
 const setFault = (fault) => page.evaluate((f) => (f ? localStorage.setItem('ruvaFault', f) : localStorage.removeItem('ruvaFault')), fault);
-const notice = async () => ((await page.locator('#notice').isVisible()) ? page.locator('#notice').textContent() : null);
+const notice = async (tab = page) => ((await tab.locator('#notice').isVisible()) ? tab.locator('#notice').textContent() : null);
 
 // Waits until IndexedDB holds what the data folder holds.
 async function caughtUp(what) {
@@ -763,17 +799,280 @@ test('at 390 x 844 and DPR 2 the game draws at device pixels, sharp, with a hero
         assert.ok(widest <= 1, `soft title edges: ${edges.join(' ')}`);
 
         await playFromMenu();
-        const deadline = Date.now() + 30000;
-        while ((await scene()) !== kLevel) {
-            assert.ok(Date.now() < deadline, `the level did not start (scene ${await scene()})`);
-            const next = await buttonCentre('NextBtn');
-            if (next) await page.touchscreen.tap(next.x, next.y);
-            await page.waitForTimeout(400);
-        }
+        await reachLevel();
         await page.waitForFunction(() => Module._ruva_probe_rect(3) > 0, null, { timeout: 30000 });
         const tall = await page.evaluate(() => Module._ruva_probe_rect(3) / devicePixelRatio);
         console.log(`the hero is drawn ${tall.toFixed(1)} CSS px tall`);
         assert.ok(tall >= 48, `the hero is only ${tall} CSS px tall`);
+    } catch (error) {
+        failWithLog(error);
+    }
+});
+
+// Runs `action` with `tab` as the page the helpers drive.
+async function onTab(tab, action) {
+    const was = page;
+    page = tab;
+    try {
+        return await action();
+    } finally {
+        page = was;
+    }
+}
+
+const hex = (text) => Buffer.from(text).toString('hex');
+const storageOf = (tab, field) => tab.evaluate((name) => Module.ruvaStorage[name], field);
+
+// Writes files of the data folder (name -> text, or null to remove it) as the game saves them,
+// then waits until the tab's write-back is done.
+function writeFiles(tab, files) {
+    return tab.evaluate(async ([folder, files]) => {
+        for (const [name, text] of Object.entries(files)) {
+            const path = folder + name;
+            if (text === null) {
+                FS.unlink(path);
+                continue;
+            }
+            FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
+            FS.writeFile(path, text);
+        }
+        Module.ruvaStorage.sync();
+        await Module.ruvaStorage.settled();
+    }, [kDataFolder, files]);
+}
+
+// A save of the set as the game makes it: the files `rewrite` written again with the tab's own
+// bytes, then saves.set with its generation one higher; waits for the tab's write-back.
+function saveSet(tab, rewrite = []) {
+    return tab.evaluate(async ([folder, rewrite]) => {
+        for (const name of rewrite) {
+            FS.writeFile(folder + name, FS.readFile(folder + name));
+        }
+        const held = Module.ruvaStorage.readFile('saves.set');
+        const generation = Number(/^generation (\d+)$/m.exec(held ? new TextDecoder().decode(held) : '')?.[1] ?? 0);
+        FS.writeFile(folder + 'saves.set', `generation ${generation + 1}\n`);
+        Module.ruvaStorage.sync();
+        await Module.ruvaStorage.settled();
+    }, [kDataFolder, rewrite]);
+}
+
+// The tab goes to the background and comes back, as the browser tells it; gives once the
+// write-back that started is done.
+function hide(tab) {
+    return tab.evaluate(async () => {
+        const tell = (state) => {
+            Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => state });
+            Object.defineProperty(document, 'hidden', { configurable: true, get: () => state === 'hidden' });
+            document.dispatchEvent(new Event('visibilitychange'));
+        };
+        tell('hidden');
+        await Module.ruvaStorage.settled();
+        tell('visible');
+    });
+}
+
+const kSetFiles = [...kSaveFiles, 'saves.set'];
+
+test('a tab left open at an older save writes it over no newer set and removes no file it did not', async () => {
+    try {
+        // With no way for tabs to agree on an owner both write: the set's generation alone
+        // keeps the newer one.
+        await newPhone('en-US', kPhone, null, 'none');
+        const stale = page;
+        await open(false, stale);
+        await playFromMenu();
+        await saveSet(stale);
+        const other = await newTab();
+        await open(false, other);
+        assert.equal(await storageOf(other, 'owner'), true);
+
+        // Each tab removes only what it removed itself.
+        await writeFiles(other, { 'damaged/sl.kfd': 'unreadable' });
+        await writeFiles(stale, { 'damaged/own.txt': 'the stale tab\'s' });
+        await writeFiles(stale, { 'damaged/own.txt': null });
+        let held = await savedInIndexedDb(['damaged/sl.kfd', 'damaged/own.txt']);
+        assert.deepEqual(held, { 'damaged/sl.kfd': hex('unreadable'), 'damaged/own.txt': null });
+
+        // The other tab plays on to the level and saves a newer set.
+        await onTab(other, async () => {
+            await playFromMenu();
+            await reachLevel();
+        });
+        // Its progress differs from the stale tab's in a value (the first number after the
+        // header, a float that stays readable).
+        await other.evaluate((path) => {
+            const bytes = FS.readFile(path);
+            bytes[4] ^= 1;
+            FS.writeFile(path, bytes);
+        }, kDataFolder + 'sl.kfd');
+        await saveSet(other);
+        const newer = await onTab(other, () => savedInIndexedDb([...kSetFiles, 'damaged/sl.kfd']));
+        const played = await saves(other);
+        for (const name of kSaveFiles) {
+            assert.equal(newer[name], played[name], `the other tab's ${name} was not saved`);
+        }
+        assert.notEqual(newer['sl.kfd'], (await saves(stale))['sl.kfd'], 'both tabs hold the same progress');
+
+        // The stale tab saves its older progress and goes to the background.
+        await saveSet(stale, ['sl.kfd']);
+        await hide(stale);
+        assert.deepEqual(await savedInIndexedDb([...kSetFiles, 'damaged/sl.kfd']), newer, 'the older set was written');
+        assert.equal(await storageOf(stale, 'halted'), 'elsewhere');
+        assert.match((await notice(stale)) ?? '', /open in another tab/);
+
+        await open(true, stale);
+        const reloaded = await onTab(stale, () => savedInIndexedDb([...kSetFiles, 'damaged/sl.kfd']));
+        assert.deepEqual(reloaded, newer, 'IndexedDB went back');
+        assert.equal((await saves(stale))['sl.kfd'], newer['sl.kfd'], 'the reload did not load the newer set');
+    } catch (error) {
+        failWithLog(error);
+    }
+});
+
+test('of two tabs only the first writes the saves; the second is told and writes nothing', async () => {
+    try {
+        // Web Locks, then a browser without them that agrees over a BroadcastChannel.
+        for (const tabs of [null, 'channel']) {
+            const what = tabs ?? 'locks';
+            await newPhone('en-US', kPhone, null, tabs);
+            const first = page;
+            await open(false, first);
+            const second = await newTab();
+            await open(false, second);
+            assert.equal(await storageOf(first, 'owner'), true, what);
+            assert.equal(await storageOf(second, 'owner'), false, what);
+            assert.match((await notice(second)) ?? '', /open in another tab/, `${what}: the second tab was not told`);
+            assert.equal(await notice(first), null, `${what}: the first tab was told`);
+
+            await playFromMenu();
+            await reachLevel();
+            const kept = await savedInIndexedDb();
+            assert.ok(kept['sl.kfd'] && kept['tsk.kfd'] && kept['beq.kfd'], `${what}: the first tab saved no set`);
+            // The second tab, idle on a folder without them, goes to the background; then it
+            // plays a new game of its own and goes there again.
+            await hide(second);
+            assert.deepEqual(await savedInIndexedDb(), kept, `${what}: the idle second tab removed saves`);
+            await onTab(second, playFromMenu);
+            await hide(second);
+            assert.deepEqual(await savedInIndexedDb(), kept, `${what}: the second tab wrote its game`);
+            assert.equal(await storageOf(second, 'syncs'), 0, what);
+
+            // The first tab, reloaded, still owns the saves and finds them all.
+            await second.close();
+            await open(true, first);
+            assert.equal(await storageOf(first, 'owner'), true, `${what}: the reloaded tab lost the saves`);
+            const back = await saves();
+            for (const name of kSaveFiles) {
+                assert.equal(back[name], kept[name], `${what}: ${name} changed`);
+            }
+        }
+    } catch (error) {
+        failWithLog(error);
+    }
+});
+
+// Each fault after the start: the browser's language, the game's language in prefs.txt
+// (null: none chosen) and the failure screen's words and button in the player's language.
+const kFaults = [
+    ['_ruva_test_throw', 'en-US', null, /went wrong/, 'Reload'],
+    ['_ruva_test_trap', 'ru-RU', null, /пошло не так/, 'Перезапустить'],
+    ['_ruva_test_trap', 'en-US', 'Lng=1\n', /пошло не так/, 'Перезапустить'],
+];
+
+test('an exception or a wasm trap after the start shows a failure screen with Reload; the saves stay as they were', async () => {
+    try {
+        for (const [fault, locale, prefs, words, button] of kFaults) {
+            const what = `${fault} ${locale} ${prefs}`;
+            await newPhone(locale);
+            await open(false);
+            await playFromMenu();
+            if (prefs) {
+                await writeFiles(page, { 'prefs.txt': prefs });
+                await open(true);
+            }
+            const held = await savedInIndexedDb();
+            // The fault strikes in the frame after a save it cut short, seen only in the folder.
+            await page.evaluate(([folder, strike]) => {
+                FS.writeFile(folder + 'sl.kfd', 'cut short');
+                Module[strike]();
+            }, [kDataFolder, fault]);
+            await page.locator('#reload').waitFor({ state: 'visible' });
+            assert.match(await page.locator('#status').textContent(), words, what);
+            assert.equal(await page.locator('#reload').textContent(), button, what);
+            // Whatever comes after writes nothing: the background, a write-back asked for.
+            await hide(page);
+            await page.evaluate(() => { Module.ruvaStorage.sync(); return Module.ruvaStorage.settled(); });
+            await page.waitForTimeout(500);
+            assert.deepEqual(await savedInIndexedDb(), held, `${what}: IndexedDB changed`);
+
+            const loaded = page.waitForEvent('load');
+            await page.locator('#reload').click();
+            await loaded;
+            await started(page);
+            const back = await saves();
+            for (const name of kSaveFiles) {
+                assert.equal(back[name], held[name], `${what}: ${name} changed across the reload`);
+            }
+        }
+    } catch (error) {
+        failWithLog(error);
+    }
+});
+
+test('once the game is up the page asks the browser once to keep its storage', async () => {
+    try {
+        await newPhone();
+        await context.addInitScript(() => {
+            const persist = StorageManager.prototype.persist;
+            window.ruvaPersistAsked = 0;
+            StorageManager.prototype.persist = function () {
+                ++window.ruvaPersistAsked;
+                return persist.call(this);
+            };
+        });
+        await open(false);
+        await page.waitForFunction(() => typeof Module.ruvaPersisted === 'boolean');
+        assert.equal(await page.evaluate(() => window.ruvaPersistAsked), 1);
+    } catch (error) {
+        failWithLog(error);
+    }
+});
+
+// Takes what the game was handed since the last look (an array of bytes, or null).
+const delivered = () => page.evaluate(() => {
+    Module._ruva_test_take_delivered();
+    return window.ruvaTestDelivered;
+});
+
+// Asks for a file as the game does and answers the picker with `files`.
+async function pick(files) {
+    const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.evaluate(() => Module._ruva_test_request())]);
+    await chooser.setFiles(files);
+}
+
+test('a file the game offers is a download; a file picked comes to the game whole, a cancelled pick not at all', async () => {
+    try {
+        await newPhone();
+        await open(false);
+        const every = Array.from({ length: 256 }, (_, i) => i);
+        const backwards = [...every].reverse();
+        const [download, offered] = await Promise.all([page.waitForEvent('download'),
+            page.evaluate(() => Module._ruva_test_offer())]);
+        assert.equal(offered, 1, 'the offer did not say it went to the downloads');
+        assert.equal(download.suggestedFilename(), 'ruvalife-test.bin');
+        assert.deepEqual(Array.from(readFileSync(await download.path())), every);
+
+        await pick([]);
+        await page.waitForTimeout(500);
+        assert.equal(await delivered(), null, 'a cancelled picker delivered something');
+        await pick({ name: 'saves.ruva', mimeType: 'application/octet-stream', buffer: Buffer.from(backwards) });
+        const deadline = Date.now() + 10000;
+        let got;
+        while ((got = await delivered()) === null) {
+            assert.ok(Date.now() < deadline, 'the picked file never came');
+            await page.waitForTimeout(100);
+        }
+        assert.deepEqual(got, backwards);
     } catch (error) {
         failWithLog(error);
     }

@@ -4,9 +4,12 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -24,6 +27,7 @@
 #include "engine/core/UiSurvey.h"
 #include "engine/platform/web/BrowserPage.h"
 #include "engine/platform/web/WebCanvas.h"
+#include "engine/platform/web/WebFileExchange.h"
 #include "engine/platform/web/WebStorage.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenBounds.h"
@@ -72,6 +76,8 @@ struct WebSession {
     std::vector<InputFrame> script;
     std::size_t played = 0;
     double fixedStep = 0.0;
+    // A fault the browser test asked the next frame to have (ruva_test_throw, ruva_test_trap).
+    enum class Fault { None, Throw, Trap } fault = Fault::None;
 };
 
 WebSession* session = nullptr;
@@ -95,8 +101,20 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
     return EM_FALSE;
 }
 
+// The test's fault, as a fault in the game would strike mid-frame.
+void StrikeFault(WebSession::Fault fault) {
+    if (fault == WebSession::Fault::Throw) {
+        throw std::runtime_error("the browser test's exception");
+    }
+    if (fault == WebSession::Fault::Trap) {
+        // Past the end of any wasm32 memory: the wasm traps.
+        *reinterpret_cast<volatile int*>(~std::uintptr_t{0} - 15) = 1;
+    }
+}
+
 void Frame() {
     WebSession& s = *session;
+    StrikeFault(std::exchange(s.fault, WebSession::Fault::None));
     const double now = emscripten_get_now();
     double dt = (now - s.lastTime) / 1000.0;
     s.lastTime = now;
@@ -114,6 +132,10 @@ void Frame() {
         s.renderer->Render(SceneManager::GetActiveScene(), s.canvas.framebufferSize());
     }
     s.storage.SyncIfChanged();
+    // The page may learn only later that another tab wrote a newer save set.
+    if (!s.engine.dataFolder().HeldElsewhere() && WebStorage::HeldElsewhere()) {
+        s.engine.dataFolder().MarkHeldElsewhere();
+    }
     if (Application::quitRequested()) {
         // A page cannot close its own tab: the game stays where it is.
         Application::ResetQuit();
@@ -132,6 +154,10 @@ void Frame() {
 void WebRunner::Prepare() {
     Application::SetSystemLanguage(Application::LanguageOfLocale(BrowserPage::Language()));
     Application::SetMobilePlatform(BrowserPage::HasTouchScreen());
+    if (WebStorage::HeldElsewhere()) {
+        Engine::Current()->dataFolder().MarkHeldElsewhere();
+    }
+    WebFileExchange::Install();
 }
 
 int WebRunner::Run(const AssetRegistry& assets) {
@@ -208,6 +234,20 @@ extern "C" EMSCRIPTEN_KEEPALIVE int ruva_play_recording(const char* text) {
     session->played = 0;
     session->fixedStep = step->get<double>();
     return static_cast<int>(session->script.size());
+}
+
+// Test seams for the browser test: the next frame throws a C++ exception, or traps on a
+// memory access out of bounds, as a fault in the game would.
+extern "C" EMSCRIPTEN_KEEPALIVE void ruva_test_throw() {
+    if (engine::session != nullptr) {
+        engine::session->fault = engine::WebSession::Fault::Throw;
+    }
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void ruva_test_trap() {
+    if (engine::session != nullptr) {
+        engine::session->fault = engine::WebSession::Fault::Trap;
+    }
 }
 
 // How many frames of the played recording are still to come (0 when none is playing).

@@ -8,7 +8,9 @@ class AssetRegistry;
 
 class WebRunner {
 public:
-    // Before the engine is made: takes the system language from the browser.
+    // Before the game starts on the engine just made: takes the system language from the
+    // browser, tells the data folder when another tab owns the saves and plugs in the
+    // browser's file exchange.
     static void Prepare();
     // Runs the current engine's loop on the active scene, drawing and playing `assets` (which
     // must stay alive as long as the page). Never returns while the page is
