@@ -33,6 +33,7 @@
 #include "level/LevelPrefabs.h"
 #include "level/StopLogic.h"
 #include "level/data/LevelDataTasks.h"
+#include "level/data/LevelKinds.h"
 #include "level/objects/AnimalLogic.h"
 #include "level/objects/ButtonJumpLogic.h"
 #include "level/objects/Door2Logic.h"
@@ -138,10 +139,11 @@ void BuildStone(GameObject& root) {
 float HeroSpeed(const LevelData& data, int hero) {
     for (const LevelEntry* e : data.OfKind("hero")) {
         if (e->Integer("hero", 1) == hero) {
-            return e->Number("speed", 12.0f);
+            return e->Number("speed");
         }
     }
-    return 12.0f;
+    // A hero the file does not place runs at the speed his kind declares.
+    return LevelKinds::Default("hero", "speed").get<float>();
 }
 
 // Whether an entry belongs to the episode in play (a group entry: whether it is its own).
@@ -171,10 +173,23 @@ class Build;
 // How the game builds one kind of entry: the object it makes (none for heroes, which the
 // level controller places), and the references it fills once every entry is made.
 struct KindBuild {
-    const char* kind;
-    engine::GameObject* (Build::*make)(const LevelEntry&, const std::string& name);
+    std::string kind;
+    engine::GameObject* (Build::*make)(const LevelEntry&, const std::string& name) = nullptr;
     void (Build::*link)(const LevelEntry&, engine::GameObject&) = nullptr;
+    // The steps of a kind added at run time, instead of the two above.
+    const LevelKindBuild* added = nullptr;
 };
+
+// A kind added at run time: its steps, and its row pointing at them.
+struct AddedKind {
+    LevelKindBuild build;
+    KindBuild row;
+};
+
+std::map<std::string, AddedKind>& AddedKinds() {
+    static std::map<std::string, AddedKind> kinds;
+    return kinds;
+}
 
 // Builds entries in two passes: objects and their own values first, then the references.
 class Build {
@@ -191,6 +206,7 @@ private:
     static const KindBuild& For(const LevelEntry& e);
 
     GameObject& Container(const std::string& name) { return _scene.CreateObject(name); }
+    LevelKindBuild::Site Site();
     void MakeEntry(const LevelEntry& e);
     GameObject& Pickup(const LevelEntry& e, const std::string& name, const std::string& mesh,
                        float size);
@@ -217,7 +233,8 @@ private:
     GameObject* MakeEnemy(const LevelEntry& e, const std::string& name);
     GameObject* MakeStoneStarter(const LevelEntry& e, const std::string& name);
     GameObject* MakeStoneCatcher(const LevelEntry& e, const std::string& name);
-    GameObject* MakeStones(const LevelEntry& e, const std::string& name, HeroMoveDirection dir);
+    GameObject* MakeStones(const LevelEntry& e, const std::string& name, HeroMoveDirection dir,
+                           float preStart, float interval);
     GameObject* MakeGolem(const LevelEntry& e, const std::string& name);
     GameObject* MakeGolemTrigger(const LevelEntry& e, const std::string& name);
     GameObject* MakeTrap(const LevelEntry& e, const std::string& name);
@@ -353,7 +370,7 @@ void Build::MakeController() {
 void Build::MakeCamera() {
     glm::vec2 start{0.0f};
     for (const LevelEntry* hero : _data.OfKind("hero")) {
-        if (hero->Flag("current", false) || hero->Integer("hero", 1) == 1) {
+        if (hero->Flag("current") || hero->Integer("hero") == 1) {
             start = hero->at;
         }
     }
@@ -368,7 +385,10 @@ void Build::MakeCamera() {
 
 void Build::MakeEntry(const LevelEntry& e) {
     const std::string name = e.id.empty() ? e.kind + std::to_string(e.index + 1) : e.id;
-    GameObject* obj = (this->*For(e).make)(e, name);
+    const KindBuild& build = For(e);
+    LevelKindBuild::Site site = Site();
+    GameObject* obj =
+        build.added != nullptr ? build.added->make(site, e, name) : (this->*build.make)(e, name);
     if (obj == nullptr) {
         return;
     }
@@ -384,7 +404,15 @@ const KindBuild* Build::BuildOf(const std::string& kind) {
             return &build;
         }
     }
-    return nullptr;
+    const auto added = AddedKinds().find(kind);
+    return added != AddedKinds().end() ? &added->second.row : nullptr;
+}
+
+LevelKindBuild::Site Build::Site() {
+    return {_scene, *_level, *_controller, [this](const std::string& id) {
+                const auto found = _byId.find(id);
+                return found != _byId.end() ? found->second : nullptr;
+            }};
 }
 
 const KindBuild& Build::For(const LevelEntry& e) {
@@ -440,8 +468,8 @@ GameObject* Build::MakeHero(const LevelEntry&, const std::string&) {
 }
 
 GameObject* Build::MakeRoad(const LevelEntry& e, const std::string& name) {
-    const glm::vec2 from = e.Point("from", {}), to = e.Point("to", {});
-    const float width = e.Number("width", 4.0f);
+    const glm::vec2 from = e.Point("from"), to = e.Point("to");
+    const float width = e.Number("width");
     const glm::vec2 span = glm::abs(to - from) + glm::vec2(width);
     GameObject& obj = Make(_scene, name, _roads, (from + to) * 0.5f, "road", kGround);
     obj.transform().SetLocalScale({span.x, 0.1f, span.y});
@@ -459,7 +487,7 @@ GameObject* Build::MakeCheckpoint(const LevelEntry& e, const std::string& name) 
     stop.CanMoveRight = exits.right;
     stop.CanMoveDown = exits.down;
     stop.CanMoveLeft = exits.left;
-    stop.IsActive = e.Flag("active", true);
+    stop.IsActive = e.Flag("active");
     Volume(obj, glm::vec2(LevelBuilder::kCheckpointSize));
     return &obj;
 }
@@ -471,9 +499,9 @@ GameObject* Build::MakeDecoration(const LevelEntry& e, const std::string& name) 
                          : mesh == "road"  ? _roads
                                            : _level;
     GameObject& obj = Make(_scene, name, parent, e.at, mesh, kGround + GroundLift(mesh));
-    const glm::vec2 size = e.Point("size", glm::vec2(1.0f));
-    obj.transform().SetLocalScale({size.x, e.Number("height", 1.0f), size.y});
-    obj.transform().SetLocalEulerAngles({0.0f, e.Number("yaw", 0.0f), 0.0f});
+    const glm::vec2 size = e.Point("size");
+    obj.transform().SetLocalScale({size.x, e.Number("height"), size.y});
+    obj.transform().SetLocalEulerAngles({0.0f, e.Number("yaw"), 0.0f});
     return &obj;
 }
 
@@ -486,8 +514,8 @@ GameObject* Build::MakeHeroChanger(const LevelEntry& e, const std::string& name)
     changer.CanMoveDown = exits.down;
     changer.CanMoveLeft = exits.left;
     changer.CheckpointDirClose = e.CheckpointDirection("closeDir");
-    changer.DiactivatePoint = e.Flag("deactivate", false);
-    changer.Active = e.Flag("active", true);
+    changer.DiactivatePoint = e.Flag("deactivate");
+    changer.Active = e.Flag("active");
     Volume(obj, glm::vec2(LevelBuilder::kPickupSize));
     GameObject& marker = Make(_scene, "Marker", &obj, {0.0f, 0.0f}, "flag", 0.0f);
     Anim(marker);
@@ -497,8 +525,8 @@ GameObject* Build::MakeHeroChanger(const LevelEntry& e, const std::string& name)
 template <class Door>
 GameObject* Build::MakeDoor(const LevelEntry& e, const std::string& name) {
     // A gate, or rubble that a quest clears away.
-    GameObject& obj = Make(_scene, name, _level, e.at, e.Text("model", "door"));
-    obj.transform().SetLocalEulerAngles({0.0f, e.Number("yaw", 0.0f), 0.0f});
+    GameObject& obj = Make(_scene, name, _level, e.at, e.Text("model"));
+    obj.transform().SetLocalEulerAngles({0.0f, e.Number("yaw"), 0.0f});
     // The door before its animator: the door's parts run first each frame.
     auto& door = obj.AddComponent<Door>();
     door.Anim = Anim(obj, LevelAnimations::Door());
@@ -536,7 +564,7 @@ GameObject* Build::MakeJumpPad(const LevelEntry& e, const std::string& name) {
     GameObject& obj = Pickup(e, name, "jumppad", LevelBuilder::kCheckpointSize);
     auto& pad = obj.AddComponent<JumperLogic>();
     pad.JumpDir = e.Direction("dir");
-    pad.IsAvtive = e.Flag("active", true);
+    pad.IsAvtive = e.Flag("active");
     pad.Anim = Anim(obj);
     return &obj;
 }
@@ -567,7 +595,7 @@ GameObject* Build::MakeCoin(const LevelEntry& e, const std::string& name) {
 GameObject* Build::MakeTimeBonus(const LevelEntry& e, const std::string& name) {
     GameObject& obj = Pickup(e, name, "bonus", LevelBuilder::kPickupSize);
     auto& bonus = obj.AddComponent<PrizeTimeLogic>();
-    const int seconds = e.Integer("seconds", 5);
+    const int seconds = e.Integer("seconds");
     bonus.AddTime = seconds == 30   ? PrizeTimes::Second30
                     : seconds == 15 ? PrizeTimes::Second15
                                     : PrizeTimes::Second5;
@@ -578,7 +606,7 @@ GameObject* Build::MakeTimeBonus(const LevelEntry& e, const std::string& name) {
 GameObject* Build::MakeItem(const LevelEntry& e, const std::string& name) {
     GameObject& obj = Pickup(e, name, "item", LevelBuilder::kPickupSize);
     auto& item = obj.AddComponent<ItemLogic>();
-    item.ItemIndex = e.Integer("item", 0);
+    item.ItemIndex = e.Integer("item");
     item.Anim = Anim(obj, LevelAnimations::Pickup());
     item.CubeObject = &Make(_scene, "Cube", &obj, {0.0f, 0.0f}, "item", 0.0f);
     item.QuadObject = &Make(_scene, "Quad", &obj, {0.0f, 0.0f}, {}, 0.0f);
@@ -588,7 +616,7 @@ GameObject* Build::MakeItem(const LevelEntry& e, const std::string& name) {
 
 GameObject* Build::MakeTutorial(const LevelEntry& e, const std::string& name) {
     GameObject& obj = Pickup(e, name, "", LevelBuilder::kPickupSize);
-    obj.AddComponent<TutorialPointLogic>().TutorialNum = e.Integer("step", 0);
+    obj.AddComponent<TutorialPointLogic>().TutorialNum = e.Integer("step");
     return &obj;
 }
 
@@ -597,11 +625,11 @@ GameObject* Build::MakeEnemy(const LevelEntry& e, const std::string& name) {
     obj.AddComponent<engine::MeshRenderer>().mesh = "enemy";
     auto& enemy = obj.AddComponent<EnemyRunLogic>();
     enemy.Anim = Anim(obj);
-    enemy.Speed = e.Number("speed", 3.0f);
-    enemy.IsGroundTap = e.Flag("groundTap", true);
-    enemy.IsStoppped = e.Flag("stopped", false);
-    enemy.IsLoser = e.Flag("loser", false);
-    enemy.HeroForBow = e.Integer("heroForBow", 1) == 2 ? HeroTypes::Hero2 : HeroTypes::Hero1;
+    enemy.Speed = e.Number("speed");
+    enemy.IsGroundTap = e.Flag("groundTap");
+    enemy.IsStoppped = e.Flag("stopped");
+    enemy.IsLoser = e.Flag("loser");
+    enemy.HeroForBow = e.Integer("heroForBow") == 2 ? HeroTypes::Hero2 : HeroTypes::Hero1;
     for (const auto& dir : e.fields["route"]) {
         enemy.Directions.push_back(LevelData::DirectionFromName(dir.get<std::string>()));
     }
@@ -611,20 +639,24 @@ GameObject* Build::MakeEnemy(const LevelEntry& e, const std::string& name) {
 }
 
 GameObject* Build::MakeStoneStarter(const LevelEntry& e, const std::string& name) {
-    return MakeStones(e, name, e.Direction("dir"));
+    return MakeStones(e, name, e.Direction("dir"), e.Number("preStart"), e.Number("interval"));
 }
 
+// A catcher keeps the timing a starter has by default; it never rolls a stone.
 GameObject* Build::MakeStoneCatcher(const LevelEntry& e, const std::string& name) {
-    return MakeStones(e, name, HeroMoveDirection::Idle);
+    return MakeStones(e, name, HeroMoveDirection::Idle,
+                      LevelKinds::Default("stoneStarter", "preStart").get<float>(),
+                      LevelKinds::Default("stoneStarter", "interval").get<float>());
 }
 
 // A stone starter rolling stones towards `dir`, or with no direction the pool they sink in.
-GameObject* Build::MakeStones(const LevelEntry& e, const std::string& name, HeroMoveDirection dir) {
+GameObject* Build::MakeStones(const LevelEntry& e, const std::string& name, HeroMoveDirection dir,
+                              float preStart, float interval) {
     GameObject& obj = Make(_scene, name, _level, e.at);
     auto& starter = obj.AddComponent<RollstoneStarterLogic>();
     starter.RollDir = dir;
-    starter.PreStartTime = e.Number("preStart", 0.0f);
-    starter.TimeStart = e.Number("interval", 6.0f);
+    starter.PreStartTime = preStart;
+    starter.TimeStart = interval;
     if (starter.RollDir == HeroMoveDirection::Idle) {
         Volume(obj, glm::vec2(LevelBuilder::kCheckpointSize));
         // The pool the stones sink in lies on the road, just above its asphalt.
@@ -637,8 +669,8 @@ GameObject* Build::MakeGolem(const LevelEntry& e, const std::string& name) {
     GameObject& obj = Make(_scene, name, _level, e.at);
     auto& golem = obj.AddComponent<SwampGolemLogic>();
     golem.Anim = Anim(obj);
-    golem.Speed = e.Number("speed", 3.0f);
-    golem.GolemDirection = e.Point("dir", {1.0f, 0.0f});
+    golem.Speed = e.Number("speed");
+    golem.GolemDirection = e.Point("dir");
     GameObject& body = Make(_scene, "Body", &obj, {0.0f, 0.0f}, "golem", 0.0f);
     body.AddComponent<SwampGolemObjectLogic>();
     Volume(body, glm::vec2(LevelBuilder::kCheckpointSize), false);
@@ -650,7 +682,7 @@ GameObject* Build::MakeGolem(const LevelEntry& e, const std::string& name) {
 GameObject* Build::MakeGolemTrigger(const LevelEntry& e, const std::string& name) {
     GameObject& obj = Make(_scene, name, _level, e.at);
     obj.AddComponent<SwampGolemTriggerLogic>();
-    Volume(obj, e.Point("size", glm::vec2(LevelBuilder::kCheckpointSize)));
+    Volume(obj, e.Point("size"));
     return &obj;
 }
 
@@ -659,8 +691,8 @@ GameObject* Build::MakeTrap(const LevelEntry& e, const std::string& name) {
     obj.AddComponent<engine::MeshRenderer>().mesh = "trap";
     auto& trap = obj.AddComponent<TrapHlopLogic>();
     trap.Anim = Anim(obj, LevelAnimations::Trap());
-    trap.TimeStartOffset = e.Number("startOffset", 1.0f);
-    trap.TimeToHlop = e.Number("interval", 3.0f);
+    trap.TimeStartOffset = e.Number("startOffset");
+    trap.TimeToHlop = e.Number("interval");
     Volume(obj, glm::vec2(LevelBuilder::kPickupSize));
     return &obj;
 }
@@ -701,7 +733,13 @@ T* Build::Find(const LevelEntry& e, const char* field) const {
 void Build::Link(const LevelEntry& e) {
     auto found = _byIndex.find(e.index);
     const KindBuild& build = For(e);
-    if (found != _byIndex.end() && build.link != nullptr) {
+    if (found == _byIndex.end()) {
+        return;
+    }
+    if (build.added != nullptr && build.added->link) {
+        LevelKindBuild::Site site = Site();
+        build.added->link(site, e, *found->second);
+    } else if (build.link != nullptr) {
         (this->*build.link)(e, *found->second);
     }
 }
@@ -714,8 +752,8 @@ void Build::LinkGroundButton(const LevelEntry& e, GameObject& obj) {
     bool* closes[] = {&button->Door1OnClose, &button->Door2OnClose, &button->Door3OnClose};
     for (size_t i = 0; i < doors.size(); ++i) {
         *refs[i] = Find<DoorLogic>(doors[i]["door"].get<std::string>());
-        *times[i] = doors[i].value("time", 5.0f);
-        *closes[i] = doors[i].value("close", false);
+        *times[i] = e.ItemValue("doors", i, "time").get<float>();
+        *closes[i] = e.ItemValue("doors", i, "close").get<bool>();
     }
 }
 
@@ -749,8 +787,8 @@ void Build::LinkDoor(const LevelEntry& e, GameObject& obj) {
         StopLogic* stop = Find<StopLogic>(links[i]["checkpoint"].get<std::string>());
         const auto dir = LevelData::CheckpointDirectionFromName(links[i]["dir"].get<std::string>())
                              .value_or(LevelCheckpointDirection::Up);
-        const bool stateOpen = links[i].value("stateOpen", true);
-        const bool deactivate = links[i].value("deactivate", false);
+        const bool stateOpen = e.ItemValue("links", i, "stateOpen").get<bool>();
+        const bool deactivate = e.ItemValue("links", i, "deactivate").get<bool>();
         if (i == 0) {
             door.CheckpointRef1 = stop;
             door.Checkpoint1DirOpen = dir;
@@ -768,9 +806,9 @@ void Build::LinkDoor(const LevelEntry& e, GameObject& obj) {
 GameObject* Build::MakeTaskPoint(const LevelEntry& e, const std::string& name) {
     GameObject& obj = Make(_scene, name, _tasks, e.at);
     auto& dot = obj.AddComponent<TaskDotLogic>();
-    dot.TaskIndexNum = e.Integer("task", 0);
-    dot.CanReactionInHeroMove = e.Flag("reaction", false);
-    const std::string look = e.Text("look", "none");
+    dot.TaskIndexNum = e.Integer("task");
+    dot.CanReactionInHeroMove = e.Flag("reaction");
+    const std::string look = e.Text("look");
     static const std::vector<std::string> kLookNames{
         "none", "up", "upRight", "right", "rightDown", "down", "downLeft", "left", "leftUp"};
     const auto it = std::find(kLookNames.begin(), kLookNames.end(), look);
@@ -787,7 +825,7 @@ GameObject* Build::MakeTaskPoint(const LevelEntry& e, const std::string& name) {
 GameObject* Build::MakeSignPoint(const LevelEntry& e, const std::string& name) {
     GameObject& obj = Make(_scene, name, _signs, e.at);
     auto& sign = obj.AddComponent<SignDotLogic>();
-    sign.SignIndexNum = e.Integer("sign", 0);
+    sign.SignIndexNum = e.Integer("sign");
     GameObject& board = Make(_scene, "Board", &obj, {0.0f, 0.0f}, {}, 2.5f);
     sign.AnimObject = &board;
     sign.SpriteRender = &board.AddComponent<engine::SpriteRenderer>();
@@ -800,7 +838,7 @@ GameObject* Build::MakeSignPoint(const LevelEntry& e, const std::string& name) {
 
 // Townspeople 4 (the wizard) and 5 (the mayor) have their own behaviour; the others share one.
 GameObject* Build::MakeTownsperson(const LevelEntry& e, const std::string& name) {
-    const int perc = e.Integer("perc", 1);
+    const int perc = e.Integer("perc");
     // Each person has a model of their own in the colour their portrait shows; nobody in
     // particular wears the shared figure tinted by that colour.
     const std::string mesh = art::TownsfolkModels::MeshOf(perc);
@@ -821,7 +859,7 @@ GameObject* Build::MakeTownsperson(const LevelEntry& e, const std::string& name)
         person.LevelContoller2 = _controller;
         person.Color = color;
     }
-    const std::string look = e.Text("look", "none");
+    const std::string look = e.Text("look");
     static const std::map<std::string, float> kYaw{
         {"up", 270.0f},      {"right", 0.0f},      {"down", 90.0f},      {"left", 180.0f},
         {"upRight", 315.0f}, {"rightDown", 45.0f}, {"downLeft", 135.0f}, {"leftUp", 225.0f}};
@@ -829,7 +867,7 @@ GameObject* Build::MakeTownsperson(const LevelEntry& e, const std::string& name)
         obj.transform().SetLocalEulerAngles({0.0f, yaw->second, 0.0f});
     }
     if (e.Has("yaw")) {
-        obj.transform().SetLocalEulerAngles({0.0f, e.Number("yaw", 0.0f), 0.0f});
+        obj.transform().SetLocalEulerAngles({0.0f, e.Number("yaw"), 0.0f});
     }
     return &obj;
 }
@@ -914,6 +952,20 @@ void LevelBuilder::RegisterPrefabs(const LevelData& data) {
 
 bool LevelBuilder::Builds(const std::string& kind) {
     return ::Build::BuildOf(kind) != nullptr;
+}
+
+void LevelBuilder::AddStep(const std::string& kind, LevelKindBuild build) {
+    if (Builds(kind)) {
+        throw std::logic_error("the level kind \"" + kind + "\" already has a build step");
+    }
+    AddedKind& added = AddedKinds()[kind];
+    added.build = std::move(build);
+    added.row.kind = kind;
+    added.row.added = &added.build;
+}
+
+void LevelBuilder::RemoveStep(const std::string& kind) {
+    AddedKinds().erase(kind);
 }
 
 LevelContoller& LevelBuilder::Build(engine::Scene& scene, const LevelData& data) {
