@@ -4,7 +4,7 @@
 // of them knows it any more.
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -84,6 +84,8 @@ TEST_F(LevelKindRegistrationTest, AnAddedKindIsLoadedBuiltShownAndDescribed) {
     ASSERT_TRUE(loaded) << loaded.error;
     ASSERT_EQ(loaded.data->OfKind("beacon").size(), 2u);
     EXPECT_EQ(loaded.data->OfKind("beacon")[1]->Number("height"), 3.0f);
+    // A field the file leaves out and the kind gives no default has no value to read.
+    EXPECT_THROW(loaded.data->OfKind("beacon")[1]->Text("post"), std::logic_error);
     // Its fields are checked like any kind's.
     EXPECT_FALSE(LevelData::Parse(R"({"entries": [{"kind": "beacon", "at": [0, 0],
         "post": "nowhere"}]})",
