@@ -16,6 +16,7 @@ root="$scratch/root"
 dpkg -x "$deb" "$root"
 
 for file in bin/ruvalife share/ruvalife/content/world1/level.json \
+    share/ruvalife/content/texts/en.json share/ruvalife/content/texts/ru.json \
     share/ruvalife/assets/DejaVuSans.ttf share/applications/$id.desktop \
     share/metainfo/$id.metainfo.xml share/doc/ruvalife/LICENSES.txt; do
     [ -f "$root/usr/$file" ] || { echo "the package lacks /usr/$file" >&2; exit 1; }
@@ -44,6 +45,16 @@ if [ -n "${DISPLAY:-}" ]; then
     run --frames 2 >"$scratch/window.log" 2>&1 || true
     grep -q "cannot read the font $root/usr/share/ruvalife/assets" "$scratch/window.log"
 fi
+# Broken texts in the installed copy stop it, naming the file: they are read from its content.
+texts="$root/usr/share/ruvalife/content/texts/ru.json"
+cp "$texts" "$scratch/ru.json"
+echo '{' >"$texts"
+if run --headless --frames 1 >"$scratch/broken.log" 2>&1; then
+    echo "the installed copy ignored its own texts" >&2
+    exit 1
+fi
+grep -q "$texts" "$scratch/broken.log"
+cp "$scratch/ru.json" "$texts"
 # A broken level in the installed copy stops it: it reads its own content, not the tree's.
 echo '{' >"$root/usr/share/ruvalife/content/world1/level.json"
 if run --headless --frames 1 >"$scratch/broken.log" 2>&1; then

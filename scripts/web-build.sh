@@ -27,11 +27,14 @@ cp packaging/LICENSES.txt "$site/"
 # One maskable icon is enough for a launcher's shapes; the large one is the plain icon.
 cp "$build"/icons/icon-{32,192,512}.png "$build"/icons/icon-maskable-192.png "$site/"
 python3 scripts/png_recompress.py "$site"/*.png
-# The level goes in without the spacing that makes it readable.
-python3 -c 'import json, sys; json.dump(json.load(open(sys.argv[1])), open(sys.argv[2], "w"),
-    ensure_ascii=False, separators=(",", ":"))' content/world1/level.json "$build/level.json"
+# The level and the texts go in without the spacing that makes them readable.
+mkdir -p "$build/content/world1" "$build/content/texts"
+for file in world1/level.json texts/en.json texts/ru.json; do
+    python3 -c 'import json, sys; json.dump(json.load(open(sys.argv[1])), open(sys.argv[2], "w"),
+        ensure_ascii=False, separators=(",", ":"))' "content/$file" "$build/content/$file"
+done
 packs=(--preload "$build/assets/DejaVuSans.ttf@/assets/DejaVuSans.ttf"
-    --preload "$build/level.json@/content/world1/level.json")
+    --preload "$build/content@/content")
 /usr/bin/python3 /usr/share/emscripten/tools/file_packager.py "$site/ruvalife.data" "${packs[@]}" \
     --js-output="$site/ruvalife-data.js" --no-node >/dev/null 2>&1 ||
     { echo "web-build: packing the content failed" >&2; exit 1; }

@@ -13,7 +13,9 @@
 #include "art/Artwork.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FileExchange.h"
 #include "engine/core/SceneManager.h"
+#include "framework/GameTexts.h"
 #include "framework/file_system/FileManager.h"
 #include "framework/helpers/MathHelpers.h"
 #include "level/data/LevelData.h"
@@ -54,6 +56,13 @@ bool MakeFolder(const std::filesystem::path& dir, std::string& error) {
     return true;
 }
 
+// Where an exported save goes and an import is looked for: the player's home, where a file
+// manager opens.
+std::filesystem::path ExchangeFolder(const engine::DataFolder& data) {
+    const char* home = std::getenv("HOME");
+    return home != nullptr && *home != '\0' ? std::filesystem::path(home) : data.root();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -85,6 +94,9 @@ int main(int argc, char** argv) {
         return Fail(error, 1);
     }
 #endif
+    if (!GameTexts::Load(ContentFolder() / "texts", error)) {
+        return Fail(error, 1);
+    }
     const std::filesystem::path levelFile =
         options.level.empty() ? ContentFolder() / "world1" / "level.json" : options.level;
 #ifndef __EMSCRIPTEN__
@@ -105,6 +117,11 @@ int main(int argc, char** argv) {
     // The game's own state starts afresh with the run, as the tests start theirs.
     RuvaLife::ResetProcessState();
     FileManager::SetFolder(&engine.dataFolder());
+    // One run writes a folder's saves; a second one plays on without saving, and says so.
+    if (!options.editor) {
+        engine.dataFolder().TakeWriterLock();
+    }
+    engine::FileExchange::SetFolder(ExchangeFolder(engine.dataFolder()));
     if (!options.lang.empty()) {
         RuvaLife::SetLanguage(options.lang == "ru" ? GameLanguages::Russian
                                                    : GameLanguages::English);

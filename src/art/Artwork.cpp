@@ -1,8 +1,5 @@
 #include "art/Artwork.h"
 
-#include <optional>
-#include <string>
-
 #include "art/MeshLibrary.h"
 #include "art/Pose.h"
 #include "art/SoundSynth.h"
@@ -13,16 +10,11 @@
 namespace art {
 
 void Artwork::AddTo(engine::AssetRegistry& assets) {
-    assets.AddSpritePrefix(SpriteLibrary::kStoryPrefix, SpriteLibrary::MakeStoryPage);
-    // Every other name is looked up by its keywords.
-    assets.AddSpritePrefix("", SpriteLibrary::Make);
+    SpriteLibrary::AddTo(assets);
     MeshLibrary::AddTo(assets);
     TownsfolkModels::AddTo(assets);
     assets.SetPose(Pose::PartsOf);
-    // Every clip name gets a sound: one of the effects or tunes, or a blip.
-    assets.AddSoundPrefix("", [](const std::string& clipName) {
-        return std::optional<engine::SoundData>(SoundSynth::Make(clipName));
-    });
+    SoundSynth::AddTo(assets);
 }
 
 }  // namespace art

@@ -1011,9 +1011,8 @@ Image Page(int height, const std::vector<Panel>& panels) {
     return c.Take();
 }
 
-}  // namespace
-
-Image ComicPage::Draw(const std::string& page) {
+// Each page's height and panels.
+const std::map<std::string, std::pair<int, std::vector<Panel>>>& PageLayouts() {
     static const std::map<std::string, std::pair<int, std::vector<Panel>>> kPages = {
         {"1", {kShort, {{kTop, Hammock}, {kBottomLeft, CourierRuns}, {kBottomRight, BadNews}}}},
         {"2", {kShort, {{kTop, CaughtAtFence}, {kBottom, JackJailed}}}},
@@ -1025,11 +1024,25 @@ Image ComicPage::Draw(const std::string& page) {
         {"8", {kShort, {{kTop, Profit}, {kBottom, Cart}}}},
         {"8b", {kShort, {{kTop, CityHall}, {kBottomLeft, EmptyThrone}, {kBottomRight, Idea}}}},
     };
-    const auto found = kPages.find(page);
-    if (found == kPages.end()) {
+    return kPages;
+}
+
+}  // namespace
+
+Image ComicPage::Draw(const std::string& page) {
+    const auto found = PageLayouts().find(page);
+    if (found == PageLayouts().end()) {
         return {};
     }
     return Page(found->second.first, found->second.second);
+}
+
+std::vector<std::string> ComicPage::Pages() {
+    std::vector<std::string> pages;
+    for (const auto& [page, layout] : PageLayouts()) {
+        pages.push_back(page);
+    }
+    return pages;
 }
 
 }  // namespace art

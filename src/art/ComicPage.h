@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/assets/Image.h"
 
@@ -12,6 +13,8 @@ class ComicPage {
 public:
     // The page "1" to "8", or "8b" (the ending's second page); an empty image for any other.
     static engine::Image Draw(const std::string& page);
+    // The pages there are, in story order.
+    static std::vector<std::string> Pages();
 };
 
 }  // namespace art

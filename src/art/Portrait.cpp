@@ -1,9 +1,7 @@
 #include "art/Portrait.h"
 
-#include <algorithm>
-#include <cctype>
-#include <cstdlib>
 #include <iterator>
+#include <map>
 
 #include <glm/vec3.hpp>
 
@@ -26,53 +24,20 @@ constexpr glm::vec4 kHairs[] = {people::kRich.hair,
                                 people::kSoldier.hair,
                                 {0.95f, 0.8f, 0.35f, 1}};
 
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-    return s;
-}
+constexpr const char* kPrefix = "portrait:";
+constexpr int kTownsfolkCount = static_cast<int>(std::size(people::kTownsfolk));
 
-// The townsperson number in "...perc<N>", or -1.
-int PercNumber(const std::string& name) {
-    const std::size_t at = name.rfind("perc");
-    if (at == std::string::npos || at + 4 >= name.size()) {
-        return -1;
-    }
-    const std::string digits = name.substr(at + 4);
-    if (!std::all_of(digits.begin(), digits.end(),
-                     [](unsigned char d) { return std::isdigit(d); }) ||
-        digits.size() > 3) {
-        return -1;
-    }
-    return std::atoi(digits.c_str());
-}
-
-// The person model's shirt as the renderer tints it.
+// Townsperson `number`, in the person model's shirt as the renderer tints it.
 Look Townsperson(int number) {
-    const auto count = static_cast<int>(std::size(people::kTownsfolk));
-    const glm::vec4 tint = people::kTownsfolk[number >= 0 && number < count ? number : 0];
+    const glm::vec4 tint = people::kTownsfolk[number];
     Look look = people::kTownsperson;
     look.shirt = glm::vec4(glm::vec3(look.shirt) * glm::vec3(tint), 1.0f);
     return look;
 }
 
-}  // namespace
-
-Look Portrait::LookOf(const std::string& name) {
-    const std::string n = Lower(name);
-    if (n.find("rich") != std::string::npos) {
-        return people::kRich;
-    }
-    if (n.find("jack") != std::string::npos) {
-        return people::kJack;
-    }
-    if (n.find("none") != std::string::npos) {
-        return Townsperson(0);
-    }
-    if (const int perc = PercNumber(n); perc >= 0) {
-        return Townsperson(perc);
-    }
-    const std::uint32_t h = PictureHash::Of(n);
+// A face of no one in the town: a look picked by our own hash of the name.
+Look Hashed(const std::string& name) {
+    const std::uint32_t h = PictureHash::Of(name);
     Look look = people::kTownsperson;
     look.skin = kSkins[h % std::size(kSkins)];
     look.hair = kHairs[(h / 3) % std::size(kHairs)];
@@ -80,9 +45,40 @@ Look Portrait::LookOf(const std::string& name) {
     return look;
 }
 
+// Every face by its name, with its look.
+const std::map<std::string, Look>& Looks() {
+    static const std::map<std::string, Look> looks = [] {
+        std::map<std::string, Look> all = {{std::string(kPrefix) + "rich", people::kRich},
+                                           {std::string(kPrefix) + "jack", people::kJack},
+                                           {std::string(kPrefix) + "none", Townsperson(0)}};
+        for (int n = 1; n < kTownsfolkCount; ++n) {
+            all.emplace(kPrefix + ("perc" + std::to_string(n)), Townsperson(n));
+        }
+        for (int n = 1; n <= Portrait::kFriends; ++n) {
+            const std::string name = kPrefix + ("friend" + std::to_string(n));
+            all.emplace(name, Hashed(name));
+        }
+        return all;
+    }();
+    return looks;
+}
+
+}  // namespace
+
+std::vector<std::string> Portrait::Names() {
+    std::vector<std::string> names;
+    for (const auto& [name, look] : Looks()) {
+        names.push_back(name);
+    }
+    return names;
+}
+
 engine::Image Portrait::Draw(const std::string& name) {
-    const std::uint32_t h = PictureHash::Of(Lower(name));
-    return Face(LookOf(name), kBacks[h % std::size(kBacks)]);
+    const auto found = Looks().find(name);
+    if (found == Looks().end()) {
+        return {};
+    }
+    return Face(found->second, kBacks[PictureHash::Of(name) % std::size(kBacks)]);
 }
 
 engine::Image Portrait::Face(const Look& look, const glm::vec4& back) {

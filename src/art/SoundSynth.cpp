@@ -1,13 +1,15 @@
 #include "art/SoundSynth.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include <glm/gtc/constants.hpp>
+
+#include "engine/assets/AssetRegistry.h"
 
 namespace art {
 namespace {
@@ -113,13 +115,6 @@ SoundData Clip(std::vector<float> samples, bool music = false) {
     return SoundData{std::move(samples), SoundSynth::kSampleRate, music};
 }
 
-SoundData Chime() {
-    Mixer m(0.4f);
-    m.Tone(0.0f, 0.08f, Frequency(83), Frequency(83), Wave::Square, 0.5f, 0.3f);
-    m.Tone(0.07f, 0.3f, Frequency(88), Frequency(88), Wave::Square, 0.5f, 1.5f);
-    return Clip(m.Finish(0.6f));
-}
-
 SoundData Key() {
     Mixer m(0.5f);
     const int notes[] = {84, 88, 91, 96};
@@ -128,14 +123,6 @@ SoundData Key() {
         m.Tone(0.07f * static_cast<float>(i), 0.25f, f, f, Wave::Sine, 0.5f, 2.0f);
     }
     return Clip(m.Finish(0.6f));
-}
-
-SoundData Door() {
-    Mixer m(0.5f);
-    m.Tone(0.0f, 0.35f, 220.0f, 90.0f, Wave::Triangle, 0.6f, 1.0f);
-    m.Tone(0.3f, 0.2f, 70.0f, 50.0f, Wave::Sine, 0.8f, 2.0f);
-    m.Tone(0.3f, 0.08f, 0.0f, 0.0f, Wave::Noise, 0.3f, 2.0f);
-    return Clip(m.Finish(0.7f));
 }
 
 SoundData Click() {
@@ -171,13 +158,6 @@ SoundData Lose() {
     return Clip(m.Finish(0.6f));
 }
 
-SoundData Step() {
-    Mixer m(0.07f);
-    m.Tone(0.0f, 0.06f, 0.0f, 0.0f, Wave::Noise, 0.3f, 3.0f);
-    m.Tone(0.0f, 0.05f, 140.0f, 80.0f, Wave::Sine, 0.5f, 2.0f);
-    return Clip(m.Finish(0.35f));
-}
-
 SoundData Spell() {
     Mixer m(1.0f);
     for (int i = 0; i < 14; ++i) {
@@ -187,12 +167,6 @@ SoundData Spell() {
     }
     m.Tone(0.0f, 0.9f, 400.0f, 1600.0f, Wave::Triangle, 0.1f, 1.0f);
     return Clip(m.Finish(0.6f));
-}
-
-SoundData Blip() {
-    Mixer m(0.1f);
-    m.Tone(0.0f, 0.09f, 660.0f, 700.0f, Wave::Sine, 0.5f, 1.5f);
-    return Clip(m.Finish(0.4f));
 }
 
 SoundData MenuClick() {
@@ -443,142 +417,56 @@ SoundData MusicLevel() {
     return Clip(m.Finish(0.5f), true);
 }
 
-bool Has(const std::string& name, const std::vector<const char*>& words) {
-    return std::any_of(words.begin(), words.end(),
-                       [&](const char* w) { return name.find(w) != std::string::npos; });
-}
-
-}  // namespace
-
-namespace {
-
 // The clips the level, the menu and the map ask for, each with a sound of its own.
-const std::vector<std::pair<std::string, SoundSynth::Kind>>& GameClipKinds() {
-    using Kind = SoundSynth::Kind;
-    static const std::vector<std::pair<std::string, Kind>> clips = {
-        {"AudioClick", Kind::Click},
-        {"sfx:click", Kind::MenuClick},
-        {"AudioButtonTap", Kind::ButtonTap},
-        {"AudioDialogDo", Kind::Dialog},
-        {"AudioActionSucc", Kind::Success},
-        {"AudioActionFail", Kind::Fail},
-        {"AudioQuestCompleted", Kind::QuestDone},
-        {"AudioGameWin", Kind::Win},
-        {"AudioGameLose", Kind::Lose},
-        {"AudioKeyCollected", Kind::Key},
-        {"AudioTimeCollected", Kind::TimeBonus},
-        {"AudioRollStartCollected", Kind::Rumble},
-        {"AudioBugBowed", Kind::Defeat},
-        {"AudioJumpYo", Kind::Jump},
-        {"AudioMoneySpend", Kind::Money},
-        {"AudioHurryUp", Kind::HurryUp},
-        {"AudioTimeTick", Kind::Tick},
-        {"AudioHeroMove", Kind::Whoosh},
-        {"AudioBlow1", Kind::Thud},
-        {"AudioMagicDo", Kind::Spell},
-        {"MusicSting", Kind::MusicLevel},
-        {"music:menu", Kind::MusicMenu},
-    };
-    return clips;
-}
+const std::pair<const char*, SoundData (*)()> kClips[] = {
+    {"AudioClick", Click},
+    {"sfx:click", MenuClick},
+    {"AudioButtonTap", ButtonTap},
+    {"AudioDialogDo", Dialog},
+    {"AudioActionSucc", Success},
+    {"AudioActionFail", Fail},
+    {"AudioQuestCompleted", QuestDone},
+    {"AudioGameWin", Win},
+    {"AudioGameLose", Lose},
+    {"AudioKeyCollected", Key},
+    {"AudioTimeCollected", TimeBonus},
+    {"AudioRollStartCollected", Rumble},
+    {"AudioBugBowed", Defeat},
+    {"AudioJumpYo", Jump},
+    {"AudioMoneySpend", Money},
+    {"AudioHurryUp", HurryUp},
+    {"AudioTimeTick", Tick},
+    {"AudioHeroMove", Whoosh},
+    {"AudioBlow1", Thud},
+    {"AudioMagicDo", Spell},
+    {"MusicSting", MusicLevel},
+    {"music:menu", MusicMenu},
+};
 
 }  // namespace
 
 std::vector<std::string> SoundSynth::GameClips() {
     std::vector<std::string> names;
-    for (const auto& [name, kind] : GameClipKinds()) {
-        names.push_back(name);
+    for (const auto& [name, make] : kClips) {
+        names.emplace_back(name);
     }
     return names;
 }
 
-SoundSynth::Kind SoundSynth::KindOf(const std::string& clipName) {
-    for (const auto& [name, kind] : GameClipKinds()) {
+SoundData SoundSynth::Make(const std::string& clipName) {
+    for (const auto& [name, make] : kClips) {
         if (name == clipName) {
-            return kind;
+            return make();
         }
     }
-    std::string name = clipName;
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (Has(name, {"music"})) {
-        return Has(name, {"menu", "map", "story"}) ? Kind::MusicMenu : Kind::MusicLevel;
-    }
-    static const std::vector<std::pair<Kind, std::vector<const char*>>> table = {
-        {Kind::Spell, {"spell", "magic", "sparkle", "wizard"}},
-        {Kind::Win, {"win", "victory", "fanfare", "complete"}},
-        {Kind::Lose, {"lose", "fail", "death", "gameover", "hurt"}},
-        {Kind::Key, {"key"}},
-        {Kind::Door, {"door", "gate"}},
-        {Kind::Jump, {"jump"}},
-        {Kind::Step, {"step", "foot"}},
-        {Kind::Chime, {"coin", "pickup", "bonus", "item", "chime", "collect"}},
-        {Kind::Click, {"click", "button", "tap", "press"}},
-    };
-    for (const auto& [kind, words] : table) {
-        if (Has(name, words)) {
-            return kind;
-        }
-    }
-    return Kind::Blip;
+    return {};
 }
 
-SoundData SoundSynth::Make(Kind kind) {
-    switch (kind) {
-        case Kind::Chime:
-            return Chime();
-        case Kind::Key:
-            return Key();
-        case Kind::Door:
-            return Door();
-        case Kind::Click:
-            return Click();
-        case Kind::Jump:
-            return Jump();
-        case Kind::Win:
-            return Win();
-        case Kind::Lose:
-            return Lose();
-        case Kind::Step:
-            return Step();
-        case Kind::Spell:
-            return Spell();
-        case Kind::MusicMenu:
-            return MusicMenu();
-        case Kind::MusicLevel:
-            return MusicLevel();
-        case Kind::Blip:
-            return Blip();
-        case Kind::MenuClick:
-            return MenuClick();
-        case Kind::ButtonTap:
-            return ButtonTap();
-        case Kind::Dialog:
-            return Dialog();
-        case Kind::Success:
-            return Success();
-        case Kind::Fail:
-            return Fail();
-        case Kind::QuestDone:
-            return QuestDone();
-        case Kind::TimeBonus:
-            return TimeBonus();
-        case Kind::Rumble:
-            return Rumble();
-        case Kind::Defeat:
-            return Defeat();
-        case Kind::Money:
-            return Money();
-        case Kind::HurryUp:
-            return HurryUp();
-        case Kind::Tick:
-            return Tick();
-        case Kind::Whoosh:
-            return Whoosh();
-        case Kind::Thud:
-            return Thud();
+void SoundSynth::AddTo(engine::AssetRegistry& assets) {
+    for (const auto& [name, make] : kClips) {
+        assets.AddSound(name,
+                        [make](const std::string&) { return std::optional<SoundData>(make()); });
     }
-    return Blip();
 }
 
 }  // namespace art

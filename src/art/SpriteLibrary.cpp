@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "art/ComicPage.h"
@@ -9,6 +11,7 @@
 #include "art/ItemPicture.h"
 #include "art/Palette.h"
 #include "art/Portrait.h"
+#include "engine/assets/AssetRegistry.h"
 #include "engine/assets/Panel.h"
 #include "engine/assets/Shapes.h"
 
@@ -18,6 +21,7 @@ namespace {
 using engine::Image;
 using engine::Shape;
 using engine::Shapes;
+using engine::Sprite;
 
 constexpr int kIcon = IconCanvas::kSize;
 
@@ -123,135 +127,136 @@ Image Bubble() {
     return image;
 }
 
-bool Has(const std::string& name, std::initializer_list<const char*> words) {
-    return std::any_of(words.begin(), words.end(),
-                       [&](const char* w) { return name.find(w) != std::string::npos; });
+Image Coin() {
+    return Icon({{Shapes::Circle(P(.5f, .5f), 56), kDarkGold},
+                 {Shapes::Circle(P(.5f, .5f), 46), kGold},
+                 {Shapes::RoundBox(P(.5f, .5f), P(.05f, .2f), 5), kDarkGold}});
 }
 
-// Icons by keyword; an empty image when the name is none of them.
-Image NamedIcon(const std::string& n) {
-    if (Has(n, {"coin", "money"})) {
-        return Icon({{Shapes::Circle(P(.5f, .5f), 56), kDarkGold},
-                     {Shapes::Circle(P(.5f, .5f), 46), kGold},
-                     {Shapes::RoundBox(P(.5f, .5f), P(.05f, .2f), 5), kDarkGold}});
-    }
-    if (Has(n, {"key"})) {
-        return KeySlot(!Has(n, {"slot", "empty"}));
-    }
-    if (Has(n, {"star"})) {
-        return Icon({{Shapes::Star(P(.5f, .53f), 58, 24), kDarkGold},
-                     {Shapes::Star(P(.5f, .53f), 48, 19), kGold}});
-    }
-    if (Has(n, {"heart", "life"})) {
-        return Icon({{Shapes::Circle(P(.34f, .4f), 26), kRed},
-                     {Shapes::Circle(P(.66f, .4f), 26), kRed},
-                     {Shapes::Polygon({P(.12f, .47f), P(.88f, .47f), P(.5f, .88f)}), kRed}});
-    }
-    if (Has(n, {"clock", "time", "bonus"})) {
-        return Icon({{Shapes::Circle(P(.5f, .5f), 56), kBlue},
-                     {Shapes::Circle(P(.5f, .5f), 46), kWhite},
-                     {Shapes::Segment(P(.5f, .5f), P(.5f, .22f), 4), kInk},
-                     {Shapes::Segment(P(.5f, .5f), P(.7f, .6f), 4), kInk}});
-    }
-    if (Has(n, {"inventory", "bag"})) {
-        return Satchel();
-    }
-    if (Has(n, {"item", "gift", "box"})) {
-        return ItemPicture::Generic();
-    }
-    if (Has(n, {"bubble"})) {
-        return Bubble();
-    }
-    if (Has(n, {"control"})) {
-        return Directions();
-    }
-    if (Has(n, {"hero-change", "change"})) {
-        return HeroChange();
-    }
-    if (Has(n, {"close", "cross"})) {
-        return Icon({{Shapes::Segment(P(.25f, .25f), P(.75f, .75f), 10), kWhite},
-                     {Shapes::Segment(P(.75f, .25f), P(.25f, .75f), 10), kWhite}});
-    }
-    if (Has(n, {"pause"})) {
-        return Icon({{Shapes::RoundBox(P(.35f, .5f), P(.09f, .3f), 4), kWhite},
-                     {Shapes::RoundBox(P(.65f, .5f), P(.09f, .3f), 4), kWhite}});
-    }
-    if (Has(n, {"check", "tick", "done"})) {
-        return Icon({{Shapes::Segment(P(.22f, .52f), P(.42f, .72f), 9), kWhite},
-                     {Shapes::Segment(P(.42f, .72f), P(.8f, .3f), 9), kWhite}});
-    }
-    if (Has(n, {"arrow", "next", "prev", "play"})) {
-        Image image = Icon({{Shapes::Polygon({P(.3f, .2f), P(.8f, .5f), P(.3f, .8f)}), kWhite}});
-        if (Has(n, {"left", "prev"})) {
-            for (int y = 0; y < image.height; ++y) {
-                for (int x = 0; x < image.width / 2; ++x) {
-                    for (int c = 0; c < 4; ++c) {
-                        std::swap(image.At(x, y)[c], image.At(image.width - 1 - x, y)[c]);
-                    }
-                }
-            }
-        }
-        return image;
-    }
-    if (Has(n, {"sound", "music", "note"})) {
-        return Icon({{Shapes::Circle(P(.36f, .72f), 16), kWhite},
-                     {Shapes::RoundBox(P(.46f, .45f), P(.035f, .28f), 2), kWhite},
-                     {Shapes::Segment(P(.46f, .2f), P(.7f, .32f), 6), kWhite}});
-    }
-    if (Has(n, {"quest", "book", "log", "journal"})) {
-        return Icon({{Shapes::RoundBox(P(.5f, .5f), P(.36f, .4f), 6), kDarkWood},
-                     {Shapes::RoundBox(P(.54f, .5f), P(.28f, .34f), 3), kPaper},
-                     {Shapes::Segment(P(.38f, .38f), P(.7f, .38f), 2.5f), kInk},
-                     {Shapes::Segment(P(.38f, .5f), P(.7f, .5f), 2.5f), kInk},
-                     {Shapes::Segment(P(.38f, .62f), P(.6f, .62f), 2.5f), kInk}});
-    }
-    if (Has(n, {"circle", "dot", "round", "shadow", "glow"})) {
-        return Icon({{Shapes::Circle(P(.5f, .5f), 60), kWhite}});
-    }
-    return {};
+Image Star() {
+    return Icon({{Shapes::Star(P(.5f, .53f), 58, 24), kDarkGold},
+                 {Shapes::Star(P(.5f, .53f), 48, 19), kGold}});
 }
 
-// The item number after "item:", or -1 when it is not a plain number.
-int ItemNumber(const std::string& n) {
-    const std::string digits = n.substr(std::char_traits<char>::length(SpriteLibrary::kItemPrefix));
+Image Clock() {
+    return Icon({{Shapes::Circle(P(.5f, .5f), 56), kBlue},
+                 {Shapes::Circle(P(.5f, .5f), 46), kWhite},
+                 {Shapes::Segment(P(.5f, .5f), P(.5f, .22f), 4), kInk},
+                 {Shapes::Segment(P(.5f, .5f), P(.7f, .6f), 4), kInk}});
+}
+
+Image Cross() {
+    return Icon({{Shapes::Segment(P(.25f, .25f), P(.75f, .75f), 10), kWhite},
+                 {Shapes::Segment(P(.75f, .25f), P(.25f, .75f), 10), kWhite}});
+}
+
+Image Pause() {
+    return Icon({{Shapes::RoundBox(P(.35f, .5f), P(.09f, .3f), 4), kWhite},
+                 {Shapes::RoundBox(P(.65f, .5f), P(.09f, .3f), 4), kWhite}});
+}
+
+Image Tick() {
+    return Icon({{Shapes::Segment(P(.22f, .52f), P(.42f, .72f), 9), kWhite},
+                 {Shapes::Segment(P(.42f, .72f), P(.8f, .3f), 9), kWhite}});
+}
+
+// The quest log's button: a bound book open on a written page.
+Image QuestBook() {
+    return Icon({{Shapes::RoundBox(P(.5f, .5f), P(.36f, .4f), 6), kDarkWood},
+                 {Shapes::RoundBox(P(.54f, .5f), P(.28f, .34f), 3), kPaper},
+                 {Shapes::Segment(P(.38f, .38f), P(.7f, .38f), 2.5f), kInk},
+                 {Shapes::Segment(P(.38f, .5f), P(.7f, .5f), 2.5f), kInk},
+                 {Shapes::Segment(P(.38f, .62f), P(.6f, .62f), 2.5f), kInk}});
+}
+
+Image Disc() {
+    return Icon({{Shapes::Circle(P(.5f, .5f), 60), kWhite}});
+}
+
+// The maker of a fixed picture: it needs nothing from the name.
+using Draw = Sprite (*)();
+
+template <Image (*draw)()>
+Sprite Flat() {
+    return {draw(), 0};
+}
+
+Sprite EmptyKeySlot() {
+    return {KeySlot(false), 0};
+}
+
+Sprite GoldKeySlot() {
+    return {KeySlot(true), 0};
+}
+
+Sprite PlainPanel() {
+    return engine::Panel::Make(12.0f, false);
+}
+
+Sprite RaisedButton() {
+    return engine::Panel::Make(18.0f, true);
+}
+
+// Every fixed picture the game names, by its exact name.
+const std::pair<const char*, Draw> kPictures[] = {
+    {"ui:panel", PlainPanel},
+    {"ui:button", RaisedButton},
+    {"ui:circle", Flat<Disc>},
+    {"ui:check", Flat<Tick>},
+    {"ui:bubble", Flat<Bubble>},
+    {"ui-close", Flat<Cross>},
+    {"hud-coin", Flat<Coin>},
+    {"hud-clock", Flat<Clock>},
+    {"hud-key-slot", EmptyKeySlot},
+    {"hud-key-gold", GoldKeySlot},
+    {"hud-controls", Flat<Directions>},
+    {"hud-pause", Flat<Pause>},
+    {"hud-inventory", Flat<Satchel>},
+    {"hud-quest-book", Flat<QuestBook>},
+    {"hud-hero-change", Flat<HeroChange>},
+    {"task-check", Flat<Tick>},
+    {"quest-check", Flat<Tick>},
+    {"win-star", Flat<Star>},
+};
+
+// The item number after "item:" when it is a plain number of up to three digits.
+std::optional<int> ItemNumber(const std::string& name) {
+    const std::string digits =
+        name.substr(std::char_traits<char>::length(SpriteLibrary::kItemPrefix));
     if (digits.empty() || digits.size() > 3 ||
         !std::all_of(digits.begin(), digits.end(),
                      [](unsigned char d) { return std::isdigit(d); })) {
-        return -1;
+        return std::nullopt;
     }
     return std::stoi(digits);
 }
 
-}  // namespace
-
-std::optional<Sprite> SpriteLibrary::Make(const std::string& name) {
-    std::string n = name;
-    std::transform(n.begin(), n.end(), n.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (n.rfind(kItemPrefix, 0) == 0) {
-        return Sprite{ItemPicture::Draw(ItemNumber(n)), 0};
+std::optional<Sprite> ItemSprite(const std::string& name) {
+    const std::optional<int> number = ItemNumber(name);
+    if (!number) {
+        return std::nullopt;
     }
-    if (Has(n, {"portrait", "face", "avatar"})) {
-        return Sprite{Portrait::Draw(name), 0};
-    }
-    if (Has(n, {"button", "btn"})) {
-        return engine::Panel::Make(18.0f, true);
-    }
-    if (Image icon = NamedIcon(n); !icon.empty()) {
-        return Sprite{std::move(icon), 0};
-    }
-    return std::nullopt;
+    return Sprite{ItemPicture::Draw(*number), 0};
 }
 
-std::optional<Sprite> SpriteLibrary::MakeStoryPage(const std::string& name) {
-    if (name.rfind(kStoryPrefix, 0) != 0) {
-        return std::nullopt;
+}  // namespace
+
+void SpriteLibrary::AddTo(engine::AssetRegistry& assets) {
+    for (const auto& [name, draw] : kPictures) {
+        assets.AddSprite(name,
+                         [draw](const std::string&) { return std::optional<Sprite>(draw()); });
     }
-    Image page = ComicPage::Draw(name.substr(std::char_traits<char>::length(kStoryPrefix)));
-    if (page.empty()) {
-        return std::nullopt;
+    for (const std::string& name : Portrait::Names()) {
+        assets.AddSprite(name, [](const std::string& face) {
+            return std::optional<Sprite>(Sprite{Portrait::Draw(face), 0});
+        });
     }
-    return Sprite{std::move(page), 0};
+    for (const std::string& page : ComicPage::Pages()) {
+        assets.AddSprite(kStoryPrefix + page, [page](const std::string&) {
+            return std::optional<Sprite>(Sprite{ComicPage::Draw(page), 0});
+        });
+    }
+    assets.AddSpritePrefix(kItemPrefix, ItemSprite);
 }
 
 }  // namespace art

@@ -1,29 +1,24 @@
-// The game's pictures by name, drawn by our code: buttons, HUD icons, items, speech bubbles,
-// portraits and the story's comic pages. Names none of them fits are left to the registry's
-// fallback.
+// The game's pictures, each under the exact name the game asks for, drawn by our code: buttons,
+// HUD icons, items, speech bubbles, portraits and the story's comic pages. A name not listed
+// here is none of them: the registry reports it and draws its fallback.
 #pragma once
 
-#include <optional>
-#include <string>
-
-#include "engine/assets/Sprite.h"
+namespace engine {
+class AssetRegistry;
+}
 
 namespace art {
-
-using engine::Sprite;
 
 class SpriteLibrary {
 public:
     // "story:<page>" is an episode's comic page.
     static constexpr const char* kStoryPrefix = "story:";
-    // "item:<n>" is the picture of the world's inventory item n (ItemPicture).
+    // "item:<n>" is the picture of the world's inventory item n (ItemPicture), for a plain
+    // number n of up to three digits.
     static constexpr const char* kItemPrefix = "item:";
 
-    // The button, portrait or icon whose keyword `name` holds (case-insensitive); nullopt when
-    // it holds none.
-    static std::optional<Sprite> Make(const std::string& name);
-    // The comic page a "story:<page>" name stands for; nullopt for any other name or page.
-    static std::optional<Sprite> MakeStoryPage(const std::string& name);
+    // Adds every picture: the fixed ones, each face and comic page by its name, and the items.
+    static void AddTo(engine::AssetRegistry& assets);
 };
 
 }  // namespace art

@@ -23,7 +23,6 @@
 #include "level/HeroMan.h"
 #include "level/LevelCameraLogic.h"
 #include "level/LevelPrefabs.h"
-#include "level/LevelUiHooks.h"
 #include "level/LossCulprit.h"
 #include "level/objects/ExitLogic.h"
 #include "level/objects/InventoryItemLogic.h"
@@ -43,6 +42,8 @@ const std::vector<std::pair<int, std::vector<int>>> kIgnoredLayers{
 };
 
 constexpr int kHeroLayer = 9;
+
+using Ev = ILevelListener;
 
 }  // namespace
 
@@ -69,7 +70,7 @@ void LevelContoller::Awake() {
     });
     RuvaLife::Init();
     RuvaLife::ScreenInit([this] { BackPressed(); });
-    Ui->LoadingImgJustShow();
+    _events.Publish(&Ev::OnLevelOpening);
 }
 
 void LevelContoller::Start() {
@@ -102,16 +103,12 @@ void LevelContoller::Start() {
 
     CameraLogic->Init();
     CameraLogic->UpdateCameraPos(_hero, false);
-    Ui->PanelsInit(*this);
-    Ui->PanelActionInit(*this);
-    Ui->SetGoingTime(_timeOnGoing);
-    Ui->UpdateTime(_totalTime);
+    _events.Publish(&Ev::OnLevelStarted, static_cast<ILevelActions&>(*this));
+    _events.Publish(&Ev::OnTimeLeft, _timeOnGoing, _totalTime);
     MoneyUpdate();
-    Ui->PanelIntroInitLevelData();
-    Ui->PanelIntroShow();
     DisplayHelper::UpdateScreenSacle();
     RuvaLife::OnScreenLoaded();
-    Ui->LoadingImgAnimHide();
+    _events.Publish(&Ev::OnLevelShown);
     // The script has put the town as a restart would put it again.
     RuvaLife::NoteRestartPoint();
     _inited = true;
@@ -163,11 +160,11 @@ bool LevelContoller::RunTimer() {
     }
     _totalTime -= engine::Time::deltaTime();
     if (_totalTime > 0.0f) {
-        Ui->UpdateTime(_totalTime);
+        _events.Publish(&Ev::OnTimeLeft, true, _totalTime);
         return false;
     }
     _totalTime = 0.0f;
-    Ui->UpdateTime(0.0f);
+    _events.Publish(&Ev::OnTimeLeft, true, 0.0f);
     if (_hero != nullptr && _hero->InJump()) {
         return false;
     }
@@ -179,21 +176,17 @@ bool LevelContoller::RunShortcuts() {
     using engine::Input;
     using engine::KeyCode;
     if (Input::GetKeyDown(KeyCode::Q) || Input::GetKeyDown(KeyCode::T)) {
-        Ui->ShowBigQuestDialog();
+        _events.Publish(&Ev::OnWindowWanted, Ev::Window::QuestLog);
         return true;
     }
     if (Input::GetKeyDown(KeyCode::I)) {
-        Ui->ShowInventoryDialog();
+        _events.Publish(&Ev::OnWindowWanted, Ev::Window::Inventory);
         return true;
     }
     if (!Input::GetKeyDown(KeyCode::Space)) {
         return false;
     }
-    if (Ui->IsHeroChangeButtonShowed()) {
-        Ui->HeroChangingDo();
-    } else if (Ui->IsTaskDialogShowed()) {
-        Ui->TaskActonDialogEnd();
-    } else {
+    if (!_events.Offer(&Ev::OnGoOnWanted)) {
         TaskActonDo();
     }
     return true;
@@ -250,33 +243,29 @@ void LevelContoller::GiveDirection(HeroMoveDirection dir, MoveDirection arrow) {
     if (_hero != nullptr) {
         _hero->NextMove(dir);
     }
-    Ui->TouchMove(arrow, _taskPanelShowed);
+    _events.Publish(&Ev::OnHeroSteered, arrow);
 }
 
 void LevelContoller::StartTimer(float time) {
     _timeOnGoing = true;
     _totalTime = time;
-    Ui->SetGoingTime(true);
-    Ui->UpdateTime(time);
+    _events.Publish(&Ev::OnTimeLeft, true, time);
 }
 
 void LevelContoller::StopTimer() {
     _timeOnGoing = false;
     _totalTime = 0.0f;
-    Ui->SetGoingTime(false);
-    Ui->UpdateTime(0.0f);
+    _events.Publish(&Ev::OnTimeLeft, false, 0.0f);
 }
 
 void LevelContoller::OnGoldKeyCollected() {
     SoundGoldKey();
     ++_goldKeyCollected;
-    Ui->ShowGoldKey(_goldKeyCollected);
-    if (_goldKeyCollected > 2) {
-        if (ExitLogic != nullptr) {
-            ExitLogic->Activate();
-        }
-        Ui->OnAllKeysCollected();
+    const bool allFound = _goldKeyCollected > 2;
+    if (allFound && ExitLogic != nullptr) {
+        ExitLogic->Activate();
     }
+    _events.Publish(&Ev::OnGoldKeyFound, _goldKeyCollected, allFound);
 }
 
 void LevelContoller::OnPrizeTimeCollected(PrizeTimes addTime) {
@@ -292,7 +281,7 @@ void LevelContoller::OnPrizeTimeCollected(PrizeTimes addTime) {
             _totalTime += 5.0f;
             break;
     }
-    Ui->OnAddTime(addTime);
+    _events.Publish(&Ev::OnTimeAdded, addTime);
 }
 
 void LevelContoller::OnItemCollected(int itemIndex, glm::vec3 pos) {
@@ -317,10 +306,9 @@ void LevelContoller::OnHeroInExit() {
 
 void LevelContoller::ShowWinPanel() {
     _gameIsEnd = true;
-    CloseOpenWindows();
     MusicPause();
     SoundWin();
-    Ui->PanelWinShow();
+    _events.Publish(&Ev::OnRoundWon);
 }
 
 void LevelContoller::OnHeroDie(int loseAnimNum) {
@@ -349,35 +337,28 @@ void LevelContoller::ShowLosePanel(bool isTimeEnd, int dieNum) {
     }
     _isShowedLosePanel = true;
     _loseCause = isTimeEnd ? kLoseTime : dieNum;
-    CloseOpenWindows();
     MusicPause();
     _gameIsEnd = true;
-    isTimeEnd ? Ui->PanelLoseSetAsTimeEnd() : Ui->PanelLoseSetAsDieEnd(dieNum);
-    if (!isTimeEnd && _hero != nullptr) {
-        ShowCulprit(_hero->transform().position());
-    }
+    const std::string culprit =
+        !isTimeEnd && _hero != nullptr ? ShowCulprit(_hero->transform().position()) : "";
     SoundLose();
-    Ui->PanelLoseShow();
+    _events.Publish(&Ev::OnRoundLost, isTimeEnd ? kLoseTime : dieNum, culprit);
 }
 
-void LevelContoller::ShowCulprit(glm::vec3 heroAt) {
-    if (const auto culprit = LossCulprit::Find(gameObject().scene(), heroAt)) {
-        Ui->PanelLoseSetCulprit(RuvaLife::GetString(culprit->en, culprit->ru));
-        CameraLogic->LookBetween(heroAt, culprit->at);
+std::string LevelContoller::ShowCulprit(glm::vec3 heroAt) {
+    const auto culprit = LossCulprit::Find(gameObject().scene(), heroAt);
+    if (!culprit) {
+        return {};
     }
-}
-
-void LevelContoller::CloseOpenWindows() {
-    Ui->PanelActionTryCloseAnyPanel();
-    Ui->PanelControlsTryCloseAnyPanel();
+    CameraLogic->LookBetween(heroAt, culprit->at);
+    return RuvaLife::Text(culprit->text);
 }
 
 void LevelContoller::ShowTutorialPanel(int step) {
-    if (!Ui->HasPanelTutorial()) {
-        return;
+    // A level without a tutorial panel ignores its tutorial points.
+    if (_events.Offer(&Ev::OnTutorialWanted, step)) {
+        _onPause = true;
     }
-    _onPause = true;
-    Ui->PanelTutorialShow(step);
 }
 
 void LevelContoller::LevelGo() {
@@ -386,32 +367,32 @@ void LevelContoller::LevelGo() {
     MusicPlay();
 }
 
+// An open window closes as the pause comes up, and gives the round back (JustPauseOff):
+// the pause is held after it.
 void LevelContoller::ShowPausePanel() {
-    CloseOpenWindows();
+    _events.Publish(&Ev::OnPauseChanged, true);
     _onPause = true;
     MusicPause();
-    Ui->PanelPauseShow();
 }
 
 void LevelContoller::HidePausePanel() {
-    Ui->PanelPauseHide();
+    _events.Publish(&Ev::OnPauseChanged, false);
     _onPause = false;
     MusicUnPause();
 }
 
 void LevelContoller::HideTutorialPanel() {
-    Ui->PanelTutorialHide();
+    _events.Publish(&Ev::OnTutorialClosed);
     _onPause = false;
 }
 
 void LevelContoller::ShowControlTypePanel() {
-    Ui->PanelActionTryCloseAnyPanel();
+    _events.Publish(&Ev::OnControlsChanged, true);
     _onPause = true;
-    Ui->PanelControlsShow();
 }
 
 void LevelContoller::HideControlTypePanel() {
-    Ui->PanelControlsHide();
+    _events.Publish(&Ev::OnControlsChanged, false);
     _onPause = false;
 }
 
@@ -421,19 +402,12 @@ void LevelContoller::OnApplicationPause(bool /*paused*/) {
     }
 }
 
+// The open panels take the key first (the intro, a tutorial hint, a window, the pause).
 void LevelContoller::BackPressed() {
-    if (Ui->PanelIntroIsShowed()) {
+    if (_events.Offer(&Ev::OnBackWanted)) {
         return;
     }
-    if (Ui->HasPanelTutorial() && Ui->PanelTutorialIsShowed()) {
-        HideTutorialPanel();
-    } else if (Ui->PanelActionTryCloseAnyPanel() || Ui->PanelControlsTryCloseAnyPanel()) {
-        return;
-    } else if (Ui->PanelPauseIsShowed()) {
-        if (!Ui->PanelPauseTryCloseInner()) {
-            HidePausePanel();
-        }
-    } else if (_gameIsEnd) {
+    if (_gameIsEnd) {
         GoToMap();
     } else {
         ShowPausePanel();
@@ -445,27 +419,25 @@ void LevelContoller::RestartLevel(bool /*withLiveDie*/) {
         return;
     }
     _inRestartDo = true;
-    Ui->LoadingImgAnimShow();
+    _events.Publish(&Ev::OnLevelLeaving);
     RuvaLife::GoToLevel();
 }
 
 void LevelContoller::GoToMap() {
-    Ui->LoadingImgAnimShow();
+    _events.Publish(&Ev::OnLevelLeaving);
     RuvaLife::GoToMenu();
 }
 
 void LevelContoller::MoneySpend() {
-    MoneyUpdate();
-    Ui->MoneySpendAnim();
+    _events.Publish(&Ev::OnMoneyChanged, Ev::Money::Spent);
 }
 
 void LevelContoller::MoneyEarned() {
-    MoneyUpdate();
-    Ui->MoneyEarnAnim();
+    _events.Publish(&Ev::OnMoneyChanged, Ev::Money::Earned);
 }
 
 void LevelContoller::MoneyUpdate() {
-    Ui->MoneyUpdateMoney();
+    _events.Publish(&Ev::OnMoneyChanged, Ev::Money::Shown);
 }
 
 HeroMan* LevelContoller::GenerateHero(HeroTypes heroType, float x, float y) {
@@ -529,7 +501,7 @@ void LevelContoller::DebugToggleBuilds() {
 }
 
 void LevelContoller::DebugTextDo(const std::string& msg) {
-    Ui->DebugText(msg);
+    _events.Publish(&Ev::OnDebugText, msg);
 }
 
 void LevelContoller::DebugTextAddDo(const std::string& msg) {
@@ -566,7 +538,7 @@ void LevelContoller::SoundDo(const engine::AudioClipRef& clip) {
 }
 
 void LevelContoller::SetActionArrowIdle() {
-    Ui->SetActionArrowIdle();
+    _events.Publish(&Ev::OnHeroSteered, MoveDirection::Idle);
 }
 
 void LevelContoller::TasksInits() {
@@ -639,12 +611,12 @@ void LevelContoller::ChangeCurrentHeroWithAnim(HeroTypes heroIndex) {
 }
 
 void LevelContoller::HeroChangeShow() {
-    Ui->HeroChangerShow(_currentHeroPlay);
+    _events.Publish(&Ev::OnHeroChangeOffered, true, _currentHeroPlay);
 }
 
 void LevelContoller::HeroChangeHide() {
     _heroChangerPanelShowed = false;
-    Ui->HeroChangerHide();
+    _events.Publish(&Ev::OnHeroChangeOffered, false, _currentHeroPlay);
 }
 
 void LevelContoller::HeroChangeHideIfShowed() {

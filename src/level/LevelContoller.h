@@ -1,6 +1,7 @@
 // The controller of the level scene: places the heroes, runs the round (pause, input,
 // countdown, keys, win and loss), plays the level's sounds and music, and is the hub
-// through which level objects, the interface and the task engine reach each other.
+// through which level objects and the task engine reach each other. It tells the interface
+// what happened through Events(); the interface asks it things through ILevelActions.
 // Level objects find it through the scene tag "LevelController".
 #pragma once
 
@@ -13,7 +14,9 @@
 #include "framework/helpers/MoveDirection.h"
 #include "framework/scene/IRequiredRefs.h"
 #include "level/HeroMoveDirection.h"
-#include "level/LevelUiHooks.h"
+#include "level/ILevelActions.h"
+#include "level/ILevelTasks.h"
+#include "level/LevelEvents.h"
 #include "level/PrizeTimes.h"
 #include "state/HeroTypes.h"
 #include "state/TaskBigQuestController.h"
@@ -28,7 +31,7 @@ class HeroMan;
 class LevelCameraLogic;
 class TaskDotLogic;
 
-class LevelContoller : public engine::Component, public IRequiredRefs {
+class LevelContoller : public engine::Component, public ILevelActions, public IRequiredRefs {
 public:
     static constexpr const char* kTag = "LevelController";
     // Loss causes handed to the lose panel.
@@ -36,10 +39,9 @@ public:
     static constexpr int kLoseCaught = 2;
     static constexpr int kLoseTrap = 3;
 
-    // Set in the scene. Ui and TaskController are never null: without a real interface or
-    // script they stay the do-nothing None(). The containers, the camera rig and the decoration
-    // groups are required (ListRequiredRefs); ExitLogic and MusicStingSource may be absent.
-    ILevelUi* Ui = &ILevelUi::None();
+    // Set in the scene. TaskController is never null: without a script it stays the
+    // do-nothing None(). The containers, the camera rig and the decoration groups are required
+    // (ListRequiredRefs); ExitLogic and MusicStingSource may be absent.
     ILevelTasks* TaskController = &ILevelTasks::None();
     engine::GameObject* TasksContainer = nullptr;
     engine::GameObject* HeroChangerContainer = nullptr;
@@ -74,22 +76,23 @@ public:
     void OnHeroInExit();
     void OnHeroDie(int loseAnimNum);
     void ShowTutorialPanel(int step);
-    bool IsGameNotUpdating() const { return _gameIsEnd || _onPause; }
-    bool IsGameOnPause() const { return _onPause; }
+    bool IsGameNotUpdating() const override { return _gameIsEnd || _onPause; }
+    bool IsGameOnPause() const override { return _onPause; }
     bool IsGameEnd() const { return _gameIsEnd; }
 
-    // Called by the panels and the HUD.
-    void LevelGo();
-    void ShowPausePanel();
-    void HidePausePanel();
-    void HideTutorialPanel();
-    void ShowControlTypePanel();
-    void HideControlTypePanel();
-    void JustPauseOn() { _onPause = true; }
-    void JustPauseOff() { _onPause = false; }
-    void RestartLevel(bool withLiveDie);
-    void GoToMap();
-    void NextToWin() { GoToMap(); }
+    // Called by the panels and the HUD (ILevelActions).
+    LevelEvents& Events() override { return _events; }
+    void LevelGo() override;
+    void ShowPausePanel() override;
+    void HidePausePanel() override;
+    void HideTutorialPanel() override;
+    void ShowControlTypePanel() override;
+    void HideControlTypePanel() override;
+    void JustPauseOn() override { _onPause = true; }
+    void JustPauseOff() override { _onPause = false; }
+    void RestartLevel(bool withLiveDie) override;
+    void GoToMap() override;
+    void NextToWin() override { GoToMap(); }
     void MoneySpend();
     void MoneyEarned();
     void MoneyUpdate();
@@ -113,22 +116,24 @@ public:
     void DebugTextAddDo(const std::string& msg);
 
     // Never null: ILevelTasks::None() when the level has no script.
-    ILevelTasks* GetTaskController() const { return TaskController; }
-    const TaskBigQuestController& GetTaskBigQuestController() const { return _bigQuestController; }
+    ILevelTasks* GetTaskController() const override { return TaskController; }
+    const TaskBigQuestController& GetTaskBigQuestController() const override {
+        return _bigQuestController;
+    }
 
     // Two heroes and hero changers.
     void HeroChangerInits();
     void HeroesSetCurrent(HeroTypes heroIndex);
     void ChangeCurrentHeroWithAnim(HeroTypes heroIndex);
-    HeroTypes GetCurrentHeroType() const { return _currentHeroPlay; }
+    HeroTypes GetCurrentHeroType() const override { return _currentHeroPlay; }
     void HeroChangeShow();
     void HeroChangeHide();
     void HeroChangeHideIfShowed();
     void OnHeroChangerStepped(const TaskDialogHeroChanges& heroChanges, HeroTypes heroNum);
-    void HeroChangeDo();
+    void HeroChangeDo() override;
     void HeroChangeCurrentIfAnotherForSave();
     bool HeroChangerPanelShowed() const { return _heroChangerPanelShowed; }
-    HeroMan* Hero() const { return _hero; }
+    HeroMan* Hero() const override { return _hero; }
     HeroMan* Hero1() const { return _hero1; }
     HeroMan* Hero2() const { return _hero2; }
 
@@ -137,7 +142,7 @@ public:
     void SignInits();
     void TaskSteppedIn(int taskIndexNum, TaskDotLogic* taskDot);
     void TaskActionHide();
-    void TaskActonDo();
+    void TaskActonDo() override;
     void HeroesTaskChangePosForSave(const TaskDialogHeroChanges& heroChanges, HeroTypes heroType);
     bool TaskPanelShowed() const { return _taskPanelShowed; }
     void SetTaskPanelShowed(bool showed) { _taskPanelShowed = showed; }
@@ -163,9 +168,9 @@ public:
     void SoundHeroJump() { SoundDo(AudioJumpYo); }
     void SoundButtonJumpClick() { SoundDo(AudioButtonTap); }
     void SoundGroundButtonClick1() { SoundDo(AudioButtonTap); }
-    void SoundMoneySpend() { SoundDo(AudioMoneySpend); }
-    void SoundHurryUp() { SoundDo(AudioHurryUp); }
-    void SoundTimeTick() { SoundDo(AudioTimeTick); }
+    void SoundMoneySpend() override { SoundDo(AudioMoneySpend); }
+    void SoundHurryUp() override { SoundDo(AudioHurryUp); }
+    void SoundTimeTick() override { SoundDo(AudioTimeTick); }
     void SoundHeroMoveDo() { SoundDo(AudioHeroMove); }
     void SoundDo(const engine::AudioClipRef& clip);
     void SoundExitActivated() {}
@@ -180,7 +185,7 @@ public:
     void MusicPause();
     void MusicUnPause();
 
-    int GoldKeyCollected() const { return _goldKeyCollected; }
+    int GoldKeyCollected() const override { return _goldKeyCollected; }
     float TotalTime() const { return _totalTime; }
     bool Inited() const { return _inited; }
 
@@ -195,11 +200,12 @@ private:
     void OnTimeEnd();
     void ShowWinPanel();
     void ShowLosePanel(bool isTimeEnd, int dieNum);
-    // Names what caught the hero on the lose panel and brings it into the camera's sight.
-    void ShowCulprit(glm::vec3 heroAt);
-    void CloseOpenWindows();
+    // Brings what caught the hero into the camera's sight; returns its name for the lose
+    // panel, or an empty one when nothing is near.
+    std::string ShowCulprit(glm::vec3 heroAt);
     static void ApplyLayerTable();
 
+    LevelEvents _events;
     engine::AudioSource* _audio = nullptr;
     HeroMan* _hero1 = nullptr;
     HeroMan* _hero2 = nullptr;

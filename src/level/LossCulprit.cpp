@@ -20,14 +20,14 @@ float GroundDistance(glm::vec3 a, glm::vec3 b) {
 
 // Keeps `best` the nearest of the hazards of type T within reach.
 template <class T>
-void Consider(const engine::Scene& scene, glm::vec3 hero, const char* en, const char* ru,
+void Consider(const engine::Scene& scene, glm::vec3 hero, const char* text,
               std::optional<LossCulprit>& best, float& bestDistance) {
     for (const T* hazard : scene.FindObjectsOfType<T>()) {
         const glm::vec3 at = hazard->transform().position();
         const float distance = GroundDistance(at, hero);
         if (distance <= LossCulprit::kReach && distance < bestDistance) {
             bestDistance = distance;
-            best = LossCulprit{en, ru, at};
+            best = LossCulprit{text, at};
         }
     }
 }
@@ -37,15 +37,10 @@ void Consider(const engine::Scene& scene, glm::vec3 hero, const char* en, const 
 std::optional<LossCulprit> LossCulprit::Find(const engine::Scene& scene, glm::vec3 hero) {
     std::optional<LossCulprit> best;
     float bestDistance = kReach + 1.0f;
-    Consider<EnemyRunLogic>(scene, hero, "caught by a patrol", "пойман патрулём", best,
-                            bestDistance);
-    Consider<SwampGolemObjectLogic>(scene, hero, "caught by the swamp golem",
-                                    "пойман болотным големом", best, bestDistance);
-    Consider<TrapHlopLogic>(scene, hero, "caught in a trap", "попался в капкан", best,
-                            bestDistance);
-    Consider<RollstoneLogic>(scene, hero, "hit by a rolling stone", "сбит катящимся камнем", best,
-                             bestDistance);
-    Consider<StaticFireLogic>(scene, hero, "burnt by the campfire", "обжёгся о костёр", best,
-                              bestDistance);
+    Consider<EnemyRunLogic>(scene, hero, "lose.culprit_patrol", best, bestDistance);
+    Consider<SwampGolemObjectLogic>(scene, hero, "lose.culprit_golem", best, bestDistance);
+    Consider<TrapHlopLogic>(scene, hero, "lose.culprit_trap", best, bestDistance);
+    Consider<RollstoneLogic>(scene, hero, "lose.culprit_rollstone", best, bestDistance);
+    Consider<StaticFireLogic>(scene, hero, "lose.culprit_fire", best, bestDistance);
     return best;
 }

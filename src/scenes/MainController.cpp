@@ -155,14 +155,10 @@ void MainController::AskNewGame() {
         return;
     }
     SoundClickSmall();
-    Confirm->Ask(RuvaLife::GetString("Start a new game? The story and all progress begin again; "
-                                     "your settings stay.",
-                                     "Начать новую игру? История и весь прогресс начнутся "
-                                     "заново, настройки останутся."),
-                 {"New game", "Новая игра"}, [this] {
-                     RuvaLife::ResetGame();
-                     GoToMap();
-                 });
+    Confirm->Ask(RuvaLife::Text("menu.new_game_question"), Caption::Of("menu.new_game"), [this] {
+        RuvaLife::ResetGame();
+        GoToMap();
+    });
 }
 
 void MainController::GoToMap() {
@@ -200,8 +196,7 @@ void MainController::OnUpdateLanguage() {
     if (NewGameBtn != nullptr) {
         NewGameBtn->UpdateLanguage();
     }
-    SetLabels(LngNameBackText, LngNameText,
-              RuvaLife::Language == GameLanguages::English ? "english" : "русский");
+    SetLabels(LngNameBackText, LngNameText, RuvaLife::Text("menu.language_name"));
     UpdateBigTitle();
 }
 

@@ -39,7 +39,7 @@ void MapController::Awake() {
 
 void MapController::Start() {
     _audio = gameObject().GetComponent<engine::AudioSource>();
-    SetLabels(FriendTitleBackTxt, FriendTitleTxt, RuvaLife::GetString("Friends", "Друзья"));
+    SetLabels(FriendTitleBackTxt, FriendTitleTxt, RuvaLife::Text("map.friends"));
     PlayBtn->UpdateLanguage();
     if (RuvaLife::UserState.IsGameCompleted()) {
         PlayBtn->ButtonDeactive();

@@ -4,10 +4,8 @@
 #include "ui/widgets/UiLabels.h"
 
 void PanelAboutUI::OnUpdateLanguage() {
-    SetLabels(TitleBackText, TitleText, RuvaLife::GetString("Credits", "Авторы"));
-    SetLabel(Line1Text, RuvaLife::GetString("code, story, pictures and sounds",
-                                            "код, сюжет, рисунки и звуки"));
-    SetLabel(Line2Text, RuvaLife::GetString("made with", "сделано с помощью"));
-    SetLabel(Line3Text, RuvaLife::GetString("full licence texts: LICENSES.txt beside the game",
-                                            "полные тексты лицензий: LICENSES.txt рядом с игрой"));
+    SetLabels(TitleBackText, TitleText, RuvaLife::Text("credits.title"));
+    SetLabel(Line1Text, RuvaLife::Text("credits.line1"));
+    SetLabel(Line2Text, RuvaLife::Text("credits.line2"));
+    SetLabel(Line3Text, RuvaLife::Text("credits.line3"));
 }

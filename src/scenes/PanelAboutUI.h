@@ -18,19 +18,19 @@ public:
     engine::UiText* Line2Text = nullptr;
     engine::UiText* Line3Text = nullptr;
 
-    // One thing the game is made with: its name and its licence, the same in both languages.
+    // One thing the game is made with: the keys of its name and its licence.
     struct Credit {
         const char* name;
         const char* licence;
     };
     static constexpr std::array<Credit, 7> kMadeWith{{
-        {"GLFW", "zlib"},
-        {"OpenAL Soft", "LGPL 2.1+"},
-        {"glm", "MIT"},
-        {"stb", "public domain / MIT"},
-        {"nlohmann-json", "MIT"},
-        {"DejaVu Sans font", "Bitstream Vera"},
-        {"emscripten (browser)", "MIT / NCSA"},
+        {"credits.glfw", "credits.glfw_licence"},
+        {"credits.openal", "credits.openal_licence"},
+        {"credits.glm", "credits.glm_licence"},
+        {"credits.stb", "credits.stb_licence"},
+        {"credits.json", "credits.json_licence"},
+        {"credits.font", "credits.font_licence"},
+        {"credits.emscripten", "credits.emscripten_licence"},
     }};
 
     void OnUpdateLanguage();

@@ -9,37 +9,18 @@
 
 namespace {
 
+// The keys of a friend's name and description among the texts.
 struct FriendCard {
-    const char* nameEn;
-    const char* descEn;
-    const char* nameRu;
-    const char* descRu;
+    const char* name;
+    const char* desc;
 };
 
 const std::array<FriendCard, 5> kFriends{{
-    {"Poppik",
-     "A very loyal friend and a lover of honey. Always helps in hard times... if he isn't busy "
-     "eating.",
-     "Медвежатка",
-     "Очень преданный друг и любитель мёда. Всегда поможет в трудную минуту... если не будет занят "
-     "едой."},
-    {"Cockock",
-     "He thinks everyone is his best friend. He is always glad to come and join the fun... if he "
-     "doesn't get lost.",
-     "Цыплятка",
-     "Считает всех своими лучшими друзьями. С радостью придет и поддержит компанию... если не "
-     "заблудится."},
-    {"Jumpuk",
-     "Very timid, but a kind friend. He likes to help everyone around... if he isn't scared.",
-     "Зайчишка",
-     "Очень трусливый, но добрый друг. Любит помогать всем вокруг... если не испугается."},
-    {"Earlik",
-     "A big and kind friend. He is very naive and simple, which is why he keeps getting into "
-     "trouble.",
-     "Хоботков",
-     "Большой и добрый друг. Очень наивный и простой, из-за чего постоянно попадает в передряги."},
-    {"Catik", "A freedom-loving cat. He loves his friends' attention, but never shows his own.",
-     "Рыжик", "Свободолюбивый кот. Любит внимание друзей. Но свое к ним не показывает."},
+    {"friends.poppik_name", "friends.poppik_desc"},
+    {"friends.cockock_name", "friends.cockock_desc"},
+    {"friends.jumpuk_name", "friends.jumpuk_desc"},
+    {"friends.earlik_name", "friends.earlik_desc"},
+    {"friends.catik_name", "friends.catik_desc"},
 }};
 
 }  // namespace
@@ -60,7 +41,7 @@ void PanelFriendUI::SetPortrait(const std::string& sprite) {
 void PanelFriendUI::InitFriend(int friendNum) {
     SetPortrait({});
     if (friendNum < 1 || friendNum > 5) {
-        SetLabels(TitleBackText, TitleText, "Друг");
+        SetLabels(TitleBackText, TitleText, RuvaLife::Text("friends.none"));
         SetLabel(DescText, "");
         return;
     }
@@ -68,6 +49,6 @@ void PanelFriendUI::InitFriend(int friendNum) {
         &SpriteFriend1, &SpriteFriend2, &SpriteFriend3, &SpriteFriend4, &SpriteFriend5};
     const FriendCard& card = kFriends[friendNum - 1];
     SetPortrait(*portraits[friendNum - 1]);
-    SetLabels(TitleBackText, TitleText, RuvaLife::GetString(card.nameEn, card.nameRu));
-    SetLabel(DescText, RuvaLife::GetString(card.descEn, card.descRu));
+    SetLabels(TitleBackText, TitleText, RuvaLife::Text(card.name));
+    SetLabel(DescText, RuvaLife::Text(card.desc));
 }

@@ -15,7 +15,7 @@ void PanelGalleryUI::Open() {
 }
 
 void PanelGalleryUI::OnUpdateLanguage() {
-    SetLabels(TitleBackText, TitleText, RuvaLife::GetString("The story", "История"));
+    SetLabels(TitleBackText, TitleText, RuvaLife::Text("menu.the_story"));
     for (ImageButtonUI* button : PageBtns) {
         button->UpdateLanguage();
     }

@@ -6,9 +6,7 @@
 #include "ui/widgets/UiLabels.h"
 
 void PanelLivesUI::Init() {
-    SetLabel(DescResetText,
-             RuvaLife::GetString("reset the game progress and restart",
-                                 "сбросить весь игровой прогресс и начать игру заново"));
+    SetLabel(DescResetText, RuvaLife::Text("map.reset_desc"));
     for (ToggleImageButtonUI* toggle : {ResetBtn, Check1Btn, Check2Btn, Check3Btn}) {
         toggle->UpdateLanguage();
     }

@@ -50,14 +50,12 @@ void PanelOptionsUI::Init() {
 }
 
 void PanelOptionsUI::OnUpdateLanguage() {
-    SetLabels(TitleBackText, TitleText, RuvaLife::GetString("Options", "Настройки"));
+    SetLabels(TitleBackText, TitleText, RuvaLife::Text("options.title"));
     for (ToggleImageButtonUI* toggle : {SoundBtn, MusicBtn, ResetBtn, Check1Btn, Check2Btn,
                                         Check3Btn, ControlDynamicBtn, ControlStopperBtn}) {
         toggle->UpdateLanguage();
     }
-    SetLabel(DescResetText,
-             RuvaLife::GetString("reset the game progress and restart",
-                                 "сбросить весь игровой прогресс и начать игру заново"));
+    SetLabel(DescResetText, RuvaLife::Text("options.reset_desc"));
 }
 
 void PanelOptionsUI::ToggleSound() {

@@ -13,11 +13,7 @@ void PanelRateUI::ListRequiredRefs(RequiredRefs& refs) const {
 }
 
 void PanelRateUI::Init() {
-    SetLabels(TitleBackText, TitleText, RuvaLife::GetString("Rate us", "Оцените нас"));
-    SetLabel(DescText,
-             RuvaLife::GetString("We noticed that you like the game. If you don't mind, please "
-                                 "rate it in the store.\nThank you!",
-                                 "Мы заметили, что игра Вас заинтересовала. Пожалуйста, если Вам "
-                                 "не трудно, оцените игру в маркете.\nСпасибо!"));
+    SetLabels(TitleBackText, TitleText, RuvaLife::Text("rate.title"));
+    SetLabel(DescText, RuvaLife::Text("rate.text"));
     RateBtn->UpdateLanguage();
 }

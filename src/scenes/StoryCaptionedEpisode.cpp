@@ -5,7 +5,7 @@
 
 void StoryCaptionedEpisode::InitStory(StoryController* controller, int storyNum) {
     const Captions c = GetCaptions();
-    SetLabel(Story1Text1, RuvaLife::GetString(c.text1En, c.text1Ru));
-    SetLabel(Story1Text2, RuvaLife::GetString(c.text2En, c.text2Ru));
+    SetLabel(Story1Text1, RuvaLife::Text(c.text1));
+    SetLabel(Story1Text2, RuvaLife::Text(c.text2));
     StoryEpisode::InitStory(controller, storyNum);
 }

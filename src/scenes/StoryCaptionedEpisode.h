@@ -18,8 +18,9 @@ public:
     void InitStory(StoryController* controller, int storyNum) override;
 
 protected:
+    // The keys of the two captions' texts.
     struct Captions {
-        std::string text1En, text1Ru, text2En, text2Ru;
+        std::string text1, text2;
     };
     virtual Captions GetCaptions() const = 0;
 };

@@ -33,15 +33,9 @@ std::shared_ptr<const engine::AnimatorController> StoryEpisode8::MakeAnimation()
 }
 
 void StoryEpisode8::InitStory(StoryController* controller, int storyNum) {
-    SetLabel(Story1Text1,
-             RuvaLife::GetString(
-                 "Finally, Rich got his profit from the farm; his business is profitable again.",
-                 "Рич наконец-то получил свою прибыль с фермы. Бизнес снова приносит доход."));
-    SetLabel(Story2Text1,
-             RuvaLife::GetString(
-                 "But who’s in power now? Nobody!\n\nSuddenly, Rich came up with an idea..",
-                 "Но, кто же сейчас у власти?! Никого!\n\nУ Рича появилась идея.. ;)"));
-    SetLabel(Story2Text2, RuvaLife::GetString("THE END..", "КОНЕЦ.."));
+    SetLabel(Story1Text1, RuvaLife::Text("story.e8_page1"));
+    SetLabel(Story2Text1, RuvaLife::Text("story.e8_page2"));
+    SetLabel(Story2Text2, RuvaLife::Text("story.e8_the_end"));
     ShowPage(1);
     StoryEpisode::InitStory(controller, storyNum);
 }

@@ -94,6 +94,10 @@ void ProgressGuard::Loaded(Record record) {
     Take(record);
 }
 
+void ProgressGuard::Held(Record record) {
+    Take(record);
+}
+
 bool ProgressGuard::HasUnsavedProgress() {
     for (Record record : {Record::UserState, Record::Tasks, Record::Quests}) {
         const auto index = static_cast<std::size_t>(record);

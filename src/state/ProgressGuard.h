@@ -15,6 +15,8 @@ public:
     // milestone (a load does not).
     static void Saved(Record record);
     static void Loaded(Record record);
+    // The record is kept in memory for this run though it could not be written: no milestone.
+    static void Held(Record record);
     // True when a record differs from its fingerprint (or none was taken).
     static bool HasUnsavedProgress();
     // Saves that wrote new progress since the process started.

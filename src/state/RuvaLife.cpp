@@ -13,6 +13,7 @@
 #include "framework/file_system/FileManager.h"
 #include "state/ComfortSettings.h"
 #include "state/ProgressGuard.h"
+#include "state/SaveNotices.h"
 #include "state/StoryGallery.h"
 
 namespace {
@@ -38,6 +39,12 @@ bool IsRussianSpeaking(engine::SystemLanguage language) {
 
 }  // namespace
 
+SaveSet RuvaLife::MakeSaveSet() {
+    return SaveSet({kGlobalFile, kUserStateFile, kTasksFile, kUserQuestsFile}, kGlobalFile);
+}
+
+SaveSet RuvaLife::Saves = RuvaLife::MakeSaveSet();
+
 void RuvaLife::Init() {
     UseEngineDataFolder();
     if (_inited) {
@@ -47,27 +54,78 @@ void RuvaLife::Init() {
     GameLife.Init("Images/LoadingScreen");
     ResetGameDataToDefault();
     LoadGame();
+    if (const std::optional<SaveNotices::Trouble> why = WhyNotSaving()) {
+        SaveNotices::Raise(*why);
+    }
     InitLanguage();
     InitSound();
     InitControls();
     _inited = true;
 }
 
+namespace {
+
+engine::DataFolder* SaveFolder() {
+    return FileManager::Folder();
+}
+
+}  // namespace
+
 void RuvaLife::LoadGame() {
-    FileManager::Load(kGlobalFile, {&GlobalData});
+    const SaveSet::Files files = OpenSaves();
+    GlobalData = RuvaLifeGlobalData();
+    Decode(files, kGlobalFile, GlobalData);
+    SavesHeld();
+    ResetGameDataToDefault();
+    Decode(files, kUserStateFile, UserState);
+    Decode(files, kTasksFile, Tasks);
+    Decode(files, kUserQuestsFile, UserQuests);
     if (GlobalData.FileVersionLoaded < GlobalData.FileVersion) {
-        // No global file yet, or one of an older layout: start it afresh and keep the
-        // progress in memory; the next load reads the progress files.
-        FileManager::Delete(kGlobalFile);
+        // No global file, or one of an older layout: it is written afresh. The progress
+        // files beside it were read all the same, so nothing saved later writes defaults
+        // over progress that was never read.
         SaveGlobalOnly();
-        NoteRestartPoint();
+    }
+    NoteRestartPoint();
+}
+
+SaveSet::Files RuvaLife::OpenSaves() {
+    engine::DataFolder* folder = SaveFolder();
+    if (folder == nullptr) {
+        return {};
+    }
+    if (Saves.pending()) {
+        // The disk is behind what this run saved: the held set is the one to go on from,
+        // and a good moment to try writing it again.
+        if (!WhyNotSaving() && Saves.Commit(*folder, {})) {
+            SaveNotices::Resolved();
+        }
+        return Saves.held();
+    }
+    const SaveSet::Opened opened = Saves.Open(*folder);
+    if (opened.from == SaveSet::From::Backup) {
+        SaveNotices::Raise(SaveNotices::Trouble::Restored);
+    } else if (!opened.damaged.empty() &&
+               (opened.damaged.size() > 1 || opened.damaged.front() != kGlobalFile)) {
+        SaveNotices::Raise(SaveNotices::Trouble::Damaged);
+    }
+    return opened.files;
+}
+
+void RuvaLife::Decode(const SaveSet::Files& files, const std::string& name,
+                      FileManagedClass& record) {
+    const auto it = files.find(name);
+    if (it == files.end()) {
+        engine::Log::Info("no save file " + name);
         return;
     }
-    ResetGameDataToDefault();
-    FileManager::Load(kUserStateFile, {&UserState});
-    FileManager::Load(kTasksFile, {&Tasks});
-    FileManager::Load(kUserQuestsFile, {&UserQuests});
-    NoteRestartPoint();
+    if (!FileManager::Decode(name, it->second, {&record}) && name != kGlobalFile) {
+        // The record keeps its defaults; the file it could not read is kept aside.
+        if (engine::DataFolder* folder = SaveFolder()) {
+            Saves.KeepDamaged(*folder, name, it->second);
+        }
+        SaveNotices::Raise(SaveNotices::Trouble::Damaged);
+    }
 }
 
 void RuvaLife::NoteRestartPoint() {
@@ -78,52 +136,127 @@ void RuvaLife::NoteRestartPoint() {
 
 void RuvaLife::SaveGame() {
     GlobalData.IsNewGame = false;
-    SaveGlobalOnly();
-    SaveUserStateOnly();
-    SaveUserQuestsOnly();
-    SaveTaskWorldOnly(UserState.WorldNum, false);
+    Commit({{kGlobalFile, &GlobalData},
+            {kUserStateFile, &UserState},
+            {kUserQuestsFile, &UserQuests},
+            {kTasksFile, &Tasks}});
 }
 
 bool RuvaLife::SavesHeld() {
-    return GlobalData.FileVersionLoaded > GlobalData.FileVersion;
+    // Once met, for the whole run: the held set carries this build's global record.
+    _newerSaves = _newerSaves || GlobalData.FileVersionLoaded > GlobalData.FileVersion;
+    return _newerSaves;
 }
 
 void RuvaLife::SaveGlobalOnly() {
-    SaveUnlessHeld(kGlobalFile, GlobalData);
+    Commit({{kGlobalFile, &GlobalData}});
 }
 
 void RuvaLife::SaveUserStateOnly() {
-    if (SaveUnlessHeld(kUserStateFile, UserState)) {
-        ProgressGuard::Saved(ProgressGuard::Record::UserState);
-    }
+    Commit({{kUserStateFile, &UserState}});
 }
 
 void RuvaLife::SaveUserQuestsOnly() {
-    if (SaveUnlessHeld(kUserQuestsFile, UserQuests)) {
-        ProgressGuard::Saved(ProgressGuard::Record::Quests);
-    }
+    Commit({{kUserQuestsFile, &UserQuests}});
 }
 
 void RuvaLife::SaveTaskWorldOnly(int /*worldNum*/, bool notSaveIfNotRealeased) {
-    if (notSaveIfNotRealeased) {
-        return;
-    }
-    if (SaveUnlessHeld(kTasksFile, Tasks)) {
-        ProgressGuard::Saved(ProgressGuard::Record::Tasks);
+    if (!notSaveIfNotRealeased) {
+        Commit({{kTasksFile, &Tasks}});
     }
 }
 
-bool RuvaLife::SaveUnlessHeld(const std::string& fileName, FileManagedClass& record) {
-    if (!SavesHeld()) {
-        return FileManager::Save(fileName, {&record});
+std::optional<SaveNotices::Trouble> RuvaLife::WhyNotSaving() {
+    engine::DataFolder* folder = SaveFolder();
+    if (folder != nullptr && (folder->HeldElsewhere() || Saves.overtaken())) {
+        return SaveNotices::Trouble::Elsewhere;
     }
-    if (!_heldLogged) {
+    if (SavesHeld()) {
+        return SaveNotices::Trouble::Newer;
+    }
+    return std::nullopt;
+}
+
+void RuvaLife::Commit(std::initializer_list<Named> records) {
+    engine::DataFolder* folder = SaveFolder();
+    if (folder == nullptr) {
+        engine::Log::Error("saving: no data folder set");
+        return;
+    }
+    SaveSet::Files changed;
+    for (const auto& [name, record] : records) {
+        changed[name] = FileManager::Encode({record});
+    }
+    std::optional<SaveNotices::Trouble> why = WhyNotSaving();
+    if (why) {
+        Saves.Hold(changed);
+    }
+    const bool written = !why && Saves.Commit(*folder, changed);
+    if (!why && !written) {
+        why = Saves.overtaken() ? SaveNotices::Trouble::Elsewhere : FailureTrouble(*folder);
+    }
+    if (why) {
+        LogNotSaving(*why);
+        SaveNotices::Raise(*why);
+    } else {
+        SaveNotices::Resolved();
+    }
+    for (const auto& [name, record] : records) {
+        NoteSaved(name, written);
+    }
+}
+
+SaveNotices::Trouble RuvaLife::FailureTrouble(const engine::DataFolder& folder) {
+    switch (folder.lastFailure()) {
+        case engine::DataFolder::Failure::Full:
+            return SaveNotices::Trouble::Full;
+        case engine::DataFolder::Failure::ReadOnly:
+            return SaveNotices::Trouble::ReadOnly;
+        default:
+            return SaveNotices::Trouble::Failed;
+    }
+}
+
+void RuvaLife::LogNotSaving(SaveNotices::Trouble why) {
+    if (why == SaveNotices::Trouble::Newer && !_heldLogged) {
         engine::Log::Warning("the save files are of a newer version (" +
                              std::to_string(GlobalData.FileVersionLoaded) +
                              "); this build plays without saving so they stay whole");
         _heldLogged = true;
     }
-    return false;
+}
+
+void RuvaLife::NoteSaved(const std::string& name, bool written) {
+    const auto record = name == kUserStateFile ? ProgressGuard::Record::UserState
+                        : name == kTasksFile   ? ProgressGuard::Record::Tasks
+                                               : ProgressGuard::Record::Quests;
+    if (name == kGlobalFile) {
+        return;
+    }
+    written ? ProgressGuard::Saved(record) : ProgressGuard::Held(record);
+}
+
+SaveSet::Files RuvaLife::SavedSet() {
+    return Saves.held();
+}
+
+void RuvaLife::ReplaceSaves(const SaveSet::Files& files) {
+    RuvaLifeGlobalData global;
+    UserStateData user = UserStateData::DefaultUser();
+    TaskData tasks;
+    RuvaBigQuests quests;
+    SaveSet::Files all = {{kGlobalFile, FileManager::Encode({&global})},
+                          {kUserStateFile, FileManager::Encode({&user})},
+                          {kTasksFile, FileManager::Encode({&tasks})},
+                          {kUserQuestsFile, FileManager::Encode({&quests})}};
+    for (const auto& [name, bytes] : files) {
+        all[name] = bytes;
+    }
+    engine::DataFolder* folder = SaveFolder();
+    if (folder != nullptr && !Saves.Commit(*folder, all)) {
+        SaveNotices::Raise(FailureTrouble(*folder));
+    }
+    LoadGame();
 }
 
 void RuvaLife::ResetGame() {
@@ -137,8 +270,8 @@ void RuvaLife::ResetGameDataToDefault() {
     UserQuests = RuvaBigQuests();
 }
 
-std::string RuvaLife::GetString(const std::string& strEn, const std::string& strRu) {
-    return Language == GameLanguages::Russian ? strRu : strEn;
+std::string RuvaLife::Text(const std::string& key, const GameTexts::Params& params) {
+    return GameTexts::Get(Language, key, params);
 }
 
 void RuvaLife::PlayStory(int storyNum) {
@@ -262,6 +395,9 @@ void RuvaLife::ResetProcessState() {
     _rateLastLevelOnMap = 99999;
     _rateYes = false;
     _heldLogged = false;
+    _newerSaves = false;
+    Saves = MakeSaveSet();
     ProgressGuard::Reset();
+    SaveNotices::Reset();
     StoryGallery::EndReplay();
 }

@@ -3,12 +3,18 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "framework/GameLanguages.h"
 #include "framework/GameLife.h"
+#include "framework/GameTexts.h"
+#include "framework/file_system/SaveSet.h"
 #include "state/RuvaBigQuests.h"
 #include "state/RuvaLifeGlobalData.h"
+#include "state/SaveNotices.h"
 #include "state/TaskData.h"
 #include "state/UserStateData.h"
 
@@ -30,12 +36,21 @@ public:
 
     // Once per process: state, saves, settings.
     static void Init();
-    // Reads the save files; a missing or older global file is rewritten instead.
+    // Reads the newest whole save set (or, while the disk is behind, the set this run last
+    // saved); a missing or older global file is written anew.
     static void LoadGame();
     static void SaveGame();
     // True when the global file was written by a newer build: this build cannot know that
     // build's progress layout, so it writes no save file and the newer progress stays whole.
     static bool SavesHeld();
+    // Why this run does not write its saves at all (a newer version's files, another copy of
+    // the game holding them), or nothing.
+    static std::optional<SaveNotices::Trouble> WhyNotSaving();
+    // The save set as this run last saved it (or holds it while the disk is behind).
+    static SaveSet::Files SavedSet();
+    // Takes a checked set from outside in place of the current one (kept as the backup) and
+    // loads it; progress files it lacks are a new game's.
+    static void ReplaceSaves(const SaveSet::Files& files);
     static void SaveGlobalOnly();
     static void SaveUserStateOnly();
     static void SaveUserQuestsOnly();
@@ -48,8 +63,8 @@ public:
     // the reference against which unsaved progress is judged.
     static void NoteRestartPoint();
 
-    // The Russian text when the language is Russian, the English one otherwise.
-    static std::string GetString(const std::string& strEn, const std::string& strRu);
+    // The text under `key` in the current language, its placeholders filled from `params`.
+    static std::string Text(const std::string& key, const GameTexts::Params& params = {});
     static void PlayStory(int storyNum);
 
     static void InitLanguage();
@@ -90,6 +105,8 @@ public:
     static inline bool SoundEnabled = true;
     static inline bool MusicEnabled = true;
     static inline ControlTypes ControlType = ControlTypes::Dynamic;
+    // The four files as one set, committed together.
+    static SaveSet Saves;
 
 private:
     static inline bool _inited = false;
@@ -97,6 +114,18 @@ private:
     static inline bool _rateYes = false;
     // The held saves have been reported in the log in this process.
     static inline bool _heldLogged = false;
+    // This run read saves of a newer version and writes none.
+    static inline bool _newerSaves = false;
 
-    static bool SaveUnlessHeld(const std::string& fileName, FileManagedClass& record);
+    using Named = std::pair<const std::string&, FileManagedClass*>;
+    static SaveSet MakeSaveSet();
+    static SaveSet::Files OpenSaves();
+    static void Decode(const SaveSet::Files& files, const std::string& name,
+                       FileManagedClass& record);
+    // One commit of the records' files; when it cannot be written the progress is held in
+    // memory for this run and the player is told why.
+    static void Commit(std::initializer_list<Named> records);
+    static SaveNotices::Trouble FailureTrouble(const engine::DataFolder& folder);
+    static void LogNotSaving(SaveNotices::Trouble why);
+    static void NoteSaved(const std::string& name, bool written);
 };

@@ -36,7 +36,7 @@ void TaskController::InitItemObjects(int worldNum) {
 }
 
 TaskLevelTitles TaskController::GetWorldTitles() {
-    return {RuvaLife::GetString("World", "Мир"), RuvaLife::GetString("D", "Д")};
+    return {RuvaLife::Text("levelui.world"), RuvaLife::Text("levelui.world_desc")};
 }
 
 TaskHeroDatasChanges TaskController::GetHeroStartedChanges() {
@@ -49,11 +49,10 @@ TaskDialogData TaskController::DoTaskDialog(TaskModel& taskModel, HeroTypes /*he
     data.DoDark = false;
     if (taskModel.TaskType == TaskTypes::Dialog) {
         if (taskModel.QuestNum == 0) {
-            data.AddDialogMsg(1, RuvaLife::GetString("Hello..", "Привет.."));
-            data.AddDialogMsg(-1, RuvaLife::GetString("Ok", "Хорошо"));
+            data.AddDialogMsg(1, RuvaLife::Text("dialog.default_hello"));
+            data.AddDialogMsg(-1, RuvaLife::Text("dialog.default_ok"));
         } else {
-            data.AddDialogMsg(-1,
-                              RuvaLife::GetString("Well..", "Нечего тут делать, надо искать.."));
+            data.AddDialogMsg(-1, RuvaLife::Text("dialog.default_well"));
         }
     }
     taskModel.QuestNum = static_cast<std::int16_t>(taskModel.QuestNum + 1);
@@ -83,10 +82,10 @@ std::string TaskController::GetInventoryItemPic(int itemIndex) {
 
 TaskDialogPercData TaskController::GetPercData(int percIndex) {
     if (percIndex == -1) {
-        return {-1, RuvaLife::GetString("Rich", "Рич"), PercHeroPic};
+        return {-1, RuvaLife::Text("names.rich"), PercHeroPic};
     }
     if (percIndex == -2) {
-        return {-2, RuvaLife::GetString("Jack", "Иван"), PercHeroJackPic};
+        return {-2, RuvaLife::Text("names.jack"), PercHeroJackPic};
     }
     if (std::optional<TaskDialogPercData> perc = GetLevelPercData(percIndex)) {
         return *perc;
@@ -95,7 +94,7 @@ TaskDialogPercData TaskController::GetPercData(int percIndex) {
 }
 
 std::optional<TaskDialogPercData> TaskController::GetLevelPercData(int percIndex) {
-    return TaskDialogPercData(percIndex, RuvaLife::GetString("Man", "Чепушило"), PercNonePic);
+    return TaskDialogPercData(percIndex, RuvaLife::Text("names.man"), PercNonePic);
 }
 
 void TaskController::ApplyBigQuestChange(const TaskBigQuestChanges& change) {

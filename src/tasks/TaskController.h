@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "level/LevelUiHooks.h"
+#include "level/ILevelTasks.h"
 #include "state/HeroTypes.h"
 #include "state/TaskHeroDatasChanges.h"
 #include "tasks/ITaskUi.h"

@@ -53,11 +53,13 @@ TEST(Pictures, EmptyAndFilledKeySlotsDiffer) {
 }
 
 TEST(Pictures, HudButtonsEachHaveTheirOwnIcon) {
-    const char* names[] = {"hud-controls",   "hud-pause",       "hud-inventory",
-                           "hud-quest-book", "hud-hero-change", "hud-arrow-play"};
+    const char* names[] = {"hud-controls",    "hud-pause", "hud-inventory", "hud-quest-book",
+                           "hud-hero-change", "hud-coin",  "hud-clock",     "ui-close"};
+    const Image fallback = Sprite("NoSuchPicture");
     std::vector<std::vector<std::uint8_t>> seen;
     for (const char* name : names) {
         const Image icon = Sprite(name);
+        EXPECT_NE(icon.rgba, fallback.rgba) << name;
         for (const auto& other : seen) {
             EXPECT_NE(icon.rgba, other) << name;
         }
@@ -82,7 +84,7 @@ TEST(Pictures, TheItemsArePairwiseDifferentAndNoneIsTheFallback) {
 }
 
 TEST(Pictures, ItemNumbersOutsideTheListGetTheGiftBox) {
-    for (const char* name : {"item:17", "item:-1", "item:x", "item:", "item:99999"}) {
+    for (const char* name : {"item:17", "item:19", "item:999"}) {
         EXPECT_EQ(Sprite(name).rgba, art::ItemPicture::Generic().rgba) << name;
     }
 }

@@ -1,6 +1,6 @@
-// The synthesised sounds: every clip is audible, within range and of a sensible length;
-// names find their sound and unknown names a soft blip; the game's clips each sound different
-// and say what happened; the tunes play over a minute before they come round again.
+// The synthesised sounds: every clip is audible, within range and of a sensible length; the
+// game's clips each sound different and say what happened; the tunes play over a minute before
+// they come round again.
 #include "art/SoundSynth.h"
 
 #include <algorithm>
@@ -18,7 +18,9 @@
 namespace {
 
 using art::SoundSynth;
-using Kind = SoundSynth::Kind;
+
+// The two tunes: the level's and the menu's.
+const char* const kTunes[] = {"MusicSting", "music:menu"};
 
 float Peak(const engine::SoundData& clip) {
     float peak = 0.0f;
@@ -29,30 +31,30 @@ float Peak(const engine::SoundData& clip) {
 }
 
 TEST(SoundSynth, EveryClipIsAudibleInRangeAndShortOrLooping) {
-    for (int k = 0; k < SoundSynth::kKindCount; ++k) {
-        const auto kind = static_cast<Kind>(k);
-        const engine::SoundData clip = SoundSynth::Make(kind);
-        const bool music = kind == Kind::MusicMenu || kind == Kind::MusicLevel;
+    for (const std::string& name : SoundSynth::GameClips()) {
+        const engine::SoundData clip = SoundSynth::Make(name);
+        const bool music =
+            std::find(std::begin(kTunes), std::end(kTunes), name) != std::end(kTunes);
         EXPECT_EQ(clip.sampleRate, SoundSynth::kSampleRate);
-        EXPECT_EQ(clip.music, music) << k;
-        EXPECT_GT(Peak(clip), 0.2f) << k;
-        EXPECT_LE(Peak(clip), 1.0f) << k;
+        EXPECT_EQ(clip.music, music) << name;
+        EXPECT_GT(Peak(clip), 0.2f) << name;
+        EXPECT_LE(Peak(clip), 1.0f) << name;
         if (music) {
-            EXPECT_GE(clip.seconds(), 60.0f) << k;
-            EXPECT_LE(clip.seconds(), 120.0f) << k;
+            EXPECT_GE(clip.seconds(), 60.0f) << name;
+            EXPECT_LE(clip.seconds(), 120.0f) << name;
         } else {
-            EXPECT_GT(clip.seconds(), 0.02f) << k;
-            EXPECT_LE(clip.seconds(), 2.0f) << k;
+            EXPECT_GT(clip.seconds(), 0.02f) << name;
+            EXPECT_LE(clip.seconds(), 2.0f) << name;
         }
         for (float s : clip.samples) {
-            ASSERT_TRUE(std::isfinite(s)) << k;
+            ASSERT_TRUE(std::isfinite(s)) << name;
         }
     }
 }
 
 TEST(SoundSynth, MusicIsAudibleAllTheWayThrough) {
-    for (Kind kind : {Kind::MusicMenu, Kind::MusicLevel}) {
-        const engine::SoundData clip = SoundSynth::Make(kind);
+    for (const char* tune : kTunes) {
+        const engine::SoundData clip = SoundSynth::Make(tune);
         const std::size_t second = static_cast<std::size_t>(clip.sampleRate);
         for (std::size_t start = 0; start + second <= clip.samples.size(); start += second) {
             float peak = 0.0f;
@@ -61,21 +63,6 @@ TEST(SoundSynth, MusicIsAudibleAllTheWayThrough) {
             }
             EXPECT_GT(peak, 0.05f) << "silent second at " << start / second;
         }
-    }
-}
-
-TEST(SoundSynth, NamesFindTheirSound) {
-    const std::pair<const char*, Kind> cases[] = {
-        {"MusicMenu", Kind::MusicMenu}, {"MusicLevel", Kind::MusicLevel},
-        {"CoinPickup", Kind::Chime},    {"takeKey", Kind::Key},
-        {"DoorOpen", Kind::Door},       {"ButtonClick", Kind::Click},
-        {"Jump", Kind::Jump},           {"LevelWin", Kind::Win},
-        {"lose", Kind::Lose},           {"Step", Kind::Step},
-        {"WizardSpell", Kind::Spell},   {"", Kind::Blip},
-        {"SomethingNew", Kind::Blip},
-    };
-    for (const auto& [name, kind] : cases) {
-        EXPECT_EQ(SoundSynth::KindOf(name), kind) << name;
     }
 }
 
@@ -109,10 +96,6 @@ TEST(SoundSynth, EveryClipTheGameNamesSoundsDifferent) {
                 << made[a].first << " and " << made[b].first;
         }
     }
-    // Meanings that were once mixed up: a failed action is no lost level, a quest is no win.
-    EXPECT_NE(SoundSynth::KindOf("AudioActionFail"), SoundSynth::KindOf("AudioGameLose"));
-    EXPECT_NE(SoundSynth::KindOf("AudioQuestCompleted"), SoundSynth::KindOf("AudioGameWin"));
-    EXPECT_NE(SoundSynth::KindOf("AudioDialogDo"), Kind::Blip);
 }
 
 // Zero crossings per second over a stretch of a clip: rises and falls with its pitch.
@@ -169,16 +152,16 @@ float RepeatsAfter(const engine::SoundData& clip, float window) {
 }
 
 TEST(SoundSynth, TunesPlayOverAMinuteBeforeTheyRepeat) {
-    for (Kind kind : {Kind::MusicMenu, Kind::MusicLevel}) {
-        const engine::SoundData tune = SoundSynth::Make(kind);
-        EXPECT_EQ(RepeatsAfter(tune, 8.0f), 0.0f) << static_cast<int>(kind);
+    for (const char* name : kTunes) {
+        const engine::SoundData tune = SoundSynth::Make(name);
+        EXPECT_EQ(RepeatsAfter(tune, 8.0f), 0.0f) << name;
         // The same check finds a tune that comes round after 20 s.
         engine::SoundData looped = tune;
         const auto loop = static_cast<std::size_t>(20 * tune.sampleRate);
         for (std::size_t i = loop; i < looped.samples.size(); ++i) {
             looped.samples[i] = looped.samples[i - loop];
         }
-        EXPECT_NEAR(RepeatsAfter(looped, 8.0f), 20.0f, 0.1f) << static_cast<int>(kind);
+        EXPECT_NEAR(RepeatsAfter(looped, 8.0f), 20.0f, 0.1f) << name;
     }
 }
 

@@ -4,7 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "art/GameArtFixture.h"
+#include "art/Portrait.h"
 
 namespace {
 
@@ -27,26 +33,36 @@ TEST(SpriteLibrary, UnknownNamesAreRoundedRectanglesThatStretchByTheirCorners) {
     EXPECT_EQ(image.At(image.width / 2, image.height / 2)[3], 255);
 }
 
-TEST(SpriteLibrary, PortraitsDifferByName) {
-    const Image a = GameAssets().MakeSprite("PortraitBaker", nullptr).image;
-    const Image b = GameAssets().MakeSprite("PortraitSmith", nullptr).image;
-    const Image again = GameAssets().MakeSprite("PortraitBaker", nullptr).image;
-    EXPECT_GT(Visible(a), a.width * a.height / 2);
-    EXPECT_EQ(a.rgba, again.rgba);
-    EXPECT_NE(a.rgba, b.rgba);
-}
-
-TEST(SpriteLibrary, IconsAreDrawnAndDifferFromEachOther) {
-    const char* names[] = {"IconCoin", "IconKey", "Star",  "Heart",     "Clock", "ItemGift",
-                           "Close",    "Pause",   "Check", "ArrowLeft", "Sound", "QuestBook"};
-    std::vector<std::vector<std::uint8_t>> seen;
-    for (const char* name : names) {
-        const auto sprite = GameAssets().MakeSprite(name, nullptr);
-        EXPECT_GT(Visible(sprite.image), 300) << name;
-        for (const auto& other : seen) {
-            EXPECT_NE(sprite.image.rgba, other) << name;
+// Every picture registered by name is drawn and none is the fallback panel. The fixed pictures
+// differ from each other but for the ticks, which three names share; faces of townspeople who
+// wear the same tint may look alike.
+TEST(SpriteLibrary, EveryNamedPictureIsItsOwnDrawing) {
+    const Image fallback = GameAssets().MakeSprite("NoSuchPicture", nullptr).image;
+    const Image tick = GameAssets().MakeSprite("ui:check", nullptr).image;
+    const std::vector<std::string> names = GameAssets().SpriteNames();
+    EXPECT_EQ(std::count_if(names.begin(), names.end(),
+                            [](const std::string& n) { return n.starts_with("portrait:"); }),
+              3 + 19 + art::Portrait::kFriends);
+    std::vector<std::pair<std::string, Image>> fixed;
+    for (const std::string& name : names) {
+        const Image image = GameAssets().MakeSprite(name, nullptr).image;
+        EXPECT_GT(Visible(image), 300) << name;
+        if (name == "ui:panel") {
+            continue;  // the plain panel is the fallback's own shape
         }
-        seen.push_back(sprite.image.rgba);
+        EXPECT_NE(image.rgba, fallback.rgba) << name;
+        if (name.starts_with("portrait:") || name.starts_with("story:")) {
+            continue;
+        }
+        for (const auto& [other, picture] : fixed) {
+            if (image.rgba != tick.rgba) {
+                EXPECT_NE(image.rgba, picture.rgba) << name << " looks like " << other;
+            }
+        }
+        fixed.emplace_back(name, image);
+    }
+    for (const char* name : {"task-check", "quest-check"}) {
+        EXPECT_EQ(GameAssets().MakeSprite(name, nullptr).image.rgba, tick.rgba) << name;
     }
 }
 

@@ -1,5 +1,6 @@
 // The name-to-asset registry: which maker a name reaches, what names nobody makes fall back
-// to, captions from the font, meshes with the cube fallback, sounds and the pose hook.
+// to and how they are reported, captions from the font, meshes with the cube fallback, sounds
+// and the pose hook.
 #include "engine/assets/AssetRegistry.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "assets/LoggedErrors.h"
 #include "engine/assets/Font.h"
 #include "engine/assets/Panel.h"
 #include "engine/core/Animator.h"
@@ -117,6 +119,37 @@ TEST(AssetRegistry, SoundsNobodyMakesAreSilent) {
     EXPECT_EQ(assets.MakeSound("Jump").samples.size(), 2u);
     EXPECT_EQ(assets.MakeSound("Jump").sampleRate, 8000);
     EXPECT_TRUE(assets.MakeSound("JumpHigh").samples.empty());
+}
+
+// An unknown name of each kind is one error naming the kind and the name, however often it is
+// asked for; names something makes, and captions, are no error.
+TEST(AssetRegistry, UnknownNamesAreReportedOnceEachWithTheirKind) {
+    AssetRegistry assets;
+    assets.AddSprite("coin", Marked(1));
+    assets.AddSpritePrefix("item:", Marked(2));
+    assets.AddMesh("house", engine::MeshData().Box({0, 1, 0}, {1, 2, 1}, glm::vec4(1.0f)));
+    assets.AddSound("Jump", [](const std::string&) {
+        return std::optional<engine::SoundData>(engine::SoundData{{0.5f}, 8000, false});
+    });
+    LoggedErrors log;
+    for (int round = 0; round < 2; ++round) {
+        assets.MakeSprite("coin", nullptr);
+        assets.MakeSprite("item:3", nullptr);
+        assets.MakeSprite("text:coin", nullptr);
+        assets.Mesh("house");
+        assets.MakeSound("Jump");
+        assets.MakeSprite("coins", nullptr);
+        assets.Mesh("hous");
+        assets.MakeSound("jump");
+        assets.MakeSprite("hous", nullptr);  // the same name of another kind is its own error
+    }
+    EXPECT_EQ(log.errors,
+              (std::vector<std::string>{"assets: no sprite named \"coins\"; using a plain panel",
+                                        "assets: no mesh named \"hous\"; using a cube",
+                                        "assets: no sound named \"jump\"; using silence",
+                                        "assets: no sprite named \"hous\"; using a plain panel"}));
+    EXPECT_EQ(assets.SpriteNames(), (std::vector<std::string>{"coin"}));
+    EXPECT_EQ(assets.SoundNames(), (std::vector<std::string>{"Jump"}));
 }
 
 TEST(AssetRegistry, PosesAreTheWholeMeshAtRestUntilAHookIsSetThenFollowTheClock) {

@@ -41,8 +41,8 @@ TEST(DesktopAudio, WithoutADeviceEverythingIsSilentAndHarmless) {
         setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
         DesktopAudio audio(GameAssets());
         expect(!audio.available(), "no device");
-        audio.PlayOneShot(1, AudioClip{"CoinPickup", 0}, 1.0f);
-        audio.Play(2, AudioClip{"MusicLevel", 0}, 0.5f, true);
+        audio.PlayOneShot(1, AudioClip{"AudioKeyCollected", 0}, 1.0f);
+        audio.Play(2, AudioClip{"MusicSting", 0}, 0.5f, true);
         audio.Pause(2);
         audio.Resume(2);
         audio.SetSourceVolume(2, 0.2f);
@@ -127,8 +127,8 @@ TEST_F(WaveDevice, PlaysMusicAndEffectsAndObeysTheMasterVolume) {
         if (!audio.available()) {
             GTEST_SKIP() << "OpenAL Soft has no wave writer here";
         }
-        audio.Play(1, AudioClip{"MusicMenu", 0}, 1.0f, true);
-        audio.PlayOneShot(2, AudioClip{"Jump", 0}, 1.0f);
+        audio.Play(1, AudioClip{"music:menu", 0}, 1.0f, true);
+        audio.PlayOneShot(2, AudioClip{"AudioJumpYo", 0}, 1.0f);
         ASSERT_TRUE(WaitForMix(0.3));
         EXPECT_TRUE(audio.IsPlaying(1));
         audio.Pause(1);
@@ -146,8 +146,8 @@ TEST_F(WaveDevice, MasterVolumeZeroSilencesAll) {
             GTEST_SKIP() << "OpenAL Soft has no wave writer here";
         }
         audio.SetMasterVolume(0.0f);
-        audio.Play(1, AudioClip{"MusicLevel", 0}, 1.0f, true);
-        audio.PlayOneShot(2, AudioClip{"CoinPickup", 0}, 1.0f);
+        audio.Play(1, AudioClip{"MusicSting", 0}, 1.0f, true);
+        audio.PlayOneShot(2, AudioClip{"AudioKeyCollected", 0}, 1.0f);
         // The mix runs while both clips play.
         ASSERT_TRUE(WaitForMix(0.3));
     }

@@ -131,3 +131,38 @@ TEST(DataFolder, ReadGivesNothingForMissingFilesAndFolders) {
     EXPECT_FALSE(folder.WriteAtomic("gld.kfd", {1}));
     fs::remove_all(dir);
 }
+
+// Two runs on one folder save the same file at once: the second writes in between the
+// first's write and its rename. Each has a temporary file of its own, so both saves succeed.
+TEST(DataFolder, TwoRunsSavingOneFileAtOnceNeverShareATemporaryFile) {
+    const fs::path dir = TempDir("two-runs");
+    engine::DataFolder first(dir);
+    engine::DataFolder second(dir);
+    bool interleaved = false;
+    first.SetFaultHook([&](std::string_view step, const fs::path&) {
+        if (step == "rename" && !interleaved) {
+            interleaved = true;
+            EXPECT_TRUE(second.WriteAtomic("sl.kfd", {2}));
+        }
+        return 0;
+    });
+    EXPECT_TRUE(first.WriteAtomic("sl.kfd", {1}));
+    EXPECT_TRUE(interleaved);
+    EXPECT_EQ(*first.Read("sl.kfd"), (std::vector<std::uint8_t>{1}));
+    fs::remove_all(dir);
+}
+
+TEST(DataFolder, OneRunAtATimeHoldsTheFolderAsItsWriter) {
+    const fs::path dir = TempDir("lock");
+    {
+        engine::DataFolder running(dir);
+        engine::DataFolder another(dir);
+        EXPECT_TRUE(running.TakeWriterLock());
+        EXPECT_FALSE(another.TakeWriterLock());
+        EXPECT_TRUE(another.HeldElsewhere());
+    }
+    // The lock goes with the run that held it.
+    engine::DataFolder next(dir);
+    EXPECT_TRUE(next.TakeWriterLock());
+    fs::remove_all(dir);
+}

@@ -21,7 +21,6 @@
 #include "level/data/LevelData.h"
 #include "level/objects/ItemLogic.h"
 #include "state/RuvaLife.h"
-#include "ui/level/LevelUiHub.h"
 #include "ui/level/PanelLoseUI.h"
 #include "ui/level/PanelWinUI.h"
 #include "ui/widgets/ImageButtonUI.h"
@@ -67,7 +66,6 @@ public:
 
     engine::Scene& scene() { return world.scene(); }
     LevelContoller& level() { return *scene().FindObjectOfType<LevelContoller>(); }
-    LevelUiHub& ui() { return *scene().FindObjectOfType<LevelUiHub>(); }
     HeroMan& hero() { return *level().Hero(); }
     static glm::vec2 At(const HeroMan& hero) {
         const glm::vec3 p = hero.transform().position();
@@ -293,7 +291,7 @@ void PlayRound(Round& round, Play play) {
         round.Stop({KeyCode::RightArrow});
         ASSERT_TRUE(round.level().IsGameEnd());
         round.Run(1.6);  // the win panel's button fades in
-        round.Tap(*round.ui().PanelWin->NextBtn);
+        round.Tap(*round.scene().FindObjectOfType<PanelWinUI>()->NextBtn);
         ASSERT_EQ(round.menuLoads, 1);
         round.menuLoads = 0;
         round.Start();
@@ -306,7 +304,7 @@ void PlayRound(Round& round, Play play) {
     ASSERT_EQ(state["loseCause"], LevelContoller::kLoseTrap);
     const int loads = round.levelLoads;
     round.Run(1.6);  // the lose panel's buttons fade in
-    round.Tap(*round.ui().PanelLose->RestartBtn);
+    round.Tap(*round.scene().FindObjectOfType<PanelLoseUI>()->RestartBtn);
     round.Run(1.7);
     ASSERT_EQ(round.levelLoads, loads + 1) << "the restart loads the level scene again";
     EXPECT_EQ(round.menuLoads, 0);

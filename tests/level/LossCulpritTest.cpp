@@ -18,7 +18,6 @@
 #include "level/LevelContoller.h"
 #include "level/data/LevelData.h"
 #include "state/RuvaLife.h"
-#include "ui/level/LevelUiHub.h"
 #include "ui/level/PanelLoseUI.h"
 
 namespace {
@@ -64,7 +63,7 @@ TEST_F(LossCulpritTest, TheLosePanelNamesTheFireAndTheCameraShowsIt) {
     Swipe(engine::KeyCode::DownArrow);
     Run(3.0);
     ASSERT_TRUE(level().IsGameEnd()) << "the fire catches him";
-    const PanelLoseUI& lose = *scene().FindObjectOfType<LevelUiHub>()->PanelLose;
+    const PanelLoseUI& lose = *scene().FindObjectOfType<PanelLoseUI>();
     EXPECT_EQ(lose.DescTxt->text, "burnt by the campfire");
     EXPECT_EQ(lose.DescBackTxt->text, "burnt by the campfire");
     // The camera stands behind the middle of the hero and the fire at (-26, -74).
@@ -76,7 +75,7 @@ TEST_F(LossCulpritTest, TheLosePanelNamesTheFireAndTheCameraShowsIt) {
 
 TEST_F(LossCulpritTest, ALossFarFromAnyHazardKeepsTheBareCause) {
     level().OnHeroDie(LevelContoller::kLoseCaught);
-    const PanelLoseUI& lose = *scene().FindObjectOfType<LevelUiHub>()->PanelLose;
+    const PanelLoseUI& lose = *scene().FindObjectOfType<PanelLoseUI>();
     EXPECT_EQ(lose.DescTxt->text, "caught");
 }
 

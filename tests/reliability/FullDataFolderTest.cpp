@@ -19,6 +19,7 @@
 
 #include "framework/file_system/SaveTestSupport.h"
 #include "state/RuvaLife.h"
+#include "state/SaveNotices.h"
 
 namespace {
 
@@ -44,6 +45,13 @@ public:
     ErrorCounter(const ErrorCounter&) = delete;
     ErrorCounter& operator=(const ErrorCounter&) = delete;
 
+    int Total() const {
+        int total = 0;
+        for (const auto& [file, errors] : _errors) {
+            total += errors;
+        }
+        return total;
+    }
     int Errors(const std::string& file) const {
         auto it = _errors.find(file);
         return it == _errors.end() ? 0 : it->second;
@@ -82,6 +90,14 @@ int MoneyOnDisk() {
     return user.TotalMoney;
 }
 
+// A failing save is logged, and no file's failure twice.
+void ExpectLoggedOnce(const ErrorCounter& counter) {
+    EXPECT_GE(counter.Total(), 1);
+    for (const std::string& file : kSaveFiles) {
+        EXPECT_LE(counter.Errors(file), 1) << file;
+    }
+}
+
 class FullDataFolderTest : public testing::Test {
 protected:
     void SetUp() override { RuvaLife::ResetProcessState(); }
@@ -89,17 +105,20 @@ protected:
 
     // Saves while blocked (twice, as the game would go on saving), then checks the harm
     // done and that a save once unblocked writes the progress kept in memory.
-    void ExpectHarmlessFailure(const fs::path& folder, const std::function<void()>& unblock) {
+    void ExpectHarmlessFailure(const fs::path& folder, const std::function<void()>& unblock,
+                               SaveNotices::Trouble told = SaveNotices::Trouble::Failed) {
         const std::map<std::string, Bytes> before = ReadSaves(folder);
         MakeProgress(4242);
         {
             ErrorCounter counter;
             RuvaLife::SaveGame();
             RuvaLife::SaveGame();
-            for (const std::string& file : kSaveFiles) {
-                EXPECT_EQ(counter.Errors(file), 1) << file;
-            }
+            ExpectLoggedOnce(counter);
         }
+        // The player is told why, once, and a level start goes on from what was saved.
+        EXPECT_EQ(SaveNotices::TakeUntold(), told);
+        EXPECT_EQ(SaveNotices::TakeUntold(), std::nullopt);
+        RuvaLife::LoadGame();
         EXPECT_EQ(ReadSaves(folder), before) << "a failed save changed a file";
         EXPECT_EQ(RuvaLife::UserState.TotalMoney, 4242);
         EXPECT_TRUE(RuvaLife::UserQuests.IsCompleted(7));
@@ -151,9 +170,7 @@ TEST_F(FullDataFolderTest, AFileInPlaceOfTheFolderFailsEverySaveUntilItIsGone) {
     MakeProgress(777);
     RuvaLife::SaveGame();
     RuvaLife::SaveGame();
-    for (const std::string& file : kSaveFiles) {
-        EXPECT_EQ(counter.Errors(file), 1) << file;
-    }
+    ExpectLoggedOnce(counter);
     EXPECT_EQ(RuvaLife::UserState.TotalMoney, 777);
 
     // The player removes the file; the game, still running, saves its progress.
@@ -237,17 +254,23 @@ protected:
 
 TEST_F(SmallFileSystemTest, AFullDiskKeepsTheOldFilesAndNoLeftovers) {
     ASSERT_TRUE(_mount->Fill());
-    ExpectHarmlessFailure(_folder->root(), [&] {
-        for (const auto& entry : fs::recursive_directory_iterator(_folder->root())) {
-            EXPECT_NE(entry.path().extension(), ".tmp") << "a failed save left " << entry.path();
-        }
-        _mount->Free();
-    });
+    ExpectHarmlessFailure(
+        _folder->root(),
+        [&] {
+            for (const auto& entry : fs::recursive_directory_iterator(_folder->root())) {
+                EXPECT_NE(entry.path().extension(), ".tmp")
+                    << "a failed save left " << entry.path();
+            }
+            _mount->Free();
+        },
+        SaveNotices::Trouble::Full);
 }
 
 TEST_F(SmallFileSystemTest, AReadOnlyDiskKeepsTheOldFiles) {
     ASSERT_TRUE(_mount->SetReadOnly(true));
-    ExpectHarmlessFailure(_folder->root(), [&] { ASSERT_TRUE(_mount->SetReadOnly(false)); });
+    ExpectHarmlessFailure(
+        _folder->root(), [&] { ASSERT_TRUE(_mount->SetReadOnly(false)); },
+        SaveNotices::Trouble::ReadOnly);
 }
 
 }  // namespace

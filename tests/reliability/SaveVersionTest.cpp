@@ -1,7 +1,7 @@
 // Saves met by a build of another version. A global file of a newer build: this build plays
 // but writes no save file, so the newer progress stays whole however long it is played. An
-// older one: the global file is rewritten at start and the progress files are not read then:
-// Play in that first run starts the progress afresh, a later start reads the files.
+// older one: the global file is rewritten at start, the progress beside it is read and played
+// on.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -102,7 +102,7 @@ TEST_F(SaveVersionTest, TheCurrentGlobalFileLetsPlaySaveOnTheProgressItRead) {
     EXPECT_GE(user.EpisodeNum, 4);
 }
 
-TEST_F(SaveVersionTest, AnOlderGlobalFileIsRewrittenAndItsProgressReadOnlyAtTheNextStart) {
+TEST_F(SaveVersionTest, AnOlderGlobalFileIsRewrittenAndTheProgressFilesStayAsTheyWere) {
     WriteMilestone(12);
     Play(1);
     // Started: the global file is this build's, the progress files are untouched.
@@ -119,13 +119,12 @@ TEST_F(SaveVersionTest, AnOlderGlobalFileIsRewrittenAndItsProgressReadOnlyAtTheN
     EXPECT_GE(user.EpisodeNum, 4);
 }
 
-TEST_F(SaveVersionTest, PlayOnTheFirstStartAfterAnOlderGlobalFileStartsTheProgressAfresh) {
+TEST_F(SaveVersionTest, PlayOnTheFirstStartAfterAnOlderGlobalFileGoesOnFromTheProgress) {
     WriteMilestone(12);
     Play(6000);
     UserStateData user;
     user.Load(RuvaLife::kUserStateFile);
-    EXPECT_EQ(user.EpisodeNum, 1);
-    EXPECT_NE(data.Read("sl.kfd"), before["sl.kfd"]);
+    EXPECT_GE(user.EpisodeNum, 4);
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "level/data/LevelData.h"
 #include "scenes/ScreenFixture.h"
 #include "state/RuvaLife.h"
-#include "ui/level/LevelUiHub.h"
 #include "ui/level/PanelActionUI.h"
 #include "ui/level/PanelPauseUI.h"
 #include "ui/level/PanelTutorialUI.h"
@@ -51,15 +50,14 @@ TEST_F(GameFlowTest, MenuStoryLevelAndBackToTheMenuByTapsAlone) {
     EXPECT_TRUE(Level()->IsGameOnPause()) << "the intro holds the level";
     Run(1.7);
     // The first hint comes once the intro card has gone, and holds the round in its turn.
-    LevelUiHub& ui = Get<LevelUiHub>();
-    ASSERT_TRUE(ui.PanelTutorialIsShowed());
-    ASSERT_TRUE(TapButton(ui.PanelTutorial->NextBtn->gameObject()));
+    ASSERT_TRUE(Get<PanelTutorialUI>().IsShowed);
+    ASSERT_TRUE(TapButton(Get<PanelTutorialUI>().NextBtn->gameObject()));
     Frame();
     ASSERT_FALSE(Level()->IsGameOnPause());
 
-    ASSERT_TRUE(TapButton(*ui.PanelAction->gameObject().FindChild("PauseBtn")));
-    ASSERT_TRUE(ui.PanelPause->IsShowed);
-    ASSERT_TRUE(TapButton(ui.PanelPause->ExitBtn->gameObject()));
+    ASSERT_TRUE(TapButton(*Get<PanelActionUI>().gameObject().FindChild("PauseBtn")));
+    ASSERT_TRUE(Get<PanelPauseUI>().IsShowed);
+    ASSERT_TRUE(TapButton(Get<PanelPauseUI>().ExitBtn->gameObject()));
     Frame();
     ASSERT_EQ(SceneIndex(), RuvaLife::kMenuScene);
     EXPECT_EQ(Level(), nullptr);
@@ -70,9 +68,8 @@ TEST_F(GameFlowTest, MenuStoryLevelAndBackToTheMenuByTapsAlone) {
     ASSERT_EQ(SceneIndex(), RuvaLife::kLevelScene);
     Run(1.7);
     ASSERT_NE(Level(), nullptr);
-    LevelUiHub& again = Get<LevelUiHub>();
-    if (again.PanelTutorialIsShowed()) {
-        ASSERT_TRUE(TapButton(again.PanelTutorial->NextBtn->gameObject()));
+    if (Get<PanelTutorialUI>().IsShowed) {
+        ASSERT_TRUE(TapButton(Get<PanelTutorialUI>().NextBtn->gameObject()));
         Frame();
     }
     EXPECT_FALSE(Level()->IsGameOnPause());

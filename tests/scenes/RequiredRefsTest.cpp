@@ -15,8 +15,8 @@
 #include "level/data/LevelData.h"
 #include "scenes/ScreenFixture.h"
 #include "state/RuvaLife.h"
-#include "ui/level/LevelUiHub.h"
 #include "ui/level/PanelActionUI.h"
+#include "ui/level/PanelPauseUI.h"
 
 namespace {
 
@@ -104,20 +104,20 @@ TEST_F(RequiredRefsTest, EveryGameSceneIsBuiltWithAllItsRequiredReferences) {
 
 TEST_F(RequiredRefsTest, ALevelWithReferencesUnsetIsReportedByName) {
     Open(RuvaLife::kLevelScene);
-    LevelUiHub& hub = Get<LevelUiHub>();
+    PanelActionUI& hud = Get<PanelActionUI>();
     LevelContoller& level = Get<LevelContoller>();
-    const std::string hubName = hub.gameObject().name();
-    hub.PanelPause = nullptr;
-    hub.PanelAction->Darker = nullptr;
-    hub.PanelTutorial = nullptr;  // optional: a level may have no tutorial
+    const std::string hudName = hud.gameObject().name();
+    hud.Darker = nullptr;
+    hud.DebugLabel = nullptr;
+    Get<PanelPauseUI>().Confirm = nullptr;  // optional: then Restart and Exit act at once
     level.CameraLogic = nullptr;
     level.ExitLogic = nullptr;  // optional: a level may have no exit
 
     EXPECT_THAT(RequiredRefs::MissingIn(scene()),
                 ::testing::UnorderedElementsAre(
                     "LevelContoller on 'LevelController': CameraLogic is not set",
-                    "LevelUiHub on '" + hubName + "': PanelPause is not set",
-                    "PanelActionUI on '" + hubName + "': Darker is not set"));
+                    "PanelActionUI on '" + hudName + "': Darker is not set",
+                    "PanelActionUI on '" + hudName + "': DebugLabel is not set"));
 }
 
 }  // namespace

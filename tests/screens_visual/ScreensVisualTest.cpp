@@ -41,7 +41,6 @@
 #include "ui/level/ActionInventoryPlaceUI.h"
 #include "ui/level/ActionTaskDialogUI.h"
 #include "ui/level/ActionTaskUI.h"
-#include "ui/level/LevelUiHub.h"
 #include "ui/level/PanelActionUI.h"
 #include "ui/level/PanelLoseUI.h"
 #include "ui/level/PanelPauseUI.h"
@@ -178,7 +177,7 @@ protected:
     }
 
     LevelContoller& level() { return *scene().FindObjectOfType<LevelContoller>(); }
-    PanelActionUI& hud() { return *scene().FindObjectOfType<LevelUiHub>()->PanelAction; }
+    PanelActionUI& hud() { return *scene().FindObjectOfType<PanelActionUI>(); }
 
     // Leads the hero with arrow keys to the first task point, the way a player runs there,
     // until its dialog opens.
@@ -277,7 +276,7 @@ protected:
 
         PressKey(engine::KeyCode::Escape);
         Run(0.6);
-        EXPECT_TRUE(scene().FindObjectOfType<LevelUiHub>()->PanelPause->IsShowed);
+        EXPECT_TRUE(scene().FindObjectOfType<PanelPauseUI>()->IsShowed);
         Capture(shots, "pause");
         PressKey(engine::KeyCode::Escape);
         Run(0.5);
@@ -315,13 +314,13 @@ protected:
         RestartLevel();
         level().OnHeroInExit();
         Run(1.6);
-        EXPECT_TRUE(scene().FindObjectOfType<LevelUiHub>()->PanelWin->IsShowed);
+        EXPECT_TRUE(scene().FindObjectOfType<PanelWinUI>()->IsShowed);
         Capture(shots, "win");
 
         RestartLevel();
         level().OnHeroDie(LevelContoller::kLoseCaught);
         Run(1.6);
-        EXPECT_TRUE(scene().FindObjectOfType<LevelUiHub>()->PanelLose->IsShowed);
+        EXPECT_TRUE(scene().FindObjectOfType<PanelLoseUI>()->IsShowed);
         Capture(shots, "lose");
     }
 

@@ -134,25 +134,23 @@ TEST_F(RuvaLifeTest, CurrentGlobalFileLetsTheProgressFilesBeRead) {
     EXPECT_TRUE(HasFileProgress());
 }
 
-TEST_F(RuvaLifeTest, OlderGlobalFileIsRewrittenAndProgressReadOnlyAtTheNextLoad) {
+// A global file of an older layout is written afresh, and the progress beside it is read at
+// once: nothing the game saves later can put defaults over progress it never read.
+TEST_F(RuvaLifeTest, AnOlderGlobalFileIsRewrittenAndTheProgressBesideItIsRead) {
     WriteGlobalVersion(12);
     WriteProgressFiles();
     RuvaLife::Init();
-    EXPECT_TRUE(HasDefaultProgress());
-    EXPECT_EQ(GlobalFile().FileVersionLoaded, 13);
-
-    RuvaLife::LoadGame();  // the next level start
     EXPECT_TRUE(HasFileProgress());
+    EXPECT_EQ(GlobalFile().FileVersionLoaded, 13);
 }
 
-TEST_F(RuvaLifeTest, RejectedGlobalFileKeepsTheProgressInMemory) {
+TEST_F(RuvaLifeTest, ProgressFilesPutBesideTheSavesByHandAreRead) {
     RuvaLife::Init();
     WriteProgressFiles();
     RuvaLife::UserState.EpisodeNum = 2;
     WriteGlobalVersion(12);
     RuvaLife::LoadGame();
-    // Only the global file was read: the progress in memory survives.
-    EXPECT_EQ(RuvaLife::UserState.EpisodeNum, 2);
+    EXPECT_TRUE(HasFileProgress());
     EXPECT_EQ(GlobalFile().FileVersionLoaded, 13);
 }
 
@@ -237,7 +235,7 @@ TEST_F(RuvaLifeTest, StoredPreferencesOutsideTheEnumerationsAreAccepted) {
     engine::PlayerPrefs::SetInt("RateUs", 0);
     RuvaLife::Init();
     EXPECT_EQ(static_cast<int>(RuvaLife::Language), 3);
-    EXPECT_EQ(RuvaLife::GetString("Play", "Играть"), "Play");
+    EXPECT_EQ(RuvaLife::Text("menu.play"), "Play");
     EXPECT_FALSE(RuvaLife::SoundEnabled);
     EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 0.0f);
     EXPECT_FALSE(RuvaLife::MusicEnabled);
@@ -258,7 +256,7 @@ TEST_F(RuvaLifeTest, SettersStoreTheirPreferences) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Ctrlt"), 2);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("RateUs"), 1);
     EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 0.0f);
-    EXPECT_EQ(RuvaLife::GetString("Play", "Играть"), "Играть");
+    EXPECT_EQ(RuvaLife::Text("menu.play"), "Играть");
 
     RuvaLife::SetSound(true);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Snd"), 1);

@@ -40,7 +40,8 @@ protected:
         ASSERT_EQ(RuvaLife::ControlType, RuvaLife::ControlTypes::Dynamic) << "the default";
     }
 
-    // One frame, with `dir` swiped (arrow key) when given; hints and dialogs are read on.
+    // One frame, with `dir` swiped (arrow key) when given. The town has no interface here, so
+    // no hint holds the round and every dialog ends at once.
     void Step(HeroMoveDirection dir = HeroMoveDirection::Idle) {
         engine::InputFrame input;
         const engine::KeyCode keys[] = {engine::KeyCode::UpArrow, engine::KeyCode::RightArrow,
@@ -49,12 +50,6 @@ protected:
             input.pressed = {keys[static_cast<int>(dir) - 1]};
         }
         world.Frame(kFrame, input);
-        if (level->Ui->PanelTutorialIsShowed()) {
-            level->HideTutorialPanel();
-        }
-        if (level->Ui->IsTaskDialogShowed()) {
-            level->Ui->TaskActonDialogEnd();
-        }
     }
 
     static HeroMoveDirection Towards(glm::vec2 from, glm::vec2 to) {

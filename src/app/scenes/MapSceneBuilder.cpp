@@ -3,6 +3,7 @@
 #include <string>
 #include <tuple>
 
+#include "app/scenes/ResetLockBuilder.h"
 #include "engine/core/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -108,7 +109,7 @@ void BuildFriendCard(UiFactory& ui, GameObject& canvas, MapController& map) {
                              UiStyle::Ink);
     MapController* m = &map;
     map.LanguagePictures.push_back(&ui.Button(root, "CloseBtn", {170.0f, 720.0f}, {300.0f, 100.0f},
-                                              UiStyle::Primary, {"Back", "Назад"},
+                                              UiStyle::Primary, Caption::Of("map.back"),
                                               [m] { m->HideFriendPanel(); }));
     root.SetActive(false);
 }
@@ -122,24 +123,21 @@ void BuildLives(UiFactory& ui, GameObject& canvas, MapController& map) {
     engine::UiImage& heading =
         ui.Image(root, "Title", {40.0f, 30.0f}, {580.0f, 80.0f}, {}, UiStyle::Primary);
     auto& headingPicture = heading.gameObject().AddComponent<ImageButtonUI>();
-    headingPicture.SpriteEn = ImageButtonUI::TextSprite("New game");
-    headingPicture.SpriteRu = ImageButtonUI::TextSprite("Новая игра");
+    const Caption headingText = Caption::Of("map.new_game");
+    headingPicture.SpriteEn = ImageButtonUI::TextSprite(headingText.en);
+    headingPicture.SpriteRu = ImageButtonUI::TextSprite(headingText.ru);
     map.LanguagePictures.push_back(&headingPicture);
-    panel.DescResetText = &ui.Text(root, "DescResetText", {40.0f, 140.0f}, {580.0f, 120.0f},
-                                   UiStyle::BodySize, UiStyle::Ink);
-    PanelLivesUI* p = &panel;
-    panel.Check1Btn =
-        &ui.Check(root, "Check1Btn", {40.0f, 317.0f}, 96.0f, [p] { p->SetCheck1On(); });
-    panel.Check2Btn =
-        &ui.Check(root, "Check2Btn", {154.0f, 317.0f}, 96.0f, [p] { p->SetCheck2On(); });
-    panel.Check3Btn =
-        &ui.Check(root, "Check3Btn", {268.0f, 317.0f}, 96.0f, [p] { p->SetCheck3On(); });
-    panel.ResetBtn =
-        &ui.Toggle(root, "ResetBtn", {386.0f, 317.0f}, {230.0f, 96.0f}, {"Reset", "Сбросить"},
-                   {"locked", "закрыто"}, [p] { p->ResetGame(); });
+    ResetLockBuilder::Build(ui, root, panel,
+                            {{40.0f, 140.0f},
+                             {580.0f, 120.0f},
+                             UiStyle::BodySize,
+                             {40.0f, 317.0f},
+                             230.0f,
+                             "map.reset",
+                             "map.locked"});
     MapController* m = &map;
     map.LanguagePictures.push_back(&ui.Button(root, "CloseBtn", {180.0f, 590.0f}, {300.0f, 100.0f},
-                                              UiStyle::Primary, {"Back", "Назад"},
+                                              UiStyle::Primary, Caption::Of("map.back"),
                                               [m] { m->HideLivesPanel(); }));
     root.SetActive(false);
 }
@@ -156,9 +154,9 @@ void BuildRate(UiFactory& ui, GameObject& canvas, MapController& map) {
                               UiStyle::BodySize, UiStyle::Ink);
     MapController* m = &map;
     panel.RateBtn = &ui.Button(root, "RateBtn", {60.0f, 590.0f}, {260.0f, 100.0f}, UiStyle::Accent,
-                               {"Rate", "Оценить"}, [m] { m->HideRatePanelAndRated(); });
+                               Caption::Of("map.rate"), [m] { m->HideRatePanelAndRated(); });
     map.LanguagePictures.push_back(&ui.Button(root, "CloseBtn", {340.0f, 590.0f}, {260.0f, 100.0f},
-                                              UiStyle::Primary, {"Later", "Позже"},
+                                              UiStyle::Primary, Caption::Of("map.later"),
                                               [m] { m->HideRatePanel(); }));
     root.SetActive(false);
 }
@@ -180,12 +178,13 @@ void MapSceneBuilder::Build(engine::Scene& scene) {
     BuildFriends(ui, canvas, map);
     BuildPoints(ui, canvas, map);
     map.PlayBtn = &ui.Button(canvas, "PlayBtn", {184.0f, 940.0f}, {400.0f, 130.0f},
-                             UiStyle::Primary, {"Play", "Играть"}, [m] { m->PlayLevel(); });
-    map.TutorialBtn = &ui.Button(canvas, "TutorialBtn", {84.0f, 1100.0f}, {290.0f, 96.0f},
-                                 UiStyle::Secondary, {"Menu", "Меню"}, [m] { m->GoToMain(); });
-    map.LanguagePictures.push_back(&ui.Button(canvas, "ResetBtn", {394.0f, 1100.0f},
-                                              {290.0f, 96.0f}, UiStyle::Secondary,
-                                              {"Reset", "Сброс"}, [m] { m->ShowLivesPanel(); }));
+                             UiStyle::Primary, Caption::Of("map.play"), [m] { m->PlayLevel(); });
+    map.TutorialBtn =
+        &ui.Button(canvas, "TutorialBtn", {84.0f, 1100.0f}, {290.0f, 96.0f}, UiStyle::Secondary,
+                   Caption::Of("map.menu"), [m] { m->GoToMain(); });
+    map.LanguagePictures.push_back(
+        &ui.Button(canvas, "ResetBtn", {394.0f, 1100.0f}, {290.0f, 96.0f}, UiStyle::Secondary,
+                   Caption::Of("map.reset_short"), [m] { m->ShowLivesPanel(); }));
     BuildFriendCard(ui, canvas, map);
     BuildLives(ui, canvas, map);
     BuildRate(ui, canvas, map);

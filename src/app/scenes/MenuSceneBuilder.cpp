@@ -3,6 +3,7 @@
 #include <string>
 #include <tuple>
 
+#include "app/scenes/ResetLockBuilder.h"
 #include "engine/core/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -11,10 +12,12 @@
 #include "scenes/PanelAboutUI.h"
 #include "scenes/PanelGalleryUI.h"
 #include "scenes/PanelOptionsUI.h"
+#include "state/RuvaLife.h"
 #include "state/StoryGallery.h"
 #include "ui/widgets/ImageButtonUI.h"
 #include "ui/widgets/PanelConfirmUI.h"
 #include "ui/widgets/PanelSettingsUI.h"
+#include "ui/widgets/SaveNoticeUI.h"
 #include "ui/widgets/SliderUI.h"
 #include "ui/widgets/ToggleImageButtonUI.h"
 #include "ui/widgets/UiFactory.h"
@@ -55,13 +58,13 @@ void BuildOptions(UiFactory& ui, GameObject& canvas, MainController& menu) {
         root, "Title", {0.0f, 24.0f}, {660.0f, 80.0f}, UiStyle::TitleSize, UiStyle::Primary);
     // Each switch mutes; the slider beside it sets the volume.
     panel.SoundBtn =
-        &ui.Toggle(root, "SoundBtn", {40.0f, 130.0f}, {270.0f, 96.0f}, {"Sound: on", "Звук: вкл"},
-                   {"Sound: off", "Звук: выкл"}, [p] { p->ToggleSound(); });
+        &ui.Toggle(root, "SoundBtn", {40.0f, 130.0f}, {270.0f, 96.0f}, Caption::Of("menu.sound_on"),
+                   Caption::Of("menu.sound_off"), [p] { p->ToggleSound(); });
     panel.SoundSlider = &ui.Slider(root, "SoundSlider", {340.0f, 130.0f}, 280.0f);
     panel.SoundSlider->OnChanged = [p](int percent) { p->SetSoundVolume(percent); };
     panel.MusicBtn =
-        &ui.Toggle(root, "MusicBtn", {40.0f, 246.0f}, {270.0f, 96.0f}, {"Music: on", "Музыка: вкл"},
-                   {"Music: off", "Музыка: выкл"}, [p] { p->ToggleMusic(); });
+        &ui.Toggle(root, "MusicBtn", {40.0f, 246.0f}, {270.0f, 96.0f}, Caption::Of("menu.music_on"),
+                   Caption::Of("menu.music_off"), [p] { p->ToggleMusic(); });
     panel.MusicSlider = &ui.Slider(root, "MusicSlider", {340.0f, 246.0f}, 280.0f);
     panel.MusicSlider->OnChanged = [p](int percent) { p->SetMusicVolume(percent); };
 
@@ -72,33 +75,31 @@ void BuildOptions(UiFactory& ui, GameObject& canvas, MainController& menu) {
         picture.SpriteRu = ImageButtonUI::TextSprite(c.ru);
         menu.LanguagePictures.push_back(&picture);
     };
-    languagePicture("ControlsTitle", {80.0f, 370.0f}, {500.0f, 54.0f}, {"Controls", "Управление"});
+    languagePicture("ControlsTitle", {80.0f, 370.0f}, {500.0f, 54.0f},
+                    Caption::Of("menu.controls"));
     panel.ControlDynamicBtn = &ui.Check(root, "ControlDynamicBtn", {44.0f, 434.0f}, 96.0f,
                                         [p] { p->SetControlDynamicOn(); });
     languagePicture("ControlDynamicCaption", {144.0f, 452.0f}, {170.0f, 60.0f},
-                    {"Dynamic", "Динамичное"});
+                    Caption::Of("menu.dynamic"));
     panel.ControlStopperBtn = &ui.Check(root, "ControlStopperBtn", {334.0f, 434.0f}, 96.0f,
                                         [p] { p->SetControlStopperOn(); });
     languagePicture("ControlStopperCaption", {434.0f, 452.0f}, {170.0f, 60.0f},
-                    {"Manual", "Ручное"});
+                    Caption::Of("menu.manual"));
 
-    panel.DescResetText = &ui.Text(root, "DescResetText", {60.0f, 570.0f}, {540.0f, 100.0f},
-                                   UiStyle::SmallSize, UiStyle::Ink);
-    panel.Check1Btn =
-        &ui.Check(root, "Check1Btn", {50.0f, 687.0f}, 96.0f, [p] { p->SetCheck1On(); });
-    panel.Check2Btn =
-        &ui.Check(root, "Check2Btn", {164.0f, 687.0f}, 96.0f, [p] { p->SetCheck2On(); });
-    panel.Check3Btn =
-        &ui.Check(root, "Check3Btn", {278.0f, 687.0f}, 96.0f, [p] { p->SetCheck3On(); });
-    panel.ResetBtn =
-        &ui.Toggle(root, "ResetBtn", {396.0f, 687.0f}, {220.0f, 96.0f}, {"Reset", "Сбросить"},
-                   {"locked", "закрыто"}, [p] { p->ResetGame(); });
+    ResetLockBuilder::Build(ui, root, panel,
+                            {{60.0f, 570.0f},
+                             {540.0f, 100.0f},
+                             UiStyle::SmallSize,
+                             {50.0f, 687.0f},
+                             220.0f,
+                             "menu.reset",
+                             "menu.locked"});
     menu.LanguagePictures.push_back(&ui.Button(root, "CloseBtn", {40.0f, 860.0f}, {280.0f, 100.0f},
-                                               UiStyle::Primary, {"Back", "Назад"},
+                                               UiStyle::Primary, Caption::Of("menu.back"),
                                                [m] { m->HideOptions(); }));
-    menu.LanguagePictures.push_back(&ui.Button(root, "SettingsBtn", {340.0f, 860.0f},
-                                               {280.0f, 100.0f}, UiStyle::Accent, {"More", "Ещё"},
-                                               [p] { p->ShowSettings(); }));
+    menu.LanguagePictures.push_back(
+        &ui.Button(root, "SettingsBtn", {340.0f, 860.0f}, {280.0f, 100.0f}, UiStyle::Accent,
+                   Caption::Of("menu.more"), [p] { p->ShowSettings(); }));
     root.SetActive(false);
     // Above the options panel, so it is built after it.
     panel.Settings = &PanelSettingsUI::Build(ui, canvas);
@@ -121,7 +122,8 @@ void BuildAbout(UiFactory& ui, GameObject& canvas, MainController& menu) {
     panel.Line1Text = &ui.Text(root, "Line1Text", {40.0f, 110.0f}, {580.0f, 44.0f},
                                UiStyle::HintSize, UiStyle::Ink);
     ui.Text(root, "Line1Name", {40.0f, 154.0f}, {580.0f, 50.0f}, UiStyle::BodySize,
-            UiStyle::Primary, engine::TextAlign::MiddleCenter, "Ruva Life developers");
+            UiStyle::Primary, engine::TextAlign::MiddleCenter,
+            RuvaLife::Text("credits.developers"));
     panel.Line2Text = &ui.Text(root, "Line2Text", {40.0f, 214.0f}, {580.0f, 44.0f},
                                UiStyle::HintSize, UiStyle::Ink);
     for (std::size_t i = 0; i < PanelAboutUI::kMadeWith.size(); ++i) {
@@ -129,45 +131,46 @@ void BuildAbout(UiFactory& ui, GameObject& canvas, MainController& menu) {
         const float y = 262.0f + 52.0f * static_cast<float>(i);
         const std::string row = "Credit" + std::to_string(i + 1);
         ui.Text(root, row + "Name", {40.0f, y}, {310.0f, 48.0f}, UiStyle::HintSize,
-                UiStyle::Primary, engine::TextAlign::MiddleLeft, credit.name);
+                UiStyle::Primary, engine::TextAlign::MiddleLeft, RuvaLife::Text(credit.name));
         ui.Text(root, row + "Licence", {350.0f, y}, {270.0f, 48.0f}, UiStyle::HintSize,
-                UiStyle::Ink, engine::TextAlign::MiddleRight, credit.licence);
+                UiStyle::Ink, engine::TextAlign::MiddleRight, RuvaLife::Text(credit.licence));
     }
     panel.Line3Text = &ui.Text(root, "Line3Text", {40.0f, 636.0f}, {580.0f, 90.0f},
                                UiStyle::HintSize, UiStyle::Ink);
     menu.LanguagePictures.push_back(&ui.Button(root, "CloseBtn", {180.0f, 740.0f}, {300.0f, 100.0f},
-                                               UiStyle::Primary, {"Back", "Назад"},
+                                               UiStyle::Primary, Caption::Of("menu.back"),
                                                [m] { m->HideAbout(); }));
     root.SetActive(false);
 }
 
 void BuildMenuControls(UiFactory& ui, GameObject& canvas, MainController& menu) {
     MainController* m = &menu;
+    const Caption title = Caption::Of("menu.game_title");
     menu.BigTitle = &ui.Image(canvas, "BigTitle", {64.0f, 150.0f}, {640.0f, 190.0f},
-                              ImageButtonUI::TextSprite("Ruva Life"), UiStyle::Primary);
-    menu.BigTitleEng = ImageButtonUI::TextSprite("Ruva Life");
-    menu.BigTitleRus = ImageButtonUI::TextSprite("Рува Лайф");
+                              ImageButtonUI::TextSprite(title.en), UiStyle::Primary);
+    menu.BigTitleEng = ImageButtonUI::TextSprite(title.en);
+    menu.BigTitleRus = ImageButtonUI::TextSprite(title.ru);
     menu.PlayBtn = &ui.Button(canvas, "PlayBtn", {184.0f, 470.0f}, {400.0f, 140.0f},
-                              UiStyle::Primary, {"Play", "Играть"}, [m] { m->GoToMap(); });
+                              UiStyle::Primary, Caption::Of("menu.play"), [m] { m->GoToMap(); });
     ImageButtonUI& options =
         ui.Button(canvas, "OptionBtn", {204.0f, 650.0f}, {360.0f, 104.0f}, UiStyle::Secondary,
-                  {"Options", "Настройки"}, [m] { m->ShowOptions(); });
+                  Caption::Of("menu.options"), [m] { m->ShowOptions(); });
     ImageButtonUI& about =
         ui.Button(canvas, "AboutBtn", {204.0f, 790.0f}, {360.0f, 104.0f}, UiStyle::Secondary,
-                  {"Credits", "Авторы"}, [m] { m->ShowAbout(); });
+                  Caption::Of("menu.credits"), [m] { m->ShowAbout(); });
     menu.OptionBtn = &options.gameObject();
     menu.AboutBtn = &about.gameObject();
     std::tie(menu.LngNameBackText, menu.LngNameText) =
         ui.Shadowed(canvas, "LngNameText", {184.0f, 925.0f}, {400.0f, 56.0f}, 36.0f, UiStyle::Ink);
     ImageButtonUI& change =
         ui.Button(canvas, "ChangeLngBtn", {259.0f, 990.0f}, {250.0f, 100.0f}, UiStyle::Accent,
-                  {"Language", "Язык"}, [m] { m->ShowLanguageFlags(); });
+                  Caption::Of("menu.language"), [m] { m->ShowLanguageFlags(); });
     ImageButtonUI& russian =
         ui.Button(canvas, "LngRusBtn", {114.0f, 990.0f}, {250.0f, 100.0f}, UiStyle::Accent,
-                  {"Русский", "Русский"}, [m] { m->SetLanguage(1); });
+                  Caption::Of("menu.russian"), [m] { m->SetLanguage(1); });
     ImageButtonUI& english =
         ui.Button(canvas, "LngEngBtn", {404.0f, 990.0f}, {250.0f, 100.0f}, UiStyle::Accent,
-                  {"English", "English"}, [m] { m->SetLanguage(2); });
+                  Caption::Of("menu.english"), [m] { m->SetLanguage(2); });
     menu.ChangeLngBtn = &change.gameObject();
     menu.LngRusBtn = &russian.gameObject();
     menu.LngEngBtn = &english.gameObject();
@@ -183,10 +186,10 @@ void BuildStoryAgain(UiFactory& ui, GameObject& canvas, MainController& menu) {
     MainController* m = &menu;
     menu.GalleryBtn =
         &ui.Button(canvas, "GalleryBtn", {84.0f, 1110.0f}, {290.0f, 100.0f}, UiStyle::Secondary,
-                   {"The story", "История"}, [m] { m->ShowGallery(); });
+                   Caption::Of("menu.the_story"), [m] { m->ShowGallery(); });
     menu.NewGameBtn =
         &ui.Button(canvas, "NewGameBtn", {394.0f, 1110.0f}, {290.0f, 100.0f}, UiStyle::Danger,
-                   {"New game", "Новая игра"}, [m] { m->AskNewGame(); });
+                   Caption::Of("menu.new_game"), [m] { m->AskNewGame(); });
 
     SubstrateUI& backdrop = ui.Backdrop(canvas, "GalleryBackdrop");
     GameObject& root = ui.Panel(canvas, "PanelGallery", {54.0f, 200.0f}, {660.0f, 880.0f});
@@ -201,8 +204,8 @@ void BuildStoryAgain(UiFactory& ui, GameObject& canvas, MainController& menu) {
         const int line = (page - 1) / 2;
         const std::string number = std::to_string(page);
         const Caption caption = page < StoryGallery::kPageCount
-                                    ? Caption{"Episode " + number, "Эпизод " + number}
-                                    : Caption{"The end", "Конец"};
+                                    ? Caption::Of("menu.episode_page", {{"number", number}})
+                                    : Caption::Of("menu.the_end");
         gallery.PageBtns.push_back(&ui.Button(root, "Page" + number + "Btn",
                                               {40.0f + 300.0f * static_cast<float>(column),
                                                130.0f + 130.0f * static_cast<float>(line)},
@@ -210,7 +213,7 @@ void BuildStoryAgain(UiFactory& ui, GameObject& canvas, MainController& menu) {
                                               [g, page] { g->ShowPage(page); }));
     }
     menu.LanguagePictures.push_back(&ui.Button(root, "CloseBtn", {180.0f, 740.0f}, {300.0f, 100.0f},
-                                               UiStyle::Primary, {"Back", "Назад"},
+                                               UiStyle::Primary, Caption::Of("menu.back"),
                                                [m] { m->HideGallery(); }));
     root.SetActive(false);
     // Above every panel, so it is built last.
@@ -237,6 +240,8 @@ void MenuSceneBuilder::Build(engine::Scene& scene) {
     BuildOptions(ui, canvas, menu);
     BuildAbout(ui, canvas, menu);
     BuildStoryAgain(ui, canvas, menu);
+    // In the sky above the title, over every panel.
+    SaveNoticeUI::Build(ui, canvas, {54.0f, 40.0f});
     menu.LoadingImg = &ui.Loading();
     scene.EndBuild();
 }

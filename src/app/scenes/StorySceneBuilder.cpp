@@ -116,8 +116,9 @@ void StorySceneBuilder::Build(engine::Scene& scene) {
     story.PanelStory7 = Captioned<StoryEpisode7>(ui, canvas, 7);
     story.PanelStory8 = Ending(ui, canvas);
     StoryController* s = &story;
-    story.NextBtn = &ui.Button(canvas, "NextBtn", {468.0f, 1150.0f}, {266.0f, 100.0f},
-                               UiStyle::Primary, {"Next", "Далее"}, [s] { s->PressNext(); });
+    story.NextBtn =
+        &ui.Button(canvas, "NextBtn", {468.0f, 1150.0f}, {266.0f, 100.0f}, UiStyle::Primary,
+                   Caption::Of("story.next"), [s] { s->PressNext(); });
     story.LoadingImg = &ui.Loading();
     scene.EndBuild();
 }

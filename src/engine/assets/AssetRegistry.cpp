@@ -2,6 +2,7 @@
 
 #include "engine/assets/Caption.h"
 #include "engine/assets/Panel.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -21,6 +22,7 @@ Sprite AssetRegistry::MakeSprite(const std::string& name, const Font* font) cons
     if (auto made = _sprites.Make(name)) {
         return std::move(*made);
     }
+    ReportUnknown("sprite", name, "a plain panel");
     return Panel::Make(12.0f, false);
 }
 
@@ -30,8 +32,11 @@ const MeshData* AssetRegistry::FindMesh(const std::string& name) const {
 }
 
 const MeshData& AssetRegistry::Mesh(const std::string& name) const {
-    const MeshData* mesh = FindMesh(name);
-    return mesh != nullptr ? *mesh : _meshes.at("cube");
+    if (const MeshData* mesh = FindMesh(name)) {
+        return *mesh;
+    }
+    ReportUnknown("mesh", name, "a cube");
+    return _meshes.at("cube");
 }
 
 std::vector<std::string> AssetRegistry::MeshNames() const {
@@ -51,7 +56,16 @@ SoundData AssetRegistry::MakeSound(const std::string& clipName) const {
     if (auto made = _sounds.Make(clipName)) {
         return std::move(*made);
     }
+    ReportUnknown("sound", clipName, "silence");
     return {};
+}
+
+void AssetRegistry::ReportUnknown(const char* kind, const std::string& name,
+                                  const char* fallback) const {
+    if (_reported.insert(std::string(kind) + ":" + name).second) {
+        Log::Error("assets: no " + std::string(kind) + " named \"" + name + "\"; using " +
+                   fallback);
+    }
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -35,6 +36,15 @@ public:
             }
         }
         return std::nullopt;
+    }
+
+    // The exact names, in order; the prefixes are not names.
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& [name, maker] : _exact) {
+            names.push_back(name);
+        }
+        return names;
     }
 
 private:

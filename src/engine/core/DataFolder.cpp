@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <random>
 
 #include "engine/core/Log.h"
 #include "engine/core/WholeFile.h"
@@ -50,7 +51,8 @@ int WriteAndSync(std::FILE* file, const std::vector<std::uint8_t>& bytes) {
 
 }  // namespace
 
-DataFolder::DataFolder(fs::path root) : _root(std::move(root)) {
+DataFolder::DataFolder(fs::path root)
+    : _root(std::move(root)), _tempTag(std::to_string(std::random_device{}())) {
     std::error_code ec;
     fs::create_directories(_root, ec);
     if (ec) {
@@ -81,9 +83,10 @@ int DataFolder::Fault(std::string_view step, const fs::path& file) const {
 }
 
 fs::path DataFolder::TempFor(const fs::path& target) {
-    // The process and a counter: two runs on one folder never share a temporary file.
-    return target.string() + "." + std::to_string(::getpid()) + "-" + std::to_string(++_temps) +
-           ".tmp";
+    // The process, this folder object and a counter: two runs (or two folder objects of one
+    // run) never share a temporary file.
+    return target.string() + "." + std::to_string(::getpid()) + "-" + _tempTag + "-" +
+           std::to_string(++_temps) + ".tmp";
 }
 
 bool DataFolder::WriteAtomic(const std::string& fileName, const std::vector<std::uint8_t>& bytes) {
@@ -91,6 +94,9 @@ bool DataFolder::WriteAtomic(const std::string& fileName, const std::vector<std:
     const fs::path temp = TempFor(target);
     std::error_code ec;
     fs::create_directories(target.parent_path(), ec);
+    if (ec) {
+        return Fail(fileName, "cannot make " + target.parent_path().string(), ec.value());
+    }
     int error = Fault("write", target);
     std::FILE* file = error == 0 ? std::fopen(temp.c_str(), "wb") : nullptr;
     if (file == nullptr) {

@@ -65,6 +65,7 @@ private:
     FaultHook _fault;
     int _lockFd = -1;
     bool _heldElsewhere = false;
+    std::string _tempTag;
     unsigned _temps = 0;
 };
 

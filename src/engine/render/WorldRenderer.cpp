@@ -9,7 +9,6 @@
 #include "engine/core/Animator.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/MeshRenderer.h"
 #include "engine/core/Scene.h"
 #include "engine/core/ScreenLayout.h"
@@ -207,12 +206,9 @@ const WorldRenderer::GpuMesh& WorldRenderer::Mesh(const std::string& name) {
     if (auto it = _meshes.find(name); it != _meshes.end()) {
         return it->second;
     }
-    const MeshData* found = _assets.FindMesh(name);
-    if (found == nullptr) {
-        Log::Warning("no model named \"" + name + "\"; drawing a cube");
-        found = &_assets.Mesh(name);
-    }
-    MeshData copy = *found;  // ground reorders its triangles: its own first, markings after
+    // An unknown name is reported by the registry and drawn as a cube. The ground reorders its
+    // triangles (its own first, markings after), so it works on a copy.
+    MeshData copy = _assets.Mesh(name);
     const MeshData* data = &copy;
     GpuMesh mesh;
     mesh.vertexCount = static_cast<int>(data->vertices.size());

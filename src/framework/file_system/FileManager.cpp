@@ -114,12 +114,17 @@ bool FileManager::LoadDatas(SaveReader& reader, std::vector<FileManagerData>& da
     return true;
 }
 
-bool FileManager::Save(const std::string& fileName, const std::vector<FileManagedClass*>& objs) {
+FileManager::Bytes FileManager::Encode(const std::vector<FileManagedClass*>& objs) {
     Bytes buffer;
     for (const FileManagedClass* obj : objs) {
         const Bytes bytes = GetSaveDatas(obj->ConvertToSaveData());
         buffer.insert(buffer.end(), bytes.begin(), bytes.end());
     }
+    return buffer;
+}
+
+bool FileManager::Save(const std::string& fileName, const std::vector<FileManagedClass*>& objs) {
+    const Bytes buffer = Encode(objs);
     engine::DataFolder* folder = FolderFor(fileName);
     return folder != nullptr && folder->WriteAtomic(fileName, buffer);
 }
@@ -144,7 +149,23 @@ bool FileManager::Load(const std::string& fileName, const std::vector<FileManage
         ReportDamaged(fileName, "cannot open");
         return false;
     }
-    SaveReader reader(*bytes);
+    return Decode(fileName, *bytes, objs);
+}
+
+bool FileManager::Decode(const std::string& fileName, const Bytes& bytes,
+                         const std::vector<FileManagedClass*>& objs) {
+    SaveReader reader(bytes);
+    return DecodeFrom(reader, fileName, objs);
+}
+
+bool FileManager::DecodeExactly(const std::string& fileName, const Bytes& bytes,
+                                const std::vector<FileManagedClass*>& objs) {
+    SaveReader reader(bytes);
+    return DecodeFrom(reader, fileName, objs) && !reader.ranShort() && !reader.hasLeftover();
+}
+
+bool FileManager::DecodeFrom(SaveReader& reader, const std::string& fileName,
+                             const std::vector<FileManagedClass*>& objs) {
     for (FileManagedClass* obj : objs) {
         std::vector<FileManagerData> datas = obj->ConvertToSaveData();
         if (!LoadDatas(reader, datas)) {

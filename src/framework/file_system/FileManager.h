@@ -36,6 +36,17 @@ public:
     // and tells why, that entry and those after it are left as they were. Never throws.
     static bool LoadDatas(SaveReader& reader, std::vector<FileManagerData>& datas);
 
+    // The objects' values one after another, as a file holds them.
+    static Bytes Encode(const std::vector<FileManagedClass*>& objs);
+    // Reads a file's bytes into the objects in order, as Load does (`fileName` names it in
+    // the log).
+    static bool Decode(const std::string& fileName, const Bytes& bytes,
+                       const std::vector<FileManagedClass*>& objs);
+    // As Decode, and false too when the bytes are not exactly the objects' layout (a value
+    // past the end, or bytes left over): for files from outside, taken only whole.
+    static bool DecodeExactly(const std::string& fileName, const Bytes& bytes,
+                              const std::vector<FileManagedClass*>& objs);
+
     // Write the objects' values one after another (or one value list) into one file; false
     // when the file could not be written (logged by the data folder).
     static bool Save(const std::string& fileName, const std::vector<FileManagedClass*>& objs);
@@ -58,4 +69,8 @@ public:
     static void Delete(const std::string& fileName);
     // The strings as UTF-8 lines of a text file.
     static bool SaveText(const std::string& fileName, const std::vector<std::string>& datas);
+
+private:
+    static bool DecodeFrom(SaveReader& reader, const std::string& fileName,
+                           const std::vector<FileManagedClass*>& objs);
 };

@@ -17,6 +17,8 @@ public:
     std::vector<std::uint8_t> Take(std::int32_t count);
     // True once a Take asked for more than was left.
     bool ranShort() const { return _short; }
+    // True when bytes are left that no Take asked for.
+    bool hasLeftover() const { return _at < _bytes.size(); }
 
     // Marks the file as damaged; the first reason given is the one kept.
     void MarkDamaged(std::string reason);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "level/LevelUiHooks.h"
+#include "level/ILevelTasks.h"
 #include "level/data/LevelData.h"
 
 class LevelDataTasks : public engine::Component, public ILevelTasks {

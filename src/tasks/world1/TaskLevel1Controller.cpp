@@ -1,5 +1,7 @@
 #include "tasks/world1/TaskLevel1Controller.h"
 
+#include <map>
+
 #include "engine/core/GameObject.h"
 #include "level/HeroChangerLogic.h"
 #include "level/LevelCheckpointDirection.h"
@@ -37,62 +39,32 @@ void Open(DoorBaseLogic* door, bool withAnimationAndSound) {
     }
 }
 
-struct Bilingual {
-    const char* en;
-    const char* ru;
+const std::array<const char*, 19> kPercNames = {
+    "names.perc1",  "names.perc2",  "names.perc3",  "names.perc4",  "names.perc5",
+    "names.perc6",  "names.perc7",  "names.perc8",  "names.perc9",  "names.perc10",
+    "names.perc11", "names.perc12", "names.perc13", "names.perc14", "names.perc15",
+    "names.perc16", "names.perc17", "names.perc18", "names.perc19",
 };
 
-const std::array<Bilingual, 19> kPercNames = {{
-    {" ", " "},
-    {"boatman", "лодочник"},
-    {"wooden sign", "табличка"},
-    {"Varlok, wizard", "Варлок, маг"},
-    {"Bammer, mayor", "Баммер, мэр"},
-    {"Kathy, mayor's daughter", "Катя, дочь мэра"},
-    {"Monro, banker", "Монро, банкир"},
-    {"pointsman", "постовой"},
-    {"officer", "офицер"},
-    {"soldier", "солдат"},
-    {"veteran", "ветеран"},
-    {"street kid", "беспризорник"},
-    {"worker", "работник"},
-    {"lumberjack", "дровосек"},
-    {"exiled Fogner", "изгнанный Фогнер"},
-    {"Mizeron, market owner", "Мизерон, владелец рынка"},
-    {"market's worker", "рабочий рынка"},
-    {"miller", "мельник"},
-    {"Harbos, leader of the Fogners", "Харбос, главарь фогнеров"},
-}};
+const std::array<const char*, 17> kItemNames = {
+    "items.item0",  "items.item1",  "items.item2",  "items.item3",  "items.item4",  "items.item5",
+    "items.item6",  "items.item7",  "items.item8",  "items.item9",  "items.item10", "items.item11",
+    "items.item12", "items.item13", "items.item14", "items.item15", "items.item16",
+};
 
-const std::array<Bilingual, 17> kItemNames = {{
-    {"nothing", "пусто"},
-    {"a fish", "рыба"},
-    {"fishing rod", "удочка"},
-    {"the key to the back door of the farm", "ключ от черного хода фермы"},
-    {"documents for the farm", "документы на ферму"},
-    {"the key to the sheep paddock", "ключ от загона овец"},
-    {"farm key", "ключ от фермы"},
-    {"pass to the Battalion", "пропуск в Батальон"},
-    {"the key", "ключ"},
-    {"soldier's army ID", "военный билет солдата"},
-    {"milk", "молоко"},
-    {"the key", "ключ"},
-    {"helm of Obedience", "шлем Послушания"},
-    {"the key", "ключ"},
-    {"the key to the market", "ключ на Рынок"},
-    {"the key to the castle", "ключ в Замок"},
-    {"sheep's wool", "овечья шерсть"},
-}};
+const std::array<const char*, 7> kEpisodeDescs = {
+    "levelui.episode1", "levelui.episode2", "levelui.episode3", "levelui.episode4",
+    "levelui.episode5", "levelui.episode6", "levelui.episode7",
+};
 
-const std::array<Bilingual, 7> kEpisodeDescs = {{
-    {"The search for the farm", "Поиски фермы"},
-    {"Rescuing Jack", "Спасение Ивана"},
-    {"Revolt", "Бунт"},
-    {"The Helm of Obedience", "Шлем Послушания"},
-    {"..", "...."},
-    {"..", "...."},
-    {"Profit", "Выручка"},
-}};
+int Speaker(HeroTypes hero, int speaker) {
+    return speaker == World1Dialogs::H ? TaskController::HeroIndex(hero) : speaker;
+}
+
+// Line n (from 0) of a group, in the current language.
+std::string Line(const DialogLines& lines, std::size_t n) {
+    return RuvaLife::Text("dialog." + std::string(lines.name) + "." + std::to_string(n + 1));
+}
 
 }  // namespace
 
@@ -257,12 +229,10 @@ void TaskLevel1Controller::TaskCompletedDoResort(TaskModel& task, bool withAnima
 TaskLevelTitles TaskLevel1Controller::GetWorldTitles() {
     const int episode = Episode();
     if (episode < 1 || episode > 7) {
-        return {RuvaLife::GetString("Episode", "Эпизод"), RuvaLife::GetString("..", "..")};
+        return {RuvaLife::Text("levelui.episode"), RuvaLife::Text("levelui.episode_unknown")};
     }
-    const Bilingual& desc = kEpisodeDescs[static_cast<std::size_t>(episode - 1)];
-    std::string title = RuvaLife::GetString("Episode ", "Эпизод ");
-    title.append(std::to_string(episode));
-    return {title, RuvaLife::GetString(desc.en, desc.ru)};
+    return {RuvaLife::Text("levelui.episode_title", {{"number", std::to_string(episode)}}),
+            RuvaLife::Text(kEpisodeDescs[static_cast<std::size_t>(episode - 1)])};
 }
 
 void TaskLevel1Controller::BeforeTaskDialog(TaskModel& task) {
@@ -333,8 +303,7 @@ std::string TaskLevel1Controller::GetInventoryItemTitle(int itemIndex) {
     if (itemIndex < 0 || itemIndex >= static_cast<int>(kItemNames.size())) {
         return {};
     }
-    const Bilingual& name = kItemNames[static_cast<std::size_t>(itemIndex)];
-    return RuvaLife::GetString(name.en, name.ru);
+    return RuvaLife::Text(kItemNames[static_cast<std::size_t>(itemIndex)]);
 }
 
 std::optional<TaskDialogPercData> TaskLevel1Controller::GetLevelPercData(int percIndex) {
@@ -342,8 +311,7 @@ std::optional<TaskDialogPercData> TaskLevel1Controller::GetLevelPercData(int per
         return std::nullopt;
     }
     const auto slot = static_cast<std::size_t>(percIndex - 1);
-    return TaskDialogPercData(
-        percIndex, RuvaLife::GetString(kPercNames[slot].en, kPercNames[slot].ru), PercPics[slot]);
+    return TaskDialogPercData(percIndex, RuvaLife::Text(kPercNames[slot]), PercPics[slot]);
 }
 
 TaskDialogData TaskLevel1Controller::DoTaskDialog(TaskModel& task, HeroTypes hero) {
@@ -355,150 +323,49 @@ TaskDialogData TaskLevel1Controller::DoTaskDialog(TaskModel& task, HeroTypes her
 }
 
 bool TaskLevel1Controller::BuildDialog(TaskModel& task, HeroTypes hero, TaskDialogData& data) {
-    switch (task.TaskIndex) {
-        case 1:
-            _taskDoIndex1(task, hero, data);
-            return true;
-        case 2:
-            _taskDoIndex2(task, hero, data);
-            return true;
-        case 3:
-            _taskDoIndex3(task, hero, data);
-            return true;
-        case 4:
-            _taskDoIndex4(task, hero, data);
-            return true;
-        case 6:
-            _taskDoIndex6(task, data);
-            return true;
-        case 7:
-            _taskDoIndex7(task, hero, data);
-            return true;
-        case 16:
-            _taskDoIndex16(task, data);
-            return true;
-        case 17:
-            _taskDoIndex17(task, hero, data);
-            return true;
-        case 18:
-            _taskDoIndex18(task, hero, data);
-            return true;
-        case 20:
-            _taskDoIndex20(task, hero, data);
-            return true;
-        case 21:
-            _taskDoIndex21(task, hero, data);
-            return true;
-        case 22:
-            _taskDoIndex22(task, hero, data);
-            return true;
-        case 23:
-            _taskDoIndex23(task, hero, data);
-            return true;
-        case 27:
-            _taskDoIndex27(task, hero, data);
-            return true;
-        case 28:
-            _taskDoIndex28(task, hero, data);
-            return true;
-        case 29:
-            _taskDoIndex29(task, hero, data);
-            return true;
-        case 30:
-            _taskDoIndex30(task, hero, data);
-            return true;
-        case 31:
-            _taskDoIndex31(task, hero, data);
-            return true;
-        case 32:
-            _taskDoIndex32(task, hero, data);
-            return true;
-        case 33:
-            _taskDoIndex33(task, hero, data);
-            return true;
-        case 34:
-            _taskDoIndex34(task, hero, data);
-            return true;
-        case 35:
-            _taskDoIndex35(task, hero, data);
-            return true;
-        case 37:
-            _taskDoIndex37(task, hero, data);
-            return true;
-        case 38:
-            _taskDoIndex38(task, hero, data);
-            return true;
-        case 39:
-            _taskDoIndex39(task, hero, data);
-            return true;
-        case 40:
-            _taskDoIndex40(task, hero, data);
-            return true;
-        case 41:
-            _taskDoIndex41(task, hero, data);
-            return true;
-        case 42:
-            _taskDoIndex42(task, hero, data);
-            return true;
-        case 43:
-            _taskDoIndex43(task, hero, data);
-            return true;
-        case 44:
-            _taskDoIndex44(task, hero, data);
-            return true;
-        case 45:
-            _taskDoIndex45(task, hero, data);
-            return true;
-        case 46:
-            _taskDoIndex46(task, hero, data);
-            return true;
-        case 47:
-            _taskDoIndex47(task, hero, data);
-            return true;
-        case 48:
-            _taskDoIndex48(task, hero, data);
-            return true;
-        case 49:
-            _taskDoIndex49(task, hero, data);
-            return true;
-        case 50:
-            _taskDoIndex50(task, hero, data);
-            return true;
-        case 51:
-            _taskDoIndex51(task, hero, data);
-            return true;
-        case 52:
-            _taskDoIndex52(task, hero, data);
-            return true;
-        case 53:
-            _taskDoIndex53(task, hero, data);
-            return true;
-        case 54:
-            _taskDoIndex54(task, hero, data);
-            return true;
-        case 55:
-            _taskDoIndex55(task, hero, data);
-            return true;
-        case 56:
-            _taskDoIndex56(task, hero, data);
-            return true;
-        default:
-            return false;
+    using Step = void (TaskLevel1Controller::*)(TaskModel&, HeroTypes, TaskDialogData&);
+    static const std::map<int, Step> kSteps{
+        {1, &TaskLevel1Controller::_taskDoIndex1},   {2, &TaskLevel1Controller::_taskDoIndex2},
+        {3, &TaskLevel1Controller::_taskDoIndex3},   {4, &TaskLevel1Controller::_taskDoIndex4},
+        {6, &TaskLevel1Controller::_taskDoIndex6},   {7, &TaskLevel1Controller::_taskDoIndex7},
+        {16, &TaskLevel1Controller::_taskDoIndex16}, {17, &TaskLevel1Controller::_taskDoIndex17},
+        {18, &TaskLevel1Controller::_taskDoIndex18}, {20, &TaskLevel1Controller::_taskDoIndex20},
+        {21, &TaskLevel1Controller::_taskDoIndex21}, {22, &TaskLevel1Controller::_taskDoIndex22},
+        {23, &TaskLevel1Controller::_taskDoIndex23}, {27, &TaskLevel1Controller::_taskDoIndex27},
+        {28, &TaskLevel1Controller::_taskDoIndex28}, {29, &TaskLevel1Controller::_taskDoIndex29},
+        {30, &TaskLevel1Controller::_taskDoIndex30}, {31, &TaskLevel1Controller::_taskDoIndex31},
+        {32, &TaskLevel1Controller::_taskDoIndex32}, {33, &TaskLevel1Controller::_taskDoIndex33},
+        {34, &TaskLevel1Controller::_taskDoIndex34}, {35, &TaskLevel1Controller::_taskDoIndex35},
+        {37, &TaskLevel1Controller::_taskDoIndex37}, {38, &TaskLevel1Controller::_taskDoIndex38},
+        {39, &TaskLevel1Controller::_taskDoIndex39}, {40, &TaskLevel1Controller::_taskDoIndex40},
+        {41, &TaskLevel1Controller::_taskDoIndex41}, {42, &TaskLevel1Controller::_taskDoIndex42},
+        {43, &TaskLevel1Controller::_taskDoIndex43}, {44, &TaskLevel1Controller::_taskDoIndex44},
+        {45, &TaskLevel1Controller::_taskDoIndex45}, {46, &TaskLevel1Controller::_taskDoIndex46},
+        {47, &TaskLevel1Controller::_taskDoIndex47}, {48, &TaskLevel1Controller::_taskDoIndex48},
+        {49, &TaskLevel1Controller::_taskDoIndex49}, {50, &TaskLevel1Controller::_taskDoIndex50},
+        {51, &TaskLevel1Controller::_taskDoIndex51}, {52, &TaskLevel1Controller::_taskDoIndex52},
+        {53, &TaskLevel1Controller::_taskDoIndex53}, {54, &TaskLevel1Controller::_taskDoIndex54},
+        {55, &TaskLevel1Controller::_taskDoIndex55}, {56, &TaskLevel1Controller::_taskDoIndex56},
+    };
+    const auto step = kSteps.find(task.TaskIndex);
+    if (step == kSteps.end()) {
+        return false;
     }
+    (this->*step->second)(task, hero, data);
+    return true;
 }
 
 void TaskLevel1Controller::Talk(TaskDialogData& data, HeroTypes hero, const DialogLines& lines) {
-    for (const DialogLine& line : lines) {
-        const int speaker = line.speaker == World1Dialogs::H ? HeroIndex(hero) : line.speaker;
-        data.AddDialogMsg(speaker, RuvaLife::GetString(line.en, line.ru));
+    for (std::size_t n = 0; n < lines.speakers.size(); ++n) {
+        data.AddDialogMsg(Speaker(hero, lines.speakers[n]), Line(lines, n));
     }
 }
 
 void TaskLevel1Controller::Talk(TaskDialogData& data, HeroTypes hero, const DialogLines& lines,
                                 int bubbleSpeaker, glm::vec3 heroBubble, bool heroBubbleRight) {
-    for (const DialogLine& line : lines) {
-        const int speaker = line.speaker == World1Dialogs::H ? HeroIndex(hero) : line.speaker;
-        const std::string text = RuvaLife::GetString(line.en, line.ru);
+    for (std::size_t n = 0; n < lines.speakers.size(); ++n) {
+        const int speaker = Speaker(hero, lines.speakers[n]);
+        const std::string text = Line(lines, n);
         if (speaker == bubbleSpeaker) {
             data.AddDialogMsg(speaker, text, heroBubble, heroBubbleRight);
         } else {

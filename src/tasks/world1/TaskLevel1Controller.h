@@ -95,9 +95,9 @@ private:
     void _taskDoIndex2(TaskModel& task, HeroTypes hero, TaskDialogData& data);
     void _taskDoIndex3(TaskModel& task, HeroTypes hero, TaskDialogData& data);
     void _taskDoIndex4(TaskModel& task, HeroTypes hero, TaskDialogData& data);
-    void _taskDoIndex6(TaskModel& task, TaskDialogData& data);
+    void _taskDoIndex6(TaskModel& task, HeroTypes hero, TaskDialogData& data);
     void _taskDoIndex7(TaskModel& task, HeroTypes hero, TaskDialogData& data);
-    void _taskDoIndex16(TaskModel& task, TaskDialogData& data);
+    void _taskDoIndex16(TaskModel& task, HeroTypes hero, TaskDialogData& data);
     void _taskDoIndex17(TaskModel& task, HeroTypes hero, TaskDialogData& data);
     void _taskDoIndex18(TaskModel& task, HeroTypes hero, TaskDialogData& data);
     void _taskDoIndex20(TaskModel& task, HeroTypes hero, TaskDialogData& data);

@@ -92,7 +92,8 @@ void TaskLevel1Controller::_taskDoIndex4(TaskModel& task, HeroTypes hero, TaskDi
     Talk(data, hero, task.QuestNum == 2 ? T4_TakeRod : T4_Busy);
 }
 
-void TaskLevel1Controller::_taskDoIndex6(TaskModel& task, TaskDialogData& data) {
+void TaskLevel1Controller::_taskDoIndex6(TaskModel& task, HeroTypes /*hero*/,
+                                         TaskDialogData& data) {
     if (task.TaskType != TaskTypes::Dialog) {
         return;
     }
@@ -137,7 +138,8 @@ void TaskLevel1Controller::_taskDoIndex7(TaskModel& task, HeroTypes hero, TaskDi
     data.TasksForEnable.push_back(On(Task(20), true));
 }
 
-void TaskLevel1Controller::_taskDoIndex16(TaskModel& task, TaskDialogData& data) {
+void TaskLevel1Controller::_taskDoIndex16(TaskModel& task, HeroTypes /*hero*/,
+                                          TaskDialogData& data) {
     data.IsSuccess = true;
     data.BigQuestChange1.SetAsNew(TaskBigs::E1_GotoFarm);
     data.TasksForEnable.push_back(Off(task));

@@ -23,7 +23,7 @@ std::array<ActionBigQuestRowUI*, 5> ActionBigQuestPlaceUI::ActiveRows() const {
     return {RowActive1, RowActive2, RowActive3, RowActive4, RowActive5};
 }
 
-void ActionBigQuestPlaceUI::Init(LevelContoller* controller) {
+void ActionBigQuestPlaceUI::Init(ILevelActions* controller) {
     _controller = controller;
     SetLabels(TitleBackTxt, TitleTxt, LevelUiTexts::QuestsTitle());
     for (ActionBigQuestRowUI* row : ActiveRows()) {

@@ -13,7 +13,7 @@ namespace engine {
 class UiText;
 }
 class ActionBigQuestRowUI;
-class LevelContoller;
+class ILevelActions;
 
 class ActionBigQuestPlaceUI : public ModalPanelUI, public IRequiredRefs {
 public:
@@ -28,7 +28,7 @@ public:
 
     void ListRequiredRefs(RequiredRefs& refs) const override;
 
-    void Init(LevelContoller* controller);
+    void Init(ILevelActions* controller);
     void ShowCompletedQuest(std::int16_t questNum);
     void ShowActiveQuest(std::int16_t questNum);
     void SortActiveRows();
@@ -38,5 +38,5 @@ public:
 private:
     std::array<ActionBigQuestRowUI*, 5> ActiveRows() const;
 
-    LevelContoller* _controller = nullptr;
+    ILevelActions* _controller = nullptr;
 };

@@ -1,8 +1,9 @@
 #include "ui/level/ActionBigQuestRowUI.h"
 
 #include "engine/core/GameObject.h"
-#include "level/LevelContoller.h"
+#include "level/ILevelActions.h"
 #include "state/BigQuestHints.h"
+#include "state/TaskBigQuestController.h"
 #include "ui/widgets/UiLabels.h"
 
 void ActionBigQuestRowUI::ShowRow(std::int16_t questNum) {

@@ -9,7 +9,7 @@
 namespace engine {
 class UiText;
 }
-class LevelContoller;
+class ILevelActions;
 
 class ActionBigQuestRowUI : public engine::Component {
 public:
@@ -17,7 +17,7 @@ public:
     // May be absent (the completed row has none).
     engine::UiText* HintTxt = nullptr;
 
-    void SetController(LevelContoller* controller) { _controller = controller; }
+    void SetController(ILevelActions* controller) { _controller = controller; }
     void ShowRow(std::int16_t questNum);
     void HideRow();
     // Empties the row and returns true when it holds `questNum`.
@@ -27,5 +27,5 @@ public:
 
 private:
     std::int16_t _currentQuestNum = -1;
-    LevelContoller* _controller = nullptr;
+    ILevelActions* _controller = nullptr;
 };

@@ -10,8 +10,7 @@ void ActionButtonPanelUI::ListRequiredRefs(RequiredRefs& refs) const {
         .Need(AlertMarker, "AlertMarker");
 }
 
-void ActionButtonPanelUI::Init(LevelContoller* controller) {
-    _controller = controller;
+void ActionButtonPanelUI::Init() {
     _inventAnimator = InventoryBtn->GetComponent<engine::Animator>();
     _bigQuestAnimator = BigQuestsBtn->GetComponent<engine::Animator>();
 }

@@ -10,7 +10,6 @@ namespace engine {
 class Animator;
 class GameObject;
 }  // namespace engine
-class LevelContoller;
 
 class ActionButtonPanelUI : public engine::Component, public IRequiredRefs {
 public:
@@ -20,14 +19,13 @@ public:
 
     void ListRequiredRefs(RequiredRefs& refs) const override;
 
-    // Stores the controller and takes the two buttons' animators.
-    void Init(LevelContoller* controller);
+    // Takes the two buttons' animators.
+    void Init();
     void InventIncom();
     void BigQuestIncom();
     void HideAlertMarker();
 
 private:
-    LevelContoller* _controller = nullptr;
     engine::Animator* _inventAnimator = nullptr;
     engine::Animator* _bigQuestAnimator = nullptr;
 };

@@ -3,18 +3,16 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "level/ILevelListener.h"
 #include "state/HeroTypes.h"
 
-class LevelContoller;
-
-class ActionHeroChangeUI : public engine::Component {
+class ActionHeroChangeUI : public engine::Component, public ILevelListener {
 public:
     bool IsShowed = false;
 
-    void SetController(LevelContoller* controller) { _controller = controller; }
+    void OnHeroChangeOffered(bool offered, HeroTypes current) override {
+        offered ? Show(current) : Hide();
+    }
     void Show(HeroTypes hero);
     void Hide();
-
-private:
-    LevelContoller* _controller = nullptr;
 };

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "framework/scene/RequiredRefs.h"
-#include "level/LevelContoller.h"
+#include "level/ILevelActions.h"
 #include "state/RuvaLife.h"
 #include "tasks/TaskController.h"
 #include "ui/level/ActionInventoryItemCellUI.h"
@@ -15,7 +15,7 @@ void ActionInventoryPlaceUI::ListRequiredRefs(RequiredRefs& refs) const {
         .Need(CellItemPlacer, "CellItemPlacer");
 }
 
-void ActionInventoryPlaceUI::Init(LevelContoller* controller) {
+void ActionInventoryPlaceUI::Init(ILevelActions* controller) {
     _controller = controller;
     _taskController = controller != nullptr
                           ? dynamic_cast<TaskController*>(controller->GetTaskController())

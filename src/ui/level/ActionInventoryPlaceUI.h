@@ -15,7 +15,7 @@ class GameObject;
 class UiText;
 }  // namespace engine
 class ActionInventoryItemCellUI;
-class LevelContoller;
+class ILevelActions;
 class TaskController;
 
 class ActionInventoryPlaceUI : public ModalPanelUI, public IRequiredRefs {
@@ -26,7 +26,7 @@ public:
 
     void ListRequiredRefs(RequiredRefs& refs) const override;
 
-    void Init(LevelContoller* controller);
+    void Init(ILevelActions* controller);
     void InitInventOfHero(HeroTypes heroType);
     void ClearTable();
     void PlaceItemInCell(int cellIndex, const std::string& picSprite, const std::string& title);
@@ -37,6 +37,6 @@ public:
 private:
     std::vector<ActionInventoryItemCellUI*> _cellItemList;
     int _totalCells = 0;
-    LevelContoller* _controller = nullptr;
+    ILevelActions* _controller = nullptr;
     TaskController* _taskController = nullptr;
 };

@@ -4,12 +4,21 @@
 
 #include "engine/core/Animator.h"
 #include "framework/scene/RequiredRefs.h"
-#include "level/LevelContoller.h"
+#include "level/ILevelActions.h"
 #include "state/RuvaLife.h"
 #include "ui/widgets/UiLabels.h"
 
 void ActionMoneyUI::ListRequiredRefs(RequiredRefs& refs) const {
     refs.Need(TimeTxt, "TimeTxt").Need(TimeBackTxt, "TimeBackTxt").Need(Anim, "Anim");
+}
+
+void ActionMoneyUI::OnMoneyChanged(Money how) {
+    UpdateMoney();
+    if (how == Money::Earned) {
+        MoneyEarn();
+    } else if (how == Money::Spent) {
+        MoneySpend();
+    }
 }
 
 void ActionMoneyUI::UpdateMoney() {

@@ -5,14 +5,15 @@
 
 #include "engine/core/Component.h"
 #include "framework/scene/IRequiredRefs.h"
+#include "level/ILevelListener.h"
 
 namespace engine {
 class Animator;
 class UiText;
 }  // namespace engine
-class LevelContoller;
+class ILevelActions;
 
-class ActionMoneyUI : public engine::Component, public IRequiredRefs {
+class ActionMoneyUI : public engine::Component, public ILevelListener, public IRequiredRefs {
 public:
     engine::UiText* TimeTxt = nullptr;
     engine::UiText* TimeBackTxt = nullptr;
@@ -20,7 +21,8 @@ public:
 
     void ListRequiredRefs(RequiredRefs& refs) const override;
 
-    void SetController(LevelContoller* controller) { _controller = controller; }
+    void OnLevelStarted(ILevelActions& level) override { _controller = &level; }
+    void OnMoneyChanged(Money how) override;
     void UpdateMoney();
     void MoneyEarn();
     void MoneySpend();
@@ -28,5 +30,5 @@ public:
 private:
     void React(const char* trigger);
 
-    LevelContoller* _controller = nullptr;
+    ILevelActions* _controller = nullptr;
 };

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "framework/scene/RequiredRefs.h"
-#include "level/LevelContoller.h"
+#include "level/ILevelActions.h"
 #include "tasks/TaskController.h"
 #include "ui/level/ActionTaskDialogMsgBoardUI.h"
 #include "ui/widgets/ImageButtonUI.h"
@@ -15,7 +15,7 @@ void ActionTaskDialogUI::ListRequiredRefs(RequiredRefs& refs) const {
     refs.Need(Board1, "Board1").Need(Board2, "Board2").Need(NextBtn, "NextBtn");
 }
 
-void ActionTaskDialogUI::Init(LevelContoller* controller) {
+void ActionTaskDialogUI::Init(ILevelActions* controller) {
     _controller = controller;
     _taskController = controller != nullptr
                           ? dynamic_cast<TaskController*>(controller->GetTaskController())

@@ -12,15 +12,14 @@
 
 class ActionTaskDialogMsgBoardUI;
 class ImageButtonUI;
-class LevelContoller;
+class ILevelActions;
 class TaskController;
 class TaskModel;
 
 class ActionTaskDialogUI : public engine::Component, public IRequiredRefs {
 public:
     static inline const char* kNoSpeakerLog =
-        "В 'TaskController' не передан объект с данными (имя, иконка) для Персонажа с "
-        "Индексом: ";
+        "the task controller gave no speaker data (name, portrait) for the speaker of index ";
 
     bool IsShowed = false;
     ActionTaskDialogMsgBoardUI* Board1 = nullptr;
@@ -29,7 +28,7 @@ public:
 
     void ListRequiredRefs(RequiredRefs& refs) const override;
 
-    void Init(LevelContoller* controller);
+    void Init(ILevelActions* controller);
     // Takes the dialog the task engine built for the task and shows its first message. A
     // dialog with no message at its first step ends at once as failed.
     void InitDialog(const TaskModel& task, const TaskDialogData& dialog);
@@ -54,7 +53,7 @@ private:
     void EndAtOnceAsFailed();
 
     ActionTaskDialogMsgBoardUI* _currentDialogBoard = nullptr;
-    LevelContoller* _controller = nullptr;
+    ILevelActions* _controller = nullptr;
     TaskController* _taskController = nullptr;
     const TaskModel* _taskModel = nullptr;
     int _stepInCurrentTask = 0;

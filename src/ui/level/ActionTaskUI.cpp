@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "framework/scene/RequiredRefs.h"
-#include "level/LevelContoller.h"
+#include "level/ILevelActions.h"
 #include "state/TaskModel.h"
 #include "tasks/TaskController.h"
 #include "ui/level/ActionTaskDialogUI.h"
@@ -14,7 +14,7 @@ void ActionTaskUI::ListRequiredRefs(RequiredRefs& refs) const {
         .Need(DialogUI, "DialogUI");
 }
 
-void ActionTaskUI::Init(LevelContoller* controller) {
+void ActionTaskUI::Init(ILevelActions* controller) {
     _controller = controller;
     DialogUI->Init(controller);
 }

@@ -9,7 +9,7 @@
 
 class ActionTaskDialogUI;
 class ImageButtonUI;
-class LevelContoller;
+class ILevelActions;
 class TaskModel;
 class TaskDialogData;
 
@@ -22,7 +22,7 @@ public:
 
     void ListRequiredRefs(RequiredRefs& refs) const override;
 
-    void Init(LevelContoller* controller);
+    void Init(ILevelActions* controller);
     void Show(const TaskModel& task);
     void Hide();
     // Bound to both start buttons.
@@ -33,6 +33,6 @@ public:
 private:
     void HideButtons();
 
-    LevelContoller* _controller = nullptr;
+    ILevelActions* _controller = nullptr;
     TaskTypes _shownType = TaskTypes::Dialog;
 };

@@ -5,7 +5,7 @@
 #include "engine/core/Animator.h"
 #include "engine/core/Time.h"
 #include "framework/scene/RequiredRefs.h"
-#include "level/LevelContoller.h"
+#include "level/ILevelActions.h"
 #include "ui/widgets/ImageButtonUI.h"
 #include "ui/widgets/UiLabels.h"
 
@@ -16,7 +16,7 @@ void ActionTimeUI::ListRequiredRefs(RequiredRefs& refs) const {
         .Need(HurryupTxt, "HurryupTxt");
 }
 
-void ActionTimeUI::Init(LevelContoller* controller) {
+void ActionTimeUI::Init(ILevelActions* controller) {
     _controller = controller;
     HurryupTxt->UpdateLanguage();
 }

@@ -13,7 +13,7 @@ class Animator;
 class UiText;
 }  // namespace engine
 class ImageButtonUI;
-class LevelContoller;
+class ILevelActions;
 
 class ActionTimeUI : public engine::Component, public IRequiredRefs {
 public:
@@ -24,7 +24,7 @@ public:
 
     void ListRequiredRefs(RequiredRefs& refs) const override;
 
-    void Init(LevelContoller* controller);
+    void Init(ILevelActions* controller);
     void UpdateTime(float time);
     void OnAddTime();
 
@@ -35,7 +35,7 @@ private:
     void OnNewSecond(float time);
     void SetHurryShown(bool shown);
 
-    LevelContoller* _controller = nullptr;
+    ILevelActions* _controller = nullptr;
     float _hurryShowTotalTime = 1.1f;
     float _hurryShowTime = 0.0f;
     bool _hurryShowing = false;

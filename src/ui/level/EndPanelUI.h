@@ -13,7 +13,7 @@ namespace engine {
 class UiImage;
 }
 class ImageButtonUI;
-class LevelContoller;
+class ILevelActions;
 
 class EndPanelUI : public ModalPanelUI {
 public:
@@ -30,7 +30,7 @@ protected:
     // The buttons to reveal, read when the panel first starts.
     virtual std::vector<ImageButtonUI*> RevealedButtons() const = 0;
 
-    LevelContoller* _controller = nullptr;
+    ILevelActions* _controller = nullptr;
 
 private:
     struct Picture {

@@ -3,17 +3,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/UiImage.h"
 #include "engine/core/UiText.h"
-#include "ui/level/LevelUiHub.h"
+#include "ui/level/LevelUiPanels.h"
 #include "ui/level/PanelLoseUI.h"
 #include "ui/level/PanelPauseUI.h"
 #include "ui/level/SavingIndicatorUI.h"
 #include "ui/level/TaskPointerUI.h"
 #include "ui/widgets/PanelConfirmUI.h"
 #include "ui/widgets/PanelSettingsUI.h"
+#include "ui/widgets/SaveNoticeUI.h"
 #include "ui/widgets/UiFactory.h"
 
 void LevelComfortsBuilder::Build(UiFactory& f, engine::GameObject& hud, engine::GameObject& panels,
-                                 LevelUiHub& hub, LevelContoller& level) {
+                                 const LevelUiPanels& built, ILevelActions& level) {
     // Under the key slots, clear of the money and the timer.
     engine::GameObject& note = f.Node(hud, "SavedNote", {20.0f, 184.0f}, {300.0f, 56.0f});
     f.Image(note, "Plaque", {0.0f, 0.0f}, {300.0f, 56.0f}, UiStyle::Rounded, UiStyle::Plaque);
@@ -22,6 +23,9 @@ void LevelComfortsBuilder::Build(UiFactory& f, engine::GameObject& hud, engine::
     saving.Label =
         &f.Text(note, "Label", {12.0f, 0.0f}, {276.0f, 56.0f}, UiStyle::HintSize, UiStyle::Light);
 
+    // Below the top row of the HUD; it shows only when the saves have news.
+    SaveNoticeUI::Build(f, hud, {54.0f, 250.0f});
+
     auto& pointer = hud.AddComponent<TaskPointerUI>();
     pointer.Level = &level;
     pointer.Arrow =
@@ -29,12 +33,12 @@ void LevelComfortsBuilder::Build(UiFactory& f, engine::GameObject& hud, engine::
     pointer.Arrow->preserveAspect = true;
     pointer.Arrow->gameObject().SetActive(false);
 
-    PanelPauseUI& pause = *hub.PanelPause;
+    PanelPauseUI& pause = *built.PanelPause;
     pause.Settings = &PanelSettingsUI::Build(f, panels);
     pause.Settings->OnChanged = [&pause] { pause.Relabel(); };
     pause.Confirm = &PanelConfirmUI::Build(f, panels, "LeaveConfirm");
 
-    PanelLoseUI& lose = *hub.PanelLose;
+    PanelLoseUI& lose = *built.PanelLose;
     lose.KeptTxt = &f.Text(lose.gameObject(), "KeptTxt", {30.0f, 250.0f}, {500.0f, 60.0f},
                            UiStyle::HintSize, UiStyle::HillDark);
 }

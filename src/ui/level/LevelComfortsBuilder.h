@@ -7,14 +7,14 @@
 namespace engine {
 class GameObject;
 }
-class LevelContoller;
-class LevelUiHub;
+class ILevelActions;
+struct LevelUiPanels;
 class UiFactory;
 
 class LevelComfortsBuilder {
 public:
-    // `hud` and `panels` are the level's HUD and panel canvases; the hub's pause and lose
-    // panels must be built already.
+    // `hud` and `panels` are the level's HUD and panel canvases; the pause and lose panels
+    // must be built already.
     static void Build(UiFactory& f, engine::GameObject& hud, engine::GameObject& panels,
-                      LevelUiHub& hub, LevelContoller& level);
+                      const LevelUiPanels& built, ILevelActions& level);
 };

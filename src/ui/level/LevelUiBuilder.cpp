@@ -1,6 +1,7 @@
 #include "ui/level/LevelUiBuilder.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Animator.h"
 #include "engine/core/GameObject.h"
@@ -9,7 +10,8 @@
 #include "engine/core/UiRect.h"
 #include "engine/core/UiText.h"
 #include "framework/helpers/DisplayHelper.h"
-#include "level/LevelContoller.h"
+#include "level/ILevelActions.h"
+#include "level/LevelEvents.h"
 #include "tasks/TaskController.h"
 #include "ui/level/ActionArrowUI.h"
 #include "ui/level/ActionBigQuestPlaceUI.h"
@@ -26,7 +28,7 @@
 #include "ui/level/LevelComfortsBuilder.h"
 #include "ui/level/LevelUiAnimations.h"
 #include "ui/level/LevelUiFactory.h"
-#include "ui/level/LevelUiHub.h"
+#include "ui/level/LevelUiPanels.h"
 #include "ui/level/LevelUiTexts.h"
 #include "ui/level/NoticeLifeUI.h"
 #include "ui/level/PanelActionUI.h"
@@ -62,16 +64,16 @@ constexpr int kInventoryRows = 3;
 const std::string kKeyEmpty = "hud-key-slot";
 const std::string kKeyFull = "hud-key-gold";
 
-// Builds one part of the interface after another into the same hub.
+// Builds one part of the interface after another, then subscribes them to the level.
 class Builder {
 public:
-    Builder(engine::Scene& scene, LevelContoller& controller)
+    Builder(engine::Scene& scene, ILevelActions& level)
         : f(scene),
-          c(controller),
+          c(level),
           hud(f.Canvas("LevelHudCanvas", kHudOrder)),
           panels(f.Canvas("LevelPanelsCanvas", kPanelOrder)) {}
 
-    LevelUiHub& Run(bool withTutorial);
+    LevelUiPanels Run(bool withTutorial);
 
 private:
     void BuildTopBar(PanelActionUI& action);
@@ -90,20 +92,20 @@ private:
     void BuildLose();
     void BuildWin();
     void BuildDarkerAndLoading(PanelActionUI& action);
+    void Subscribe();
     // A centred window card with a close cross in its corner.
     engine::GameObject& Card(const std::string& name, glm::vec2 pos, glm::vec2 size);
 
     LevelUiFactory f;
-    LevelContoller& c;
+    ILevelActions& c;
     engine::GameObject& hud;
     engine::GameObject& panels;
-    LevelUiHub* hub = nullptr;
+    LevelUiPanels built;
 };
 
-LevelUiHub& Builder::Run(bool withTutorial) {
-    hub = &hud.AddComponent<LevelUiHub>();
+LevelUiPanels Builder::Run(bool withTutorial) {
     auto& action = hud.AddComponent<PanelActionUI>();
-    hub->PanelAction = &action;
+    built.PanelAction = &action;
     BuildTopBar(action);
     BuildKeysAndNotices(action);
     BuildBottomBar(action);
@@ -118,12 +120,29 @@ LevelUiHub& Builder::Run(bool withTutorial) {
     BuildControls();
     BuildLose();
     BuildWin();
-    LevelComfortsBuilder::Build(f, hud, panels, *hub, c);
+    LevelComfortsBuilder::Build(f, hud, panels, built, c);
     BuildDarkerAndLoading(action);
-    hub->DebugLabel = &f.Text(hud, "DebugText", {20.0f, 1236.0f}, {728.0f, 36.0f}, S::SmallSize,
-                              S::Faded, engine::TextAlign::MiddleLeft);
-    UiFactory::Pin(hub->DebugLabel->gameObject(), UiFactory::BottomLeft);
-    return *hub;
+    action.DebugLabel = &f.Text(hud, "DebugText", {20.0f, 1236.0f}, {728.0f, 36.0f}, S::SmallSize,
+                                S::Faded, engine::TextAlign::MiddleLeft);
+    UiFactory::Pin(action.DebugLabel->gameObject(), UiFactory::BottomLeft);
+    Subscribe();
+    return built;
+}
+
+// In the order the back key is offered to them: the intro swallows it, then a tutorial hint,
+// a HUD window, the control-type panel and the pause close, the first open one only.
+void Builder::Subscribe() {
+    PanelActionUI& action = *built.PanelAction;
+    std::vector<ILevelListener*> listeners{built.PanelIntro};
+    if (built.PanelTutorial != nullptr) {
+        listeners.push_back(built.PanelTutorial);
+    }
+    listeners.insert(listeners.end(),
+                     {&action, action.Money, action.Arrows, action.HeroChanger, built.PanelControls,
+                      built.PanelPause, built.PanelLose, built.PanelWin, built.LoadingImg});
+    for (ILevelListener* listener : listeners) {
+        c.Events().Subscribe(*listener);
+    }
 }
 
 void Builder::BuildTopBar(PanelActionUI& action) {
@@ -151,13 +170,14 @@ void Builder::BuildTopBar(PanelActionUI& action) {
     timeUi.Anim = &f.Animate(
         time, LevelUiAnimations::Reactions("Time", {"Alert", "Prize"}),
         {{"Alert", {Kind::Shake, {10.0f, 0.0f}, {}}}, {"Prize", {Kind::Bump, {0.0f, 12.0f}, {}}}});
-    timeUi.HurryupTxt = &f.Notice(hud, "HurryUp", {234.0f, 112.0f}, {300.0f, 70.0f}, T::kHurryUp);
+    timeUi.HurryupTxt = &f.Notice(hud, "HurryUp", {234.0f, 112.0f}, {300.0f, 70.0f},
+                                  Caption::Of("levelui.hurry_up"));
     UiFactory::Pin(timeUi.HurryupTxt->gameObject(), UiFactory::Top);
     action.Timer = &timeUi;
 
     // Pause and controls, top right. They act only while the round runs, so they cannot open
     // a second pause over a tutorial hint or a window.
-    LevelContoller* level = &c;
+    ILevelActions* level = &c;
     const float pauseX = 768.0f - 20.0f - kTopButton;
     ImageButtonUI& controls =
         f.IconButton(hud, "ControlsBtn", {pauseX - kTopButtonGap - kTopButton, 20.0f}, kTopButton,
@@ -217,12 +237,12 @@ void Builder::BuildKeysAndNotices(PanelActionUI& action) {
     // The two notices over the play area leave by themselves after a moment, or on a tap.
     PanelActionUI* root = &action;
     auto hideExitOpen = [root] { root->ExitOpenTxt->ButtonDeactive(); };
-    action.ExitOpenTxt =
-        &f.Notice(hud, "ExitOpen", {134.0f, 294.0f}, {500.0f, 96.0f}, T::kExitOpen, hideExitOpen);
+    action.ExitOpenTxt = &f.Notice(hud, "ExitOpen", {134.0f, 294.0f}, {500.0f, 96.0f},
+                                   Caption::Of("levelui.exit_open"), hideExitOpen);
     action.ExitOpenTxt->gameObject().AddComponent<NoticeLifeUI>().OnGone = hideExitOpen;
-    action.QuestComplTxt =
-        &f.Notice(hud, "QuestCompleted", {134.0f, 402.0f}, {500.0f, 96.0f}, T::kQuestCompleted,
-                  [root] { root->BigQuestCompletedTextHide(); });
+    action.QuestComplTxt = &f.Notice(hud, "QuestCompleted", {134.0f, 402.0f}, {500.0f, 96.0f},
+                                     Caption::Of("levelui.quest_completed"),
+                                     [root] { root->BigQuestCompletedTextHide(); });
     action.QuestComplTxt->gameObject().AddComponent<NoticeLifeUI>().OnGone = [root] {
         root->BigQuestCompletedTextHide();
     };
@@ -320,7 +340,7 @@ void Builder::BuildDialog(ActionTaskUI& tasks) {
     dialog.Board2 = &BuildBoard(window, "Board2", false);
     ActionTaskDialogUI* d = &dialog;
     dialog.NextBtn = &f.Button(window, "NextBtn", {484.0f, 1110.0f}, {260.0f, 104.0f}, S::Primary,
-                               T::kNext, [d] { d->TaskActonDialogEnd(); });
+                               Caption::Of("levelui.next"), [d] { d->TaskActonDialogEnd(); });
     UiFactory::Pin(dialog.NextBtn->gameObject(), UiFactory::Bottom);
     window.SetActive(false);
     tasks.DialogUI = &dialog;
@@ -408,7 +428,7 @@ void Builder::BuildIntro() {
         f.Shadowed(card, "Title", {30.0f, 40.0f}, {540.0f, 120.0f}, 64.0f, S::Primary);
     std::tie(intro.DescBackTxt, intro.DescTxt) =
         f.Shadowed(card, "Desc", {30.0f, 180.0f}, {540.0f, 160.0f}, 36.0f, S::Ink);
-    hub->PanelIntro = &intro;
+    built.PanelIntro = &intro;
 }
 
 void Builder::BuildTutorial() {
@@ -416,10 +436,11 @@ void Builder::BuildTutorial() {
     auto& tutorial = card.AddComponent<PanelTutorialUI>();
     std::tie(tutorial.TitleBackTxt, tutorial.TitleTxt) =
         f.Shadowed(card, "Hint", {32.0f, 28.0f}, {608.0f, 220.0f}, 34.0f, S::Ink);
-    LevelContoller* level = &c;
-    tutorial.NextBtn = &f.Button(card, "NextBtn", {206.0f, 262.0f}, {260.0f, 96.0f}, S::Accent,
-                                 T::kGotIt, [level] { level->HideTutorialPanel(); });
-    hub->PanelTutorial = &tutorial;
+    ILevelActions* level = &c;
+    tutorial.NextBtn =
+        &f.Button(card, "NextBtn", {206.0f, 262.0f}, {260.0f, 96.0f}, S::Accent,
+                  Caption::Of("levelui.got_it"), [level] { level->HideTutorialPanel(); });
+    built.PanelTutorial = &tutorial;
 }
 
 void Builder::BuildPause() {
@@ -432,14 +453,15 @@ void Builder::BuildPause() {
         f.Shadowed(card, "Title", {30.0f, 36.0f}, {440.0f, 90.0f}, 64.0f, S::Primary);
     PanelPauseUI* p = &pause;
     pause.PlayBtn = &f.Button(card, "PlayBtn", {70.0f, 170.0f}, {360.0f, 110.0f}, S::Accent,
-                              T::kContinue, [p] { p->OnContinue(); });
-    pause.RestartBtn = &f.Button(card, "RestartBtn", {70.0f, 310.0f}, {360.0f, 110.0f},
-                                 S::Secondary, T::kRestart, [p] { p->OnRestart(); });
+                              Caption::Of("levelui.continue"), [p] { p->OnContinue(); });
+    pause.RestartBtn =
+        &f.Button(card, "RestartBtn", {70.0f, 310.0f}, {360.0f, 110.0f}, S::Secondary,
+                  Caption::Of("levelui.restart"), [p] { p->OnRestart(); });
     pause.ExitBtn = &f.Button(card, "ExitBtn", {70.0f, 450.0f}, {360.0f, 110.0f}, S::Primary,
-                              T::kExit, [p] { p->OnExit(); });
+                              Caption::Of("levelui.exit"), [p] { p->OnExit(); });
     pause.SettingsBtn = &f.Button(card, "SettingsBtn", {70.0f, 590.0f}, {360.0f, 110.0f}, S::Accent,
-                                  {"Settings", "Настройки"}, [p] { p->OnSettings(); });
-    hub->PanelPause = &pause;
+                                  Caption::Of("pause.settings"), [p] { p->OnSettings(); });
+    built.PanelPause = &pause;
 }
 
 void Builder::BuildControls() {
@@ -464,9 +486,9 @@ void Builder::BuildControls() {
         (i == 0 ? controls.Check1Btn : controls.Check2Btn) = &check;
         (i == 0 ? controls.Desc1Txt : controls.Desc2Txt) = &desc;
     }
-    f.Button(card, "CloseBtn", {186.0f, 760.0f}, {300.0f, 96.0f}, S::Accent, T::kDone,
-             [p] { p->ClosePanel(); });
-    hub->PanelControls = &controls;
+    f.Button(card, "CloseBtn", {186.0f, 760.0f}, {300.0f, 96.0f}, S::Accent,
+             Caption::Of("levelui.done"), [p] { p->ClosePanel(); });
+    built.PanelControls = &controls;
 }
 
 void Builder::BuildLose() {
@@ -481,10 +503,10 @@ void Builder::BuildLose() {
         f.Shadowed(card, "Desc", {30.0f, 160.0f}, {500.0f, 90.0f}, 40.0f, S::Ink);
     PanelLoseUI* p = &lose;
     lose.RestartBtn = &f.Button(card, "RestartBtn", {40.0f, 320.0f}, {230.0f, 110.0f}, S::Accent,
-                                T::kRestart, [p] { p->OnRestart(); });
+                                Caption::Of("levelui.restart"), [p] { p->OnRestart(); });
     lose.ExitBtn = &f.Button(card, "ExitBtn", {290.0f, 320.0f}, {230.0f, 110.0f}, S::Primary,
-                             T::kExit, [p] { p->OnExit(); });
-    hub->PanelLose = &lose;
+                             Caption::Of("levelui.exit"), [p] { p->OnExit(); });
+    built.PanelLose = &lose;
 }
 
 void Builder::BuildWin() {
@@ -498,8 +520,8 @@ void Builder::BuildWin() {
         f.Shadowed(card, "Title", {30.0f, 120.0f}, {500.0f, 160.0f}, 64.0f, S::Accent);
     PanelWinUI* p = &win;
     win.NextBtn = &f.Button(card, "NextBtn", {130.0f, 340.0f}, {300.0f, 110.0f}, S::Primary,
-                            T::kNext, [p] { p->NextToWin(); });
-    hub->PanelWin = &win;
+                            Caption::Of("levelui.next"), [p] { p->NextToWin(); });
+    built.PanelWin = &win;
 }
 
 void Builder::BuildDarkerAndLoading(PanelActionUI& action) {
@@ -517,17 +539,15 @@ void Builder::BuildDarkerAndLoading(PanelActionUI& action) {
     engine::GameObject& loading = f.Canvas("LevelLoadingCanvas", kLoadingOrder);
     engine::UiImage& picture = f.Image(loading, "LoadingImg", {0.0f, 0.0f},
                                        DisplayHelper::WorkingScreenSize, {}, S::Black, true);
-    hub->LoadingImg = &picture.gameObject().AddComponent<LoadingImgUI>();
+    built.LoadingImg = &picture.gameObject().AddComponent<LoadingImgUI>();
 }
 
 }  // namespace
 
-LevelUiHub& LevelUiBuilder::Build(engine::Scene& scene, LevelContoller& controller,
-                                  bool withTutorial) {
-    LevelUiHub& hub = Builder(scene, controller).Run(withTutorial);
-    controller.Ui = &hub;
-    if (auto* script = dynamic_cast<TaskController*>(controller.TaskController)) {
-        script->Ui = hub.PanelAction;
+LevelUiPanels LevelUiBuilder::Build(engine::Scene& scene, ILevelActions& level, bool withTutorial) {
+    const LevelUiPanels built = Builder(scene, level).Run(withTutorial);
+    if (auto* script = dynamic_cast<TaskController*>(level.GetTaskController())) {
+        script->Ui = built.PanelAction;
     }
-    return hub;
+    return built;
 }

@@ -1,10 +1,8 @@
-// The texts of the level's interface, each chosen in the current language when it is asked
-// for, and the captions of its buttons and notices in both languages.
+// The texts of the level's interface, each looked up in the current language when it is
+// asked for.
 #pragma once
 
 #include <string>
-
-#include "ui/widgets/Caption.h"
 
 struct LevelUiTexts {
     // "out of time", "caught", "in a trap" for causes 1 to 3; "-" for any other.
@@ -20,15 +18,4 @@ struct LevelUiTexts {
     static std::string WinTitle();
     static std::string InventoryTitle();
     static std::string QuestsTitle();
-
-    // Button captions and notices drawn as language pictures.
-    static const Caption kNext;
-    static const Caption kContinue;
-    static const Caption kRestart;
-    static const Caption kExit;
-    static const Caption kGotIt;
-    static const Caption kDone;
-    static const Caption kHurryUp;
-    static const Caption kExitOpen;
-    static const Caption kQuestCompleted;
 };

@@ -6,8 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/UiImage.h"
+#include "engine/core/UiText.h"
 #include "framework/scene/RequiredRefs.h"
-#include "level/LevelContoller.h"
+#include "level/ILevelActions.h"
 #include "state/RuvaLife.h"
 #include "ui/level/ActionArrowUI.h"
 #include "ui/level/ActionBigQuestPlaceUI.h"
@@ -15,6 +16,7 @@
 #include "ui/level/ActionHeroChangeUI.h"
 #include "ui/level/ActionInventoryPlaceUI.h"
 #include "ui/level/ActionMoneyUI.h"
+#include "ui/level/ActionTaskDialogUI.h"
 #include "ui/level/ActionTaskUI.h"
 #include "ui/level/ActionTimeUI.h"
 #include "ui/widgets/DarkerUI.h"
@@ -37,16 +39,15 @@ void PanelActionUI::ListRequiredRefs(RequiredRefs& refs) const {
         .Need(Key1Img, "Key1Img")
         .Need(Key2Img, "Key2Img")
         .Need(Key3Img, "Key3Img")
-        .Need(Darker, "Darker");
+        .Need(Darker, "Darker")
+        .Need(DebugLabel, "DebugLabel");
 }
 
-void PanelActionUI::Init(LevelContoller& controller) {
-    _controller = &controller;
+void PanelActionUI::OnLevelStarted(ILevelActions& level) {
+    _controller = &level;
     Timer->Init(_controller);
     Tasks->Init(_controller);
-    Money->SetController(_controller);
-    HeroChanger->SetController(_controller);
-    ActionButtons->Init(_controller);
+    ActionButtons->Init();
     InventoryPlace->Init(_controller);
     InitQuestLog();
     for (ImageButtonUI* text : {ExitOpenTxt, QuestComplTxt}) {
@@ -64,25 +65,10 @@ void PanelActionUI::InitQuestLog() {
     }
 }
 
-void PanelActionUI::UpdateTime(float time) {
-    Timer->UpdateTime(time);
-}
-
-void PanelActionUI::SetGoingTime(bool enable) {
-    _timeOnGoing = enable;
-    Timer->gameObject().SetActive(enable);
-}
-
-void PanelActionUI::TouchMove(MoveDirection dir, bool /*taskPanelShowed*/) {
-    Arrows->TouchMove(dir);
-}
-
-void PanelActionUI::HeroChangerShow(HeroTypes hero) {
-    HeroChanger->Show(hero);
-}
-
-void PanelActionUI::HeroChangerHide() {
-    HeroChanger->Hide();
+void PanelActionUI::OnTimeLeft(bool going, float seconds) {
+    _timeOnGoing = going;
+    Timer->gameObject().SetActive(going);
+    Timer->UpdateTime(seconds);
 }
 
 void PanelActionUI::HeroChangingDo() {
@@ -103,11 +89,14 @@ void PanelActionUI::ShowGoldKey(int num) {
     }
 }
 
-void PanelActionUI::OnAllKeysCollected() {
-    ExitOpenTxt->ButtonActive();
+void PanelActionUI::OnGoldKeyFound(int collected, bool allFound) {
+    ShowGoldKey(collected);
+    if (allFound) {
+        ExitOpenTxt->ButtonActive();
+    }
 }
 
-void PanelActionUI::OnAddTime(PrizeTimes addTime) {
+void PanelActionUI::OnTimeAdded(PrizeTimes addTime) {
     Timer->OnAddTime();
     _timePrizeShow = 0.0f;
     _timePrizeShowed = true;
@@ -176,6 +165,39 @@ void PanelActionUI::HideInventoryDialog() {
         _controller->JustPauseOff();
     }
     InventoryPlace->Hide();
+}
+
+void PanelActionUI::OnPauseChanged(bool paused) {
+    if (paused) {
+        TryCloseAnyPanel();
+    }
+}
+
+void PanelActionUI::OnControlsChanged(bool shown) {
+    if (shown) {
+        TryCloseAnyPanel();
+    }
+}
+
+void PanelActionUI::OnWindowWanted(Window window) {
+    window == Window::Inventory ? ShowInventoryDialog() : ShowBigQuestDialog();
+}
+
+// The hero-change button goes first, then the dialog's next line.
+bool PanelActionUI::OnGoOnWanted() {
+    if (HeroChanger->IsShowed) {
+        HeroChangingDo();
+        return true;
+    }
+    if (Tasks->IsShowed && Tasks->DialogUI->IsShowed) {
+        Tasks->DialogUI->TaskActonDialogEnd();
+        return true;
+    }
+    return false;
+}
+
+void PanelActionUI::OnDebugText(const std::string& text) {
+    DebugLabel->text = text;
 }
 
 bool PanelActionUI::TryCloseAnyPanel() {

@@ -1,14 +1,15 @@
-// The level's HUD root: time, money, gold keys, the swipe arrow, the inventory and quest-log
-// buttons and windows, the task panel with its dialog window and the hero-change button. It is
-// the only way the level controller and the task engine reach any of them. Every reference
-// below is required: the level's scene check reports any left unset.
+// The level's HUD root: time, gold keys, the inventory and quest-log buttons and windows, the
+// task panel with its dialog window, and the diagnostic label. It hears the level's events
+// about them and is the only way the task engine reaches any of them (the money, the arrow
+// and the hero-change button listen for themselves). Every reference below is required: the
+// level's scene check reports any left unset.
 #pragma once
 
 #include <cstdint>
 
 #include "engine/core/Component.h"
-#include "framework/helpers/MoveDirection.h"
 #include "framework/scene/IRequiredRefs.h"
+#include "level/ILevelListener.h"
 #include "level/PrizeTimes.h"
 #include "state/HeroTypes.h"
 #include "tasks/ITaskUi.h"
@@ -16,6 +17,7 @@
 namespace engine {
 class Animator;
 class UiImage;
+class UiText;
 }  // namespace engine
 class ActionArrowUI;
 class ActionBigQuestPlaceUI;
@@ -27,9 +29,12 @@ class ActionTaskUI;
 class ActionTimeUI;
 class DarkerUI;
 class ImageButtonUI;
-class LevelContoller;
+class ILevelActions;
 
-class PanelActionUI : public engine::Component, public ITaskUi, public IRequiredRefs {
+class PanelActionUI : public engine::Component,
+                      public ILevelListener,
+                      public ITaskUi,
+                      public IRequiredRefs {
 public:
     ActionTimeUI* Timer = nullptr;
     ActionArrowUI* Arrows = nullptr;
@@ -50,19 +55,25 @@ public:
     engine::UiImage* Key3Img = nullptr;
     // The darkening overlay the task engine asks for.
     DarkerUI* Darker = nullptr;
+    engine::UiText* DebugLabel = nullptr;
 
     void ListRequiredRefs(RequiredRefs& refs) const override;
 
-    void Init(LevelContoller& controller);
-    void UpdateTime(float time);
-    void SetGoingTime(bool enable);
-    void TouchMove(MoveDirection dir, bool taskPanelShowed);
-    void HeroChangerShow(HeroTypes hero);
-    void HeroChangerHide();
+    // The level's side (ILevelListener).
+    void OnLevelStarted(ILevelActions& level) override;
+    void OnTimeLeft(bool going, float seconds) override;
+    void OnTimeAdded(PrizeTimes added) override;
+    void OnGoldKeyFound(int collected, bool allFound) override;
+    void OnRoundWon() override { TryCloseAnyPanel(); }
+    void OnRoundLost(int /*cause*/, const std::string& /*culprit*/) override { TryCloseAnyPanel(); }
+    void OnPauseChanged(bool paused) override;
+    void OnControlsChanged(bool shown) override;
+    void OnWindowWanted(Window window) override;
+    bool OnGoOnWanted() override;
+    bool OnBackWanted() override { return TryCloseAnyPanel(); }
+    void OnDebugText(const std::string& text) override;
+
     void HeroChangingDo();
-    void ShowGoldKey(int num);
-    void OnAllKeysCollected();
-    void OnAddTime(PrizeTimes addTime);
     void BigQuestCompletedTextHide();
     void ShowBigQuestDialog();
     void HideBigQuestDialog();
@@ -89,8 +100,9 @@ public:
 private:
     void InitQuestLog();
     void HidePrizeTexts();
+    void ShowGoldKey(int num);
 
-    LevelContoller* _controller = nullptr;
+    ILevelActions* _controller = nullptr;
     bool _timeOnGoing = false;
     float _totalTimePrizeShow = 1.1f;
     float _timePrizeShow = 0.0f;

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "framework/scene/RequiredRefs.h"
-#include "level/LevelContoller.h"
+#include "level/ILevelActions.h"
 #include "state/RuvaLife.h"
 #include "ui/level/LevelUiTexts.h"
 #include "ui/widgets/ToggleImageButtonUI.h"
@@ -32,8 +32,8 @@ void PanelControlTypeUI::ListRequiredRefs(RequiredRefs& refs) const {
         .Need(Check2Btn, "Check2Btn");
 }
 
-void PanelControlTypeUI::Init(LevelContoller* controller) {
-    _controller = controller;
+void PanelControlTypeUI::OnLevelStarted(ILevelActions& level) {
+    _controller = &level;
     SetLabels(TitleBackTxt, TitleTxt, LevelUiTexts::ControlsTitle());
     SetLabel(Desc1Txt, LevelUiTexts::ControlsDynamic());
     SetLabel(Desc2Txt, LevelUiTexts::ControlsStopper());
@@ -42,6 +42,12 @@ void PanelControlTypeUI::Init(LevelContoller* controller) {
     for (auto [check, on] : {std::pair{Check1Btn, dynamic}, std::pair{Check2Btn, stopper}}) {
         check->UpdateLanguage();
         check->SetValue(on);
+    }
+}
+
+void PanelControlTypeUI::OnPauseChanged(bool paused) {
+    if (paused) {
+        TryCloseAnyPanel();
     }
 }
 

@@ -4,15 +4,16 @@
 #pragma once
 
 #include "framework/scene/IRequiredRefs.h"
+#include "level/ILevelListener.h"
 #include "ui/widgets/ModalPanelUI.h"
 
 namespace engine {
 class UiText;
 }
-class LevelContoller;
+class ILevelActions;
 class ToggleImageButtonUI;
 
-class PanelControlTypeUI : public ModalPanelUI, public IRequiredRefs {
+class PanelControlTypeUI : public ModalPanelUI, public ILevelListener, public IRequiredRefs {
 public:
     engine::UiText* TitleBackTxt = nullptr;
     engine::UiText* TitleTxt = nullptr;
@@ -23,12 +24,18 @@ public:
 
     void ListRequiredRefs(RequiredRefs& refs) const override;
 
-    void Init(LevelContoller* controller);
+    void OnLevelStarted(ILevelActions& level) override;
+    void OnControlsChanged(bool shown) override { shown ? Show() : Hide(); }
+    // It closes when the round is won, lost or paused, and on the back key.
+    void OnRoundWon() override { TryCloseAnyPanel(); }
+    void OnRoundLost(int /*cause*/, const std::string& /*culprit*/) override { TryCloseAnyPanel(); }
+    void OnPauseChanged(bool paused) override;
+    bool OnBackWanted() override { return TryCloseAnyPanel(); }
     void SetCheck1On();
     void SetCheck2On();
     void ClosePanel();
     bool TryCloseAnyPanel();
 
 private:
-    LevelContoller* _controller = nullptr;
+    ILevelActions* _controller = nullptr;
 };

@@ -4,7 +4,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "framework/scene/RequiredRefs.h"
-#include "level/LevelContoller.h"
+#include "level/ILevelActions.h"
+#include "level/LevelEvents.h"
 #include "tasks/TaskController.h"
 #include "ui/widgets/UiLabels.h"
 
@@ -13,6 +14,18 @@ void PanelIntroUI::ListRequiredRefs(RequiredRefs& refs) const {
         .Need(TitleBackTxt, "TitleBackTxt")
         .Need(DescTxt, "DescTxt")
         .Need(DescBackTxt, "DescBackTxt");
+}
+
+void PanelIntroUI::OnLevelStarted(ILevelActions& level) {
+    _controller = &level;
+    InitLevelData(dynamic_cast<TaskController*>(level.GetTaskController()));
+    Show();
+}
+
+void PanelIntroUI::OnDestroy() {
+    if (_controller != nullptr) {
+        _controller->Events().Unsubscribe(*this);
+    }
 }
 
 void PanelIntroUI::InitLevelData(TaskController* taskController) {

@@ -6,15 +6,16 @@
 #include <string>
 
 #include "framework/scene/IRequiredRefs.h"
+#include "level/ILevelListener.h"
 #include "ui/widgets/ModalPanelUI.h"
 
 namespace engine {
 class UiText;
 }
-class LevelContoller;
+class ILevelActions;
 class TaskController;
 
-class PanelIntroUI : public ModalPanelUI, public IRequiredRefs {
+class PanelIntroUI : public ModalPanelUI, public ILevelListener, public IRequiredRefs {
 public:
     engine::UiText* TitleTxt = nullptr;
     engine::UiText* TitleBackTxt = nullptr;
@@ -23,7 +24,9 @@ public:
 
     void ListRequiredRefs(RequiredRefs& refs) const override;
 
-    void SetController(LevelContoller* controller) { _controller = controller; }
+    // Shows the episode's card at start; while it shows it swallows the back key.
+    void OnLevelStarted(ILevelActions& level) override;
+    bool OnBackWanted() override { return IsShowed; }
     void InitLevelData(TaskController* taskController);
     void SetText(const std::string& title, const std::string& description);
     // Once: hides the card and its backdrop, starts the round and removes the card.
@@ -31,9 +34,11 @@ public:
     float TimeToDie() const { return _timeToDie; }
 
     void Update() override;
+    // It goes before its scene: the level stops telling it anything.
+    void OnDestroy() override;
 
 private:
-    LevelContoller* _controller = nullptr;
+    ILevelActions* _controller = nullptr;
     float _timeToDie = 1.6f;
     bool _onDestroy = false;
 };

@@ -1,7 +1,7 @@
 #include "ui/level/PanelLoseUI.h"
 
 #include "framework/scene/RequiredRefs.h"
-#include "level/LevelContoller.h"
+#include "level/ILevelActions.h"
 #include "state/ProgressGuard.h"
 #include "state/RuvaLife.h"
 #include "ui/level/LevelUiTexts.h"
@@ -17,8 +17,8 @@ void PanelLoseUI::ListRequiredRefs(RequiredRefs& refs) const {
         .Need(DescTxt, "DescTxt");
 }
 
-void PanelLoseUI::Init(LevelContoller* controller) {
-    _controller = controller;
+void PanelLoseUI::OnLevelStarted(ILevelActions& level) {
+    _controller = &level;
     for (ImageButtonUI* button : {RestartBtn, ExitBtn}) {
         button->UpdateLanguage();
     }
@@ -26,12 +26,19 @@ void PanelLoseUI::Init(LevelContoller* controller) {
     SetDescription(1);
 }
 
+void PanelLoseUI::OnRoundLost(int cause, const std::string& culprit) {
+    SetDescription(cause);
+    if (!culprit.empty()) {
+        SetCulprit(culprit);
+    }
+    Show();
+}
+
 void PanelLoseUI::SetDescription(int descNum) {
     SetLabels(DescBackTxt, DescTxt, LevelUiTexts::LoseCause(descNum));
     const std::string quests = std::to_string(ProgressGuard::KeptQuestsDone());
     const std::string coins = std::to_string(ProgressGuard::KeptMoney());
-    SetLabel(KeptTxt, RuvaLife::GetString("Kept: " + quests + " quests done, " + coins + " coins",
-                                          "Сохранено: заданий " + quests + ", монет " + coins));
+    SetLabel(KeptTxt, RuvaLife::Text("lose.kept", {{"quests", quests}, {"coins", coins}}));
 }
 
 void PanelLoseUI::SetCulprit(const std::string& what) {

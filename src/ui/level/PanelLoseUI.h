@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "framework/scene/IRequiredRefs.h"
+#include "level/ILevelListener.h"
 #include "ui/level/EndPanelUI.h"
 
 namespace engine {
 class UiText;
 }
 
-class PanelLoseUI : public EndPanelUI, public IRequiredRefs {
+class PanelLoseUI : public EndPanelUI, public ILevelListener, public IRequiredRefs {
 public:
     ImageButtonUI* RestartBtn = nullptr;
     ImageButtonUI* ExitBtn = nullptr;
@@ -26,9 +27,8 @@ public:
 
     void ListRequiredRefs(RequiredRefs& refs) const override;
 
-    void Init(LevelContoller* controller);
-    void SetAsTimeEnd() { SetDescription(1); }
-    void SetAsDieEnd(int dieNum) { SetDescription(dieNum); }
+    void OnLevelStarted(ILevelActions& level) override;
+    void OnRoundLost(int cause, const std::string& culprit) override;
     void SetDescription(int descNum);
     // What caught the hero, shown instead of the cause.
     void SetCulprit(const std::string& what);

@@ -1,7 +1,7 @@
 #include "ui/level/PanelPauseUI.h"
 
 #include "framework/scene/RequiredRefs.h"
-#include "level/LevelContoller.h"
+#include "level/ILevelActions.h"
 #include "state/ProgressGuard.h"
 #include "state/RuvaLife.h"
 #include "ui/level/LevelUiTexts.h"
@@ -18,9 +18,19 @@ void PanelPauseUI::ListRequiredRefs(RequiredRefs& refs) const {
         .Need(TitleTxt, "TitleTxt");
 }
 
-void PanelPauseUI::Init(LevelContoller* controller) {
-    _controller = controller;
+void PanelPauseUI::OnLevelStarted(ILevelActions& level) {
+    _controller = &level;
     Relabel();
+}
+
+bool PanelPauseUI::OnBackWanted() {
+    if (!IsShowed) {
+        return false;
+    }
+    if (!CloseInner()) {
+        _controller->HidePausePanel();
+    }
+    return true;
 }
 
 void PanelPauseUI::Relabel() {
@@ -43,7 +53,7 @@ bool PanelPauseUI::WouldLoseProgress() const {
            (_controller != nullptr && _controller->GoldKeyCollected() > 0);
 }
 
-void PanelPauseUI::AskIfLosing(const std::function<void()>& leave, const Caption& question,
+void PanelPauseUI::AskIfLosing(const std::function<void()>& leave, const std::string& question,
                                const Caption& confirm) {
     if (_controller == nullptr) {
         return;
@@ -52,26 +62,18 @@ void PanelPauseUI::AskIfLosing(const std::function<void()>& leave, const Caption
         leave();
         return;
     }
-    Confirm->Ask(RuvaLife::GetString(question.en, question.ru), confirm, leave);
+    Confirm->Ask(RuvaLife::Text(question), confirm, leave);
 }
 
 void PanelPauseUI::OnRestart() {
-    LevelContoller* level = _controller;
-    AskIfLosing([level] { level->RestartLevel(false); },
-                {"Restart? What you did since the last save (items, keys, talks) will be lost.",
-                 "Начать заново? Всё, что сделано после сохранения (вещи, ключи, разговоры), "
-                 "пропадёт."},
-                LevelUiTexts::kRestart);
+    ILevelActions* level = _controller;
+    AskIfLosing([level] { level->RestartLevel(false); }, "pause.restart_question",
+                Caption::Of("levelui.restart"));
 }
 
 void PanelPauseUI::OnExit() {
-    LevelContoller* level = _controller;
-    AskIfLosing([level] { level->GoToMap(); },
-                {"Leave the level? What you did since the last save (items, keys, talks) will "
-                 "be lost.",
-                 "Выйти из уровня? Всё, что сделано после сохранения (вещи, ключи, разговоры), "
-                 "пропадёт."},
-                LevelUiTexts::kExit);
+    ILevelActions* level = _controller;
+    AskIfLosing([level] { level->GoToMap(); }, "pause.exit_question", Caption::Of("levelui.exit"));
 }
 
 bool PanelPauseUI::CloseInner() {

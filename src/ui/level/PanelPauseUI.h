@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "framework/scene/IRequiredRefs.h"
+#include "level/ILevelListener.h"
 #include "ui/widgets/Caption.h"
 #include "ui/widgets/ModalPanelUI.h"
 
@@ -14,11 +15,11 @@ namespace engine {
 class UiText;
 }
 class ImageButtonUI;
-class LevelContoller;
+class ILevelActions;
 class PanelConfirmUI;
 class PanelSettingsUI;
 
-class PanelPauseUI : public ModalPanelUI, public IRequiredRefs {
+class PanelPauseUI : public ModalPanelUI, public ILevelListener, public IRequiredRefs {
 public:
     ImageButtonUI* PlayBtn = nullptr;
     ImageButtonUI* RestartBtn = nullptr;
@@ -31,7 +32,10 @@ public:
 
     void ListRequiredRefs(RequiredRefs& refs) const override;
 
-    void Init(LevelContoller* controller);
+    void OnLevelStarted(ILevelActions& level) override;
+    void OnPauseChanged(bool paused) override { paused ? Show() : Hide(); }
+    // The back key closes the question or the settings first, then the pause.
+    bool OnBackWanted() override;
     // Captions and title in the current language.
     void Relabel();
     void OnContinue();
@@ -45,8 +49,8 @@ public:
     bool WouldLoseProgress() const;
 
 private:
-    void AskIfLosing(const std::function<void()>& leave, const Caption& question,
+    void AskIfLosing(const std::function<void()>& leave, const std::string& question,
                      const Caption& confirm);
 
-    LevelContoller* _controller = nullptr;
+    ILevelActions* _controller = nullptr;
 };

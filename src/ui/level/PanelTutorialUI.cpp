@@ -1,7 +1,7 @@
 #include "ui/level/PanelTutorialUI.h"
 
 #include "framework/scene/RequiredRefs.h"
-#include "level/LevelContoller.h"
+#include "level/ILevelActions.h"
 #include "ui/level/LevelUiTexts.h"
 #include "ui/widgets/ImageButtonUI.h"
 #include "ui/widgets/UiLabels.h"
@@ -10,9 +10,22 @@ void PanelTutorialUI::ListRequiredRefs(RequiredRefs& refs) const {
     refs.Need(NextBtn, "NextBtn").Need(TitleBackTxt, "TitleBackTxt").Need(TitleTxt, "TitleTxt");
 }
 
-void PanelTutorialUI::Init(LevelContoller* controller) {
-    _controller = controller;
+void PanelTutorialUI::OnLevelStarted(ILevelActions& level) {
+    _controller = &level;
     NextBtn->UpdateLanguage();
+}
+
+bool PanelTutorialUI::OnTutorialWanted(int step) {
+    Show(step);
+    return true;
+}
+
+bool PanelTutorialUI::OnBackWanted() {
+    if (!IsShowed) {
+        return false;
+    }
+    _controller->HideTutorialPanel();
+    return true;
 }
 
 void PanelTutorialUI::Show(int step) {

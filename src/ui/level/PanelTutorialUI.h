@@ -1,18 +1,19 @@
 // A tutorial hint over the level (no backdrop): the hint of a tutorial step and the button
-// that closes it through the level controller.
+// that closes it through the level; the back key closes it too.
 // Its own scene references are all required (ListRequiredRefs); the backdrop may be absent.
 #pragma once
 
 #include "framework/scene/IRequiredRefs.h"
+#include "level/ILevelListener.h"
 #include "ui/widgets/ModalPanelUI.h"
 
 namespace engine {
 class UiText;
 }
 class ImageButtonUI;
-class LevelContoller;
+class ILevelActions;
 
-class PanelTutorialUI : public ModalPanelUI, public IRequiredRefs {
+class PanelTutorialUI : public ModalPanelUI, public ILevelListener, public IRequiredRefs {
 public:
     ImageButtonUI* NextBtn = nullptr;
     engine::UiText* TitleBackTxt = nullptr;
@@ -20,10 +21,13 @@ public:
 
     void ListRequiredRefs(RequiredRefs& refs) const override;
 
-    void Init(LevelContoller* controller);
+    void OnLevelStarted(ILevelActions& level) override;
+    bool OnTutorialWanted(int step) override;
+    void OnTutorialClosed() override { Hide(); }
+    bool OnBackWanted() override;
     void Show(int step);
     void SetDescription(int descNum);
 
 private:
-    LevelContoller* _controller = nullptr;
+    ILevelActions* _controller = nullptr;
 };

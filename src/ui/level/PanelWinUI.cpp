@@ -1,7 +1,7 @@
 #include "ui/level/PanelWinUI.h"
 
 #include "framework/scene/RequiredRefs.h"
-#include "level/LevelContoller.h"
+#include "level/ILevelActions.h"
 #include "ui/level/LevelUiTexts.h"
 #include "ui/widgets/ImageButtonUI.h"
 #include "ui/widgets/UiLabels.h"
@@ -10,8 +10,8 @@ void PanelWinUI::ListRequiredRefs(RequiredRefs& refs) const {
     refs.Need(NextBtn, "NextBtn").Need(TitleBackTxt, "TitleBackTxt").Need(TitleTxt, "TitleTxt");
 }
 
-void PanelWinUI::Init(LevelContoller* controller) {
-    _controller = controller;
+void PanelWinUI::OnLevelStarted(ILevelActions& level) {
+    _controller = &level;
     NextBtn->UpdateLanguage();
     SetLabels(TitleBackTxt, TitleTxt, LevelUiTexts::WinTitle());
 }

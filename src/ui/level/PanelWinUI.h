@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "framework/scene/IRequiredRefs.h"
+#include "level/ILevelListener.h"
 #include "ui/level/EndPanelUI.h"
 
 namespace engine {
 class UiText;
 }
 
-class PanelWinUI : public EndPanelUI, public IRequiredRefs {
+class PanelWinUI : public EndPanelUI, public ILevelListener, public IRequiredRefs {
 public:
     ImageButtonUI* NextBtn = nullptr;
     engine::UiText* TitleBackTxt = nullptr;
@@ -19,7 +20,8 @@ public:
 
     void ListRequiredRefs(RequiredRefs& refs) const override;
 
-    void Init(LevelContoller* controller);
+    void OnLevelStarted(ILevelActions& level) override;
+    void OnRoundWon() override { Show(); }
     void NextToWin();
 
 protected:

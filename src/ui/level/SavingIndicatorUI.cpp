@@ -16,7 +16,7 @@ void SavingIndicatorUI::Update() {
     if (ProgressGuard::MilestonesWritten() != _seen) {
         _seen = ProgressGuard::MilestonesWritten();
         _left = kShowSeconds;
-        Label->text = RuvaLife::GetString("Progress saved", "Прогресс сохранён");
+        Label->text = RuvaLife::Text("levelui.progress_saved");
         Note->SetActive(true);
         return;
     }

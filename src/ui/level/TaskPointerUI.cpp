@@ -15,7 +15,7 @@
 #include "engine/core/UiRect.h"
 #include "framework/helpers/DisplayHelper.h"
 #include "level/HeroMan.h"
-#include "level/LevelContoller.h"
+#include "level/ILevelActions.h"
 #include "state/ComfortSettings.h"
 #include "tasks/TaskDotLogic.h"
 

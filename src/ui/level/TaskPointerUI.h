@@ -9,7 +9,7 @@ namespace engine {
 class UiImage;
 class UiRect;
 }  // namespace engine
-class LevelContoller;
+class ILevelActions;
 class TaskDotLogic;
 
 class TaskPointerUI : public engine::Component {
@@ -22,7 +22,7 @@ public:
     static constexpr float kRadius = 190.0f;
 
     // All required.
-    LevelContoller* Level = nullptr;
+    ILevelActions* Level = nullptr;
     engine::UiImage* Arrow = nullptr;
 
     // The point the arrow shows, or null while it is hidden.

@@ -3,7 +3,12 @@
 
 #include <string>
 
+#include "framework/GameTexts.h"
+
 struct Caption {
     std::string en;
     std::string ru;
+
+    // The text under `key` in both languages, placeholders filled from `params`.
+    static Caption Of(const std::string& key, const GameTexts::Params& params = {});
 };

@@ -16,10 +16,12 @@ PanelConfirmUI& PanelConfirmUI::Build(UiFactory& ui, engine::GameObject& canvas,
     PanelConfirmUI* p = &panel;
     panel.MessageText = &ui.Text(root, "MessageText", {40.0f, 30.0f}, {540.0f, 220.0f},
                                  UiStyle::BodySize, UiStyle::Ink);
-    panel.CancelBtn = &ui.Button(root, "CancelBtn", {40.0f, 290.0f}, {255.0f, 110.0f},
-                                 UiStyle::Accent, {"Cancel", "Отмена"}, [p] { p->OnCancel(); });
-    panel.ConfirmBtn = &ui.Button(root, "ConfirmBtn", {325.0f, 290.0f}, {255.0f, 110.0f},
-                                  UiStyle::Danger, {"Go on", "Дальше"}, [p] { p->OnConfirm(); });
+    panel.CancelBtn =
+        &ui.Button(root, "CancelBtn", {40.0f, 290.0f}, {255.0f, 110.0f}, UiStyle::Accent,
+                   Caption::Of("confirm.cancel"), [p] { p->OnCancel(); });
+    panel.ConfirmBtn =
+        &ui.Button(root, "ConfirmBtn", {325.0f, 290.0f}, {255.0f, 110.0f}, UiStyle::Danger,
+                   Caption::Of("confirm.go_on"), [p] { p->OnConfirm(); });
     root.SetActive(false);
     return panel;
 }

@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "engine/core/FileExchange.h"
 #include "engine/core/GameObject.h"
 #include "state/ComfortSettings.h"
 #include "state/RuvaLife.h"
+#include "state/SaveNotices.h"
+#include "state/SaveTransfer.h"
 #include "ui/widgets/ImageButtonUI.h"
 #include "ui/widgets/SliderUI.h"
 #include "ui/widgets/SubstrateUI.h"
@@ -14,7 +17,7 @@
 
 PanelSettingsUI& PanelSettingsUI::Build(UiFactory& ui, engine::GameObject& canvas) {
     SubstrateUI& backdrop = ui.Backdrop(canvas, "SettingsBackdrop");
-    engine::GameObject& root = ui.Panel(canvas, "PanelSettings", {54.0f, 190.0f}, {660.0f, 900.0f});
+    engine::GameObject& root = ui.Panel(canvas, "PanelSettings", {54.0f, 70.0f}, {660.0f, 1140.0f});
     auto& panel = root.AddComponent<PanelSettingsUI>();
     panel.Substrate = &backdrop;
     PanelSettingsUI* p = &panel;
@@ -30,37 +33,47 @@ PanelSettingsUI& PanelSettingsUI::Build(UiFactory& ui, engine::GameObject& canva
         ComfortSettings::SetSwipeSensitivity(value);
         p->Changed();
     };
-    panel.ReduceMotionBtn = &ui.Toggle(root, "ReduceMotionBtn", {60.0f, 300.0f}, {540.0f, 100.0f},
-                                       {"Reduce motion: on", "Меньше движения: вкл"},
-                                       {"Reduce motion: off", "Меньше движения: выкл"},
-                                       [p] { p->ToggleReduceMotion(); });
+    // One row every 100 units, each a finger's height on a phone.
+    const auto row = [](int i) { return 280.0f + 100.0f * static_cast<float>(i); };
+    panel.ReduceMotionBtn =
+        &ui.Toggle(root, "ReduceMotionBtn", {60.0f, row(0)}, {540.0f, 96.0f},
+                   Caption::Of("settings.reduce_motion_on"),
+                   Caption::Of("settings.reduce_motion_off"), [p] { p->ToggleReduceMotion(); });
     panel.PointerBtn =
-        &ui.Toggle(root, "PointerBtn", {60.0f, 410.0f}, {540.0f, 100.0f},
-                   {"Task pointer: on", "Указатель цели: вкл"},
-                   {"Task pointer: off", "Указатель цели: выкл"}, [p] { p->TogglePointer(); });
+        &ui.Toggle(root, "PointerBtn", {60.0f, row(1)}, {540.0f, 96.0f},
+                   Caption::Of("settings.task_pointer_on"),
+                   Caption::Of("settings.task_pointer_off"), [p] { p->TogglePointer(); });
     panel.LanguageBtn =
-        &ui.Toggle(root, "LanguageBtn", {60.0f, 520.0f}, {540.0f, 100.0f},
-                   {"Language: English", "Язык: английский"},
-                   {"Language: Russian", "Язык: русский"}, [p] { p->ToggleLanguage(); });
+        &ui.Toggle(root, "LanguageBtn", {60.0f, row(2)}, {540.0f, 96.0f},
+                   Caption::Of("settings.language_english"),
+                   Caption::Of("settings.language_russian"), [p] { p->ToggleLanguage(); });
     panel.ControlBtn =
-        &ui.Toggle(root, "ControlBtn", {60.0f, 630.0f}, {540.0f, 100.0f},
-                   {"Control: dynamic", "Управление: динамичное"},
-                   {"Control: manual", "Управление: ручное"}, [p] { p->ToggleControl(); });
-    ui.Button(root, "CloseBtn", {180.0f, 770.0f}, {300.0f, 100.0f}, UiStyle::Primary,
-              {"Back", "Назад"}, [p] { p->Hide(); });
+        &ui.Toggle(root, "ControlBtn", {60.0f, row(3)}, {540.0f, 96.0f},
+                   Caption::Of("settings.control_dynamic"), Caption::Of("settings.control_manual"),
+                   [p] { p->ToggleControl(); });
+    ui.Button(root, "ExportBtn", {60.0f, row(4)}, {540.0f, 96.0f}, UiStyle::Secondary,
+              Caption::Of("settings.export_saves"), [p] { p->ExportSaves(); });
+    ui.Button(root, "ImportBtn", {60.0f, row(5)}, {540.0f, 96.0f}, UiStyle::Secondary,
+              Caption::Of("settings.import_saves"), [p] { p->ImportSaves(); });
+    panel.SavesText = &ui.Text(root, "SavesText", {30.0f, row(6)}, {600.0f, 84.0f},
+                               UiStyle::HintSize, UiStyle::Ink);
+    ui.Button(root, "CloseBtn", {180.0f, row(6) + 90.0f}, {300.0f, 100.0f}, UiStyle::Primary,
+              Caption::Of("settings.back"), [p] { p->Hide(); });
     root.SetActive(false);
     return panel;
 }
 
 void PanelSettingsUI::Open() {
     Show();
+    SetLabel(SavesText, "");
     Refresh();
 }
 
 void PanelSettingsUI::Refresh() {
-    SetLabels(TitleBackText, TitleText, RuvaLife::GetString("Settings", "Настройки"));
-    SetLabel(SensitivityText, RuvaLife::GetString("Swipe sensitivity: ", "Чувствительность: ") +
-                                  std::to_string(ComfortSettings::SwipeSensitivity()) + " %");
+    SetLabels(TitleBackText, TitleText, RuvaLife::Text("settings.title"));
+    SetLabel(SensitivityText,
+             RuvaLife::Text("settings.swipe_sensitivity",
+                            {{"percent", std::to_string(ComfortSettings::SwipeSensitivity())}}));
     SensitivitySlider->SetValue(ComfortSettings::SwipeSensitivity());
     for (ToggleImageButtonUI* toggle : {ReduceMotionBtn, PointerBtn, LanguageBtn, ControlBtn}) {
         toggle->UpdateLanguage();
@@ -95,6 +108,37 @@ void PanelSettingsUI::ToggleControl() {
                               ? RuvaLife::ControlTypes::Stopper
                               : RuvaLife::ControlTypes::Dynamic);
     Changed();
+}
+
+void PanelSettingsUI::ExportSaves() {
+    std::string where;
+    const SaveTransfer::Outcome outcome = SaveTransfer::Export(where);
+    SetLabel(SavesText, SaveTransfer::Text(outcome, where));
+}
+
+void PanelSettingsUI::ImportSaves() {
+    _awaitingFile = true;
+    SetLabel(SavesText, "");
+    SaveTransfer::AskForFile();
+}
+
+void PanelSettingsUI::Update() {
+    if (!_awaitingFile) {
+        return;
+    }
+    const std::optional<std::vector<std::uint8_t>> given = engine::FileExchange::TakeDelivered();
+    if (!given) {
+        return;
+    }
+    _awaitingFile = false;
+    const SaveTransfer::Outcome outcome = SaveTransfer::Import(*given);
+    if (outcome != SaveTransfer::Outcome::Imported) {
+        SetLabel(SavesText, SaveTransfer::Text(outcome, {}));
+        return;
+    }
+    // Every screen reads the progress afresh from the menu; the banner there says it worked.
+    SaveNotices::Raise(SaveNotices::Trouble::Imported);
+    RuvaLife::GoToMenu();
 }
 
 void PanelSettingsUI::Changed() {

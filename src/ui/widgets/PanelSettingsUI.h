@@ -1,7 +1,7 @@
 // The settings a player reaches from the menu's options and from the pause panel: swipe
 // sensitivity, reduced motion, the pointer to the next task point, the language and the
-// control type. Every change is stored at
-// once, so it holds in the next run too.
+// control type, and the saves taken out as one file or brought back from one. Every change
+// is stored at once, so it holds in the next run too.
 #pragma once
 
 #include <functional>
@@ -26,6 +26,8 @@ public:
     ToggleImageButtonUI* PointerBtn = nullptr;
     ToggleImageButtonUI* LanguageBtn = nullptr;
     ToggleImageButtonUI* ControlBtn = nullptr;
+    // What the last export or import did.
+    engine::UiText* SavesText = nullptr;
     // Called after any change, so the scene can redraw its own texts and switches.
     std::function<void()> OnChanged;
 
@@ -39,7 +41,13 @@ public:
     void TogglePointer();
     void ToggleLanguage();
     void ToggleControl();
+    void ExportSaves();
+    // Asks for a save file; the answer is taken in Update, which may be frames later.
+    void ImportSaves();
+    void Update() override;
 
 private:
     void Changed();
+
+    bool _awaitingFile = false;
 };

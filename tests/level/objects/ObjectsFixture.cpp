@@ -39,7 +39,7 @@ Level::Level() {
     holder.SetTag(LevelContoller::kTag);
     controller = &holder.AddComponent<LevelContoller>();
     leveltest::FillRequiredRefs(world.scene(), *controller);
-    controller->Ui = &ui;
+    controller->Events().Subscribe(ui);
     Frame();
     controller->JustPauseOff();
     // The objects here sit on the default layer; the level's layer table is not under test.

@@ -1,6 +1,6 @@
-// Test support for the level's objects: a running level controller whose interface calls
-// are recorded, a bare hero moved by hand, and builders for triggers, bodies and animators
-// that note each animation state they enter.
+// Test support for the level's objects: a running level controller whose events to the
+// interface are recorded, a bare hero moved by hand, and builders for triggers, bodies and
+// animators that note each animation state they enter.
 #pragma once
 
 #include <string>
@@ -12,13 +12,13 @@
 #include "engine/core/Animator.h"
 #include "engine/core/GameObject.h"
 #include "level/HeroMan.h"
+#include "level/ILevelListener.h"
 #include "level/LevelContoller.h"
-#include "level/LevelUiHooks.h"
 
 namespace objectstest {
 
-// The level's interface, reduced to a record of what the controller showed.
-class UiLog : public ILevelUi {
+// The level's interface, reduced to a record of what the controller told it.
+class UiLog : public ILevelListener {
 public:
     std::vector<int> goldKeys;
     int allKeys = 0;
@@ -27,13 +27,19 @@ public:
     int wins = 0;
     std::vector<int> tutorials;
 
-    void ShowGoldKey(int collected) override { goldKeys.push_back(collected); }
-    void OnAllKeysCollected() override { ++allKeys; }
-    void OnAddTime(PrizeTimes addTime) override { addTimes.push_back(addTime); }
-    void PanelLoseSetAsDieEnd(int dieNum) override { dieNums.push_back(dieNum); }
-    void PanelWinShow() override { ++wins; }
-    bool HasPanelTutorial() override { return true; }
-    void PanelTutorialShow(int step) override { tutorials.push_back(step); }
+    void OnGoldKeyFound(int collected, bool allFound) override {
+        goldKeys.push_back(collected);
+        allKeys += allFound ? 1 : 0;
+    }
+    void OnTimeAdded(PrizeTimes added) override { addTimes.push_back(added); }
+    void OnRoundLost(int cause, const std::string& /*culprit*/) override {
+        dieNums.push_back(cause);
+    }
+    void OnRoundWon() override { ++wins; }
+    bool OnTutorialWanted(int step) override {
+        tutorials.push_back(step);
+        return true;
+    }
 };
 
 // A level scene with its controller started and running (not paused), and one hero far

@@ -14,7 +14,7 @@
 #include "engine/core/InputFrame.h"
 #include "engine/platform/desktop/DesktopWindow.h"
 #include "level/HudLevelFixture.h"
-#include "ui/level/LevelUiHub.h"
+#include "ui/level/PanelPauseUI.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ protected:
         world.Frame();
         ASSERT_EQ(hero().LastMoveDir(), D::Right);
     }
-    bool PauseShown() { return world.scene().FindObjectOfType<LevelUiHub>()->PanelPauseIsShowed(); }
+    bool PauseShown() { return world.scene().FindObjectOfType<PanelPauseUI>()->IsShowed; }
     // Whether the hero moves over a few frames.
     bool Running() {
         const glm::vec3 before = at();

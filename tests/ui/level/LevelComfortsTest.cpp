@@ -37,9 +37,11 @@ using leveluitest::LevelUiTest;
 
 class LevelComfortsTest : public LevelUiTest {
 protected:
-    PanelPauseUI& pause() { return *ui->PanelPause; }
+    PanelPauseUI& pause() { return *ui.PanelPause; }
     PanelConfirmUI& confirm() { return *pause().Confirm; }
-    SavingIndicatorUI& saving() { return *ui->gameObject().GetComponent<SavingIndicatorUI>(); }
+    SavingIndicatorUI& saving() {
+        return *ui.PanelAction->gameObject().GetComponent<SavingIndicatorUI>();
+    }
     void OpenPause() {
         PressKey(engine::KeyCode::Escape);
         ASSERT_TRUE(pause().IsShowed);
@@ -141,26 +143,26 @@ TEST_F(LevelComfortsTest, TheLosePanelSaysWhatTheLastSaveKeptNotWhatWasLost) {
     RuvaLife::UserQuests.SetCompletedState(4);  // done after the save: lost with the round
     RuvaLife::UserState.TotalMoney = 50;
     level->OnHeroDie(LevelContoller::kLoseCaught);
-    EXPECT_EQ(ui->PanelLose->KeptTxt->text, "Kept: 2 quests done, 1200 coins");
+    EXPECT_EQ(ui.PanelLose->KeptTxt->text, "Kept: 2 quests done, 1200 coins");
 }
 
 TEST_F(LevelComfortsTest, EachOpenQuestHintsWhereToGoAndTheHintFollowsTheStory) {
     const auto quest = [](TaskBigs q) { return static_cast<std::int16_t>(q); };
-    ActionBigQuestPlaceUI& log = *ui->PanelAction->BigQuestPlace;
-    ui->PanelAction->BigQuestNew(quest(TaskBigs::E1_GotoFarm));
-    ASSERT_TRUE(Tap(*ui->PanelAction->gameObject().FindChild("BigQuestsBtn")));
+    ActionBigQuestPlaceUI& log = *ui.PanelAction->BigQuestPlace;
+    ui.PanelAction->BigQuestNew(quest(TaskBigs::E1_GotoFarm));
+    ASSERT_TRUE(Tap(*ui.PanelAction->gameObject().FindChild("BigQuestsBtn")));
     ASSERT_TRUE(log.IsShowed);
     EXPECT_EQ(log.RowActive1->HintTxt->text, "Head west to the farm gate");
 
     // At the farm gate the first quest is done and the mayor is next.
-    ui->PanelAction->BigQuestCompleted(quest(TaskBigs::E1_GotoFarm));
-    ui->PanelAction->BigQuestNew(quest(TaskBigs::E1_TalkMayor1));
+    ui.PanelAction->BigQuestCompleted(quest(TaskBigs::E1_GotoFarm));
+    ui.PanelAction->BigQuestNew(quest(TaskBigs::E1_TalkMayor1));
     EXPECT_EQ(log.RowActive1->GetQuestNum(), quest(TaskBigs::E1_TalkMayor1));
     EXPECT_EQ(log.RowActive1->HintTxt->text, "See mayor Bammer at the city hall");
     EXPECT_EQ(log.RowCompleted1->HintTxt, nullptr) << "a finished quest needs no hint";
 
     RuvaLife::Language = GameLanguages::Russian;
-    ui->PanelAction->BigQuestNew(quest(TaskBigs::GetProfit));
+    ui.PanelAction->BigQuestNew(quest(TaskBigs::GetProfit));
     EXPECT_EQ(log.RowActive2->HintTxt->text, "Заберите прибыль у Монро в банке");
 }
 
@@ -221,7 +223,7 @@ TEST_F(LevelComfortsTest, SwipeSensitivitySetsHowLongASwipeMustBe) {
         level->SetActionArrowIdle();
         Frame();
         DragRight(world, c.lengthInStandardSwipes * GestHelpers::SwipeTolerance);
-        EXPECT_EQ(ui->PanelAction->Arrows->Anim->currentState() == "Right", c.turns);
+        EXPECT_EQ(ui.PanelAction->Arrows->Anim->currentState() == "Right", c.turns);
     }
 }
 

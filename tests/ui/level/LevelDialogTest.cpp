@@ -20,7 +20,7 @@ using leveluitest::LevelUiTest;
 
 class LevelDialogTest : public LevelUiTest {
 protected:
-    ActionTaskUI& tasks() { return *ui->PanelAction->Tasks; }
+    ActionTaskUI& tasks() { return *ui.PanelAction->Tasks; }
     ActionTaskDialogUI& dialog() { return *tasks().DialogUI; }
     // The hero stops on a task point whose dialog has `lines` messages.
     void StepOn(int task, int lines, bool success = false) {
@@ -60,7 +60,7 @@ TEST_F(LevelDialogTest, ThreeMessagesAlternateBoardsAndTheThirdTapEndsAfterTheFl
 
     ASSERT_TRUE(Tap(*dialog().NextBtn));
     EXPECT_EQ(Shown(*dialog().Board2), "line 1");
-    EXPECT_EQ(dialog().Board2->PercName->text, RuvaLife::GetString("Man", "Чепушило"));
+    EXPECT_EQ(dialog().Board2->PercName->text, RuvaLife::Text("names.man"));
     WaitForBoards();
     EXPECT_EQ(Shown(*dialog().Board1), "");  // floated away
     EXPECT_EQ(dialog().AnimCount(), 0);
@@ -120,7 +120,7 @@ TEST_F(LevelDialogTest, RecordWithoutMessagesEndsAtOnceAsFailed) {
     RuvaLife::UserState.TotalMoney = 500;
     const TaskModel task(1, kDialogTask, TaskTypes::Dialog, true, false);
     level->SetHeroCanMove(false);
-    EXPECT_TRUE(ui->PanelAction->TaskActonDialogDo(task, HeroTypes::Hero1, empty));
+    EXPECT_TRUE(ui.PanelAction->TaskActonDialogDo(task, HeroTypes::Hero1, empty));
     EXPECT_FALSE(dialog().IsShowed);
     EXPECT_EQ(script->ended, 1);
     EXPECT_TRUE(level->HeroCanMove());
@@ -148,7 +148,7 @@ TEST_F(LevelDialogTest, ActionTaskIsSettledOnTheTapWithoutTheWindow) {
 
 TEST_F(LevelDialogTest, SecondShowKeepsTheFirstTasksButtons) {
     StepOn(kDialogTask, 1);
-    ui->PanelAction->TaskActionShow(TaskModel(1, kActionTask, TaskTypes::Action, true, false));
+    ui.PanelAction->TaskActionShow(TaskModel(1, kActionTask, TaskTypes::Action, true, false));
     EXPECT_TRUE(LevelUiTest::Shown(*tasks().StartDialogBtn));
     EXPECT_FALSE(LevelUiTest::Shown(*tasks().StartActionBtn));
 }

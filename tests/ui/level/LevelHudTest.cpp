@@ -29,7 +29,7 @@ using leveluitest::LevelUiTest;
 
 class LevelHudTest : public LevelUiTest {
 protected:
-    PanelActionUI& hud() { return *ui->PanelAction; }
+    PanelActionUI& hud() { return *ui.PanelAction; }
     std::string TimeText() { return hud().Timer->TimeTxt->text; }
     // Runs the countdown until `done` holds; false if the time runs out first.
     bool RunUntil(const std::function<bool()>& done) {
@@ -89,11 +89,11 @@ TEST_F(LevelHudTest, BonusLiftingTimeAboveThirtyOneReArmsTheAlert) {
 }
 
 TEST_F(LevelHudTest, SameDisplayedSecondTicksOnce) {
-    hud().UpdateTime(5.2f);
-    hud().UpdateTime(5.1f);
-    hud().UpdateTime(4.9f);
+    hud().Timer->UpdateTime(5.2f);
+    hud().Timer->UpdateTime(5.1f);
+    hud().Timer->UpdateTime(4.9f);
     EXPECT_EQ(SoundCount("tick"), 1);
-    hud().UpdateTime(4.4f);
+    hud().Timer->UpdateTime(4.4f);
     EXPECT_EQ(SoundCount("tick"), 2);
 }
 
@@ -114,8 +114,8 @@ TEST_F(LevelHudTest, TwoTimeBonusesStayUpUntilOnePointOneSecondsAfterTheSecond) 
 
 TEST_F(LevelHudTest, GoldKeysFillInOrderAndTheThirdOpensTheExitNotice) {
     const std::string empty = hud().Key1Img->sprite;
-    hud().ShowGoldKey(0);
-    hud().ShowGoldKey(4);
+    hud().OnGoldKeyFound(0, false);
+    hud().OnGoldKeyFound(4, false);
     for (engine::UiImage* slot : {hud().Key1Img, hud().Key2Img, hud().Key3Img}) {
         EXPECT_EQ(slot->sprite, empty);
     }
@@ -185,7 +185,7 @@ TEST_F(LevelHudTest, BackKeyClosesTheOpenWindowOnlyAndAnotherCannotOpenOverIt) {
     EXPECT_FALSE(hud().InventoryPlace->IsShowed);
     PressKey(engine::KeyCode::Escape);
     EXPECT_FALSE(hud().BigQuestPlace->IsShowed);
-    EXPECT_FALSE(ui->PanelPause->IsShowed);
+    EXPECT_FALSE(ui.PanelPause->IsShowed);
     EXPECT_FALSE(level->IsGameOnPause());
 }
 

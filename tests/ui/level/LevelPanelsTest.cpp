@@ -28,7 +28,7 @@ class LevelPanelsTest : public LevelUiTest {};
 
 TEST_F(LevelPanelsTest, PauseFromTheBackKeyAndItsThreeButtons) {
     PressKey(engine::KeyCode::Escape);
-    PanelPauseUI& pause = *ui->PanelPause;
+    PanelPauseUI& pause = *ui.PanelPause;
     ASSERT_TRUE(pause.IsShowed);
     EXPECT_TRUE(Shown(*pause.Substrate));
     EXPECT_TRUE(level->IsGameOnPause());
@@ -45,7 +45,7 @@ TEST_F(LevelPanelsTest, PauseFromTheBackKeyAndItsThreeButtons) {
     EXPECT_FALSE(Shown(*pause.Substrate));
     EXPECT_FALSE(level->IsGameOnPause());
 
-    ASSERT_TRUE(Tap(*ui->PanelAction->gameObject().FindChild("PauseBtn")));
+    ASSERT_TRUE(Tap(*ui.PanelAction->gameObject().FindChild("PauseBtn")));
     ASSERT_TRUE(pause.IsShowed);
     ASSERT_TRUE(Tap(*pause.RestartBtn));
     EXPECT_EQ(loads, std::vector<int>{RuvaLife::kLevelScene});
@@ -53,13 +53,13 @@ TEST_F(LevelPanelsTest, PauseFromTheBackKeyAndItsThreeButtons) {
 
 TEST_F(LevelPanelsTest, PauseExitLeavesForTheMenu) {
     level->ShowPausePanel();
-    ASSERT_TRUE(Tap(*ui->PanelPause->ExitBtn));
+    ASSERT_TRUE(Tap(*ui.PanelPause->ExitBtn));
     EXPECT_EQ(loads, std::vector<int>{RuvaLife::kMenuScene});
 }
 
 TEST_F(LevelPanelsTest, ControlTypeSwitchesAreARadioPairStoredAtOnce) {
-    ASSERT_TRUE(Tap(*ui->PanelAction->gameObject().FindChild("ControlsBtn")));
-    PanelControlTypeUI& controls = *ui->PanelControls;
+    ASSERT_TRUE(Tap(*ui.PanelAction->gameObject().FindChild("ControlsBtn")));
+    PanelControlTypeUI& controls = *ui.PanelControls;
     ASSERT_TRUE(controls.IsShowed);
     EXPECT_EQ(controls.TitleTxt->text, "Controls");
     EXPECT_EQ(controls.Desc1Txt->text.rfind("Dynamic control.\nThe character", 0), 0u);
@@ -85,7 +85,7 @@ TEST_F(LevelPanelsTest, ControlTypeSwitchesAreARadioPairStoredAtOnce) {
 
 TEST_F(LevelPanelsTest, LoseButtonsCannotBeTappedDuringTheFirstSecond) {
     level->OnHeroDie(LevelContoller::kLoseCaught);
-    PanelLoseUI& lose = *ui->PanelLose;
+    PanelLoseUI& lose = *ui.PanelLose;
     ASSERT_TRUE(lose.IsShowed);
     EXPECT_TRUE(Shown(*lose.Substrate));
     EXPECT_EQ(lose.TitleTxt->text, "Lose");
@@ -105,18 +105,18 @@ TEST_F(LevelPanelsTest, LoseCausesAndTutorialHintsFallBackToADash) {
     const std::pair<int, const char*> causes[] = {
         {1, "out of time"}, {2, "caught"}, {3, "in a trap"}, {5, "-"}, {0, "-"}};
     for (const auto& [cause, text] : causes) {
-        ui->PanelLose->SetAsDieEnd(cause);
-        EXPECT_EQ(ui->PanelLose->DescTxt->text, text);
+        ui.PanelLose->SetDescription(cause);
+        EXPECT_EQ(ui.PanelLose->DescTxt->text, text);
     }
     for (int step : {0, 7}) {
-        ui->PanelTutorial->SetDescription(step);
-        EXPECT_EQ(ui->PanelTutorial->TitleTxt->text, "-");
+        ui.PanelTutorial->SetDescription(step);
+        EXPECT_EQ(ui.PanelTutorial->TitleTxt->text, "-");
     }
 }
 
 TEST_F(LevelPanelsTest, WinButtonFadesInToFullOpacityAndLeavesForTheMenu) {
     level->OnHeroInExit();
-    PanelWinUI& win = *ui->PanelWin;
+    PanelWinUI& win = *ui.PanelWin;
     ASSERT_TRUE(win.IsShowed);
     EXPECT_EQ(win.TitleTxt->text, "Completed!");
     Run(0.9);
@@ -135,7 +135,7 @@ TEST_F(LevelPanelsTest, WinButtonFadesInToFullOpacityAndLeavesForTheMenu) {
 
 TEST_F(LevelPanelsTest, TutorialHintPausesAndItsButtonClosesIt) {
     level->ShowTutorialPanel(5);
-    PanelTutorialUI& tutorial = *ui->PanelTutorial;
+    PanelTutorialUI& tutorial = *ui.PanelTutorial;
     ASSERT_TRUE(tutorial.IsShowed);
     EXPECT_EQ(tutorial.TitleTxt->text, "Collect all three golden keys to open the exit.");
     EXPECT_TRUE(level->IsGameOnPause());
@@ -145,7 +145,7 @@ TEST_F(LevelPanelsTest, TutorialHintPausesAndItsButtonClosesIt) {
     level->ShowTutorialPanel(1);
     PressKey(engine::KeyCode::Escape);
     EXPECT_FALSE(tutorial.IsShowed);
-    EXPECT_FALSE(ui->PanelPause->IsShowed);
+    EXPECT_FALSE(ui.PanelPause->IsShowed);
 }
 
 class LevelIntroTest : public LevelUiTest {
@@ -157,23 +157,23 @@ protected:
 };
 
 TEST_F(LevelIntroTest, IntroHoldsTheLevelForOnePointSixSecondsThenRemovesItself) {
-    ASSERT_TRUE(ui->PanelIntroIsShowed());
-    PanelIntroUI& intro = *ui->PanelIntro;
+    ASSERT_TRUE(ui.PanelIntro->IsShowed);
+    PanelIntroUI& intro = *ui.PanelIntro;
     EXPECT_EQ(intro.TitleTxt->text, "Sweet Town");
     EXPECT_EQ(intro.DescBackTxt->text, "the first day");
     EXPECT_TRUE(Shown(*intro.Substrate));
     PressKey(engine::KeyCode::Escape);  // ignored while the intro is up
-    EXPECT_FALSE(ui->PanelPause->IsShowed);
+    EXPECT_FALSE(ui.PanelPause->IsShowed);
     Run(1.4);
     EXPECT_TRUE(level->IsGameOnPause());
     Run(0.3);
     EXPECT_FALSE(level->IsGameOnPause());
-    EXPECT_FALSE(ui->PanelIntroIsShowed());
+    EXPECT_FALSE(ui.PanelIntro->IsShowed);
     EXPECT_TRUE(intro.gameObject().destroyed());
     EXPECT_FALSE(Shown(*intro.Substrate));
     intro.DestroyPanel();  // once only
     PressKey(engine::KeyCode::Escape);
-    EXPECT_TRUE(ui->PanelPause->IsShowed);
+    EXPECT_TRUE(ui.PanelPause->IsShowed);
 }
 
 class LevelPanelsRussianTest : public LevelUiTest {
@@ -182,18 +182,18 @@ protected:
 };
 
 TEST_F(LevelPanelsRussianTest, TextsAndCaptionsAreRussian) {
-    EXPECT_EQ(ui->PanelPause->TitleTxt->text, "ПАУЗА");
-    EXPECT_EQ(ui->PanelPause->ExitBtn->Img->sprite, "text:Выход");
-    EXPECT_EQ(ui->PanelWin->TitleTxt->text, "Уровень пройден!");
-    EXPECT_EQ(ui->PanelLose->TitleTxt->text, "Поражение");
-    EXPECT_EQ(ui->PanelLose->DescTxt->text, "закончилось время");
-    EXPECT_EQ(ui->PanelControls->TitleTxt->text, "Управление");
-    EXPECT_EQ(ui->PanelControls->Desc2Txt->text.rfind("Ручное управление.\n", 0), 0u);
-    EXPECT_EQ(ui->PanelAction->InventoryPlace->TitleTxt->text, "ИНВЕНТАРЬ");
-    EXPECT_EQ(ui->PanelAction->BigQuestPlace->TitleTxt->text, "ЗАДАЧИ");
-    EXPECT_EQ(ui->PanelAction->ExitOpenTxt->Img->sprite, "text:Выход открыт!");
-    ui->PanelTutorial->SetDescription(2);
-    EXPECT_EQ(ui->PanelTutorial->TitleTxt->text, "можно заранее указать направление бега зефирки");
+    EXPECT_EQ(ui.PanelPause->TitleTxt->text, "ПАУЗА");
+    EXPECT_EQ(ui.PanelPause->ExitBtn->Img->sprite, "text:Выход");
+    EXPECT_EQ(ui.PanelWin->TitleTxt->text, "Уровень пройден!");
+    EXPECT_EQ(ui.PanelLose->TitleTxt->text, "Поражение");
+    EXPECT_EQ(ui.PanelLose->DescTxt->text, "закончилось время");
+    EXPECT_EQ(ui.PanelControls->TitleTxt->text, "Управление");
+    EXPECT_EQ(ui.PanelControls->Desc2Txt->text.rfind("Ручное управление.\n", 0), 0u);
+    EXPECT_EQ(ui.PanelAction->InventoryPlace->TitleTxt->text, "ИНВЕНТАРЬ");
+    EXPECT_EQ(ui.PanelAction->BigQuestPlace->TitleTxt->text, "ЗАДАЧИ");
+    EXPECT_EQ(ui.PanelAction->ExitOpenTxt->Img->sprite, "text:Выход открыт!");
+    ui.PanelTutorial->SetDescription(2);
+    EXPECT_EQ(ui.PanelTutorial->TitleTxt->text, "можно заранее указать направление бега зефирки");
 }
 
 }  // namespace

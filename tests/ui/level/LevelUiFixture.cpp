@@ -41,7 +41,7 @@ void LevelUiTest::SetUp() {
     level->AudioTimeTick = engine::MakeClip("tick");
     level->AudioMoneySpend = engine::MakeClip("money");
     level->TaskController = script;
-    ui = &LevelUiBuilder::Build(scene, *level);
+    ui = LevelUiBuilder::Build(scene, *level);
     scene.EndBuild();
     Frame();
     if (skipIntro) {

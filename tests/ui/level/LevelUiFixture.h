@@ -14,7 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "level/LevelContoller.h"
 #include "tasks/TaskController.h"
-#include "ui/level/LevelUiHub.h"
+#include "ui/level/LevelUiPanels.h"
 
 namespace leveluitest {
 
@@ -77,7 +77,7 @@ protected:
     std::vector<int> loads;
     LevelContoller* level = nullptr;
     TestScript* script = nullptr;
-    LevelUiHub* ui = nullptr;
+    LevelUiPanels ui;
     // Cleared by fixtures that look at the intro itself.
     bool skipIntro = true;
 };

@@ -18,8 +18,8 @@ using leveluitest::LevelUiTest;
 
 class LevelWindowsTest : public LevelUiTest {
 protected:
-    ActionInventoryPlaceUI& inventory() { return *ui->PanelAction->InventoryPlace; }
-    ActionBigQuestPlaceUI& log() { return *ui->PanelAction->BigQuestPlace; }
+    ActionInventoryPlaceUI& inventory() { return *ui.PanelAction->InventoryPlace; }
+    ActionBigQuestPlaceUI& log() { return *ui.PanelAction->BigQuestPlace; }
     // The picture of each cell, "" for an empty one.
     std::vector<std::string> Cells() {
         std::vector<std::string> pics;
@@ -41,7 +41,7 @@ protected:
 };
 
 TEST_F(LevelWindowsTest, EmptyInventoryShowsEmptyCells) {
-    ui->PanelAction->ShowInventoryDialog();
+    ui.PanelAction->ShowInventoryDialog();
     EXPECT_EQ(inventory().TotalCells(), 9);
     EXPECT_EQ(Cells(), std::vector<std::string>(9, ""));
     EXPECT_EQ(inventory().TitleTxt->text, "INVENTORY");
@@ -58,22 +58,22 @@ TEST_F(LevelWindowsTest, InventoryPacksTheCurrentHerosItemsAndShowsTheFirstNineO
     }
     items[1] = UserStateData::HeroInventoryItem(-1, 4);  // empty slots take no cell
     items[3] = UserStateData::HeroInventoryItem(1, -1);
-    ui->PanelAction->ShowInventoryDialog();
+    ui.PanelAction->ShowInventoryDialog();
     const std::vector<std::string> expected{"pic-0", "pic-2", "pic-4", "pic-5", "pic-6",
                                             "pic-7", "pic-8", "pic-9", "pic-10"};
     EXPECT_EQ(Cells(), expected);
     EXPECT_EQ(inventory().Cell(1)->Title->text, "item 2");
-    ui->PanelAction->HideInventoryDialog();
+    ui.PanelAction->HideInventoryDialog();
     items.clear();
-    ui->PanelAction->ShowInventoryDialog();  // rebuilt on every opening
+    ui.PanelAction->ShowInventoryDialog();  // rebuilt on every opening
     EXPECT_EQ(Cells(), std::vector<std::string>(9, ""));
 }
 
 TEST_F(LevelWindowsTest, CompletingAnOpenQuestPacksTheRowsBelowItUp) {
     for (std::int16_t q : {10, 11, 12}) {
-        ui->PanelAction->BigQuestNew(q);
+        ui.PanelAction->BigQuestNew(q);
     }
-    ui->PanelAction->BigQuestCompleted(11);
+    ui.PanelAction->BigQuestCompleted(11);
     EXPECT_EQ(ActiveRows(), (std::vector<int>{10, 12, -1, -1, -1}));
     EXPECT_EQ(log().RowCompleted1->GetQuestNum(), 11);
     EXPECT_EQ(log().RowActive2->TitleTxt->text, TaskBigQuestController().GetBigQuestData(12));
@@ -82,16 +82,16 @@ TEST_F(LevelWindowsTest, CompletingAnOpenQuestPacksTheRowsBelowItUp) {
 
 TEST_F(LevelWindowsTest, SixthOpenQuestIsNotListedAndAFreedRowIsNotRefilled) {
     for (std::int16_t q = 1; q <= 6; ++q) {
-        ui->PanelAction->BigQuestNew(q);
+        ui.PanelAction->BigQuestNew(q);
     }
     EXPECT_EQ(ActiveRows(), (std::vector<int>{1, 2, 3, 4, 5}));
-    ui->PanelAction->BigQuestCompleted(1);
+    ui.PanelAction->BigQuestCompleted(1);
     EXPECT_EQ(ActiveRows(), (std::vector<int>{2, 3, 4, 5, -1}));
 }
 
 TEST_F(LevelWindowsTest, CompletingAnUnlistedQuestOrNoneChangesOnlyWhatItShould) {
-    ui->PanelAction->BigQuestNew(4);
-    ui->PanelAction->BigQuestCompleted(9);
+    ui.PanelAction->BigQuestNew(4);
+    ui.PanelAction->BigQuestCompleted(9);
     EXPECT_EQ(ActiveRows(), (std::vector<int>{4, -1, -1, -1, -1}));
     EXPECT_EQ(log().RowCompleted1->GetQuestNum(), 9);
     log().ShowCompletedQuest(-1);
