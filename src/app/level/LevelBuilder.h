@@ -1,8 +1,8 @@
 // Makes the level scene from a level's data: the controller, camera, containers, heroes'
 // templates and every checkpoint, door, pick-up, enemy and decoration, with the references
-// between them filled before any component wakes. Each of the game's own kinds has one build
-// step here, in a table keyed by the kind's name; a kind added at run time brings its own
-// (LevelKindRegistration); a kind without one is refused.
+// between them filled before any component wakes. Each entry is built by its kind's step: the
+// game's own kinds' in LevelKindBuilds, a kind added at run time its own (LevelKindRegistration);
+// a level holding a kind without one is refused.
 #pragma once
 
 #include <functional>
