@@ -50,18 +50,26 @@ AutoplayMaze AutoplayMaze::Read(engine::Scene& scene) {
 
 void AutoplayMaze::ReadWay(engine::Scene& scene, LevelKind::Way way, std::vector<Node>& nodes) {
     if (way == LevelKind::Way::Checkpoint) {
-        for (StopLogic* stop : scene.FindObjectsOfType<StopLogic>()) {
-            if (!stop->IsActive || !stop->isActiveAndEnabled()) {
-                continue;
-            }
-            const glm::vec3 p = stop->transform().position();
-            nodes.push_back(
-                {stop->gameObject().name(),
-                 {p.x, p.z},
-                 {stop->CanMoveUp, stop->CanMoveRight, stop->CanMoveDown, stop->CanMoveLeft}});
-        }
-        return;
+        ReadCheckpoints(scene, nodes);
+    } else if (way == LevelKind::Way::JumpPad) {
+        ReadPads(scene, nodes);
     }
+}
+
+void AutoplayMaze::ReadCheckpoints(engine::Scene& scene, std::vector<Node>& nodes) {
+    for (StopLogic* stop : scene.FindObjectsOfType<StopLogic>()) {
+        if (!stop->IsActive || !stop->isActiveAndEnabled()) {
+            continue;
+        }
+        const glm::vec3 p = stop->transform().position();
+        nodes.push_back(
+            {stop->gameObject().name(),
+             {p.x, p.z},
+             {stop->CanMoveUp, stop->CanMoveRight, stop->CanMoveDown, stop->CanMoveLeft}});
+    }
+}
+
+void AutoplayMaze::ReadPads(engine::Scene& scene, std::vector<Node>& nodes) {
     for (JumperLogic* pad : scene.FindObjectsOfType<JumperLogic>()) {
         const int exit = static_cast<int>(pad->JumpDir) - 1;
         if (!pad->IsAvtive || exit < 0 || exit > 3) {

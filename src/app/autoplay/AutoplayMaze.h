@@ -68,8 +68,10 @@ public:
     static HeroMoveDirection DirectionOf(std::size_t exitIndex);
 
 private:
-    // Adds the scene's active objects of `way` to `nodes`.
+    // Adds the scene's active objects of `way` to `nodes`: checkpoints or jump pads.
     static void ReadWay(engine::Scene& scene, LevelKind::Way way, std::vector<Node>& nodes);
+    static void ReadCheckpoints(engine::Scene& scene, std::vector<Node>& nodes);
+    static void ReadPads(engine::Scene& scene, std::vector<Node>& nodes);
     Route Search(glm::vec2 from, int fromNode, const Exits& exits, const Goal& goal,
                  const std::vector<glm::vec2>& avoid) const;
     bool AtGoal(glm::vec2 at, const Goal& goal) const;
