@@ -2,7 +2,7 @@
 // may give it with their defaults, which the loader checks and the builders read, how the maze
 // builder draws it, what the walkthrough bot reads of it in the built level, and its line in
 // the format description. How the game builds it into the level scene is bound to the kind's
-// name in the app's level builder, which alone may reach the game's components; this
+// name in the app (LevelKindBuilds), which alone may reach the game's components; this
 // description stays plain data below them all.
 #pragma once
 
