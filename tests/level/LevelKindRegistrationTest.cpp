@@ -4,6 +4,7 @@
 // of them knows it any more.
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -118,11 +119,16 @@ TEST_F(LevelKindRegistrationTest, AnAddedKindIsLoadedBuiltShownAndDescribed) {
 }
 
 TEST_F(LevelKindRegistrationTest, WhenTheRegistrationEndsTheKindIsForgotten) {
-    {
-        const LevelKindRegistration beacon(Beacon(), BuildBeacon());
-        ASSERT_TRUE(LevelBuilder::Builds("beacon"));
-        EXPECT_THROW(LevelKindRegistration(Beacon(), BuildBeacon()), std::logic_error);
-    }
+    auto beacon = std::make_unique<LevelKindRegistration>(Beacon(), BuildBeacon());
+    LevelKind lantern = Beacon();
+    lantern.name = "lantern";
+    const LevelKindRegistration kept(lantern, BuildBeacon());
+    ASSERT_TRUE(LevelBuilder::Builds("beacon"));
+    EXPECT_THROW(LevelKindRegistration(Beacon(), BuildBeacon()), std::logic_error);
+    // Registrations may end in any order; the one still alive keeps its kind.
+    beacon.reset();
+    EXPECT_NE(LevelKinds::Find("lantern"), nullptr);
+    EXPECT_TRUE(LevelBuilder::Builds("lantern"));
     EXPECT_EQ(LevelKinds::Find("beacon"), nullptr);
     EXPECT_FALSE(LevelBuilder::Builds("beacon"));
     EXPECT_EQ(LevelFormatDoc::KindsTable().find("beacon"), std::string::npos);

@@ -2,7 +2,7 @@
 // (fields with defaults, maze look, way for the walkthrough bot, description) and how the
 // game builds it. While the registration lives, the loader accepts the kind, the level
 // builder builds it, the maze builder draws it and the format description lists it; when it
-// ends they all forget it again. Registrations end in the reverse order they were made.
+// ends they all forget it again.
 #pragma once
 
 #include <string>

@@ -1,6 +1,8 @@
 #include "level/data/LevelKinds.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -54,7 +56,7 @@ LevelKind Door(std::string name, LevelKindLook look, std::string note) {
     return K(std::move(name), DoorFields(), std::move(look), LevelKind::Way::None, std::move(note));
 }
 
-std::deque<LevelKind> MakeKinds() {
+std::list<LevelKind> MakeKinds() {
     using Way = LevelKind::Way;
     return {
         K("hero",
@@ -161,7 +163,7 @@ std::deque<LevelKind> MakeKinds() {
 
 // The game's own kinds, then the ones added at run time.
 struct Registry {
-    std::deque<LevelKind> kinds = MakeKinds();
+    std::list<LevelKind> kinds = MakeKinds();
     std::size_t own = kinds.size();
 };
 
@@ -172,7 +174,7 @@ Registry& TheRegistry() {
 
 }  // namespace
 
-const std::deque<LevelKind>& LevelKinds::All() {
+const std::list<LevelKind>& LevelKinds::All() {
     return TheRegistry().kinds;
 }
 
@@ -203,9 +205,11 @@ const LevelKind& LevelKinds::Add(LevelKind kind) {
 
 void LevelKinds::Remove(const std::string& name) {
     Registry& registry = TheRegistry();
-    std::deque<LevelKind>& kinds = registry.kinds;
-    if (kinds.size() <= registry.own || kinds.back().name != name) {
-        throw std::logic_error("the level kind \"" + name + "\" is not the last one added");
+    auto added = std::next(registry.kinds.begin(), static_cast<std::ptrdiff_t>(registry.own));
+    const auto found = std::find_if(added, registry.kinds.end(),
+                                    [&](const LevelKind& kind) { return kind.name == name; });
+    if (found == registry.kinds.end()) {
+        throw std::logic_error("the level kind \"" + name + "\" was not added at run time");
     }
-    kinds.pop_back();
+    registry.kinds.erase(found);
 }
