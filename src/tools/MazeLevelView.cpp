@@ -33,6 +33,14 @@ float Number(const Json& e, const char* key, float fallback) {
     return e.contains(key) && e[key].is_number() ? e[key].get<float>() : fallback;
 }
 
+// The entry's number `key`; when it has none, the default its kind declares, else `fallback`.
+float Declared(const Json& e, const LevelKind* kind, const char* key, float fallback) {
+    const LevelField* field = kind != nullptr ? LevelField::Named(kind->fields, key) : nullptr;
+    return Number(
+        e, key,
+        field != nullptr && field->fallback.is_number() ? field->fallback.get<float>() : fallback);
+}
+
 glm::vec2 At(const Json& e, const char* key = "at") {
     return MazeGrid::PointOf(e.contains(key) ? e[key] : Json()).value_or(glm::vec2(0.0f));
 }
@@ -68,7 +76,7 @@ private:
     void SetUpStop(GameObject& obj, const Json& e);
     void SetUpDoor(GameObject& obj, const Json& e);
     void SetUpJumper(GameObject& obj, const Json& e);
-    void Other(const Json& e, std::size_t index, const LevelKindLook& look);
+    void Other(const Json& e, std::size_t index, const LevelKind* kind);
     void LinkDoors();
 
     ObjectBuilderScript& _b;
@@ -114,7 +122,7 @@ void View::Entry(const Json& e, std::size_t index) {
     } else if (kind != nullptr && kind->look.shape == Shape::Piece) {
         Piece(e, index, kind->look.mesh);
     } else if (kind == nullptr || kind->look.shape != Shape::Hidden) {
-        Other(e, index, kind != nullptr ? kind->look : LevelKindLook{});
+        Other(e, index, kind);
     }
 }
 
@@ -169,13 +177,14 @@ void View::Pictures() {
 }
 
 // Entries the builder does not make: drawn as their kind's look says, on the ground.
-void View::Other(const Json& e, std::size_t index, const LevelKindLook& look) {
+void View::Other(const Json& e, std::size_t index, const LevelKind* kind) {
+    const LevelKindLook look = kind != nullptr ? kind->look : LevelKindLook{};
     const std::string mesh = look.MeshOf(e);
     GameObject& obj = _scene.CreateObject("", &_others.transform());
     obj.AddComponent<engine::MeshRenderer>().mesh = mesh;
     if (look.shape == Shape::Span) {
         const glm::vec2 from = At(e, "from"), to = At(e, "to");
-        const glm::vec2 span = glm::abs(to - from) + glm::vec2(Number(e, "width", 4.0f));
+        const glm::vec2 span = glm::abs(to - from) + glm::vec2(Declared(e, kind, "width", 0.0f));
         const glm::vec2 mid = (from + to) * 0.5f;
         obj.transform().SetLocalPosition({mid.x, -0.01f, mid.y});
         obj.transform().SetLocalScale({span.x, 0.5f, span.y});
@@ -183,14 +192,14 @@ void View::Other(const Json& e, std::size_t index, const LevelKindLook& look) {
         const glm::vec2 at = At(e), size = At(e, "size");
         obj.transform().SetLocalPosition({at.x, 0.0f, at.y});
         obj.transform().SetLocalScale({e.contains("size") ? size.x : 1.0f,
-                                       Number(e, "height", 1.0f),
+                                       Declared(e, kind, "height", 1.0f),
                                        e.contains("size") ? size.y : 1.0f});
     } else {
         const glm::vec2 at = At(e);
         obj.transform().SetLocalPosition({at.x, 0.0f, at.y});
         obj.transform().SetLocalScale(glm::vec3(mesh == "cube" ? 0.5f : 1.5f));
     }
-    obj.transform().SetLocalEulerAngles({0.0f, Number(e, "yaw", 0.0f), 0.0f});
+    obj.transform().SetLocalEulerAngles({0.0f, Declared(e, kind, "yaw", 0.0f), 0.0f});
     Name(&obj, e, index);
 }
 

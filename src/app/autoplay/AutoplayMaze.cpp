@@ -6,11 +6,13 @@
 #include <cmath>
 #include <deque>
 #include <limits>
+#include <set>
 #include <sstream>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "level/StopLogic.h"
+#include "level/data/LevelKinds.h"
 #include "level/objects/JumperLogic.h"
 
 namespace {
@@ -37,6 +39,24 @@ HeroMoveDirection AutoplayMaze::DirectionOf(std::size_t exitIndex) {
 
 AutoplayMaze AutoplayMaze::Read(engine::Scene& scene) {
     std::vector<Node> nodes;
+    std::set<LevelKind::Way> read;
+    for (const LevelKind& kind : LevelKinds::All()) {
+        if (kind.way != LevelKind::Way::None && read.insert(kind.way).second) {
+            ReadWay(scene, kind.way, nodes);
+        }
+    }
+    return FromNodes(std::move(nodes));
+}
+
+void AutoplayMaze::ReadWay(engine::Scene& scene, LevelKind::Way way, std::vector<Node>& nodes) {
+    if (way == LevelKind::Way::Checkpoint) {
+        ReadCheckpoints(scene, nodes);
+    } else if (way == LevelKind::Way::JumpPad) {
+        ReadPads(scene, nodes);
+    }
+}
+
+void AutoplayMaze::ReadCheckpoints(engine::Scene& scene, std::vector<Node>& nodes) {
     for (StopLogic* stop : scene.FindObjectsOfType<StopLogic>()) {
         if (!stop->IsActive || !stop->isActiveAndEnabled()) {
             continue;
@@ -47,6 +67,9 @@ AutoplayMaze AutoplayMaze::Read(engine::Scene& scene) {
              {p.x, p.z},
              {stop->CanMoveUp, stop->CanMoveRight, stop->CanMoveDown, stop->CanMoveLeft}});
     }
+}
+
+void AutoplayMaze::ReadPads(engine::Scene& scene, std::vector<Node>& nodes) {
     for (JumperLogic* pad : scene.FindObjectsOfType<JumperLogic>()) {
         const int exit = static_cast<int>(pad->JumpDir) - 1;
         if (!pad->IsAvtive || exit < 0 || exit > 3) {
@@ -58,7 +81,6 @@ AutoplayMaze AutoplayMaze::Read(engine::Scene& scene) {
         node.exits[static_cast<std::size_t>(exit)] = true;
         nodes.push_back(node);
     }
-    return FromNodes(std::move(nodes));
 }
 
 AutoplayMaze AutoplayMaze::FromNodes(std::vector<Node> nodes) {

@@ -9,6 +9,7 @@
 #include <glm/vec2.hpp>
 
 #include "level/HeroMoveDirection.h"
+#include "level/data/LevelKind.h"
 
 namespace engine {
 class Component;
@@ -46,7 +47,8 @@ public:
         std::vector<int> nodes;
     };
 
-    // Every active checkpoint of the scene that a hero would touch, and the active jump pads.
+    // Every active checkpoint of the scene that a hero would touch, and the active jump pads:
+    // each way a level kind declares, read once, in the order of the kinds.
     static AutoplayMaze Read(engine::Scene& scene);
     static AutoplayMaze FromNodes(std::vector<Node> nodes);
 
@@ -66,6 +68,10 @@ public:
     static HeroMoveDirection DirectionOf(std::size_t exitIndex);
 
 private:
+    // Adds the scene's active objects of `way` to `nodes`: checkpoints or jump pads.
+    static void ReadWay(engine::Scene& scene, LevelKind::Way way, std::vector<Node>& nodes);
+    static void ReadCheckpoints(engine::Scene& scene, std::vector<Node>& nodes);
+    static void ReadPads(engine::Scene& scene, std::vector<Node>& nodes);
     Route Search(glm::vec2 from, int fromNode, const Exits& exits, const Goal& goal,
                  const std::vector<glm::vec2>& avoid) const;
     bool AtGoal(glm::vec2 at, const Goal& goal) const;

@@ -1,12 +1,14 @@
 // Makes the level scene from a level's data: the controller, camera, containers, heroes'
 // templates and every checkpoint, door, pick-up, enemy and decoration, with the references
-// between them filled before any component wakes. Each kind the level data declares has one
-// build step here, in a table keyed by the kind's name; a kind without one is refused.
+// between them filled before any component wakes. Each entry is built by its kind's step: the
+// game's own kinds' in LevelKindBuilds, a kind added at run time its own (LevelKindRegistration);
+// a level holding a kind without one is refused.
 #pragma once
 
 #include <functional>
 #include <string>
 
+#include "app/level/LevelKindBuild.h"
 #include "level/data/LevelData.h"
 
 namespace engine {
@@ -26,6 +28,10 @@ public:
     static void RegisterPrefabs(const LevelData& data);
     // Whether the game can build entries of `kind` (every kind the loader accepts must).
     static bool Builds(const std::string& kind);
+    // The build step of a kind added at run time, until RemoveStep takes it back; throws
+    // std::logic_error when the kind already has one. For LevelKindRegistration.
+    static void AddStep(const std::string& kind, LevelKindBuild build);
+    static void RemoveStep(const std::string& kind);
     // Builds the level into `scene`; returns its controller. Throws std::logic_error, before
     // making anything, when an entry's kind has no build step.
     static LevelContoller& Build(engine::Scene& scene, const LevelData& data);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string_view>
 
 #include "engine/core/WholeFile.h"
@@ -270,7 +271,43 @@ std::string EntryWhere(size_t index, const json& entry) {
     return where;
 }
 
+// The default `fields` declare for `name`; throws std::logic_error when they declare none.
+const json& DeclaredDefault(const LevelEntry& entry, const std::vector<LevelField>* fields,
+                            const char* name) {
+    const LevelField* field = fields != nullptr ? LevelField::Named(*fields, name) : nullptr;
+    if (field == nullptr || field->fallback.is_null()) {
+        throw std::logic_error(entry.Label() + " has no \"" + name +
+                               "\" and its kind declares no default for it");
+    }
+    return field->fallback;
+}
+
 }  // namespace
+
+const nlohmann::json& LevelEntry::Value(const char* name) const {
+    if (Has(name)) {
+        return fields[name];
+    }
+    const LevelKind* declared = LevelKinds::Find(kind);
+    return DeclaredDefault(*this, declared != nullptr ? &declared->fields : nullptr, name);
+}
+
+const nlohmann::json& LevelEntry::ItemValue(const char* list, std::size_t item,
+                                            const char* name) const {
+    const json& object = fields.at(list).at(item);
+    if (object.contains(name)) {
+        return object[name];
+    }
+    const LevelKind* declared = LevelKinds::Find(kind);
+    const LevelField* field =
+        declared != nullptr ? LevelField::Named(declared->fields, list) : nullptr;
+    return DeclaredDefault(*this, field != nullptr ? &field->nested : nullptr, name);
+}
+
+glm::vec2 LevelEntry::Point(const char* name) const {
+    const json& point = Value(name);
+    return {point[0].get<float>(), point[1].get<float>()};
+}
 
 float LevelEntry::Number(const char* name, float fallback) const {
     return Has(name) ? fields[name].get<float>() : fallback;

@@ -3,6 +3,7 @@
 // naming the file, the entry and the problem. The format is described in LevelFormat.md.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -24,10 +25,20 @@ struct LevelEntry {
     nlohmann::json fields;
 
     bool Has(const char* name) const { return fields.contains(name); }
+    // The entry's `name`, or the default its kind declares for it; throws std::logic_error
+    // when it has neither (a reader asking for a field its kind leaves without a default).
+    const nlohmann::json& Value(const char* name) const;
+    // The same for `name` of item `item` of the list field `list`.
+    const nlohmann::json& ItemValue(const char* list, std::size_t item, const char* name) const;
+    float Number(const char* name) const { return Value(name).get<float>(); }
+    int Integer(const char* name) const { return Value(name).get<int>(); }
+    bool Flag(const char* name) const { return Value(name).get<bool>(); }
+    std::string Text(const char* name) const { return Value(name).get<std::string>(); }
+    glm::vec2 Point(const char* name) const;
     float Number(const char* name, float fallback) const;
     int Integer(const char* name, int fallback) const;
     bool Flag(const char* name, bool fallback) const;
-    std::string Text(const char* name, const std::string& fallback = {}) const;
+    std::string Text(const char* name, const std::string& fallback) const;
     glm::vec2 Point(const char* name, glm::vec2 fallback) const;
     HeroMoveDirection Direction(const char* name) const;
     LevelCheckpointDirection CheckpointDirection(const char* name) const;

@@ -1,5 +1,6 @@
 #include "level/data/LevelField.h"
 
+#include <algorithm>
 #include <utility>
 
 LevelField LevelField::Req(std::string name, Type type) {
@@ -46,6 +47,25 @@ LevelField LevelField::Task() const {
     LevelField field = *this;
     field.namesTask = true;
     return field;
+}
+
+LevelField LevelField::Default(nlohmann::json value) const {
+    LevelField field = *this;
+    field.fallback = std::move(value);
+    return field;
+}
+
+LevelField LevelField::Note(std::string text) const {
+    LevelField field = *this;
+    field.note = std::move(text);
+    return field;
+}
+
+const LevelField* LevelField::Named(const std::vector<LevelField>& fields,
+                                    const std::string& name) {
+    const auto found = std::find_if(fields.begin(), fields.end(),
+                                    [&](const LevelField& field) { return field.name == name; });
+    return found != fields.end() ? &*found : nullptr;
 }
 
 bool LevelField::RequiredIn(const nlohmann::json& object) const {
