@@ -12,6 +12,7 @@
 #include "app/level/LevelAnimations.h"
 #include "app/level/LevelKindBuilds.h"
 #include "app/level/LevelParts.h"
+#include "art/ItemPicture.h"
 #include "engine/core/AudioSource.h"
 #include "engine/core/Camera.h"
 #include "engine/core/MeshRenderer.h"
@@ -328,7 +329,9 @@ void Build::WireWorld1Script() {
     for (int i = 0; i < TaskLevel1Controller::kPercCount; ++i) {
         s.PercPics[static_cast<size_t>(i)] = "portrait:perc" + std::to_string(i + 1);
     }
-    for (int i = 0; i < 20; ++i) {
+    // Every item of the quest script has its own picture.
+    static_assert(art::ItemPicture::kCount == TaskLevel1Controller::kItemCount);
+    for (int i = 0; i < TaskLevel1Controller::kItemCount; ++i) {
         s.InventoryItemsPics.push_back("item:" + std::to_string(i));
     }
     auto object = [this](const std::string& id) {

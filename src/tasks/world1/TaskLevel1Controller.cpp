@@ -39,14 +39,14 @@ void Open(DoorBaseLogic* door, bool withAnimationAndSound) {
     }
 }
 
-const std::array<const char*, 19> kPercNames = {
+const std::array<const char*, TaskLevel1Controller::kPercCount> kPercNames = {
     "names.perc1",  "names.perc2",  "names.perc3",  "names.perc4",  "names.perc5",
     "names.perc6",  "names.perc7",  "names.perc8",  "names.perc9",  "names.perc10",
     "names.perc11", "names.perc12", "names.perc13", "names.perc14", "names.perc15",
     "names.perc16", "names.perc17", "names.perc18", "names.perc19",
 };
 
-const std::array<const char*, 17> kItemNames = {
+const std::array<const char*, TaskLevel1Controller::kItemCount> kItemNames = {
     "items.item0",  "items.item1",  "items.item2",  "items.item3",  "items.item4",  "items.item5",
     "items.item6",  "items.item7",  "items.item8",  "items.item9",  "items.item10", "items.item11",
     "items.item12", "items.item13", "items.item14", "items.item15", "items.item16",

@@ -25,6 +25,8 @@ class TaskLevel1Controller : public TaskController {
 public:
     static constexpr int kWorld = 1;
     static constexpr int kPercCount = 19;
+    // The items a hero of world 1 can carry, numbered from 0 ("nothing").
+    static constexpr int kItemCount = 17;
 
     // Set in the scene. PercPics[n - 1] is the portrait of townsperson n.
     std::array<std::string, kPercCount> PercPics;
