@@ -464,8 +464,8 @@ SoundData SoundSynth::Make(const std::string& clipName) {
 
 void SoundSynth::AddTo(engine::AssetRegistry& assets) {
     for (const auto& [name, make] : kClips) {
-        assets.AddSound(name,
-                        [make](const std::string&) { return std::optional<SoundData>(make()); });
+        assets.AddSound(
+            name, [make = make](const std::string&) { return std::optional<SoundData>(make()); });
     }
 }
 

@@ -243,8 +243,8 @@ std::optional<Sprite> ItemSprite(const std::string& name) {
 
 void SpriteLibrary::AddTo(engine::AssetRegistry& assets) {
     for (const auto& [name, draw] : kPictures) {
-        assets.AddSprite(name,
-                         [draw](const std::string&) { return std::optional<Sprite>(draw()); });
+        assets.AddSprite(
+            name, [draw = draw](const std::string&) { return std::optional<Sprite>(draw()); });
     }
     for (const std::string& name : Portrait::Names()) {
         assets.AddSprite(name, [](const std::string& face) {
