@@ -68,6 +68,14 @@ TEST_F(MenuSavesTest, AFileThatIsNotASaveIsRefusedInThePanelAndChangesNothing) {
     EXPECT_EQ(RuvaLife::UserState.TotalMoney, 4242);
 }
 
+TEST_F(MenuSavesTest, ImportWithNoFileSaysWhereItLooked) {
+    OpenSettings();
+    ASSERT_TRUE(Tap("PanelSettings/ImportBtn"));
+    Run(0.2);
+    EXPECT_NE(SavesText().find((exchange / SaveBundle::kFileName).string()), std::string::npos)
+        << SavesText();
+}
+
 TEST_F(MenuSavesTest, TheMenuSaysWhenAnotherCopyOfTheGameHoldsTheSaves) {
     engine::Engine::Current()->dataFolder().MarkHeldElsewhere();
     RuvaLife::ResetProcessState();
