@@ -148,7 +148,7 @@ float HeroSpeed(const LevelData& data, int hero) {
 bool GroupShown(const LevelData& data, const LevelEntry& entry) {
     if (entry.kind == "group") {
         for (const auto& episode : entry.fields["episodes"]) {
-            if (episode.get<int>() == RuvaLife::UserState.EpisodeNum) {
+            if (episode.get<int>() == RuvaLife::UserState().EpisodeNum) {
                 return true;
             }
         }
@@ -159,7 +159,7 @@ bool GroupShown(const LevelData& data, const LevelEntry& entry) {
         return true;
     }
     for (const auto& episode : group->fields["episodes"]) {
-        if (episode.get<int>() == RuvaLife::UserState.EpisodeNum) {
+        if (episode.get<int>() == RuvaLife::UserState().EpisodeNum) {
             return true;
         }
     }
