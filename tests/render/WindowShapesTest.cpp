@@ -87,7 +87,6 @@ protected:
     // A new game on the menu, so each shape meets the story as a new player does.
     void NewGame(const std::string& tag) {
         EndGame();
-        RuvaLife::ResetProcessState();
         _engine = std::make_unique<engine::Engine>(engine::EngineSettings{_dir / tag, {}, 1});
         FileManager::SetFolder(&_engine->dataFolder());
         GameScenes::Register(_town);
@@ -96,7 +95,6 @@ protected:
     void EndGame() {
         if (_engine != nullptr) {
             engine::SceneManager::Reset();
-            RuvaLife::ResetProcessState();
             FileManager::SetFolder(nullptr);
             _engine.reset();
         }
