@@ -40,8 +40,8 @@ public:
     static constexpr int kLoseTrap = 3;
 
     // Set in the scene. TaskController is never null: without a script it stays this
-    // controller's own do-nothing task engine. The containers, the camera rig and the decoration groups are required
-    // (ListRequiredRefs); ExitLogic and MusicStingSource may be absent.
+    // controller's own do-nothing task engine. The containers, the camera rig and the decoration
+    // groups are required (ListRequiredRefs); ExitLogic and MusicStingSource may be absent.
     ILevelTasks* TaskController = &_noTasks;
     engine::GameObject* TasksContainer = nullptr;
     engine::GameObject* HeroChangerContainer = nullptr;

@@ -328,7 +328,7 @@ void RuvaLife::InitLanguage() {
         return;
     }
     Language() = IsRussianSpeaking(engine::Application::systemLanguage()) ? GameLanguages::Russian
-                                                                        : GameLanguages::English;
+                                                                          : GameLanguages::English;
 }
 
 void RuvaLife::SetLanguage(GameLanguages language) {

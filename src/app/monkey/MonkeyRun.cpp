@@ -47,8 +47,8 @@ nlohmann::json MonkeyReport::ToJson() const {
     return out;
 }
 
-MonkeyRun::MonkeyRun(const LevelData& level, const GameTexts& texts,
-                     std::filesystem::path dataDir, std::uint32_t seed)
+MonkeyRun::MonkeyRun(const LevelData& level, const GameTexts& texts, std::filesystem::path dataDir,
+                     std::uint32_t seed)
     : _level(level), _texts(texts), _dataDir(std::move(dataDir)), _hand(seed) {
     _report.seed = seed;
     std::error_code ec;

@@ -99,7 +99,7 @@ void PanelSettingsUI::TogglePointer() {
 
 void PanelSettingsUI::ToggleLanguage() {
     RuvaLife::SetLanguage(RuvaLife::Language() == GameLanguages::English ? GameLanguages::Russian
-                                                                       : GameLanguages::English);
+                                                                         : GameLanguages::English);
     Changed();
 }
 
