@@ -19,8 +19,8 @@ protected:
     // Opens the story scene with a story number and a language, as GoToStory would.
     void OpenStory(int storyNum, GameLanguages language = GameLanguages::English) {
         RuvaLife::SetLanguage(language);
-        RuvaLife::UserState.StoryNum = storyNum;
-        RuvaLife::UserState.InStory = false;
+        RuvaLife::UserState().StoryNum = storyNum;
+        RuvaLife::UserState().InStory = false;
         Open(RuvaLife::kStoryScene);
     }
     // The one episode panel on screen, or an empty name.
@@ -162,7 +162,7 @@ TEST_F(StorySceneTest, MenuPlayLeadsThroughTheFirstEpisodeToTheLevelByTapsAlone)
     EXPECT_EQ(SceneIndex(), RuvaLife::kLevelScene);
     RuvaLife::ResetGameDataToDefault();
     RuvaLife::LoadGame();
-    EXPECT_FALSE(RuvaLife::UserState.InStory);
+    EXPECT_FALSE(RuvaLife::UserState().InStory);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ void ActionInventoryPlaceUI::InitInventOfHero(HeroTypes heroType) {
     if (_taskController == nullptr) {
         return;
     }
-    const auto* items = RuvaLife::UserState.GetInventory(_taskController->WorldNum(), heroType);
+    const auto* items = RuvaLife::UserState().GetInventory(_taskController->WorldNum(), heroType);
     if (items == nullptr) {
         return;
     }

@@ -37,8 +37,8 @@ void PanelControlTypeUI::OnLevelStarted(ILevelActions& level) {
     SetLabels(TitleBackTxt, TitleTxt, LevelUiTexts::ControlsTitle());
     SetLabel(Desc1Txt, LevelUiTexts::ControlsDynamic());
     SetLabel(Desc2Txt, LevelUiTexts::ControlsStopper());
-    const bool dynamic = RuvaLife::ControlType == RuvaLife::ControlTypes::Dynamic;
-    const bool stopper = RuvaLife::ControlType == RuvaLife::ControlTypes::Stopper;
+    const bool dynamic = RuvaLife::ControlType() == RuvaLife::ControlTypes::Dynamic;
+    const bool stopper = RuvaLife::ControlType() == RuvaLife::ControlTypes::Stopper;
     for (auto [check, on] : {std::pair{Check1Btn, dynamic}, std::pair{Check2Btn, stopper}}) {
         check->UpdateLanguage();
         check->SetValue(on);

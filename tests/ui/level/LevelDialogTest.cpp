@@ -117,14 +117,14 @@ TEST_F(LevelDialogTest, RecordWithoutMessagesEndsAtOnceAsFailed) {
     TaskDialogData empty;
     empty.IsSuccess = true;
     empty.Bribe = 100;
-    RuvaLife::UserState.TotalMoney = 500;
+    RuvaLife::UserState().TotalMoney = 500;
     const TaskModel task(1, kDialogTask, TaskTypes::Dialog, true, false);
     level->SetHeroCanMove(false);
     EXPECT_TRUE(ui.PanelAction->TaskActonDialogDo(task, HeroTypes::Hero1, empty));
     EXPECT_FALSE(dialog().IsShowed);
     EXPECT_EQ(script->ended, 1);
     EXPECT_TRUE(level->HeroCanMove());
-    EXPECT_EQ(RuvaLife::UserState.TotalMoney, 500);  // no outcome applied
+    EXPECT_EQ(RuvaLife::UserState().TotalMoney, 500);  // no outcome applied
 }
 
 TEST_F(LevelDialogTest, HelperTaskStartsItsDialogWithoutATap) {
