@@ -322,8 +322,10 @@ void RuvaLife::PlayStory(int storyNum) {
 }
 
 void RuvaLife::InitLanguage() {
+    // A code this build does not know (a newer build's, a hand-edited file) counts as none.
     const int stored = engine::PlayerPrefs::GetInt(kLanguageKey, -1);
-    if (stored > 0) {
+    if (stored == static_cast<int>(GameLanguages::Russian) ||
+        stored == static_cast<int>(GameLanguages::English)) {
         Language() = static_cast<GameLanguages>(stored);
         return;
     }

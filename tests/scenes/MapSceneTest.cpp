@@ -53,7 +53,7 @@ TEST_F(MapSceneTest, FriendPortraitsOpenTheirCardsInTheLanguage) {
     EXPECT_EQ(TextOf("PanelFriend/Title"), "Зайчишка");
     EXPECT_EQ(TextOf("PanelFriend/TitleBack"), "Зайчишка");
     EXPECT_EQ(TextOf("PanelFriend/DescText"),
-              "Очень трусливый, но добрый друг. Любит помогать всем вокруг... если не испугается.");
+              "Очень трусливый, но добрый друг. Любит помогать всем вокруг… если не испугается.");
     EXPECT_EQ(SpriteOf("PanelFriend/PhotoImg"), "portrait:friend3");
     ASSERT_TRUE(Tap("PanelFriend/CloseBtn"));
     EXPECT_FALSE(Visible("PanelFriend"));
@@ -71,7 +71,8 @@ TEST_F(MapSceneTest, AnUnknownFriendShowsANamelessCardWithoutPortrait) {
         ASSERT_TRUE(Tap("Friend2Btn"));
         Get<MapController>().HideFriendPanel();
         Get<MapController>().ShowFriend(6);
-        EXPECT_EQ(TextOf("PanelFriend/Title"), "Друг");
+        EXPECT_EQ(TextOf("PanelFriend/Title"),
+                  language == GameLanguages::English ? "Friend" : "Друг");
         EXPECT_EQ(TextOf("PanelFriend/DescText"), "");
         engine::UiImage* photo =
             scene().Find("PanelFriend/PhotoImg")->GetComponent<engine::UiImage>();

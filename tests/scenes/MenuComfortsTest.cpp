@@ -116,7 +116,7 @@ TEST_F(MenuComfortsTest, SettingsPanelValuesHoldInTheNextRun) {
     PressSlider(*settings.SensitivitySlider, 0.0f);
     ASSERT_TRUE(Tap("PanelSettings/ReduceMotionBtn"));
     ASSERT_TRUE(Tap("PanelSettings/LanguageBtn"));
-    EXPECT_EQ(TextOf("PanelOptions/Title"), "Настройки") << "the menu follows the language";
+    EXPECT_EQ(TextOf("PanelOptions/Title"), "Параметры") << "the menu follows the language";
     ASSERT_TRUE(Tap("PanelSettings/ControlBtn"));
     EXPECT_FALSE(options().ControlDynamicBtn->IsOn()) << "one control type in both panels";
 

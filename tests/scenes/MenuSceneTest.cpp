@@ -66,7 +66,7 @@ TEST_F(MenuSceneTest, FlagsSwitchEveryPictureAndTextAndKeepTheSwitchStates) {
     EXPECT_EQ(SpriteOf("PlayBtn/Caption"), "text:Играть");
     EXPECT_EQ(SpriteOf("AboutBtn/Caption"), "text:Авторы");
     EXPECT_EQ(TextOf("LngNameText"), "русский");
-    EXPECT_EQ(TextOf("PanelOptions/Title"), "Настройки");
+    EXPECT_EQ(TextOf("PanelOptions/Title"), "Параметры");
     EXPECT_EQ(TextOf("PanelAbout/Title"), "Авторы");
     EXPECT_EQ(TextOf("PanelAbout/Line2Text"), "сделано с помощью");
     EXPECT_EQ(TextOf("PanelOptions/DescResetText"),

@@ -226,14 +226,16 @@ TEST_F(RuvaLifeTest, SettingsDefaultWhenNoPreferenceIsStored) {
     EXPECT_FALSE(RuvaLife::GetIsRate());
 }
 
-TEST_F(RuvaLifeTest, StoredPreferencesOutsideTheEnumerationsAreAccepted) {
+// Out-of-range values are read as they are, except the language: one this build has no texts
+// for counts as none, so the texts and the language shown agree (the system's, English here).
+TEST_F(RuvaLifeTest, StoredPreferencesOutsideTheEnumerationsAreAcceptedButAnUnknownLanguage) {
     engine::PlayerPrefs::SetInt("Lng", 3);
     engine::PlayerPrefs::SetInt("Snd", 2);
     engine::PlayerPrefs::SetInt("Msc", 0);
     engine::PlayerPrefs::SetInt("Ctrlt", 5);
     engine::PlayerPrefs::SetInt("RateUs", 0);
     RuvaLife::Init();
-    EXPECT_EQ(static_cast<int>(RuvaLife::Language()), 3);
+    EXPECT_EQ(RuvaLife::Language(), GameLanguages::English);
     EXPECT_EQ(RuvaLife::Text("menu.play"), "Play");
     EXPECT_FALSE(RuvaLife::SoundEnabled());
     EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 0.0f);

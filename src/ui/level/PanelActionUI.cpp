@@ -55,6 +55,11 @@ void PanelActionUI::OnLevelStarted(ILevelActions& level) {
     }
 }
 
+void PanelActionUI::OnLanguageChanged() {
+    InventoryPlace->Relabel();
+    BigQuestPlace->Relabel();
+}
+
 void PanelActionUI::InitQuestLog() {
     BigQuestPlace->Init(_controller);
     BigQuestPlace->ShowCompletedQuest(RuvaLife::UserQuests().GetLastCompletedNum());

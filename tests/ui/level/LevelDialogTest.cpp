@@ -1,9 +1,13 @@
 // The task panel and the dialog window through the real task flow: start buttons by task
 // type, messages one by one on alternating boards, the tap gate of the board animations,
 // and the end handed back to the task engine.
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/UiImage.h"
+#include "engine/core/UiRect.h"
 #include "engine/core/UiText.h"
 #include "state/RuvaLife.h"
 #include "ui/level/ActionTaskDialogMsgBoardUI.h"
@@ -79,6 +83,35 @@ TEST_F(LevelDialogTest, ThreeMessagesAlternateBoardsAndTheThirdTapEndsAfterTheFl
     EXPECT_EQ(dialog().AnimCount(), 0);
     EXPECT_TRUE(level->HeroCanMove());
     EXPECT_EQ(script->built, 1);
+}
+
+// Whichever board a line is on, its speaker keeps one side: the heroes left, townspeople right,
+// so a speaker with two lines in a row does not jump across.
+TEST_F(LevelDialogTest, EachSpeakerKeepsHisSideOnEitherBoard) {
+    TaskDialogData talk;
+    const std::vector<int> speakers{-1, 1, 1, -1, -1, 1};
+    for (std::size_t i = 0; i < speakers.size(); ++i) {
+        talk.AddDialogMsg(speakers[i], "line " + std::to_string(i));
+    }
+    script->next = talk;
+    level->TaskSteppedIn(kDialogTask, nullptr);
+    StartDialog();
+    for (std::size_t i = 0; i < speakers.size(); ++i) {
+        WaitForBoards();
+        const ActionTaskDialogMsgBoardUI& board = *dialog().CurrentBoard();
+        const float boardMiddle = board.gameObject().GetComponent<engine::UiRect>()->size.x / 2;
+        const auto* portrait = board.PicImg->gameObject().GetComponent<engine::UiRect>();
+        const auto* message = board.Message->gameObject().GetComponent<engine::UiRect>();
+        const bool portraitLeft = portrait->position.x + portrait->size.x / 2 < boardMiddle;
+        EXPECT_EQ(portraitLeft, speakers[i] < 0) << "line " << i;
+        // The message sits beside the portrait, never under it.
+        EXPECT_TRUE(portraitLeft ? message->position.x >= portrait->position.x + portrait->size.x
+                                 : message->position.x + message->size.x <= portrait->position.x)
+            << "line " << i;
+        EXPECT_EQ(board.PercName->alignment,
+                  portraitLeft ? engine::TextAlign::MiddleLeft : engine::TextAlign::MiddleRight);
+        ASSERT_TRUE(Tap(*dialog().NextBtn));
+    }
 }
 
 TEST_F(LevelDialogTest, TapsDuringABoardAnimationAreDroppedNotQueued) {

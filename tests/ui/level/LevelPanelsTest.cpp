@@ -193,7 +193,8 @@ TEST_F(LevelPanelsRussianTest, TextsAndCaptionsAreRussian) {
     EXPECT_EQ(ui.PanelAction->BigQuestPlace->TitleTxt->text, "ЗАДАЧИ");
     EXPECT_EQ(ui.PanelAction->ExitOpenTxt->Img->sprite, "text:Выход открыт!");
     ui.PanelTutorial->SetDescription(2);
-    EXPECT_EQ(ui.PanelTutorial->TitleTxt->text, "можно заранее указать направление бега зефирки");
+    EXPECT_EQ(ui.PanelTutorial->TitleTxt->text,
+              "Направление можно выбрать заранее, ещё до поворота.");
 }
 
 }  // namespace
