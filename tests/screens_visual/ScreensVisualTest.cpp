@@ -1,6 +1,7 @@
 // The game's screens as a player sees them, drawn by the real renderer in a real window (run
 // under xvfb-run): menu, story, the level's intro, play, dialog, windows and panels, in both
-// languages. Each picture must show something and differ from the others. With
+// languages. Each picture must show something and differ from the others, and each screen
+// must be laid out whole (LayoutFaults). With
 // RUVA_SCREENSHOTS_DIR set, the pictures are also saved there (scripts/screenshots.sh).
 #ifdef RUVA_HAS_DESKTOP
 #include <unistd.h>
@@ -24,6 +25,7 @@
 #include "app/autoplay/AutoplayMaze.h"
 #include "app/autoplay/AutoplayTapper.h"
 #include "art/GameArtFixture.h"
+#include "engine/assets/Font.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
@@ -34,6 +36,7 @@
 #include "level/HeroMan.h"
 #include "level/LevelContoller.h"
 #include "level/data/LevelData.h"
+#include "screens_visual/LayoutFaults.h"
 #include "state/FreshGame.h"
 #include "state/RuvaLife.h"
 #include "tasks/TaskController.h"
@@ -108,6 +111,7 @@ protected:
         std::filesystem::remove_all(_dir);
         ASSERT_TRUE(_window.Open("Ruva Life screens", kWindow));
         ASSERT_TRUE(_renderer.Init());
+        ASSERT_TRUE(_font.Load(engine::Font::DefaultPath()));
         const auto level =
             LevelData::Load(std::filesystem::path(RUVA_CONTENT) / "world1" / "level.json");
         ASSERT_TRUE(level) << level.error;
@@ -229,6 +233,17 @@ protected:
         _renderer.Render(&scene(), size);
         shots.push_back({name, Shrink(engine::Screenshot::Read({0, 0, size.x, size.y})), hasText});
         _window.SwapBuffers();
+        ExpectLaidOut(name);
+    }
+
+    // Every text inside its box and what it sits on, one caption size per row of like
+    // buttons, and no two shown panels overlapping.
+    void ExpectLaidOut(const std::string& name) {
+        for (const std::string& fault : LayoutFaults::Find(scene(), _font)) {
+            ADD_FAILURE() << name << " ("
+                          << (RuvaLife::Language() == GameLanguages::English ? "en" : "ru")
+                          << "): " << fault;
+        }
     }
 
     // Every screen of the walk through a new game, in the order a player meets them.
@@ -375,6 +390,7 @@ protected:
     std::filesystem::path _dir;
     engine::DesktopWindow _window;
     engine::Renderer _renderer{GameAssets()};
+    engine::Font _font;
     LevelData _level;
     // Each game's run, made before its engine and gone after it, as in the program.
     std::unique_ptr<gametest::FreshGame> _game;

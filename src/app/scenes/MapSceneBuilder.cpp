@@ -42,7 +42,7 @@ void Scenery(UiFactory& ui, GameObject& canvas) {
 void BuildFriends(UiFactory& ui, GameObject& canvas, MapController& map) {
     std::tie(map.FriendTitleBackTxt, map.FriendTitleTxt) =
         ui.Shadowed(canvas, "FriendTitleTxt", {0.0f, 20.0f}, {768.0f, 76.0f}, UiStyle::TitleSize,
-                    UiStyle::Primary);
+                    UiStyle::Primary, UiFactory::Backing::Scene);
     GameObject** buttons[] = {&map.Friend1Btn, &map.Friend2Btn, &map.Friend3Btn, &map.Friend4Btn,
                               &map.Friend5Btn};
     MapController* m = &map;

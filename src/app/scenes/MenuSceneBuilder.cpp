@@ -103,6 +103,7 @@ void BuildOptions(UiFactory& ui, GameObject& canvas, MainController& menu) {
     root.SetActive(false);
     // Above the options panel, so it is built after it.
     panel.Settings = &PanelSettingsUI::Build(ui, canvas);
+    panel.Settings->Covers = &panel.gameObject();
     panel.Settings->OnChanged = [m, p] {
         m->OnUpdateLanguage();
         p->ShowControlType();
@@ -161,7 +162,8 @@ void BuildMenuControls(UiFactory& ui, GameObject& canvas, MainController& menu) 
     menu.OptionBtn = &options.gameObject();
     menu.AboutBtn = &about.gameObject();
     std::tie(menu.LngNameBackText, menu.LngNameText) =
-        ui.Shadowed(canvas, "LngNameText", {184.0f, 925.0f}, {400.0f, 56.0f}, 36.0f, UiStyle::Ink);
+        ui.Shadowed(canvas, "LngNameText", {184.0f, 925.0f}, {400.0f, 56.0f}, 36.0f, UiStyle::Ink,
+                    UiFactory::Backing::Scene);
     ImageButtonUI& change =
         ui.Button(canvas, "ChangeLngBtn", {259.0f, 990.0f}, {250.0f, 100.0f}, UiStyle::Accent,
                   Caption::Of("menu.language"), [m] { m->ShowLanguageFlags(); });

@@ -24,6 +24,7 @@ void LevelComfortsBuilder::Build(UiFactory& f, engine::GameObject& hud, engine::
     f.Image(note, "Plaque", {0.0f, 0.0f}, {300.0f, 56.0f}, UiStyle::Rounded, UiStyle::Plaque);
     auto& saving = hud.AddComponent<SavingIndicatorUI>();
     saving.Note = &note;
+    saving.Panels = &panels;
     saving.Label =
         &f.Text(note, "Label", {12.0f, 0.0f}, {276.0f, 56.0f}, UiStyle::HintSize, UiStyle::Light);
 
@@ -39,6 +40,7 @@ void LevelComfortsBuilder::Build(UiFactory& f, engine::GameObject& hud, engine::
 
     PanelPauseUI& pause = *built.PanelPause;
     pause.Settings = &PanelSettingsUI::Build(f, panels);
+    pause.Settings->Covers = &pause.gameObject();
     // A new language reaches every caption picture of the level and each panel's words.
     pause.Settings->OnChanged = [&hud, &panels, &level, shown = RuvaLife::Language()]() mutable {
         if (RuvaLife::Language() == shown) {
@@ -53,6 +55,7 @@ void LevelComfortsBuilder::Build(UiFactory& f, engine::GameObject& hud, engine::
         level.Events().Publish(&ILevelListener::OnLanguageChanged);
     };
     pause.Confirm = &PanelConfirmUI::Build(f, panels, "LeaveConfirm");
+    pause.Confirm->Covers = &pause.gameObject();
 
     PanelLoseUI& lose = *built.PanelLose;
     lose.KeptTxt = &f.Text(lose.gameObject(), "KeptTxt", {30.0f, 250.0f}, {500.0f, 60.0f},

@@ -152,7 +152,8 @@ void Builder::BuildTopBar(PanelActionUI& action) {
     f.Image(money, "Coin", {8.0f, 8.0f}, {60.0f, 60.0f}, "hud-coin", S::Light);
     auto& moneyUi = money.AddComponent<ActionMoneyUI>();
     std::tie(moneyUi.TimeBackTxt, moneyUi.TimeTxt) =
-        f.Shadowed(money, "MoneyTxt", {72.0f, 4.0f}, {170.0f, 68.0f}, 40.0f, S::Gold);
+        f.Shadowed(money, "MoneyTxt", {72.0f, 4.0f}, {170.0f, 68.0f}, 40.0f, S::Gold,
+                   UiFactory::Backing::Scene);
     moneyUi.Anim = &f.Animate(
         money, LevelUiAnimations::Reactions("Money", {"Earn", "Spend"}),
         {{"Earn", {Kind::Bump, {0.0f, -14.0f}, {}}}, {"Spend", {Kind::Bump, {0.0f, 14.0f}, {}}}});
@@ -165,7 +166,8 @@ void Builder::BuildTopBar(PanelActionUI& action) {
     f.Image(time, "Clock", {10.0f, 12.0f}, {60.0f, 60.0f}, "hud-clock", S::Light);
     auto& timeUi = time.AddComponent<ActionTimeUI>();
     std::tie(timeUi.TimeBackTxt, timeUi.TimeTxt) =
-        f.Shadowed(time, "TimeTxt", {74.0f, 6.0f}, {136.0f, 72.0f}, 48.0f, S::Light);
+        f.Shadowed(time, "TimeTxt", {74.0f, 6.0f}, {136.0f, 72.0f}, 48.0f, S::Light,
+                   UiFactory::Backing::Scene);
     timeUi.Anim = &f.Animate(
         time, LevelUiAnimations::Reactions("Time", {"Alert", "Prize"}),
         {{"Alert", {Kind::Shake, {10.0f, 0.0f}, {}}}, {"Prize", {Kind::Bump, {0.0f, 12.0f}, {}}}});

@@ -1,10 +1,13 @@
 #include "ui/level/SavingIndicatorUI.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/UiText.h"
 #include "state/ProgressGuard.h"
 #include "state/RuvaLife.h"
+#include "ui/widgets/ModalPanelUI.h"
 
 void SavingIndicatorUI::Start() {
     // Saves made while the level was loading are not news.
@@ -23,8 +26,21 @@ void SavingIndicatorUI::Update() {
     if (_left <= 0.0f) {
         return;
     }
+    const bool covered = UnderAPanel();
+    Note->SetActive(!covered);
+    if (covered) {
+        return;
+    }
     _left -= engine::Time::deltaTime();
     if (_left <= 0.0f) {
         Note->SetActive(false);
     }
+}
+
+bool SavingIndicatorUI::UnderAPanel() const {
+    if (Panels == nullptr) {
+        return false;
+    }
+    const auto open = Panels->GetComponentsInChildren<ModalPanelUI>();
+    return std::any_of(open.begin(), open.end(), [](const ModalPanelUI* p) { return p->IsShowed; });
 }

@@ -15,6 +15,9 @@ public:
     // The note to show and hide, and its label; both required.
     engine::GameObject* Note = nullptr;
     engine::UiText* Label = nullptr;
+    // The level's windows: while one of them is open the note waits, hidden, instead of
+    // peeking out from behind it.
+    engine::GameObject* Panels = nullptr;
 
     bool IsShowing() const { return _left > 0.0f; }
 
@@ -22,6 +25,8 @@ public:
     void Update() override;
 
 private:
+    bool UnderAPanel() const;
+
     int _seen = 0;
     float _left = 0.0f;
 };

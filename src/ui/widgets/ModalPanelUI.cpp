@@ -11,6 +11,9 @@ void ModalPanelUI::Show() {
     if (Substrate != nullptr) {
         Substrate->Show();
     }
+    if (Covers != nullptr) {
+        Covers->SetActive(false);
+    }
     gameObject().SetActive(true);
 }
 
@@ -23,4 +26,7 @@ void ModalPanelUI::Hide() {
         Substrate->Hide();
     }
     gameObject().SetActive(false);
+    if (Covers != nullptr) {
+        Covers->SetActive(true);
+    }
 }

@@ -36,24 +36,24 @@ PanelSettingsUI& PanelSettingsUI::Build(UiFactory& ui, engine::GameObject& canva
     // One row every 100 units, each a finger's height on a phone.
     const auto row = [](int i) { return 280.0f + 100.0f * static_cast<float>(i); };
     panel.ReduceMotionBtn =
-        &ui.Toggle(root, "ReduceMotionBtn", {60.0f, row(0)}, {540.0f, 96.0f},
+        &ui.Toggle(root, "ReduceMotionBtn", {40.0f, row(0)}, {580.0f, 96.0f},
                    Caption::Of("settings.reduce_motion_on"),
                    Caption::Of("settings.reduce_motion_off"), [p] { p->ToggleReduceMotion(); });
     panel.PointerBtn =
-        &ui.Toggle(root, "PointerBtn", {60.0f, row(1)}, {540.0f, 96.0f},
+        &ui.Toggle(root, "PointerBtn", {40.0f, row(1)}, {580.0f, 96.0f},
                    Caption::Of("settings.task_pointer_on"),
                    Caption::Of("settings.task_pointer_off"), [p] { p->TogglePointer(); });
     panel.LanguageBtn =
-        &ui.Toggle(root, "LanguageBtn", {60.0f, row(2)}, {540.0f, 96.0f},
+        &ui.Toggle(root, "LanguageBtn", {40.0f, row(2)}, {580.0f, 96.0f},
                    Caption::Of("settings.language_english"),
                    Caption::Of("settings.language_russian"), [p] { p->ToggleLanguage(); });
     panel.ControlBtn =
-        &ui.Toggle(root, "ControlBtn", {60.0f, row(3)}, {540.0f, 96.0f},
+        &ui.Toggle(root, "ControlBtn", {40.0f, row(3)}, {580.0f, 96.0f},
                    Caption::Of("settings.control_dynamic"), Caption::Of("settings.control_manual"),
                    [p] { p->ToggleControl(); });
-    ui.Button(root, "ExportBtn", {60.0f, row(4)}, {540.0f, 96.0f}, UiStyle::Secondary,
+    ui.Button(root, "ExportBtn", {40.0f, row(4)}, {580.0f, 96.0f}, UiStyle::Secondary,
               Caption::Of("settings.export_saves"), [p] { p->ExportSaves(); });
-    ui.Button(root, "ImportBtn", {60.0f, row(5)}, {540.0f, 96.0f}, UiStyle::Secondary,
+    ui.Button(root, "ImportBtn", {40.0f, row(5)}, {580.0f, 96.0f}, UiStyle::Secondary,
               Caption::Of("settings.import_saves"), [p] { p->ImportSaves(); });
     panel.SavesText = &ui.Text(root, "SavesText", {30.0f, row(6)}, {600.0f, 84.0f},
                                UiStyle::HintSize, UiStyle::Ink);

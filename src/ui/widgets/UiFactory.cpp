@@ -1,5 +1,7 @@
 #include "ui/widgets/UiFactory.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/UiButton.h"
@@ -16,8 +18,15 @@
 namespace {
 
 constexpr glm::vec2 kShadowOffset{3.0f, 4.0f};
+// About one CSS pixel on a phone: a text's shadow over the 3D view, a clean edge, not a copy.
+constexpr glm::vec2 kTextShadowOffset{2.0f, 2.0f};
 // Captions sit inside their plate with this margin on every side.
 constexpr float kCaptionMargin = 14.0f;
+// Captions of ordinary buttons are at most this tall, so a row of buttons reads in one type
+// size (about 41 units) whatever each one says; a screen's one big button (a plate taller
+// than kBigPlate) fills its plate.
+constexpr float kCaptionHeight = 48.0f;
+constexpr float kBigPlate = 120.0f;
 
 }  // namespace
 
@@ -90,9 +99,12 @@ engine::UiText& UiFactory::Text(engine::GameObject& parent, const std::string& n
 std::pair<engine::UiText*, engine::UiText*> UiFactory::Shadowed(engine::GameObject& parent,
                                                                 const std::string& name,
                                                                 glm::vec2 pos, glm::vec2 size,
-                                                                float fontSize, glm::vec4 color) {
+                                                                float fontSize, glm::vec4 color,
+                                                                Backing backing) {
+    const bool scene = backing == Backing::Scene;
     engine::UiText& back =
-        Text(parent, name + "Back", pos + kShadowOffset, size, fontSize, UiStyle::Shadow);
+        Text(parent, name + "Back", scene ? pos + kTextShadowOffset : pos, size, fontSize,
+             scene ? UiStyle::Shadow : glm::vec4(glm::vec3(UiStyle::Shadow), 0.0f));
     engine::UiText& front = Text(parent, name, pos, size, fontSize, color);
     return {&back, &front};
 }
@@ -109,8 +121,11 @@ engine::UiImage& UiFactory::Plate(engine::GameObject& object, const std::string&
 engine::UiImage& UiFactory::CaptionImage(engine::GameObject& object, const std::string& sprite,
                                          glm::vec4 color) {
     const glm::vec2 size = object.GetComponent<engine::UiRect>()->size;
-    engine::UiImage& image = Image(object, "Caption", glm::vec2(kCaptionMargin),
-                                   size - 2.0f * kCaptionMargin, sprite, color);
+    glm::vec2 room = size - 2.0f * kCaptionMargin;
+    if (size.y <= kBigPlate) {
+        room.y = std::min(room.y, kCaptionHeight);
+    }
+    engine::UiImage& image = Image(object, "Caption", (size - room) * 0.5f, room, sprite, color);
     image.preserveAspect = true;
     return image;
 }

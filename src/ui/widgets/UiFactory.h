@@ -1,6 +1,6 @@
 // Builds interface elements in the game's one look for every scene: canvases, rounded
-// panels with a rim, labels with shadow copies, buttons and switches with language captions,
-// check boxes, round portraits, modal backdrops and the loading picture.
+// panels with a rim, labels with shadow copies where they help, buttons and switches with language
+// captions, check boxes, round portraits, modal backdrops and the loading picture.
 #pragma once
 
 #include <functional>
@@ -60,11 +60,17 @@ public:
                          glm::vec2 size, float fontSize, glm::vec4 color,
                          engine::TextAlign align = engine::TextAlign::MiddleCenter,
                          const std::string& text = {});
-    // A label and its shadow copy behind it, slightly offset; returns {back, front}.
+    // What a label with a shadow copy is drawn over. Over the 3D view or a picture the copy
+    // is a dark shadow, drawn a whole number of pixels down and right (text origins land on
+    // whole pixels), so it stays crisp; on a flat panel a shadow only doubles the letters, so
+    // the copy keeps its place and text but is transparent.
+    enum class Backing { Scene, Panel };
+    // A label and its shadow copy behind it; returns {back, front}.
     std::pair<engine::UiText*, engine::UiText*> Shadowed(engine::GameObject& parent,
                                                          const std::string& name, glm::vec2 pos,
                                                          glm::vec2 size, float fontSize,
-                                                         glm::vec4 color);
+                                                         glm::vec4 color,
+                                                         Backing backing = Backing::Panel);
     // A raised button whose caption is a language picture. The ImageButtonUI sits on the
     // button's root, so showing or hiding it shows or hides the whole button; the tappable
     // plate (with the UiButton) is a child.
