@@ -1,7 +1,8 @@
 // The game on phones and tablets of every shape, with notches: each screen a new player meets
 // (menu, story, level with its first hint, pause, world map, and every window each can open) keeps
 // its buttons inside the safe area, and on a 390 x 844 phone every button is a thumb wide and no
-// text is smaller than 14 CSS pixels. The walkthrough plays to the end on a notched phone.
+// text is smaller than 14 CSS pixels; a phone held sideways is asked to be turned upright. The
+// walkthrough plays to the end on a notched phone.
 #include <ostream>
 #include <string>
 #include <vector>
@@ -32,6 +33,8 @@ struct Device {
     Insets safe;
     // The sizes a finger and an eye need are promised at these viewports.
     bool sizesPromised;
+    // Too small held this way: the game asks for the phone to be turned upright.
+    bool asksToTurn = false;
 };
 
 const Device kDevices[] = {
@@ -39,7 +42,7 @@ const Device kDevices[] = {
     {"small phone 360x800", {360, 800}, 2.0f, {24, 0, 0, 0}, false},
     {"tall phone 9:22", {360, 880}, 3.0f, {40, 0, 30, 0}, false},
     {"tablet 768x1024", {768, 1024}, 2.0f, {24, 0, 20, 0}, true},
-    {"phone on its side 844x390", {844, 390}, 2.0f, {0, 47, 21, 47}, false},
+    {"phone on its side 844x390", {844, 390}, 2.0f, {0, 47, 21, 47}, false, true},
 };
 
 // Test names and failures name the device.
@@ -119,11 +122,37 @@ protected:
         }
     }
 
+    // A readable request covers the screen and takes the taps until the phone is upright.
+    void ExpectAskedToTurn() {
+        const nlohmann::json shown = engine::UiSurvey::Capture(scene());
+        bool asked = false;
+        for (const auto& t : shown["texts"]) {
+            if (t["name"] == "TurnPhone/TurnPhoneText") {
+                asked = true;
+                EXPECT_GE(t["size"].get<float>() / GetParam().ratio, kMinTextCss);
+            }
+        }
+        EXPECT_TRUE(asked) << "the game does not ask to turn the phone";
+        ASSERT_TRUE(Tap("PlayBtn"));
+        Run(1.0);
+        EXPECT_EQ(scene().buildIndex(), RuvaLife::kMenuScene) << "a tap went through the request";
+        engine::Screen::Set(780, 1688, 320.0f);
+        Run(0.2);
+        ASSERT_TRUE(Tap("PlayBtn"));
+        Run(1.5);
+        EXPECT_EQ(scene().buildIndex(), RuvaLife::kStoryScene) << "turned upright, play is stuck";
+    }
+
     enginetest::World world;
 };
 
 TEST_P(PhoneScreensTest, EveryScreenFitsTheDeviceAndItsFingers) {
     Run(1.0);
+    if (GetParam().asksToTurn) {
+        // Turned upright the game goes on: the other screens are the upright phone's.
+        ExpectAskedToTurn();
+        return;
+    }
     Check("menu");
     ASSERT_TRUE(Tap("PlayBtn"));
     Run(1.5);

@@ -57,6 +57,7 @@ constexpr double kFrame = 1.0 / 30.0;
 // on its side for the landscape picture.
 constexpr glm::ivec2 kWindow{780, 1688};
 constexpr glm::ivec2 kWindowOnItsSide{1688, 780};
+constexpr float kPhoneDpi = 320.0f;
 // The first task of a new game: the helper at the start, whose dialog opens on arrival.
 constexpr int kFirstTask = 16;
 constexpr int kWorld = 1;
@@ -362,11 +363,13 @@ protected:
         return shots.front();
     }
 
-    // The running level on a phone turned on its side: the world widens, the HUD keeps to the
-    // corners. The window is turned back afterwards.
+    // The running level on a phone turned on its side: too small to play, it asks to be
+    // turned upright. The window is turned back afterwards.
     Shot OnItsSide(GameLanguages language, const std::string& tag) {
         IntoTheLevel(language, tag);
         EXPECT_TRUE(_window.Resize(kWindowOnItsSide));
+        // At a phone's density, as the browser reports it, not the desktop monitor's.
+        engine::Screen::Set(kWindowOnItsSide.x, kWindowOnItsSide.y, kPhoneDpi);
         Run(1.0);
         std::vector<Shot> shots;
         Capture(shots, "level-landscape", false);

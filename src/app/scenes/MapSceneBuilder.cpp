@@ -17,6 +17,7 @@
 #include "state/GameState.h"
 #include "ui/widgets/ImageButtonUI.h"
 #include "ui/widgets/ToggleImageButtonUI.h"
+#include "ui/widgets/TurnPhoneUI.h"
 #include "ui/widgets/UiFactory.h"
 #include "ui/widgets/UiStyle.h"
 
@@ -189,6 +190,7 @@ void MapSceneBuilder::Build(engine::Scene& scene) {
     BuildFriendCard(ui, canvas, map);
     BuildLives(ui, canvas, map);
     BuildRate(ui, canvas, map);
+    TurnPhoneUI::Build(ui);
     map.LoadingImg = &ui.Loading();
     scene.EndBuild();
 }

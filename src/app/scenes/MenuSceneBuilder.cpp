@@ -20,6 +20,7 @@
 #include "ui/widgets/SaveNoticeUI.h"
 #include "ui/widgets/SliderUI.h"
 #include "ui/widgets/ToggleImageButtonUI.h"
+#include "ui/widgets/TurnPhoneUI.h"
 #include "ui/widgets/UiFactory.h"
 #include "ui/widgets/UiStyle.h"
 
@@ -244,6 +245,7 @@ void MenuSceneBuilder::Build(engine::Scene& scene) {
     BuildStoryAgain(ui, canvas, menu);
     // In the sky above the title, over every panel.
     SaveNoticeUI::Build(ui, canvas, {54.0f, 40.0f});
+    TurnPhoneUI::Build(ui);
     menu.LoadingImg = &ui.Loading();
     scene.EndBuild();
 }

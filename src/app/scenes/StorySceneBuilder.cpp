@@ -16,6 +16,7 @@
 #include "scenes/StoryEpisode7.h"
 #include "scenes/StoryEpisode8.h"
 #include "ui/widgets/ImageButtonUI.h"
+#include "ui/widgets/TurnPhoneUI.h"
 #include "ui/widgets/UiFactory.h"
 #include "ui/widgets/UiStyle.h"
 
@@ -119,6 +120,7 @@ void StorySceneBuilder::Build(engine::Scene& scene) {
     story.NextBtn =
         &ui.Button(canvas, "NextBtn", {468.0f, 1150.0f}, {266.0f, 100.0f}, UiStyle::Primary,
                    Caption::Of("story.next"), [s] { s->PressNext(); });
+    TurnPhoneUI::Build(ui);
     story.LoadingImg = &ui.Loading();
     scene.EndBuild();
 }

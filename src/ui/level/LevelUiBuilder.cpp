@@ -43,6 +43,7 @@
 #include "ui/widgets/LoadingImgUI.h"
 #include "ui/widgets/SubstrateUI.h"
 #include "ui/widgets/ToggleImageButtonUI.h"
+#include "ui/widgets/TurnPhoneUI.h"
 
 namespace {
 
@@ -536,6 +537,7 @@ void Builder::BuildDarkerAndLoading(PanelActionUI& action) {
     darker.Anim = &anim;
     darker.Overlay = &overlay;
     action.Darker = &darker;
+    TurnPhoneUI::Build(f);
 
     engine::GameObject& loading = f.Canvas("LevelLoadingCanvas", kLoadingOrder);
     engine::UiImage& picture = f.Image(loading, "LoadingImg", {0.0f, 0.0f},

@@ -31,6 +31,8 @@ void SavingIndicatorUI::Update() {
     if (covered) {
         return;
     }
+    // The language may have changed in a window that covered it.
+    Label->text = RuvaLife::Text("levelui.progress_saved");
     _left -= engine::Time::deltaTime();
     if (_left <= 0.0f) {
         Note->SetActive(false);
