@@ -623,7 +623,8 @@ const kViewports = [
     { name: 'phone 390x844', width: 390, height: 844, safe: { top: 47, right: 0, bottom: 34, left: 0 }, sizes: true },
     { name: 'small phone 360x800', width: 360, height: 800, safe: { top: 24, right: 0, bottom: 16, left: 0 } },
     { name: 'tablet 768x1024', width: 768, height: 1024, safe: { top: 24, right: 0, bottom: 20, left: 0 }, sizes: true },
-    { name: 'phone on its side 844x390', width: 844, height: 390, safe: { top: 0, right: 47, bottom: 21, left: 47 } },
+    // Too small to play held this way: the game asks for the phone to be turned upright.
+    { name: 'phone on its side 844x390', width: 844, height: 390, safe: { top: 0, right: 47, bottom: 21, left: 47 }, turn: true },
 ];
 const kMinButtonCss = 48;
 const kMinTextCss = 14;
@@ -673,12 +674,35 @@ async function checkScreen(viewport, where) {
     }
 }
 
+// The request to turn the phone shows in readable words, fills the screen, and play goes on
+// once the phone is upright.
+async function checkAskedToTurn(viewport) {
+    const what = `${viewport.name}, menu`;
+    const { ratio } = await canvasGeometry();
+    const shown = await survey();
+    const request = shown.texts.find((t) => t.name === 'TurnPhone/TurnPhoneText');
+    assert.ok(request, `${what}: the game does not ask to turn the phone`);
+    assert.ok(request.size / ratio >= kMinTextCss, `${what}: the request is ${(request.size / ratio).toFixed(1)} CSS px`);
+    const edges = await blackEdges(await page.screenshot());
+    assert.ok(edges < 0.05, `${what}: black bars (${Math.round(edges * 100)}% of the edges)`);
+    await page.setViewportSize({ width: viewport.height, height: viewport.width });
+    await page.waitForTimeout(500);
+    const upright = await survey();
+    assert.ok(!upright.texts.some((t) => t.name === 'TurnPhone/TurnPhoneText'), `${what}: still asks when upright`);
+    await tapButton('PlayBtn');
+    await waitForScene((s) => s !== kMenu, 'play was tapped upright');
+}
+
 test('every phone, tablet and side-on phone is filled, with buttons inside the safe area', async () => {
     try {
         for (const viewport of kViewports) {
             await newPhone('en-US', { width: viewport.width, height: viewport.height }, viewport.safe);
             await open(false);
             await page.waitForTimeout(500);
+            if (viewport.turn) {
+                await checkAskedToTurn(viewport);
+                continue;
+            }
             await checkScreen(viewport, 'menu');
             await tapButton('PlayBtn');
             await waitForScene((s) => s !== kMenu, 'play was tapped');
