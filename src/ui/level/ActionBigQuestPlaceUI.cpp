@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/UiRect.h"
 #include "framework/scene/RequiredRefs.h"
 #include "tasks/TaskBigQuestOrder.h"
 #include "ui/level/ActionBigQuestRowUI.h"
@@ -32,6 +34,20 @@ void ActionBigQuestPlaceUI::Init(ILevelActions* controller) {
     }
     RowCompleted1->SetController(controller);
     RowCompleted1->HideRow();
+    Stack();
+}
+
+void ActionBigQuestPlaceUI::Stack() {
+    float y = kFirstRowY;
+    for (ActionBigQuestRowUI* row :
+         {RowCompleted1, RowActive1, RowActive2, RowActive3, RowActive4, RowActive5}) {
+        if (row->IsEmptyRow()) {
+            continue;
+        }
+        engine::UiRect* rect = row->gameObject().GetComponent<engine::UiRect>();
+        rect->position.y = y;
+        y += rect->size.y + kRowGap;
+    }
 }
 
 void ActionBigQuestPlaceUI::Relabel() {
@@ -60,12 +76,14 @@ void ActionBigQuestPlaceUI::ShowCompletedQuest(std::int16_t questNum) {
         SortActiveRows();
     }
     RowCompleted1->ShowRow(questNum);
+    Stack();
 }
 
 void ActionBigQuestPlaceUI::ShowActiveQuest(std::int16_t questNum) {
     if (ActionBigQuestRowUI* row = GetEmptyActiveRow()) {
         row->ShowRow(questNum);
     }
+    Stack();
 }
 
 ActionBigQuestRowUI* ActionBigQuestPlaceUI::GetEmptyActiveRow() const {
@@ -87,4 +105,5 @@ void ActionBigQuestPlaceUI::SortActiveRows() {
     for (std::size_t k = 0; k < rows.size(); ++k) {
         order[k].QuestNum >= 0 ? rows[k]->ShowRow(order[k].QuestNum) : rows[k]->HideRow();
     }
+    Stack();
 }

@@ -34,11 +34,17 @@ public:
     void ShowCompletedQuest(std::int16_t questNum);
     void ShowActiveQuest(std::int16_t questNum);
     void SortActiveRows();
+    // Where the first shown row starts, and the gap between rows, in the card.
+    static constexpr float kFirstRowY = 128.0f;
+    static constexpr float kRowGap = 12.0f;
     // The first empty open-quest row from the top, or null when all five are taken.
     ActionBigQuestRowUI* GetEmptyActiveRow() const;
 
 private:
     std::array<ActionBigQuestRowUI*, 5> ActiveRows() const;
+    // Puts the shown rows one under the other from the top, the completed one first, so no
+    // hidden row leaves a gap.
+    void Stack();
 
     ILevelActions* _controller = nullptr;
 };

@@ -386,14 +386,16 @@ void Builder::BuildQuestLog(PanelActionUI& action) {
     PanelActionUI* root = &action;
     // The backdrop is made first so it lies under its card.
     SubstrateUI& backdrop = f.Backdrop(panels, "QuestLogBackdrop");
-    engine::GameObject& card = Card("QuestLog", {64.0f, 190.0f}, {640.0f, 860.0f});
+    engine::GameObject& card = Card("QuestLog", {64.0f, 170.0f}, {640.0f, 950.0f});
     auto& log = card.AddComponent<ActionBigQuestPlaceUI>();
     log.Substrate = &backdrop;
     std::tie(log.TitleBackTxt, log.TitleTxt) =
         f.Shadowed(card, "Title", {40.0f, 24.0f}, {560.0f, 80.0f}, S::TitleSize, S::Primary);
     auto row = [&](const std::string& name, float y, bool completed) {
-        engine::UiImage& back = f.Image(card, name, {32.0f, y}, {576.0f, 100.0f}, S::Rounded,
-                                        completed ? S::Accent : S::Row);
+        // An open quest's row has room for a hint of two lines.
+        engine::UiImage& back =
+            f.Image(card, name, {32.0f, y}, {576.0f, completed ? 100.0f : 130.0f}, S::Rounded,
+                    completed ? S::Accent : S::Row);
         auto& ui = back.gameObject().AddComponent<ActionBigQuestRowUI>();
         f.Image(back.gameObject(), "Mark", {16.0f, 22.0f}, {56.0f, 56.0f},
                 completed ? "quest-check" : S::Circle, completed ? S::Light : S::Secondary);
@@ -403,17 +405,18 @@ void Builder::BuildQuestLog(PanelActionUI& action) {
             return &ui;
         }
         // An open quest: its title, and under it where to go next.
-        ui.TitleTxt = &f.Text(back.gameObject(), "Title", {88.0f, 2.0f}, {472.0f, 50.0f},
+        ui.TitleTxt = &f.Text(back.gameObject(), "Title", {88.0f, 6.0f}, {472.0f, 48.0f},
                               S::RowSize, S::Ink, engine::TextAlign::MiddleLeft);
-        ui.HintTxt = &f.Text(back.gameObject(), "Hint", {88.0f, 50.0f}, {472.0f, 48.0f},
+        ui.HintTxt = &f.Text(back.gameObject(), "Hint", {88.0f, 54.0f}, {472.0f, 70.0f},
                              S::HintSize, S::HillDark, engine::TextAlign::MiddleLeft);
         return &ui;
     };
-    log.RowCompleted1 = row("RowCompleted1", 128.0f, true);
+    log.RowCompleted1 = row("RowCompleted1", ActionBigQuestPlaceUI::kFirstRowY, true);
     ActionBigQuestRowUI** active[] = {&log.RowActive1, &log.RowActive2, &log.RowActive3,
                                       &log.RowActive4, &log.RowActive5};
     for (int i = 0; i < 5; ++i) {
-        *active[i] = row("RowActive" + std::to_string(i + 1), 260.0f + 112.0f * i, false);
+        // Placed for now; the log stacks the shown rows from the top each time it changes.
+        *active[i] = row("RowActive" + std::to_string(i + 1), 240.0f + 142.0f * i, false);
     }
     f.IconButton(card, "CloseBtn", {568.0f, -28.0f}, 96.0f, S::Danger, "ui-close",
                  [root] { root->HideBigQuestDialog(); });
