@@ -31,6 +31,8 @@ public:
     virtual void OnTimeLeft(bool /*going*/, float /*seconds*/) {}
     virtual void OnTimeAdded(PrizeTimes /*added*/) {}
     virtual void OnMoneyChanged(Money /*how*/) {}
+    // A coin was picked up: `thisRound` coins so far in this round (coins are no money).
+    virtual void OnCoinCollected(int /*thisRound*/) {}
     // A gold key was found; allFound from the third on (the exit opens).
     virtual void OnGoldKeyFound(int /*collected*/, bool /*allFound*/) {}
     // The player steered the hero (Idle: the hero stopped).

@@ -432,6 +432,10 @@ void LevelContoller::MoneySpend() {
     _events.Publish(&Ev::OnMoneyChanged, Ev::Money::Spent);
 }
 
+void LevelContoller::OnMoneyCollected() {
+    _events.Publish(&Ev::OnCoinCollected, ++_coinsCollected);
+}
+
 void LevelContoller::MoneyEarned() {
     _events.Publish(&Ev::OnMoneyChanged, Ev::Money::Earned);
 }

@@ -69,7 +69,7 @@ public:
     void Describe(nlohmann::json& out) const override;
 
     // Reported by level objects.
-    void OnMoneyCollected() {}
+    void OnMoneyCollected();
     void OnGoldKeyCollected();
     void OnPrizeTimeCollected(PrizeTimes addTime);
     void OnItemCollected(int itemIndex, glm::vec3 pos);
@@ -217,6 +217,8 @@ private:
     bool _timeOnGoing = false;
     float _totalTime = 999.0f;
     int _goldKeyCollected = 0;
+    // Coins picked up in this round; shown by the HUD, never saved.
+    int _coinsCollected = 0;
     TaskBigQuestController _bigQuestController;
     bool _inited = false;
     bool _inRestartDo = false;

@@ -14,6 +14,7 @@
 #include "state/TaskHeroDatasChanges.h"
 #include "tasks/ITaskUi.h"
 #include "tasks/LevelTaskFlow.h"
+#include "tasks/StoryStep.h"
 #include "tasks/TaskDialogData.h"
 #include "tasks/TaskDialogPercData.h"
 #include "tasks/TaskLevelTitles.h"
@@ -52,6 +53,8 @@ public:
     virtual void AfterTaskDialog(TaskModel& /*taskModel*/) {}
     virtual std::string GetInventoryItemTitle(int /*itemIndex*/) { return {}; }
     virtual TaskDialogData DoTaskDialog(TaskModel& taskModel, HeroTypes heroType);
+    // The step that moves the story on now; none for a world without a guided story.
+    virtual std::optional<StoryStep> NextStoryStep() const { return std::nullopt; }
 
     int worldNum() const override { return _worldNum; }
     int WorldNum() const { return _worldNum; }

@@ -1,6 +1,6 @@
-// The HUD's pointer to the next task point on a small fixture town: it shows the nearest
-// active point's way, follows the story when that point is done, and keeps away when the
-// player turned it off or the round stands still.
+// The HUD's pointer to the next task point on a small fixture town: it shows the way to the
+// point of the story's next step, follows the story when that step is done, and keeps away
+// when the player turned it off, the point is not open or the round stands still.
 #include <memory>
 #include <string>
 
@@ -60,14 +60,15 @@ protected:
     std::unique_ptr<enginetest::World> world;
 };
 
-TEST_F(TaskPointerTest, PointsTowardsTheNearestActivePointAndMovesOnWhenItIsDone) {
+TEST_F(TaskPointerTest, LeadsToTheStorysNextPointNotTheNearestOne) {
     EXPECT_TRUE(ComfortSettings::TaskPointer()) << "on for a new player";
     ASSERT_EQ(pointer().Target(), Dot(16));
     EXPECT_TRUE(ArrowShown());
     EXPECT_EQ(pointer().Arrow->sprite, "text:←") << "-z is left on the screen";
 
-    // The way to the farm is read: the rubble further on is next.
-    Dot(16)->TaskSetEnable(false);
+    // The way to the farm is read: the rubble further on is next, though the sign's point,
+    // open again, is nearer.
+    RuvaLife::Tasks().GetTaskModel(1, 16)->IsActive = false;
     Run(TaskPointerUI::kSearchInterval + 0.05);
     EXPECT_EQ(pointer().Target(), Dot(6));
     EXPECT_EQ(pointer().Arrow->sprite, "text:←");

@@ -279,9 +279,12 @@ protected:
         Run(1.5);
         // The first hint waits on the start point; the player sends it away.
         EXPECT_TRUE(Tap("NextBtn", "Tutorial"));
+        // Three coins picked up: the round's count shows them, the money stays as saved.
+        for (int coin = 0; coin < 3; ++coin) {
+            level().OnMoneyCollected();
+        }
         Run(0.5);
-        // The HUD carries no words, so the running level looks alike in both languages.
-        Capture(shots, "level-running", false);
+        Capture(shots, "level-running");
 
         PressKey(engine::KeyCode::I);
         Run(0.6);

@@ -317,6 +317,9 @@ engine::InputFrame AutoplayBot::PlayStep(engine::Scene& scene, LevelContoller& l
         Stuck("task " + std::to_string(step->task) + " is not active");
         return {};
     }
+    if (_watch) {
+        _watch(_step, scene);
+    }
     // An item the other hero already carries is brought by him instead.
     HeroTypes hero = step->hero;
     const HeroTypes other = hero == HeroTypes::Hero1 ? HeroTypes::Hero2 : HeroTypes::Hero1;

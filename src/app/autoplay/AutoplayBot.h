@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,6 +41,11 @@ public:
     // Plays until THE END, a dead end or `frames` frames; every input played goes into
     // `record` when given.
     AutoplayReport Run(long frames, engine::InputRecording* record = nullptr);
+
+    // Called on every frame the bot plays a story step in the level, with the step's number
+    // in AutoplayStory::Steps() and the level's scene, for checks that follow the story.
+    using StepWatch = std::function<void(std::size_t step, engine::Scene& scene)>;
+    void WatchSteps(StepWatch watch) { _watch = std::move(watch); }
 
 private:
     using Bytes = std::vector<std::uint8_t>;
@@ -109,6 +115,7 @@ private:
     Bytes _saved;
     long _lastProgress = 0;
 
+    StepWatch _watch;
     RuvaLife::ControlTypes _control;
     // Under Dynamic control: the crossings of the way being run, from where it began, how
     // many of them the hero has passed, and whether the turn after the last one was swiped.

@@ -12,6 +12,7 @@
 #include "tasks/PercBammerLogic.h"
 #include "tasks/PercWizardOdbolLogic.h"
 #include "tasks/PercWorld1Perc1Logic.h"
+#include "tasks/world1/World1StoryGuide.h"
 
 namespace {
 
@@ -78,6 +79,10 @@ TaskLevel1Controller::TaskLevel1Controller()
 void TaskLevel1Controller::Init(LevelContoller& levelController) {
     TaskController::Init(levelController);
     _worldNum = kWorld;
+}
+
+std::optional<StoryStep> TaskLevel1Controller::NextStoryStep() const {
+    return World1StoryGuide::Next();
 }
 
 TaskHeroDatasChanges TaskLevel1Controller::GetHeroStartedChanges() {

@@ -61,6 +61,7 @@ public:
     void AfterTaskDialog(TaskModel& taskModel) override;
     std::string GetInventoryItemTitle(int itemIndex) override;
     TaskDialogData DoTaskDialog(TaskModel& taskModel, HeroTypes heroType) override;
+    std::optional<StoryStep> NextStoryStep() const override;
 
     // The fixed hero positions the story uses.
     const TaskDialogHeroChanges& StartPosDot1() const { return _startPosDot1; }

@@ -2,9 +2,15 @@
 
 #include "engine/core/Animator.h"
 #include "framework/scene/RequiredRefs.h"
+#include "state/RuvaLife.h"
+#include "ui/widgets/UiLabels.h"
 
 void ActionArrowUI::ListRequiredRefs(RequiredRefs& refs) const {
-    refs.Need(Anim, "Anim");
+    refs.Need(Anim, "Anim").Need(LabelTxt, "LabelTxt");
+}
+
+void ActionArrowUI::Relabel() {
+    SetLabel(LabelTxt, RuvaLife::Text("levelui.next_turn"));
 }
 
 void ActionArrowUI::TouchMove(MoveDirection dir) {

@@ -1,18 +1,31 @@
 #include "ui/level/ActionBigQuestRowUI.h"
 
+#include <optional>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "level/ILevelActions.h"
 #include "state/BigQuestHints.h"
+#include "state/RuvaLife.h"
 #include "state/TaskBigQuestController.h"
+#include "tasks/TaskController.h"
 #include "ui/widgets/UiLabels.h"
 
 void ActionBigQuestRowUI::ShowRow(std::int16_t questNum) {
     SetLabel(TitleTxt, _controller != nullptr
                            ? _controller->GetTaskBigQuestController().GetBigQuestData(questNum)
                            : TaskBigQuestController().GetBigQuestData(questNum));
-    SetLabel(HintTxt, BigQuestHints::For(questNum));
+    SetLabel(HintTxt, HintFor(questNum));
     _currentQuestNum = questNum;
     gameObject().SetActive(true);
+}
+
+std::string ActionBigQuestRowUI::HintFor(std::int16_t questNum) const {
+    const auto* script = gameObject().scene().FindObjectOfType<TaskController>();
+    const std::optional<StoryStep> step =
+        script != nullptr ? script->NextStoryStep() : std::nullopt;
+    return step && step->quest == questNum ? RuvaLife::Text(step->hint)
+                                           : BigQuestHints::For(questNum);
 }
 
 void ActionBigQuestRowUI::HideRow() {

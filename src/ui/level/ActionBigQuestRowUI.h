@@ -1,8 +1,9 @@
 // One row of the quest log: the title of the big quest it holds and, for an open quest, a
-// hint where to go next; hidden when empty.
+// hint where to go next (the story's next step when it serves this quest); hidden when empty.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Component.h"
 
@@ -26,6 +27,8 @@ public:
     std::int16_t GetQuestNum() const { return _currentQuestNum; }
 
 private:
+    std::string HintFor(std::int16_t questNum) const;
+
     std::int16_t _currentQuestNum = -1;
     ILevelActions* _controller = nullptr;
 };

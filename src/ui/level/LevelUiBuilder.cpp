@@ -17,6 +17,7 @@
 #include "ui/level/ActionBigQuestPlaceUI.h"
 #include "ui/level/ActionBigQuestRowUI.h"
 #include "ui/level/ActionButtonPanelUI.h"
+#include "ui/level/ActionCoinsUI.h"
 #include "ui/level/ActionHeroChangeUI.h"
 #include "ui/level/ActionInventoryItemCellUI.h"
 #include "ui/level/ActionInventoryPlaceUI.h"
@@ -99,6 +100,7 @@ private:
     LevelUiFactory f;
     ILevelActions& c;
     engine::GameObject& hud;
+    ActionCoinsUI* _coins = nullptr;
     engine::GameObject& panels;
     LevelUiPanels built;
 };
@@ -137,9 +139,9 @@ void Builder::Subscribe() {
     if (built.PanelTutorial != nullptr) {
         listeners.push_back(built.PanelTutorial);
     }
-    listeners.insert(listeners.end(),
-                     {&action, action.Money, action.Arrows, action.HeroChanger, built.PanelControls,
-                      built.PanelPause, built.PanelLose, built.PanelWin, built.LoadingImg});
+    listeners.insert(listeners.end(), {&action, action.Money, _coins, action.Arrows,
+                                       action.HeroChanger, built.PanelControls, built.PanelPause,
+                                       built.PanelLose, built.PanelWin, built.LoadingImg});
     for (ILevelListener* listener : listeners) {
         c.Events().Subscribe(*listener);
     }
@@ -159,6 +161,16 @@ void Builder::BuildTopBar(PanelActionUI& action) {
         money, LevelUiAnimations::Reactions("Money", {"Earn", "Spend"}),
         {{"Earn", {Kind::Bump, {0.0f, -14.0f}, {}}}, {"Spend", {Kind::Bump, {0.0f, 14.0f}, {}}}});
     action.Money = &moneyUi;
+
+    // This round's coins, under the keys: a find of the round, apart from the money.
+    engine::GameObject& coins = f.Node(hud, "Coins", {20.0f, 184.0f}, {250.0f, 56.0f});
+    UiFactory::Pin(coins, UiFactory::TopLeft);
+    f.Image(coins, "Plaque", {0.0f, 0.0f}, {250.0f, 56.0f}, S::Rounded, S::Plaque);
+    f.Image(coins, "Coin", {10.0f, 8.0f}, {40.0f, 40.0f}, "hud-coin", S::Light);
+    auto& coinsUi = coins.AddComponent<ActionCoinsUI>();
+    coinsUi.CountTxt = &f.Text(coins, "CoinsTxt", {56.0f, 4.0f}, {186.0f, 48.0f}, 28.0f, S::Light,
+                               engine::TextAlign::MiddleLeft);
+    _coins = &coinsUi;
 
     // Time, top centre: a clock and whole seconds; hidden while no countdown runs.
     engine::GameObject& time = f.Node(hud, "Time", {274.0f, 16.0f}, {220.0f, 84.0f});
@@ -197,11 +209,17 @@ void Builder::BuildTopBar(PanelActionUI& action) {
     UiFactory::Pin(controls.gameObject(), UiFactory::TopRight);
     UiFactory::Pin(pause.gameObject(), UiFactory::TopRight);
 
-    // The swipe arrow, right under them.
-    engine::UiImage& arrow = f.Image(hud, "Arrow", {pauseX + kTopButton - 92.0f, 136.0f},
-                                     {92.0f, 92.0f}, "text:•", S::Faded);
+    // The queued swipe, right under them: a small arrow in a labelled box, so it reads as the
+    // turn the hero takes next and not as a second pointer.
+    engine::GameObject& queued =
+        f.Node(hud, "NextTurn", {pauseX + kTopButton - 190.0f, 132.0f}, {190.0f, 130.0f});
+    UiFactory::Pin(queued, UiFactory::TopRight);
+    f.Image(queued, "Plaque", {0.0f, 0.0f}, {190.0f, 130.0f}, S::Rounded, S::Plaque);
+    engine::UiText& label =
+        f.Text(queued, "NextTurnTxt", {4.0f, 4.0f}, {182.0f, 40.0f}, 28.0f, S::Light);
+    engine::UiImage& arrow =
+        f.Image(queued, "Arrow", {60.0f, 48.0f}, {70.0f, 70.0f}, "text:•", S::Faded);
     arrow.preserveAspect = true;
-    UiFactory::Pin(arrow.gameObject(), UiFactory::TopRight);
     auto& arrowUi = arrow.gameObject().AddComponent<ActionArrowUI>();
     arrowUi.Anim = &f.Animate(arrow.gameObject(), LevelUiAnimations::Arrow(),
                               {{"Idle", {Kind::Bump, {0.0f, 0.0f}, "text:•"}},
@@ -210,6 +228,7 @@ void Builder::BuildTopBar(PanelActionUI& action) {
                                {"Up", {Kind::Bump, {0.0f, -12.0f}, "text:↑"}},
                                {"Down", {Kind::Bump, {0.0f, 12.0f}, "text:↓"}}},
                               &arrow);
+    arrowUi.LabelTxt = &label;
     action.Arrows = &arrowUi;
 }
 
@@ -248,13 +267,15 @@ void Builder::BuildKeysAndNotices(PanelActionUI& action) {
     action.QuestComplTxt->gameObject().AddComponent<NoticeLifeUI>().OnGone = [root] {
         root->BigQuestCompletedTextHide();
     };
-    const std::pair<const char*, const char*> prizes[] = {
-        {"PrizeTime5", "+5"}, {"PrizeTime15", "+15"}, {"PrizeTime30", "+30"}};
+    // The time bonuses say they are seconds: beside the money a bare "+5" reads as coins.
+    const std::pair<const char*, int> prizes[] = {
+        {"PrizeTime5", 5}, {"PrizeTime15", 15}, {"PrizeTime30", 30}};
     ImageButtonUI* texts[3] = {};
     for (int i = 0; i < 3; ++i) {
-        texts[i] = &f.Notice(hud, prizes[i].first, {314.0f + 0.0f * i, 196.0f}, {140.0f, 70.0f},
-                             {prizes[i].second, prizes[i].second});
-        texts[i]->gameObject().GetComponent<engine::UiRect>()->position.x = 160.0f + 150.0f * i;
+        texts[i] = &f.Notice(
+            hud, prizes[i].first, {284.0f + 160.0f * static_cast<float>(i), 196.0f},
+            {150.0f, 70.0f},
+            Caption::Of("levelui.prize_time", {{"seconds", std::to_string(prizes[i].second)}}));
         // They fly out of the clock at the top.
         UiFactory::Pin(texts[i]->gameObject(), UiFactory::Top);
     }

@@ -142,6 +142,8 @@ void PanelActionUI::ShowBigQuestDialog() {
     }
     _selfDisabled = true;
     _controller->JustPauseOn();
+    // The hints follow the story: each opening shows the step it is at now.
+    BigQuestPlace->Relabel();
     BigQuestPlace->Show();
     ActionButtons->HideAlertMarker();
 }

@@ -1,7 +1,9 @@
 #include "ui/level/PanelTutorialUI.h"
 
+#include "engine/core/Time.h"
 #include "framework/scene/RequiredRefs.h"
 #include "level/ILevelActions.h"
+#include "state/RuvaLife.h"
 #include "ui/level/LevelUiTexts.h"
 #include "ui/widgets/ImageButtonUI.h"
 #include "ui/widgets/UiLabels.h"
@@ -15,13 +17,37 @@ void PanelTutorialUI::OnLevelStarted(ILevelActions& level) {
     NextBtn->UpdateLanguage();
 }
 
+namespace {
+
+// The hint a player must read before he can play at all.
+constexpr int kBlockingStep = 1;
+// The hint about swiping the turn before the crossing.
+constexpr int kTurnAheadStep = 2;
+
+}  // namespace
+
 bool PanelTutorialUI::OnTutorialWanted(int step) {
+    if (IsShowed ||
+        (step == kTurnAheadStep && RuvaLife::ControlType() == RuvaLife::ControlTypes::Stopper)) {
+        return false;
+    }
     Show(step);
-    return true;
+    _bannerLeft = step == kBlockingStep ? 0.0f : kBannerSeconds;
+    return Blocking();
+}
+
+void PanelTutorialUI::Update() {
+    if (!IsShowed || _bannerLeft <= 0.0f) {
+        return;
+    }
+    _bannerLeft -= engine::Time::deltaTime();
+    if (_bannerLeft <= 0.0f) {
+        Hide();
+    }
 }
 
 bool PanelTutorialUI::OnBackWanted() {
-    if (!IsShowed) {
+    if (!Blocking()) {
         return false;
     }
     _controller->HideTutorialPanel();

@@ -2,7 +2,7 @@
 
 #include <array>
 #include <cmath>
-#include <limits>
+#include <optional>
 #include <string>
 
 #include <glm/geometric.hpp>
@@ -17,6 +17,7 @@
 #include "level/HeroMan.h"
 #include "level/ILevelActions.h"
 #include "state/ComfortSettings.h"
+#include "tasks/TaskController.h"
 #include "tasks/TaskDotLogic.h"
 
 namespace {
@@ -44,19 +45,16 @@ void TaskPointerUI::Hide() {
 }
 
 void TaskPointerUI::Search() {
-    const HeroMan* hero = Level->Hero();
     _target = nullptr;
-    if (hero == nullptr) {
+    const auto* script = gameObject().scene().FindObjectOfType<TaskController>();
+    const std::optional<StoryStep> step =
+        script != nullptr ? script->NextStoryStep() : std::nullopt;
+    if (!step) {
         return;
     }
-    const glm::vec2 at = Ground(hero->transform());
-    float best = std::numeric_limits<float>::max();
-    for (const TaskDotLogic* dot : gameObject().scene().FindObjectsOfType<TaskDotLogic>()) {
-        const float distance = glm::distance(at, Ground(dot->transform()));
-        if (dot->Active() && distance < best) {
-            best = distance;
-            _target = dot;
-        }
+    const TaskDotLogic* dot = script->Flow().GetTaskDot(script->WorldNum(), step->task);
+    if (dot != nullptr && dot->Active()) {
+        _target = dot;
     }
 }
 

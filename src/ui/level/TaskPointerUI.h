@@ -1,6 +1,7 @@
-// The subtle pointer of the HUD: a small arrow beside the hero pointing towards the nearest
-// active task point, so a player who lost the thread sees where to go. It hides while the
-// round stands still, when the hero stands at the point, and when the player turned it off.
+// The subtle pointer of the HUD: a small arrow beside the hero pointing towards the task point
+// of the step that moves the story on (the one the quest log's hint names), so a player who
+// lost the thread sees where to go. It hides while the round stands still, when the hero
+// stands at the point, when that point is not open and when the player turned it off.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -14,7 +15,7 @@ class TaskDotLogic;
 
 class TaskPointerUI : public engine::Component {
 public:
-    // Seconds between searches for the nearest point; the arrow turns every frame.
+    // Seconds between looks at the story's next point; the arrow turns every frame.
     static constexpr float kSearchInterval = 0.25f;
     // Closer than this (ground units) the hero is there and the arrow hides.
     static constexpr float kArrivedDistance = 3.0f;

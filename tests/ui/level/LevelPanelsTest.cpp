@@ -2,6 +2,8 @@
 // lose and win, their texts in both languages and their backdrops.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/Preferences.h"
 #include "engine/core/UiImage.h"
 #include "engine/core/UiText.h"
@@ -133,11 +135,10 @@ TEST_F(LevelPanelsTest, WinButtonFadesInToFullOpacityAndLeavesForTheMenu) {
     EXPECT_EQ(loads, std::vector<int>{RuvaLife::kMenuScene});
 }
 
-TEST_F(LevelPanelsTest, TutorialHintPausesAndItsButtonClosesIt) {
-    level->ShowTutorialPanel(5);
+TEST_F(LevelPanelsTest, OnlyTheFirstTutorialHintPausesAndItsButtonClosesIt) {
+    level->ShowTutorialPanel(1);
     PanelTutorialUI& tutorial = *ui.PanelTutorial;
     ASSERT_TRUE(tutorial.IsShowed);
-    EXPECT_EQ(tutorial.TitleTxt->text, "Collect all three golden keys to open the exit.");
     EXPECT_TRUE(level->IsGameOnPause());
     ASSERT_TRUE(Tap(*tutorial.NextBtn));
     EXPECT_FALSE(tutorial.IsShowed);
@@ -146,6 +147,35 @@ TEST_F(LevelPanelsTest, TutorialHintPausesAndItsButtonClosesIt) {
     PressKey(engine::KeyCode::Escape);
     EXPECT_FALSE(tutorial.IsShowed);
     EXPECT_FALSE(ui.PanelPause->IsShowed);
+}
+
+// The other hints are banners: play goes on, the back key is the pause's, and they leave by
+// themselves; the turn-ahead hint is not for Manual control.
+TEST_F(LevelPanelsTest, TutorialHintsFitTheControlTypeAndLetPlayGoOn) {
+    struct Case {
+        RuvaLife::ControlTypes control;
+        int step;
+        bool shown;
+    };
+    const Case cases[] = {
+        {RuvaLife::ControlTypes::Dynamic, 2, true}, {RuvaLife::ControlTypes::Stopper, 2, false},
+        {RuvaLife::ControlTypes::Stopper, 3, true}, {RuvaLife::ControlTypes::Dynamic, 5, true},
+        {RuvaLife::ControlTypes::Stopper, 6, true},
+    };
+    PanelTutorialUI& tutorial = *ui.PanelTutorial;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("step " + std::to_string(c.step));
+        RuvaLife::ControlType() = c.control;
+        level->ShowTutorialPanel(c.step);
+        EXPECT_EQ(tutorial.IsShowed, c.shown);
+        EXPECT_FALSE(level->IsGameOnPause());
+        if (!c.shown) {
+            continue;
+        }
+        EXPECT_FALSE(tutorial.OnBackWanted()) << "the back key pauses, the banner stays";
+        Run(PanelTutorialUI::kBannerSeconds + 0.2);
+        EXPECT_FALSE(tutorial.IsShowed);
+    }
 }
 
 class LevelIntroTest : public LevelUiTest {
