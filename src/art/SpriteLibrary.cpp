@@ -173,6 +173,15 @@ Image Disc() {
     return Icon({{Shapes::Circle(P(.5f, .5f), 60), kWhite}});
 }
 
+// A disc for shapes drawn large (the menu's hills and sun): fine enough that its edge stays
+// smooth across a whole screen.
+Image LargeDisc() {
+    constexpr int kSize = 512;
+    engine::Image image{kSize, kSize};
+    Shapes::Fill(image, Shapes::Circle(glm::vec2(kSize / 2.0f), kSize / 2.0f - 2.0f), kWhite);
+    return image;
+}
+
 // The maker of a fixed picture: it needs nothing from the name.
 using Draw = Sprite (*)();
 
@@ -202,6 +211,7 @@ const std::pair<const char*, Draw> kPictures[] = {
     {"ui:panel", PlainPanel},
     {"ui:button", RaisedButton},
     {"ui:circle", Flat<Disc>},
+    {"ui:disc-large", Flat<LargeDisc>},
     {"ui:check", Flat<Tick>},
     {"ui:bubble", Flat<Bubble>},
     {"ui-close", Flat<Cross>},

@@ -5,7 +5,9 @@
 
 void StoryCaptionedEpisode::InitStory(StoryController* controller, int storyNum) {
     const Captions c = GetCaptions();
-    SetLabel(Story1Text1, RuvaLife::Text(c.text1));
-    SetLabel(Story1Text2, RuvaLife::Text(c.text2));
+    // One label holds both paragraphs, a blank line apart, so the second follows the first
+    // however many lines the first takes in either language.
+    SetLabel(Story1Text1, RuvaLife::Text(c.text1) + "\n\n" + RuvaLife::Text(c.text2));
+    SetLabel(Story1Text2, "");
     StoryEpisode::InitStory(controller, storyNum);
 }

@@ -65,7 +65,10 @@ TEST_F(StorySceneTest, EachStoryNumberShowsItsEpisodeWithCaptionsInTheLanguage) 
         EXPECT_EQ(ShownEpisode(), c.panel);
         if (*c.firstCaption != '\0') {
             const std::string page = c.storyNum >= 8 ? "/Page1" : "";
-            EXPECT_EQ(TextOf(std::string(c.panel) + page + "/Captions/Text1"), c.firstCaption);
+            // The first caption opens the caption box (the second follows it).
+            EXPECT_EQ(
+                TextOf(std::string(c.panel) + page + "/Captions/Text1").rfind(c.firstCaption, 0),
+                0u);
         }
         EXPECT_EQ(SpriteOf("NextBtn/Caption"),
                   c.language == GameLanguages::English ? "text:Next" : "text:Далее");
@@ -73,11 +76,14 @@ TEST_F(StorySceneTest, EachStoryNumberShowsItsEpisodeWithCaptionsInTheLanguage) 
     }
 }
 
-TEST_F(StorySceneTest, SecondCaptionsKeepTheirLineBreaks) {
+TEST_F(StorySceneTest, BothCaptionsFollowEachOtherAParagraphApartAndKeepTheirLineBreaks) {
     OpenStory(1);
-    EXPECT_EQ(TextOf("PanelStory1/Captions/Text2"),
-              "But one day the courier came without the money and said the farm was in "
-              "trouble.\nRich sets off for the farm...");
+    const std::string shown = TextOf("PanelStory1/Captions/Text1");
+    const std::string second =
+        "\n\nBut one day the courier came without the money and said the farm was in "
+        "trouble.\nRich sets off for the farm...";
+    ASSERT_GE(shown.size(), second.size());
+    EXPECT_EQ(shown.substr(shown.size() - second.size()), second);
 }
 
 TEST_F(StorySceneTest, OneTapOnAnOrdinaryEpisodeSavesAndOpensTheLevel) {

@@ -36,11 +36,12 @@ void Scenery(UiFactory& ui, GameObject& canvas) {
     UiFactory::Fill(
         ui.Image(canvas, "SkyLow", {0.0f, 560.0f}, {768.0f, 720.0f}, {}, UiStyle::SkyLow)
             .gameObject());
-    ui.Image(canvas, "Sun", {510.0f, 70.0f}, {210.0f, 210.0f}, UiStyle::Circle, UiStyle::Sun);
+    // In the corner of the sky, clear of the title below it.
+    ui.Image(canvas, "Sun", {566.0f, 24.0f}, {150.0f, 150.0f}, UiStyle::LargeCircle, UiStyle::Sun);
     engine::UiImage& back = ui.Image(canvas, "HillBack", {-260.0f, 1010.0f}, {860.0f, 620.0f},
-                                     UiStyle::Circle, UiStyle::HillDark);
+                                     UiStyle::LargeCircle, UiStyle::HillDark);
     engine::UiImage& front = ui.Image(canvas, "HillFront", {220.0f, 1070.0f}, {860.0f, 620.0f},
-                                      UiStyle::Circle, UiStyle::Hill);
+                                      UiStyle::LargeCircle, UiStyle::Hill);
     UiFactory::Pin(back.gameObject(), UiFactory::Bottom);
     UiFactory::Pin(front.gameObject(), UiFactory::Bottom);
 }

@@ -40,7 +40,7 @@ void Picture(UiFactory& ui, GameObject& parent, const std::string& page, vec2 po
 // The caption box under a page; returns its two labels, upper and lower.
 std::pair<engine::UiText*, engine::UiText*> CaptionBox(UiFactory& ui, GameObject& parent) {
     GameObject& box = ui.Panel(parent, "Captions", {34.0f, 730.0f}, {700.0f, 390.0f});
-    engine::UiText& upper = ui.Text(box, "Text1", {24.0f, 16.0f}, {652.0f, 200.0f},
+    engine::UiText& upper = ui.Text(box, "Text1", {24.0f, 16.0f}, {652.0f, 360.0f},
                                     UiStyle::BodySize, UiStyle::Ink, engine::TextAlign::UpperLeft);
     engine::UiText& lower = ui.Text(box, "Text2", {24.0f, 220.0f}, {652.0f, 160.0f},
                                     UiStyle::BodySize, UiStyle::Ink, engine::TextAlign::UpperLeft);

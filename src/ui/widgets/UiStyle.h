@@ -38,6 +38,7 @@ struct UiStyle {
     static inline const std::string Rounded = "ui:panel";
     static inline const std::string Raised = "ui:button";
     static inline const std::string Circle = "ui:circle";
+    static inline const std::string LargeCircle = "ui:disc-large";
     static inline const std::string CheckOn = "ui:check";
     static inline const std::string CheckOff = "text:";
 
