@@ -384,11 +384,14 @@ test('each turn of one drag reaches the hero in order, the whole drag within 0.3
         await waitForScene((s) => s !== kMenu, 'play was tapped');
         await reachLevel();
         const deadline = Date.now() + 30000;
-        // The intro goes by itself; a tutorial hint waits for its Next button.
-        while ((await dumpedComponents('onPause'))[0]?.onPause !== false) {
+        // The intro goes by itself; a tutorial hint (it may come just before or after the
+        // intro goes) waits for its Next button. The round is on once neither is left.
+        for (let calm = 0; calm < 3;) {
             assert.ok(Date.now() < deadline, 'the round did not start');
             const next = await buttonCentre('NextBtn');
             if (next) await page.touchscreen.tap(next.x, next.y);
+            const running = (await dumpedComponents('onPause'))[0]?.onPause === false;
+            calm = running && !next ? calm + 1 : 0;
             await page.waitForTimeout(300);
         }
         const from = await screenPoint(0.5, 0.45);
