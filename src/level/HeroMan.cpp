@@ -26,8 +26,28 @@ void HeroMan::Init(LevelContoller* controller) {
 }
 
 void HeroMan::NextMove(HeroMoveDirection dir) {
+    _nextMoves.clear();
     MoveDirection = dir;
     DoRunByDirection(transform().position(), true);
+}
+
+void HeroMan::NextMoveThen(HeroMoveDirection dir) {
+    if (MoveDirection == HeroMoveDirection::Idle || MoveDirection == _lastMoveDir) {
+        NextMove(dir);
+        return;
+    }
+    // The same way again is the same turn, dragged on.
+    const HeroMoveDirection last = _nextMoves.empty() ? MoveDirection : _nextMoves.back();
+    if (dir != last) {
+        _nextMoves.push_back(dir);
+    }
+}
+
+void HeroMan::TakeNextWish() {
+    if (MoveDirection == _lastMoveDir && !_nextMoves.empty()) {
+        MoveDirection = _nextMoves.front();
+        _nextMoves.pop_front();
+    }
 }
 
 void HeroMan::SetMightMoveDir(bool up, bool right, bool down, bool left) {
@@ -130,12 +150,14 @@ void HeroMan::RunTo(HeroMoveDirection dir) {
         }
     }
     InStanding = false;
+    TakeNextWish();
 }
 
 void HeroMan::StopRun() {
     _direction = glm::vec2(0.0f);
     _lastMoveDir = HeroMoveDirection::Idle;
     MoveDirection = HeroMoveDirection::Idle;
+    _nextMoves.clear();
     _postJumpLanded = true;
     SetBools({"Jump", "Running", "NotWork", "Waving"}, "Stopping");
     if (_controller != nullptr) {
@@ -162,6 +184,8 @@ void HeroMan::Jump(HeroMoveDirection dir, glm::vec3 pos) {
             _canMoveLeft = true;
             break;
     }
+    // The pad's way replaces every wish, as a new swipe would.
+    _nextMoves.clear();
     MoveDirection = dir;
     DoRunByDirection(pos, false);
     if (_controller != nullptr) {
@@ -328,6 +352,10 @@ void HeroMan::Describe(nlohmann::json& out) const {
     out["position"] = {p.x, p.y, p.z};
     out["travel"] = static_cast<int>(_lastMoveDir);
     out["wish"] = static_cast<int>(MoveDirection);
+    nlohmann::json& then = out["wishesThen"] = nlohmann::json::array();
+    for (const HeroMoveDirection dir : _nextMoves) {
+        then.push_back(static_cast<int>(dir));
+    }
     out["standing"] = InStanding;
     out["inJump"] = InJump();
     out["exits"] = {_canMoveUp, _canMoveRight, _canMoveDown, _canMoveLeft};

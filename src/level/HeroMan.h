@@ -2,6 +2,7 @@
 // checkpoints, reverses, jumps from pads, and plays his animations.
 #pragma once
 
+#include <deque>
 #include <initializer_list>
 #include <optional>
 
@@ -36,7 +37,11 @@ public:
     LevelContoller* Controller() const { return _controller; }
 
     // The player's input: queued as the wish, acted on at once when standing or reversing.
+    // It replaces every wish not yet taken.
     void NextMove(HeroMoveDirection dir);
+    // A later turn of the same swipe: the wish once every earlier one is taken (the hero
+    // runs that way), so one drag turns him at the checkpoints to come, in order.
+    void NextMoveThen(HeroMoveDirection dir);
     void DoRunUp() { NextMove(HeroMoveDirection::Up); }
     void DoRunRight() { NextMove(HeroMoveDirection::Right); }
     void DoRunDown() { NextMove(HeroMoveDirection::Down); }
@@ -95,6 +100,8 @@ public:
 
 private:
     void RunTo(HeroMoveDirection dir);
+    // The wish is taken: the next turn waiting behind it becomes the wish.
+    void TakeNextWish();
     void DecideLanded(glm::vec3 pos, HeroMoveDirection wanted, HeroMoveDirection travel);
     void DecideNotLanded(glm::vec3 pos, HeroMoveDirection wanted, HeroMoveDirection travel);
     void DoMove(float step);
@@ -114,6 +121,8 @@ private:
     float _jumpTime = 0.0f;
     bool _canMoveBack = true;
     HeroMoveDirection _lastMoveDir = HeroMoveDirection::Idle;
+    // Turns of the same swipe waiting behind MoveDirection, oldest first.
+    std::deque<HeroMoveDirection> _nextMoves;
     glm::quat _toRot{1.0f, 0.0f, 0.0f, 0.0f};
     float _rotateSpeed = 0.4f;
 };

@@ -1,6 +1,6 @@
 #include "level/LevelContoller.h"
 
-#include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -44,6 +44,22 @@ const std::vector<std::pair<int, std::vector<int>>> kIgnoredLayers{
 constexpr int kHeroLayer = 9;
 
 using Ev = ILevelListener;
+
+HeroMoveDirection HeroDirectionOf(MoveDirection swiped) {
+    switch (swiped) {
+        case MoveDirection::Up:
+            return HeroMoveDirection::Up;
+        case MoveDirection::Right:
+            return HeroMoveDirection::Right;
+        case MoveDirection::Down:
+            return HeroMoveDirection::Down;
+        case MoveDirection::Left:
+            return HeroMoveDirection::Left;
+        case MoveDirection::Idle:
+            break;
+    }
+    return HeroMoveDirection::Idle;
+}
 
 }  // namespace
 
@@ -212,31 +228,19 @@ void LevelContoller::ReadArrowKeys() {
 }
 
 void LevelContoller::ReadSwipe() {
-    using engine::Input;
-    // A press on a button is that button's tap; it never steers the hero as well.
-    if (Input::GetMouseButtonDown(0) && !engine::UiSystem::PressOnButton()) {
-        fingerStart = fingerEnd = Input::mousePosition();
-        _fingerDown = true;
+    const float tolerance = ComfortSettings::SwipeLength(GestHelpers::SwipeTolerance());
+    const std::optional<SwipeLeg> leg = _swipes.Read(tolerance);
+    if (!leg) {
+        return;
     }
-    if (Input::GetMouseButton(0) && _fingerDown) {
-        fingerEnd = Input::mousePosition();
-        const glm::vec3 d = fingerEnd - fingerStart;
-        const float tolerance = ComfortSettings::SwipeLength(GestHelpers::SwipeTolerance());
-        if (std::abs(d.x) > tolerance || std::abs(d.y) > tolerance) {
-            if (std::abs(d.x) > std::abs(d.y)) {
-                d.x > 0.0f ? GiveDirection(HeroMoveDirection::Right, MoveDirection::Right)
-                           : GiveDirection(HeroMoveDirection::Left, MoveDirection::Left);
-            } else {
-                d.y > 0.0f ? GiveDirection(HeroMoveDirection::Up, MoveDirection::Up)
-                           : GiveDirection(HeroMoveDirection::Down, MoveDirection::Down);
-            }
-            fingerStart = fingerEnd;
-        }
+    const HeroMoveDirection dir = HeroDirectionOf(leg->MoveDirection);
+    // The later swipes of one drag are turns to take after it, in order.
+    if (_hero != nullptr && leg->Index > 0) {
+        _hero->NextMoveThen(dir);
+        _events.Publish(&Ev::OnHeroSteered, leg->MoveDirection);
+        return;
     }
-    if (Input::GetMouseButtonUp(0)) {
-        fingerStart = fingerEnd = glm::vec3(0.0f);
-        _fingerDown = false;
-    }
+    GiveDirection(dir, leg->MoveDirection);
 }
 
 void LevelContoller::GiveDirection(HeroMoveDirection dir, MoveDirection arrow) {

@@ -12,6 +12,7 @@
 #include "engine/core/AudioClip.h"
 #include "engine/core/Component.h"
 #include "framework/helpers/MoveDirection.h"
+#include "framework/helpers/SwipeReading.h"
 #include "framework/scene/IRequiredRefs.h"
 #include "level/HeroMoveDirection.h"
 #include "level/ILevelActions.h"
@@ -228,9 +229,7 @@ private:
     bool _taskPanelShowed = false;
     bool _heroChangerPanelShowed = false;
     TaskDialogHeroChanges _heroWantToChangingData;
-    glm::vec3 fingerStart{0.0f};
-    glm::vec3 fingerEnd{0.0f};
-    bool _fingerDown = false;
+    SwipeReading _swipes;
     bool _dbgTreesOn = true;
     bool _dbgRoadsOn = true;
     bool _dbgBuldsOn = true;

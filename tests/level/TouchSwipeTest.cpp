@@ -1,8 +1,11 @@
 // Swipes from a touch screen through the real level scene: the hero turns in the frame whose
-// touch move crosses the threshold, a second finger never changes the first finger's swipe,
-// and a press on a button is that button's tap, never a swipe as well.
+// touch move crosses the threshold, the turns of one drag are taken at the checkpoints to come
+// in order, a second finger never changes the first finger's swipe, and a press on a button
+// is that button's tap, never a swipe as well.
 #include <initializer_list>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "app/autoplay/AutoplayTapper.h"
 #include "engine/core/InputFrame.h"
@@ -80,6 +83,77 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(DragCase{"SlowDrag", 4.0f, 1}, DragCase{"OneMovePerFrame", 12.0f, 1},
                     DragCase{"SeveralMovesPerFrame", 9.0f, 3}, DragCase{"OneLongFlick", 120.0f, 1}),
     [](const testing::TestParamInfo<DragCase>& info) { return std::string(info.param.name); });
+
+// One drag that turns, in even moves: the corridors from the start lead right to a crossing,
+// up from there to a bend and right again to the goal; without the later turns he would run
+// on to the dead end.
+struct TurnsCase {
+    const char* name;
+    std::vector<glm::vec2> legs;  // screen pixels, y upward
+    int movesPerFrame;
+    glm::vec3 stopsAt;
+};
+
+void PrintTo(const TurnsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SwipeTurnsTest : public TouchLevel, public testing::WithParamInterface<TurnsCase> {
+protected:
+    // Drags the first finger along the legs in 8-pixel moves, then lifts it.
+    void Drag(const std::vector<glm::vec2>& legs, int movesPerFrame) {
+        glm::vec2 at{300.0f, 500.0f};
+        Frame({{kFirst, Finger::Down, at}});
+        int moves = 0;
+        for (const glm::vec2 leg : legs) {
+            const int steps = static_cast<int>(glm::length(leg) / 8.0f);
+            for (int i = 0; i < steps; ++i) {
+                at += leg / static_cast<float>(steps);
+                touches.OnFinger(kFirst, Finger::Move, at);
+                if (++moves % movesPerFrame == 0) {
+                    Frame();
+                }
+            }
+        }
+        Frame({{kFirst, Finger::Up, at}});
+    }
+
+    void RunUntilHeStands() {
+        for (int i = 0; i < 400 && !hero().InStanding; ++i) {
+            Frame();
+        }
+    }
+};
+
+TEST_P(SwipeTurnsTest, EachTurnIsTakenAtTheCheckpointsToComeInOrder) {
+    const TurnsCase& c = GetParam();
+    Drag(c.legs, c.movesPerFrame);
+    RunUntilHeStands();
+    ASSERT_TRUE(hero().InStanding);
+    EXPECT_NEAR(at().x, c.stopsAt.x, 0.01f);
+    EXPECT_NEAR(at().z, c.stopsAt.z, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TouchSwipe, SwipeTurnsTest,
+    testing::Values(TurnsCase{"RightUpRight", {{80, 0}, {0, 80}, {80, 0}}, 1, {-10, 0, 20}},
+                    TurnsCase{"RightUpRightFast", {{80, 0}, {0, 80}, {80, 0}}, 2, {-10, 0, 20}},
+                    TurnsCase{"LongLegs", {{130, 0}, {0, 130}, {130, 0}}, 3, {-10, 0, 20}},
+                    TurnsCase{"RightThenUp", {{80, 0}, {0, 80}}, 1, {-10, 0, 10}},
+                    // Down is no exit at the crossing: he runs on, the turn to come waits.
+                    TurnsCase{"RightDownUp", {{80, 0}, {0, -80}, {0, 80}}, 2, {0, 0, 20}}),
+    [](const testing::TestParamInfo<TurnsCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SwipeTurnsTest, ANewTouchReplacesTheTurnsOfTheLast) {
+    Drag({{80, 0}, {0, 80}, {80, 0}}, 3);
+    ASSERT_EQ(hero().LastMoveDir(), D::Right);
+    ASSERT_EQ(hero().MoveDirection, D::Up);
+    // A new drag up: up at the crossing, and the right turn of the first drag is gone.
+    Drag({{0, 80}}, 3);
+    RunUntilHeStands();
+    EXPECT_NEAR(at().x, -10.0f, 0.01f);
+    EXPECT_NEAR(at().z, 10.0f, 0.01f);
+}
 
 TEST_F(TouchLevel, ASecondFingerNeverReversesNorRepeatsTheSwipe) {
     const glm::vec2 start{300.0f, 500.0f};

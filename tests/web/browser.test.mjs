@@ -237,6 +237,53 @@ async function swipe(from, to, steps = 8) {
     await cdp.detach();
 }
 
+// A finger drag along straight legs ([dx, dy] CSS pixels each, y downward) in even moves,
+// the whole drag within about `ms` milliseconds, as one touch; gives the time it took from
+// the touch down to the lift. The moves go out without waiting for each to be handled (the
+// browser takes them in order), so that a quick drag stays quick.
+async function drag(from, legs, ms, movesPerLeg = 8) {
+    const cdp = await context.newCDPSession(page);
+    const send = (type, touchPoints) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
+    const sent = [send('touchStart', [from])];
+    const started = Date.now();
+    const at = { ...from };
+    for (const [dx, dy] of legs) {
+        for (let i = 0; i < movesPerLeg; ++i) {
+            await new Promise((resolve) => setTimeout(resolve, ms / (legs.length * movesPerLeg)));
+            at.x += dx / movesPerLeg;
+            at.y += dy / movesPerLeg;
+            sent.push(send('touchMove', [{ ...at }]));
+        }
+    }
+    sent.push(send('touchEnd', []));
+    await Promise.all(sent);
+    const took = Date.now() - started;
+    await cdp.detach();
+    return took;
+}
+
+// The running scene's state dump.
+function stateDump() {
+    return page.evaluate(() => {
+        Module._ruva_state_dump();
+        return window.ruvaStateDump;
+    });
+}
+
+// The components of the running scene's state dump that have every one of `keys`.
+async function dumpedComponents(...keys) {
+    const dump = await stateDump();
+    const found = [];
+    const visit = (object) => {
+        for (const component of object.components ?? []) {
+            if (keys.every((key) => key in component)) found.push(component);
+        }
+        (object.children ?? []).forEach(visit);
+    };
+    (dump.objects ?? []).forEach(visit);
+    return found;
+}
+
 // Runs `analyse` in the page on the screenshot `png` decoded to its pixels (an ImageData: data,
 // width, height) and gives its result; the pixels never leave the page.
 function onPixels(png, analyse) {
@@ -313,6 +360,51 @@ test('the menu is drawn, play and a swipe reach the level, the saves survive a r
         const afterReload = await saves();
         for (const name of kSaveFiles) {
             assert.equal(afterReload[name], before[name], `${name} changed across the reload`);
+        }
+    } catch (error) {
+        failWithLog(error);
+    }
+});
+
+// The hero stands at the start with exits right and left only; a drag that starts up or
+// down moves nobody, so every turn it gives is still waiting when the drag ends.
+test('each turn of one drag reaches the hero in order, the whole drag within 0.3 s', async () => {
+    const kUp = 1, kRight = 2, kDown = 3, kLeft = 4;
+    const cases = [
+        { name: 'down, right, 80 px a leg', legs: [[0, 80], [80, 0]], turns: [kDown, kRight] },
+        { name: 'up, left, down, 130 px a leg', legs: [[0, -130], [-130, 0], [0, 130]],
+            turns: [kUp, kLeft, kDown] },
+        { name: 'down, left, up, right, 80 px a leg', legs: [[0, 80], [-80, 0], [0, -80], [80, 0]],
+            turns: [kDown, kLeft, kUp, kRight] },
+    ];
+    try {
+        await newPhone();
+        await open(false);
+        await tapButton('PlayBtn');
+        await waitForScene((s) => s !== kMenu, 'play was tapped');
+        await reachLevel();
+        const deadline = Date.now() + 30000;
+        // The intro goes by itself; a tutorial hint (it may come just before or after the
+        // intro goes) waits for its Next button. The round is on once neither is left.
+        for (let calm = 0; calm < 3;) {
+            assert.ok(Date.now() < deadline, 'the round did not start');
+            const next = await buttonCentre('NextBtn');
+            if (next) await page.touchscreen.tap(next.x, next.y);
+            const running = (await dumpedComponents('onPause'))[0]?.onPause === false;
+            calm = running && !next ? calm + 1 : 0;
+            await page.waitForTimeout(300);
+        }
+        const from = await screenPoint(0.5, 0.45);
+        for (const c of cases) {
+            const framesBefore = (await stateDump()).frame;
+            const took = await drag(from, c.legs, 300);
+            const frames = (await stateDump()).frame - framesBefore;
+            console.log(`${c.name}: the drag took ${took} ms, ${frames} frames`);
+            await page.waitForTimeout(300);
+            const [hero] = (await dumpedComponents('wish', 'travel')).filter((h) => h.heroNum === 1);
+            assert.ok(hero, 'no hero in the state dump');
+            assert.equal(hero.travel, 0, `${c.name}: the hero moved`);
+            assert.deepEqual([hero.wish, ...hero.wishesThen], c.turns, c.name);
         }
     } catch (error) {
         failWithLog(error);

@@ -130,3 +130,16 @@ TEST(ObjectsJumpPads, AGroundTappingEnemyOnTheButtonTurnsThePad) {
     EXPECT_EQ(s.pad->JumpDir, HeroMoveDirection::Right);
     EXPECT_TRUE(s.pad->InRotating());
 }
+
+TEST(ObjectsJumpPads, APadsThrowReplacesTheTurnsStillWaiting) {
+    Level level;
+    PadSetup s(level);
+    // Standing before closed exits, with a turn and a further turn of one drag waiting.
+    level.hero->SetMightMoveDir(false, false, false, false);
+    level.hero->NextMove(HeroMoveDirection::Right);
+    level.hero->NextMoveThen(HeroMoveDirection::Down);
+    level.HeroTo(kPadAt);
+    ASSERT_TRUE(level.hero->InJump());
+    EXPECT_EQ(level.hero->LastMoveDir(), HeroMoveDirection::Up);
+    EXPECT_EQ(level.hero->MoveDirection, HeroMoveDirection::Up);
+}

@@ -55,6 +55,19 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ruva_ui_survey(int hiddenToo) {
     ruva_publish_ui_survey(json.c_str());
 }
 
+// clang-format off
+EM_JS(void, ruva_publish_state_dump, (const char* json), {
+    window.ruvaStateDump = JSON.parse(UTF8ToString(json));
+});
+// clang-format on
+
+// The state dump of the running scene, for the browser test: after Module._ruva_state_dump()
+// the page's window.ruvaStateDump holds it.
+extern "C" EMSCRIPTEN_KEEPALIVE void ruva_state_dump() {
+    ruva_publish_state_dump(
+        engine::StateDump::Capture(engine::SceneManager::GetActiveScene()).dump().c_str());
+}
+
 namespace engine {
 namespace {
 
