@@ -1,5 +1,6 @@
 #include "ui/level/PanelTutorialUI.h"
 
+#include "engine/core/Input.h"
 #include "framework/scene/RequiredRefs.h"
 #include "level/ILevelActions.h"
 #include "ui/level/LevelUiTexts.h"
@@ -26,6 +27,16 @@ bool PanelTutorialUI::OnBackWanted() {
     }
     _controller->HideTutorialPanel();
     return true;
+}
+
+// Space and Return send the hint away as its button does.
+void PanelTutorialUI::Update() {
+    using engine::Input;
+    using engine::KeyCode;
+    if (IsShowed && _controller != nullptr &&
+        (Input::GetKeyDown(KeyCode::Space) || Input::GetKeyDown(KeyCode::Return))) {
+        _controller->HideTutorialPanel();
+    }
 }
 
 void PanelTutorialUI::Show(int step) {

@@ -1,5 +1,5 @@
 // A tutorial hint over the level (no backdrop): the hint of a tutorial step and the button
-// that closes it through the level; the back key closes it too.
+// that closes it through the level; the back key, Space and Return close it too.
 // Its own scene references are all required (ListRequiredRefs); the backdrop may be absent.
 #pragma once
 
@@ -25,6 +25,7 @@ public:
     bool OnTutorialWanted(int step) override;
     void OnTutorialClosed() override { Hide(); }
     bool OnBackWanted() override;
+    void Update() override;
     void Show(int step);
     void SetDescription(int descNum);
 

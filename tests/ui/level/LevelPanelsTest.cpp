@@ -137,7 +137,9 @@ TEST_F(LevelPanelsTest, TutorialHintPausesAndItsButtonClosesIt) {
     level->ShowTutorialPanel(5);
     PanelTutorialUI& tutorial = *ui.PanelTutorial;
     ASSERT_TRUE(tutorial.IsShowed);
-    EXPECT_EQ(tutorial.TitleTxt->text, "Collect all three golden keys to open the exit.");
+    EXPECT_EQ(tutorial.TitleTxt->text,
+              "Collect all three golden keys to open the exit. Escape pauses the game and lists "
+              "every key.");
     EXPECT_TRUE(level->IsGameOnPause());
     ASSERT_TRUE(Tap(*tutorial.NextBtn));
     EXPECT_FALSE(tutorial.IsShowed);
@@ -194,7 +196,7 @@ TEST_F(LevelPanelsRussianTest, TextsAndCaptionsAreRussian) {
     EXPECT_EQ(ui.PanelAction->ExitOpenTxt->Img->sprite, "text:Выход открыт!");
     ui.PanelTutorial->SetDescription(2);
     EXPECT_EQ(ui.PanelTutorial->TitleTxt->text,
-              "Направление можно выбрать заранее, ещё до поворота.");
+              "Нажми стрелку ещё до поворота: герой свернёт на первом перекрёстке, где это можно.");
 }
 
 }  // namespace
