@@ -157,6 +157,11 @@ void LevelContoller::ApplyLayerTable() {
 
 void LevelContoller::Update() {
     RuvaLife::Tick();
+    if (!_gameIsEnd) {
+        // Read while a window holds the round too: a window's own key closes it, the other
+        // key switches to the other window.
+        RunWindowKeys();
+    }
     if (_onPause || _gameIsEnd) {
         return;
     }
@@ -188,17 +193,19 @@ bool LevelContoller::RunTimer() {
     return true;
 }
 
-bool LevelContoller::RunShortcuts() {
+void LevelContoller::RunWindowKeys() {
     using engine::Input;
     using engine::KeyCode;
     if (Input::GetKeyDown(KeyCode::Q) || Input::GetKeyDown(KeyCode::T)) {
         _events.Publish(&Ev::OnWindowWanted, Ev::Window::QuestLog);
-        return true;
-    }
-    if (Input::GetKeyDown(KeyCode::I)) {
+    } else if (Input::GetKeyDown(KeyCode::I)) {
         _events.Publish(&Ev::OnWindowWanted, Ev::Window::Inventory);
-        return true;
     }
+}
+
+bool LevelContoller::RunShortcuts() {
+    using engine::Input;
+    using engine::KeyCode;
     if (!Input::GetKeyDown(KeyCode::Space)) {
         return false;
     }

@@ -193,6 +193,7 @@ public:
 private:
     void PlaceStartHero(HeroMan*& slot, HeroTypes type, const TaskDialogHeroChanges& changes);
     bool RunTimer();
+    void RunWindowKeys();
     bool RunShortcuts();
     void ReadDirectionInput();
     void ReadArrowKeys();

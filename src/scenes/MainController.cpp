@@ -4,6 +4,7 @@
 #include "engine/core/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/UiImage.h"
+#include "engine/core/UiRect.h"
 #include "framework/helpers/DisplayHelper.h"
 #include "framework/scene/RequiredRefs.h"
 #include "scenes/PanelAboutUI.h"
@@ -83,6 +84,22 @@ void MainController::SetMenuControlsActive(bool active) {
     }
     if (NewGameBtn != nullptr) {
         SetActive(NewGameBtn, active && RuvaLife::UserState().IsGameCompleted());
+    }
+    PlaceBottomRow();
+}
+
+void MainController::PlaceBottomRow() {
+    if (GalleryBtn == nullptr || NewGameBtn == nullptr) {
+        return;
+    }
+    // Both share the row either side of the middle; one alone stands in the centred column.
+    const bool both =
+        GalleryBtn->gameObject().activeSelf() && NewGameBtn->gameObject().activeSelf();
+    for (ImageButtonUI* button : {GalleryBtn, NewGameBtn}) {
+        auto* rect = button->gameObject().GetComponent<engine::UiRect>();
+        const float middle = kColumnMiddle - rect->size.x * 0.5f;
+        const float side = button == GalleryBtn ? -1.0f : 1.0f;
+        rect->position.x = both ? middle + side * (rect->size.x * 0.5f + kRowGap * 0.5f) : middle;
     }
 }
 

@@ -77,7 +77,12 @@ public:
     void OnDestroy() override;
 
 private:
+    // The middle of the menu's column and the gap between two buttons of a row, in working units.
+    static constexpr float kColumnMiddle = 384.0f;
+    static constexpr float kRowGap = 20.0f;
+
     void SetMenuControlsActive(bool active);
+    void PlaceBottomRow();
     void SetFlagsActive(bool active);
     void UpdateBigTitle();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "framework/helpers/DisplayHelper.h"
 #include "framework/scene/RequiredRefs.h"
@@ -41,12 +42,22 @@ void StoryController::Start() {
 void StoryController::Update() {
     RuvaLife::Tick();
     if (!_nextButtonAnim) {
+        if (NextKeyPressed()) {
+            PressNext();
+        }
         return;
     }
     _nextButtonAnimTime += engine::Time::deltaTime();
     if (_nextButtonAnimTime >= _nextButtonAnimTimeTotal) {
         PressActivation();
     }
+}
+
+bool StoryController::NextKeyPressed() {
+    using engine::Input;
+    using engine::KeyCode;
+    return Input::GetKeyDown(KeyCode::Space) || Input::GetKeyDown(KeyCode::Return) ||
+           Input::GetKeyDown(KeyCode::RightArrow);
 }
 
 void StoryController::OnDestroy() {

@@ -39,6 +39,8 @@ public:
     void InitStory(int storyNum);
     // The next button: ends the episode or waits for its page to turn.
     void PressNext();
+    // Space, Return and the right arrow turn the page as Next does.
+    static bool NextKeyPressed();
     void PausePressReaction();
     void PressActivation();
     // Saves the game and leaves for the level, or for the menu once the game is completed.

@@ -43,11 +43,13 @@ constexpr int kMapScene = 3;
 constexpr int kFirstTask = 16;
 constexpr int kRubbleTask = 6;
 
-// Written the same in both languages: names of software and the language buttons' own names.
-const char* const kSameInBoth[] = {"Ruva Life",   "LICENSES.txt",   "OpenAL Soft", "nlohmann-json",
-                                   "DejaVu Sans", "Bitstream Vera", "emscripten",  "GLFW",
-                                   "LGPL",        "zlib",           "glm",         "stb",
-                                   "MIT",         "NCSA",           "English",     "Русский"};
+// Written the same in both languages: names of software, the language buttons' own names and
+// the names printed on keys.
+const char* const kSameInBoth[] = {
+    "Ruva Life",  "LICENSES.txt", "OpenAL Soft", "nlohmann-json", "DejaVu Sans", "Bitstream Vera",
+    "emscripten", "GLFW",         "LGPL",        "zlib",          "glm",         "stb",
+    "MIT",        "NCSA",         "English",     "Русский",       "Enter",       "Esc",
+    "Tab",        "F11",          "[Q]",         "[I]",           "[A]"};
 
 std::string WithoutNames(std::string text) {
     for (const std::string name : kSameInBoth) {

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/UiImage.h"
+#include "engine/core/UiKeyGroup.h"
 #include "scenes/MainController.h"
 #include "scenes/PanelAboutUI.h"
 #include "scenes/PanelGalleryUI.h"
@@ -239,6 +240,8 @@ void MenuSceneBuilder::Build(engine::Scene& scene) {
     menu.MusicSource = &music;
 
     GameObject& canvas = ui.Canvas("MenuCanvas");
+    // The menu's own buttons are walked by keys when no panel is up.
+    canvas.AddComponent<engine::UiKeyGroup>();
     Scenery(ui, canvas);
     BuildMenuControls(ui, canvas, menu);
     BuildOptions(ui, canvas, menu);

@@ -51,6 +51,8 @@ struct ClockState {
 };
 
 struct InputState {
+    // What the player touched last: a key, or the pointer (mouse or finger).
+    enum class Kind { None, Key, Pointer };
     std::set<KeyCode> held;
     std::set<KeyCode> down;
     std::set<KeyCode> up;
@@ -59,6 +61,8 @@ struct InputState {
     bool pointerUp = false;
     glm::vec2 pointer{0.0f};
     std::vector<Touch> touches;
+    Kind last = Kind::None;
+    bool anyKey = false;  // a key went down at some time in this run
 };
 
 // Headless runs see a portrait phone screen of the working size.
@@ -107,6 +111,7 @@ struct PreferencesState {
 struct GuiState {
     std::vector<Gui::Draw> draws;
     UiButton* pressed = nullptr;  // the button the pointer went down on
+    UiButton* focused = nullptr;  // the button keys walk to and Return presses
 };
 
 struct PhysicsLayersState {

@@ -7,6 +7,7 @@
 #include "engine/core/Gui.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/UiKeyFocus.h"
 #include "engine/core/UiSystem.h"
 
 namespace engine {
@@ -43,6 +44,7 @@ void GameLoop::Frame(double unscaledSeconds, const InputFrame& input) {
 
     if (scene != nullptr) {
         UiSystem::Process(*scene);
+        UiKeyFocus::Process(*scene);
         scene->RunUpdate();
         scene->RunLateUpdate();
         Gui::Clear();

@@ -1,5 +1,6 @@
 #include "engine/core/Input.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/EngineState.h"
 
 namespace engine {
@@ -53,8 +54,24 @@ Touch Input::GetTouch(int index) {
     return State().touches[static_cast<size_t>(index)];
 }
 
+bool Input::HasKeyboard() {
+    return !Application::isMobilePlatform() || State().anyKey;
+}
+
+bool Input::KeysInUse() {
+    const InputState::Kind last = State().last;
+    return last == InputState::Kind::Key || (last == InputState::Kind::None && HasKeyboard());
+}
+
 void Input::Apply(const InputFrame& frame) {
     InputState& s = State();
+    if (!frame.pressed.empty()) {
+        s.last = InputState::Kind::Key;
+        s.anyKey = true;
+    }
+    if (frame.pointerHeld && !s.pointerHeld) {
+        s.last = InputState::Kind::Pointer;
+    }
     s.down.clear();
     s.up.clear();
     for (KeyCode k : frame.pressed) {

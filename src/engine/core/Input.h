@@ -24,6 +24,13 @@ public:
     // The i-th touch; a default touch when i is out of range.
     static Touch GetTouch(int index);
 
+    // Whether the player has a keyboard to read key names from: always off a touch screen's
+    // device, and on one once a key went down.
+    static bool HasKeyboard();
+    // Whether the last thing the player used was a key (or, before any input, whether the
+    // device has a keyboard): key captions and the key focus show only then.
+    static bool KeysInUse();
+
     // Makes `frame` the current frame's input (called by the loop once per frame).
     static void Apply(const InputFrame& frame);
 };

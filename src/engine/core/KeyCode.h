@@ -7,6 +7,7 @@ namespace engine {
 enum class KeyCode : int {
     None = 0,
     Backspace = 8,
+    Tab = 9,
     Return = 13,
     Escape = 27,
     Space = 32,

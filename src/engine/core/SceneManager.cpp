@@ -4,6 +4,7 @@
 
 #include "engine/core/EngineState.h"
 #include "engine/core/Log.h"
+#include "engine/core/UiKeyFocus.h"
 #include "engine/core/UiSystem.h"
 
 namespace engine {
@@ -48,6 +49,7 @@ bool SceneManager::ApplyPending() {
     s.pending.reset();
     const SceneState::Entry& entry = s.builders.at(index);
     UiSystem::Reset();
+    UiKeyFocus::Reset();
     s.active.reset();  // the old scene's objects get their OnDestroy first
     s.active = std::make_unique<Scene>(entry.name, index);
     s.active->BeginBuild();
@@ -65,6 +67,7 @@ bool SceneManager::ApplyPending() {
 
 void SceneManager::Reset() {
     UiSystem::Reset();
+    UiKeyFocus::Reset();
     State().active.reset();
     State().pending.reset();
     State().builders.clear();

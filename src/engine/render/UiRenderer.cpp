@@ -8,8 +8,10 @@
 #include "engine/core/Gui.h"
 #include "engine/core/Scene.h"
 #include "engine/core/ScreenLayout.h"
+#include "engine/core/UiButton.h"
 #include "engine/core/UiCanvas.h"
 #include "engine/core/UiImage.h"
+#include "engine/core/UiKeyFocus.h"
 #include "engine/core/UiRect.h"
 #include "engine/core/UiText.h"
 
@@ -69,6 +71,10 @@ void UiRenderer::Visit(GameObject& object) {
         const glm::vec4 rect = RectOf(object) * _scale;
         if (image != nullptr && image->enabled()) {
             DrawImage(*image, rect);
+            const UiButton* focused = UiKeyFocus::Focused();
+            if (focused != nullptr && object.GetComponent<UiButton>() == focused) {
+                DrawFocusRing(rect);
+            }
         }
         if (text != nullptr && text->enabled()) {
             DrawText(*text, rect);
@@ -76,6 +82,18 @@ void UiRenderer::Visit(GameObject& object) {
     }
     for (Transform* child : object.transform().children()) {
         Visit(child->gameObject());
+    }
+}
+
+void UiRenderer::DrawFocusRing(const glm::vec4& rect) {
+    const glm::vec4 kRing(1.0f, 0.85f, 0.2f, 1.0f);
+    const float t = 5.0f * _scale;
+    const glm::vec4 sides[] = {{rect.x - t, rect.y - t, rect.z + 2 * t, t},
+                               {rect.x - t, rect.y + rect.w, rect.z + 2 * t, t},
+                               {rect.x - t, rect.y, t, rect.w},
+                               {rect.x + rect.z, rect.y, t, rect.w}};
+    for (const glm::vec4& side : sides) {
+        _quads.AddRect(_textures.white(), side, {0, 0, 1, 1}, kRing);
     }
 }
 

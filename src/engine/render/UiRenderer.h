@@ -32,6 +32,8 @@ public:
 private:
     void Visit(GameObject& object);
     void DrawImage(const UiImage& image, const glm::vec4& rect);
+    // The key focus's frame just outside a button's rectangle.
+    void DrawFocusRing(const glm::vec4& rect);
     void DrawText(const UiText& text, const glm::vec4& rect);
     // Captions ("text:" sprites) are drawn as text of the size they fill, not as pictures.
     void DrawCaption(const UiImage& image, const glm::vec4& rect);

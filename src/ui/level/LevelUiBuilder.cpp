@@ -472,7 +472,8 @@ void Builder::BuildTutorial() {
 void Builder::BuildPause() {
     // The backdrop is made first so it lies under its card.
     SubstrateUI& backdrop = f.Backdrop(panels, "PauseBackdrop");
-    engine::GameObject& card = Card("Pause", {134.0f, 270.0f}, {500.0f, 740.0f});
+    // Taller than its buttons: the list of keys sits under them.
+    engine::GameObject& card = Card("Pause", {134.0f, 150.0f}, {500.0f, 980.0f});
     auto& pause = card.AddComponent<PanelPauseUI>();
     pause.Substrate = &backdrop;
     std::tie(pause.TitleBackTxt, pause.TitleTxt) =
@@ -485,8 +486,9 @@ void Builder::BuildPause() {
                   Caption::Of("levelui.restart"), [p] { p->OnRestart(); });
     pause.ExitBtn = &f.Button(card, "ExitBtn", {70.0f, 450.0f}, {360.0f, 110.0f}, S::Primary,
                               Caption::Of("levelui.exit"), [p] { p->OnExit(); });
-    pause.SettingsBtn = &f.Button(card, "SettingsBtn", {70.0f, 590.0f}, {360.0f, 110.0f}, S::Accent,
+    pause.SettingsBtn = &f.Button(card, "SettingsBtn", {70.0f, 590.0f}, {360.0f, 110.0f}, S::Calm,
                                   Caption::Of("pause.settings"), [p] { p->OnSettings(); });
+    pause.KeysTxt = &f.Text(card, "KeysTxt", {30.0f, 725.0f}, {440.0f, 235.0f}, 28.0f, S::Ink);
     built.PanelPause = &pause;
 }
 

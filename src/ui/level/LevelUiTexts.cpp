@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/Input.h"
 #include "state/RuvaLife.h"
 
 namespace {
@@ -21,6 +22,16 @@ const std::array<const char*, 6> kTutorialHints{{
     "tutorial.hint6",
 }};
 
+// The same hints naming the keys, for a player with a keyboard.
+const std::array<const char*, 6> kKeyTutorialHints{{
+    "tutorial.keys_hint1",
+    "tutorial.keys_hint2",
+    "tutorial.keys_hint3",
+    "tutorial.keys_hint4",
+    "tutorial.keys_hint5",
+    "tutorial.keys_hint6",
+}};
+
 // Entry n (from 1) of a table, or "-" outside it.
 template <std::size_t N>
 std::string Numbered(const std::array<const char*, N>& keys, int n) {
@@ -37,15 +48,21 @@ std::string LevelUiTexts::LoseCause(int cause) {
 }
 
 std::string LevelUiTexts::TutorialHint(int step) {
-    return Numbered(kTutorialHints, step);
+    return Numbered(engine::Input::HasKeyboard() ? kKeyTutorialHints : kTutorialHints, step);
 }
 
 std::string LevelUiTexts::ControlsDynamic() {
-    return RuvaLife::Text("levelui.controls_dynamic");
+    return RuvaLife::Text(engine::Input::HasKeyboard() ? "levelui.controls_dynamic_keys"
+                                                       : "levelui.controls_dynamic");
 }
 
 std::string LevelUiTexts::ControlsStopper() {
-    return RuvaLife::Text("levelui.controls_stopper");
+    return RuvaLife::Text(engine::Input::HasKeyboard() ? "levelui.controls_stopper_keys"
+                                                       : "levelui.controls_stopper");
+}
+
+std::string LevelUiTexts::KeyList() {
+    return engine::Input::HasKeyboard() ? RuvaLife::Text("levelui.key_list") : std::string();
 }
 
 std::string LevelUiTexts::PauseTitle() {

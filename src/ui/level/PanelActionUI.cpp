@@ -186,7 +186,13 @@ void PanelActionUI::OnControlsChanged(bool shown) {
     }
 }
 
+// A window's own key closes it; the other window's key switches to that one.
 void PanelActionUI::OnWindowWanted(Window window) {
+    const bool wasOpen =
+        window == Window::Inventory ? InventoryPlace->IsShowed : BigQuestPlace->IsShowed;
+    if (TryCloseAnyPanel() && wasOpen) {
+        return;
+    }
     window == Window::Inventory ? ShowInventoryDialog() : ShowBigQuestDialog();
 }
 

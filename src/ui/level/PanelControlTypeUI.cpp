@@ -49,6 +49,15 @@ void PanelControlTypeUI::OnLanguageChanged() {
     SetLabel(Desc2Txt, LevelUiTexts::ControlsStopper());
 }
 
+void PanelControlTypeUI::OnControlsChanged(bool shown) {
+    if (!shown) {
+        Hide();
+        return;
+    }
+    OnLanguageChanged();
+    Show();
+}
+
 void PanelControlTypeUI::OnPauseChanged(bool paused) {
     if (paused) {
         TryCloseAnyPanel();

@@ -26,7 +26,8 @@ public:
 
     void OnLevelStarted(ILevelActions& level) override;
     void OnLanguageChanged() override;
-    void OnControlsChanged(bool shown) override { shown ? Show() : Hide(); }
+    // Shown with its texts written anew: a key pressed since may have brought a keyboard.
+    void OnControlsChanged(bool shown) override;
     // It closes when the round is won, lost or paused, and on the back key.
     void OnRoundWon() override { TryCloseAnyPanel(); }
     void OnRoundLost(int /*cause*/, const std::string& /*culprit*/) override { TryCloseAnyPanel(); }

@@ -1,5 +1,6 @@
 #include "ui/level/PanelPauseUI.h"
 
+#include "engine/core/UiText.h"
 #include "framework/scene/RequiredRefs.h"
 #include "level/ILevelActions.h"
 #include "state/ProgressGuard.h"
@@ -33,6 +34,15 @@ bool PanelPauseUI::OnBackWanted() {
     return true;
 }
 
+void PanelPauseUI::OnPauseChanged(bool paused) {
+    if (!paused) {
+        Hide();
+        return;
+    }
+    Relabel();
+    Show();
+}
+
 void PanelPauseUI::Relabel() {
     for (ImageButtonUI* button : {PlayBtn, RestartBtn, ExitBtn, SettingsBtn}) {
         if (button != nullptr) {
@@ -40,6 +50,9 @@ void PanelPauseUI::Relabel() {
         }
     }
     SetLabels(TitleBackTxt, TitleTxt, LevelUiTexts::PauseTitle());
+    if (KeysTxt != nullptr) {
+        KeysTxt->text = LevelUiTexts::KeyList();
+    }
 }
 
 void PanelPauseUI::OnContinue() {

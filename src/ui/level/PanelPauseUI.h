@@ -27,6 +27,7 @@ public:
     engine::UiText* TitleBackTxt = nullptr;
     engine::UiText* TitleTxt = nullptr;
     ImageButtonUI* SettingsBtn = nullptr;
+    engine::UiText* KeysTxt = nullptr;  // every key of the level, shown with a keyboard at hand
     PanelConfirmUI* Confirm = nullptr;
     PanelSettingsUI* Settings = nullptr;
 
@@ -34,7 +35,7 @@ public:
 
     void OnLevelStarted(ILevelActions& level) override;
     void OnLanguageChanged() override { Relabel(); }
-    void OnPauseChanged(bool paused) override { paused ? Show() : Hide(); }
+    void OnPauseChanged(bool paused) override;
     // The back key closes the question or the settings first, then the pause.
     bool OnBackWanted() override;
     // Captions and title in the current language.

@@ -1,5 +1,6 @@
 #include "ui/level/PanelTutorialUI.h"
 
+#include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "framework/scene/RequiredRefs.h"
 #include "level/ILevelActions.h"
@@ -37,6 +38,13 @@ bool PanelTutorialUI::OnTutorialWanted(int step) {
 }
 
 void PanelTutorialUI::Update() {
+    using engine::Input;
+    using engine::KeyCode;
+    if (IsShowed && _controller != nullptr &&
+        (Input::GetKeyDown(KeyCode::Space) || Input::GetKeyDown(KeyCode::Return))) {
+        _controller->HideTutorialPanel();
+        return;
+    }
     if (!IsShowed || _bannerLeft <= 0.0f) {
         return;
     }

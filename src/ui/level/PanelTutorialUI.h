@@ -1,8 +1,8 @@
 // A tutorial hint over the level (no backdrop): the hint of a tutorial step and the button
-// that closes it through the level. Only the first hint, which a player must read before he
-// can play, stops the round (the back key closes it too); the others show as a banner that
-// lets play go on and leaves by itself, and a hint about choosing the turn ahead of time is
-// not shown under Manual control, where the hero waits at every crossing.
+// that closes it through the level; Space and Return close it too. Only the first hint, which a
+// player must read before he can play, stops the round (the back key closes it too); the others
+// show as a banner that lets play go on and leaves by itself, and a hint about choosing the turn
+// ahead of time is not shown under Manual control, where the hero waits at every crossing.
 // Its own scene references are all required (ListRequiredRefs); the backdrop may be absent.
 #pragma once
 
@@ -27,6 +27,7 @@ public:
     void OnLevelStarted(ILevelActions& level) override;
     bool OnTutorialWanted(int step) override;
     void OnTutorialClosed() override { Hide(); }
+    // Space and Return send the hint away as its button does; a banner leaves by itself.
     void Update() override;
     bool OnBackWanted() override;
     void Show(int step);

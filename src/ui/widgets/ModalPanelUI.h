@@ -1,15 +1,16 @@
 // The common part of the game's modal panels: the IsShowed flag, and the backdrop that is
-// shown before the panel and hidden with it, and the panel it opens over.
+// shown before the panel and hidden with it, and the panel it opens over. Each is a key group:
+// while it shows, the keys walk its buttons.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/UiKeyGroup.h"
 
 namespace engine {
 class GameObject;
 }
 class SubstrateUI;
 
-class ModalPanelUI : public engine::Component {
+class ModalPanelUI : public engine::UiKeyGroup {
 public:
     SubstrateUI* Substrate = nullptr;
     bool IsShowed = false;

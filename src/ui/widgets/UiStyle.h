@@ -18,6 +18,8 @@ struct UiStyle {
     static constexpr glm::vec4 Primary = art::palette::kOrange;
     static constexpr glm::vec4 Secondary = art::palette::kAmber;
     static constexpr glm::vec4 Accent = art::palette::kGreen;
+    // Settings and other choices that change nothing in the round, apart from going on (Accent).
+    static constexpr glm::vec4 Calm = art::palette::kBlue;
     static constexpr glm::vec4 Panel = art::palette::kPaper;
     static constexpr glm::vec4 PanelEdge = art::palette::ui::kPanelEdge;
     static constexpr glm::vec4 Ink = art::palette::kInk;

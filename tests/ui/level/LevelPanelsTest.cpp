@@ -224,7 +224,7 @@ TEST_F(LevelPanelsRussianTest, TextsAndCaptionsAreRussian) {
     EXPECT_EQ(ui.PanelAction->ExitOpenTxt->Img->sprite, "text:Выход открыт!");
     ui.PanelTutorial->SetDescription(2);
     EXPECT_EQ(ui.PanelTutorial->TitleTxt->text,
-              "Направление можно выбрать заранее, ещё до поворота.");
+              "Нажми стрелку ещё до поворота: герой свернёт на первом перекрёстке, где это можно.");
 }
 
 }  // namespace

@@ -116,7 +116,10 @@ KeyCode DesktopInput::FromGlfwKey(int glfwKey) {
             return KeyCode::Space;
         case GLFW_KEY_ESCAPE:
             return KeyCode::Escape;
+        case GLFW_KEY_TAB:
+            return KeyCode::Tab;
         case GLFW_KEY_ENTER:
+        case GLFW_KEY_KP_ENTER:
             return KeyCode::Return;
         case GLFW_KEY_BACKSPACE:
             return KeyCode::Backspace;

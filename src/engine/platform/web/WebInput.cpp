@@ -216,6 +216,7 @@ KeyCode WebInput::FromDomCode(std::string_view code) {
         {"KeyE", KeyCode::E},
         {"Space", KeyCode::Space},
         {"Escape", KeyCode::Escape},
+        {"Tab", KeyCode::Tab},
         {"Enter", KeyCode::Return},
         {"NumpadEnter", KeyCode::Return},
         {"Backspace", KeyCode::Backspace},
