@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,8 +39,9 @@ public:
                 RuvaLife::ControlTypes control = RuvaLife::ControlTypes::Stopper);
 
     // Plays until THE END, a dead end or `frames` frames; every input played goes into
-    // `record` when given.
-    AutoplayReport Run(long frames, engine::InputRecording* record = nullptr);
+    // `record` when given, and `watch` is called after each frame with its number.
+    AutoplayReport Run(long frames, engine::InputRecording* record = nullptr,
+                       const std::function<void(long)>& watch = {});
 
 private:
     using Bytes = std::vector<std::uint8_t>;

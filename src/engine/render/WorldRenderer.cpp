@@ -280,6 +280,24 @@ void WorldRenderer::DrawBatch(const GpuMesh& mesh, const Batch& batch, RenderSta
     DrawInstances(mesh, batch.mirrored, stats);
 }
 
+void WorldRenderer::DrawGround(const GpuMesh& mesh, const Batch& batch, float layer,
+                               RenderStats& stats) {
+    // By whole depth steps only: an offset by the slope would outweigh the real gaps
+    // between the layers on a finer depth buffer.
+    const auto pushBack = [](float steps) { glPolygonOffset(0.0f, steps * 2.0f); };
+    glFrontFace(GL_CW);
+    pushBack(layer * 2.0f + 1.0f);
+    DrawInstances(mesh, batch.opaque, stats, 0, mesh.baseVertices);
+    pushBack(layer * 2.0f);
+    DrawInstances(mesh, batch.opaque, stats, mesh.baseVertices);
+    DrawInstances(mesh, batch.marks, stats, mesh.baseVertices);
+    glFrontFace(GL_CCW);
+    pushBack(layer * 2.0f + 1.0f);
+    DrawInstances(mesh, batch.mirrored, stats, 0, mesh.baseVertices);
+    pushBack(layer * 2.0f);
+    DrawInstances(mesh, batch.mirrored, stats, mesh.baseVertices);
+}
+
 void WorldRenderer::DrawShadows(const std::vector<glm::vec4>& shadows, RenderStats& stats) {
     if (shadows.empty()) {
         return;
@@ -415,7 +433,8 @@ bool WorldRenderer::AddPart(const std::string& name, const glm::mat4& model, con
     const glm::mat3 linear(model);
     const float scale =
         std::max({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])});
-    if (!frustum.Sees(glm::vec3(model * glm::vec4(mesh.center, 1.0f)), mesh.radius * scale)) {
+    if (_path == RenderPath::Shortcuts &&
+        !frustum.Sees(glm::vec3(model * glm::vec4(mesh.center, 1.0f)), mesh.radius * scale)) {
         return false;
     }
     Batch& batch = batches[name];
@@ -432,7 +451,9 @@ WorldRenderer::Frame WorldRenderer::Collect(Scene& scene, const CameraView& view
     frame.view = view;
     Collect(scene, view, frame.batches, frame.casters);
     frame.clear = glm::vec4(glm::vec3(view.background), 1.0f);
-    frame.sky = SkyQuads(CoverGround(frame), view.background, quads, textures);
+    if (_path == RenderPath::Shortcuts) {
+        frame.sky = SkyQuads(CoverGround(frame), view.background, quads, textures);
+    }
     // Near ones first: what they hide fails the depth test before it is shaded.
     auto nearFirst = [&](const Instance& a, const Instance& b) {
         return glm::distance(glm::vec3(a.model[3]), view.eye) <
@@ -486,9 +507,14 @@ void WorldRenderer::Draw(const Frame& frame, QuadBatch& quads, RenderStats& stat
         DrawBatch(*piece.mesh, *piece.batch, stats);
     }
     _meshProgram.Set("uFog", glm::vec4(fogColor, 1e6f));
-    for (const Piece& piece : ground) {
-        DrawBatch(*piece.mesh, *piece.batch, stats);
+    // The layers of ground lie a hair apart, closer than a 16-bit depth buffer (all a browser
+    // promises) tells apart at a distance: each lower layer, and each piece's base under its
+    // markings, is pushed back by depth steps, so the order holds on any depth buffer.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    for (std::size_t layer = 0; layer < ground.size(); ++layer) {
+        DrawGround(*ground[layer].mesh, *ground[layer].batch, static_cast<float>(layer), stats);
     }
+    glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -17,6 +17,7 @@
 #include "engine/render/GlProgram.h"
 #include "engine/render/GroundCover.h"
 #include "engine/render/QuadBatch.h"
+#include "engine/render/RenderPath.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/TextureCache.h"
 
@@ -64,8 +65,10 @@ public:
         QuadBatch::QuadList sprites;           // the pictures facing the camera, far ones first
     };
 
-    // Takes models and poses from `assets`, which must outlive the renderer.
-    explicit WorldRenderer(const AssetRegistry& assets) : _assets(assets) {}
+    // Takes models and poses from `assets`, which must outlive the renderer. Along the plain
+    // path every piece is drawn, seen or not, and no ground stands in for the clear colour.
+    explicit WorldRenderer(const AssetRegistry& assets, RenderPath path = RenderPath::Shortcuts)
+        : _assets(assets), _path(path) {}
     WorldRenderer(const WorldRenderer&) = delete;
     WorldRenderer& operator=(const WorldRenderer&) = delete;
     ~WorldRenderer();
@@ -118,6 +121,9 @@ private:
                        RenderStats& stats, int first = 0, int last = -1);
     // The opaque pieces of one model, both windings.
     void DrawBatch(const GpuMesh& mesh, const Batch& batch, RenderStats& stats);
+    // The ground pieces of one model, the `layer`th from the top: pushed back in depth by
+    // the layers above, their bases behind their markings.
+    void DrawGround(const GpuMesh& mesh, const Batch& batch, float layer, RenderStats& stats);
     void DrawShadows(const std::vector<glm::vec4>& shadows, RenderStats& stats);
     // The device-coordinate `triangles` as flat quads of the colour `sky`.
     static QuadBatch::QuadList SkyQuads(const std::vector<glm::vec2>& triangles,
@@ -127,6 +133,7 @@ private:
                                               QuadBatch& quads, TextureCache& textures);
 
     const AssetRegistry& _assets;
+    RenderPath _path;
     GlProgram _meshProgram;
     GlProgram _shadowProgram;
     unsigned _instanceVbo = 0;
