@@ -1,11 +1,13 @@
 // Draws the 3D world from the scene's camera: the models (instanced, one draw per model and
-// pass), soft blob shadows under them, and the pictures that face the camera. A lawn that
+// pass), soft blob shadows under them, and the pictures that face the camera; what stands
+// between the camera and a model kept in sight is drawn see-through. A lawn that
 // covers the picture (but for where only sky shows) becomes the frame's clear colour, with
 // only its markings drawn and the sky beside it drawn flat.
 #pragma once
 
 #include <map>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -24,6 +26,7 @@
 namespace engine {
 
 class Camera;
+class MeshRenderer;
 class Scene;
 
 // Where the camera looks from, in the left-handed y-up world (+z forward).
@@ -114,6 +117,12 @@ private:
     // over the face's colour).
     bool MayCover(const std::map<std::string, Batch>& batches, const GroundCover::Sight& sight,
                   const Instance* cover);
+    // Points down the middle of each model kept in sight (feet, waist and head).
+    std::vector<glm::vec3> KeptInSight(const std::vector<MeshRenderer*>& models);
+    // Whether the standing piece `name` at `model` lies across the sight from `eye` to one of
+    // the `kept` points.
+    bool Hides(const std::string& name, const glm::mat4& model, const glm::vec3& eye,
+               const std::vector<glm::vec3>& kept);
     // The world box a piece's bounding box spans at `model`: its centre and half size.
     static std::pair<glm::vec3, glm::vec3> WorldBox(const GpuMesh& mesh, const glm::mat4& model);
     // Draws vertices [first, last) of `mesh` once per instance (last < 0: to the end).

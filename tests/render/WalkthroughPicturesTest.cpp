@@ -1,15 +1,18 @@
-// The renderer's shortcuts draw what the plain path draws: along the whole walkthrough, on a
-// portrait phone and on one held sideways, frames sampled every few hundred are drawn by a
-// renderer with its shortcuts (straight, then from the kept copy) and by one without, and the
-// pictures match but for a few pixels on edges. Needs a display; run under xvfb-run.
+// What the player sees along the whole walkthrough, on a portrait phone and on one held
+// sideways, in frames sampled every few hundred: the renderer's shortcuts (straight, from the
+// kept copy, and on the 16-bit depth buffer a browser may give) draw what the plain path draws
+// but for a few pixels on edges, and the hero is never mostly hidden by what stands between
+// him and the camera. Needs a display; run under xvfb-run.
 #ifdef RUVA_HAS_DESKTOP
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
@@ -19,12 +22,17 @@
 #include "art/GameArtFixture.h"
 #include "engine/EventLog.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MeshRenderer.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/desktop/DesktopWindow.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "framework/file_system/FileManager.h"
+#include "level/HeroMan.h"
+#include "level/LevelContoller.h"
 #include "level/data/LevelData.h"
 #include "state/RuvaLife.h"
 
@@ -48,8 +56,8 @@ constexpr long kEvery = 300;  // frames between samples
 constexpr int kChannelSlack = 6;
 constexpr double kShareSlack = 0.003;
 
-// The share of pixels of `a` and `b` that differ.
-double Differing(const engine::Image& a, const engine::Image& b) {
+// How many pixels of `a` and `b` differ.
+long DifferingPixels(const engine::Image& a, const engine::Image& b) {
     long differing = 0;
     for (std::size_t i = 0; i + 3 < a.rgba.size(); i += 4) {
         bool diff = false;
@@ -58,8 +66,17 @@ double Differing(const engine::Image& a, const engine::Image& b) {
         }
         differing += diff ? 1 : 0;
     }
-    return static_cast<double>(differing) / static_cast<double>(a.rgba.size() / 4);
+    return differing;
 }
+
+// The share of pixels of `a` and `b` that differ.
+double Differing(const engine::Image& a, const engine::Image& b) {
+    return static_cast<double>(DifferingPixels(a, b)) / static_cast<double>(a.rgba.size() / 4);
+}
+
+// Below this many pixels the hero is too far off the picture to judge.
+constexpr long kHeroSeenPixels = 400;
+constexpr double kHeroShownShare = 0.5;
 
 // A framebuffer with the least depth a browser's window promises (16 bits), drawn into instead
 // of the window.
@@ -101,7 +118,7 @@ private:
     unsigned _framebuffer = 0;
 };
 
-class PlainPathTest : public testing::TestWithParam<Shape> {
+class WalkthroughPictures : public testing::TestWithParam<Shape> {
 protected:
     void SetUp() override {
         if (std::getenv("DISPLAY") == nullptr) {
@@ -154,7 +171,59 @@ protected:
             engine::Screenshot::WritePng(dir / (stem + "-shallow.png"), shallow);
             std::cout << "kept " << (dir / stem).string() << "-*.png\n";
         }
-        ++_samples;
+    }
+
+    // The share of the hero's pixels that show: the pixels he changes in the frame against
+    // those he changes with every other model hidden (his shadow left out of both); none
+    // outside a level or when he is too little in view.
+    std::optional<double> HeroShown() {
+        engine::Scene& scene = *engine::SceneManager::GetActiveScene();
+        const auto levels = scene.FindObjectsOfType<LevelContoller>();
+        HeroMan* hero = levels.empty() ? nullptr : levels.front()->Hero();
+        auto* body =
+            hero != nullptr ? hero->gameObject().GetComponent<engine::MeshRenderer>() : nullptr;
+        if (body == nullptr || !body->enabled() || !hero->gameObject().activeInHierarchy()) {
+            return std::nullopt;
+        }
+        const bool shadow = body->castShadow;
+        body->castShadow = false;
+        const long shown = HeroPixels(*body);
+        std::vector<engine::MeshRenderer*> others;
+        for (engine::MeshRenderer* model : scene.FindObjectsOfType<engine::MeshRenderer>()) {
+            if (model != body && model->enabled()) {
+                model->SetEnabled(false);
+                others.push_back(model);
+            }
+        }
+        const long alone = HeroPixels(*body);
+        for (engine::MeshRenderer* model : others) {
+            model->SetEnabled(true);
+        }
+        body->castShadow = shadow;
+        if (alone < kHeroSeenPixels) {
+            return std::nullopt;
+        }
+        return static_cast<double>(shown) / static_cast<double>(alone);
+    }
+    // The pixels that change when `body` is hidden.
+    long HeroPixels(engine::MeshRenderer& body) {
+        const engine::Image with = Shown(_plain);
+        body.SetEnabled(false);
+        const engine::Image without = Shown(_plain);
+        body.SetEnabled(true);
+        return DifferingPixels(with, without);
+    }
+    void Walk(const std::function<void(long)>& sample) {
+        AutoplayBot bot(engine::Engine::Current()->loop(), 1.0 / 60.0);
+        const AutoplayReport report =
+            bot.Run(AutoplayBot::kDefaultFrames, nullptr, [&](long frame) {
+                if (frame % kEvery == 0) {
+                    sample(frame);
+                    ++_samples;
+                }
+            });
+        EXPECT_TRUE(report.theEnd);
+        EXPECT_GT(_samples, 100);
     }
 
     enginetest::World _world;
@@ -166,18 +235,23 @@ protected:
     int _samples = 0;
 };
 
-TEST_P(PlainPathTest, TheShortcutsDrawWhatThePlainPathDrawsAlongTheWalkthrough) {
-    AutoplayBot bot(engine::Engine::Current()->loop(), 1.0 / 60.0);
-    const AutoplayReport report = bot.Run(AutoplayBot::kDefaultFrames, nullptr, [&](long frame) {
-        if (frame % kEvery == 0) {
-            Compare(frame);
-        }
-    });
-    EXPECT_TRUE(report.theEnd);
-    EXPECT_GT(_samples, 100);
+TEST_P(WalkthroughPictures, TheShortcutsDrawWhatThePlainPathDraws) {
+    Walk([&](long frame) { Compare(frame); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, PlainPathTest, testing::ValuesIn(kShapes),
+TEST_P(WalkthroughPictures, TheHeroIsNeverMostlyHidden) {
+    int judged = 0;
+    Walk([&](long frame) {
+        const std::optional<double> shown = HeroShown();
+        if (shown) {
+            ++judged;
+            EXPECT_GE(*shown, kHeroShownShare) << "frame " << frame;
+        }
+    });
+    EXPECT_GT(judged, 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, WalkthroughPictures, testing::ValuesIn(kShapes),
                          [](const testing::TestParamInfo<Shape>& info) {
                              return std::string(info.param.name);
                          });
