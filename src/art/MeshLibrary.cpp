@@ -135,6 +135,20 @@ MeshData Fence() {
     return m.Box({0, 0.15f, 0}, {1.0f, 0.06f, 0.04f}, paint);
 }
 
+// Turns a model built facing +z about `pivot` to face the level camera, which looks down
+// at the town from +x: turned to +x and leant back along the camera's sight.
+MeshData& FaceTheCamera(MeshData& m, const glm::vec3& pivot) {
+    return m.RotateX(0, -45.0f, pivot).RotateY(0, 90.0f, pivot);
+}
+
+// A flat round plate facing +z, `thick` through, its middle at `center`.
+MeshData& Disc(MeshData& m, const glm::vec3& center, float radius, float thick,
+               const glm::vec4& color) {
+    const std::size_t first = m.vertices.size();
+    m.Cylinder(center - glm::vec3(0, thick * 0.5f, 0), radius, radius, thick, 16, color);
+    return m.RotateX(first, 90.0f, center);
+}
+
 // A gate across a road (along z), thick enough to read from any side: stone posts, a lintel
 // with its lamp, and a planked leaf with crossbars on both faces.
 struct GateParts {
@@ -156,8 +170,15 @@ GateParts Gate() {
     }
     g.leaf.Sphere({0.2f, 1.0f, -1.3f}, 0.08f, kGold, 2, 4)
         .Sphere({-0.2f, 1.0f, -1.3f}, 0.08f, kGold, 2, 4);
-    g.lampShut.Sphere({0, 2.9f, 0}, 0.34f, kAwningRed, 3, 6);
-    g.lampOpen.Sphere({0, 2.9f, 0}, 0.34f, kExitGlow, 3, 6);
+    // Shut, a no-entry sign (a bar across a red disc); open, a green ring: told apart by
+    // their shape as well as their colour.
+    const glm::vec3 sign{0, 3.05f, 0};
+    Disc(g.lampShut, sign, 0.5f, 0.1f, kAwningRed);
+    g.lampShut.Box(sign, {0.72f, 0.18f, 0.16f}, kWhite);
+    FaceTheCamera(g.lampShut, sign);
+    Disc(g.lampOpen, sign, 0.5f, 0.1f, kExitGlow);
+    Disc(g.lampOpen, sign, 0.26f, 0.16f, kInk);
+    FaceTheCamera(g.lampOpen, sign);
     return g;
 }
 
@@ -199,18 +220,43 @@ MeshData JumpPad() {
     return m;
 }
 
+// Pick-ups stand facing the camera and sway a little (see Pose), so they never turn edge-on.
 MeshData Key() {
     MeshData m;
-    m.Cylinder({0, 0.55f, -0.03f}, 0.12f, 0.12f, 0.06f, 8, kGold).RotateX(0, 90, {0, 0.55f, 0});
-    m.Box({0, 0.3f, 0}, {0.06f, 0.4f, 0.05f}, kGold);
-    m.Box({0.06f, 0.15f, 0}, {0.08f, 0.05f, 0.05f}, kGold);
-    return m.Box({0.06f, 0.25f, 0}, {0.08f, 0.05f, 0.05f}, kGold);
+    const glm::vec3 ring{0, 1.05f, 0};
+    Disc(m, ring, 0.36f, 0.09f, kGold);
+    Disc(m, ring, 0.15f, 0.13f, kDarkGold);
+    m.Box({0, 0.52f, 0}, {0.14f, 0.7f, 0.09f}, kGold);
+    m.Box({0.15f, 0.24f, 0}, {0.24f, 0.11f, 0.09f}, kGold);
+    m.Box({0.15f, 0.45f, 0}, {0.24f, 0.11f, 0.09f}, kGold);
+    return FaceTheCamera(m, {0, 0.65f, 0});
 }
 
 MeshData Coin() {
     MeshData m;
-    m.Cylinder({0, 0.4f, -0.03f}, 0.25f, 0.25f, 0.06f, 12, kGold).RotateX(0, 90, {0, 0.4f, 0});
-    return m.Box({0, 0.4f, 0.035f}, {0.06f, 0.22f, 0.01f}, kDarkGold);
+    const glm::vec3 middle{0, 0.6f, 0};
+    Disc(m, middle, 0.4f, 0.08f, kGold);
+    Disc(m, middle, 0.3f, 0.1f, kDarkGold);
+    Disc(m, middle, 0.23f, 0.12f, kGold);
+    return FaceTheCamera(m, middle);
+}
+
+// Over a task point: a speech bubble with three dots, someone to talk to here; high and a
+// little beyond the spot, so it never stands before the face of whoever waits there.
+MeshData Bubble() {
+    MeshData m;
+    const glm::vec3 middle{0, 3.0f, 0};
+    m.Box(middle, {1.1f, 0.72f, 0.14f}, kPaper);
+    m.Box(middle + glm::vec3(-0.2f, -0.42f, 0), {0.22f, 0.2f, 0.14f}, kPaper);
+    m.Box(middle + glm::vec3(-0.28f, -0.56f, 0), {0.12f, 0.12f, 0.14f}, kPaper);
+    for (float x : {-0.3f, 0.0f, 0.3f}) {
+        m.Box(middle + glm::vec3(x, 0, 0), {0.15f, 0.15f, 0.18f}, kInk);
+    }
+    FaceTheCamera(m, middle);
+    for (engine::MeshVertex& v : m.vertices) {
+        v.position.x -= 0.7f;
+    }
+    return m;
 }
 
 MeshData Bonus() {
@@ -409,6 +455,7 @@ void MeshLibrary::AddTo(engine::AssetRegistry& assets) {
     assets.AddMesh("jumppad", JumpPad());
     assets.AddMesh("key", Key());
     assets.AddMesh("coin", Coin());
+    assets.AddMesh("bubble", Bubble());
     assets.AddMesh("bonus", Bonus());
     assets.AddMesh("item", Item());
     assets.AddMesh("exit", Exit());

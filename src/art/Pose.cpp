@@ -8,10 +8,12 @@
 
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "art/MeshLibrary.h"
 #include "art/TownsfolkModels.h"
 #include "engine/core/Animator.h"
+#include "engine/core/Transform.h"
 
 namespace art {
 namespace {
@@ -224,14 +226,15 @@ float Openness(const Animator& animator) {
     return state.find("open") != std::string::npos ? 1.0f : 0.0f;
 }
 
-// The leaf swings about its hinge to lie along the road; the lamp turns green once it is
-// half open.
-Parts GateParts(const std::string& mesh, float open) {
+// The leaf swings about its hinge to lie along the road; the sign turns to open once it is
+// half open, and faces the camera however the gate is turned (`turn`, its world rotation).
+Parts GateParts(const std::string& mesh, float open, const glm::quat& turn) {
     const float eased = open * open * (3.0f - 2.0f * open);
     return {
         {mesh + MeshLibrary::kGateFrame, glm::mat4(1.0f)},
         {mesh + MeshLibrary::kGateLeaf, About(MeshLibrary::kGateHinge, Turn(-95.0f * eased, kUp))},
-        {mesh + (open < 0.5f ? MeshLibrary::kLampShut : MeshLibrary::kLampOpen), glm::mat4(1.0f)}};
+        {mesh + (open < 0.5f ? MeshLibrary::kLampShut : MeshLibrary::kLampOpen),
+         glm::mat4_cast(glm::inverse(turn))}};
 }
 
 // Rubble cleared away: it shakes, shrinks and sinks, then is gone.
@@ -244,7 +247,8 @@ Parts RubbleParts(const std::string& mesh, float open) {
     return {{mesh, Lift(-open) * shake * glm::scale(glm::mat4(1.0f), glm::vec3(left))}};
 }
 
-// A pick-up turns and bobs while it waits; taken, it flies up spinning and shrinks away.
+// A pick-up sways and bobs while it waits, never turning edge-on; taken, it flies up spinning and
+// shrinks away.
 Parts PickupParts(const std::string& mesh, const Animator& animator, float seconds) {
     const std::string state = Lower(animator.currentState());
     if (state.find("gone") != std::string::npos) {
@@ -255,7 +259,8 @@ Parts PickupParts(const std::string& mesh, const Animator& animator, float secon
         return {{mesh, Lift(2.5f * t) * Turn(900.0f * t, kUp) *
                            glm::scale(glm::mat4(1.0f), glm::vec3(1.0f + 0.4f * t - 1.4f * t * t))}};
     }
-    return {{mesh, Lift(0.1f + 0.1f * std::sin(seconds * 3.0f)) * Turn(seconds * 110.0f, kUp)}};
+    return {{mesh, Lift(0.1f + 0.1f * std::sin(seconds * 3.0f)) *
+                       Turn(25.0f * std::sin(seconds * 2.2f), kUp)}};
 }
 
 // A camp fire's flames flicker on their own.
@@ -355,7 +360,9 @@ Pose::Frame Pose::FrameOf(Motion motion, float t) {
 engine::AssetRegistry::PosedParts Pose::PartsOf(const std::string& mesh, const Animator& animator,
                                                 float seconds) {
     if (MeshLibrary::IsGate(mesh)) {
-        return GateParts(mesh, Openness(animator));
+        const glm::quat turn =
+            animator.attached() ? animator.transform().rotation() : glm::quat(1, 0, 0, 0);
+        return GateParts(mesh, Openness(animator), turn);
     }
     if (mesh == "rubble") {
         return RubbleParts(mesh, Openness(animator));

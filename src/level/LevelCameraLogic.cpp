@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Camera.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Rotation.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -11,10 +13,16 @@
 namespace {
 // The camera stands this far behind the hero along +x and looks along -x.
 constexpr float kBehindHero = 30.0f;
+// Nothing in the town comes within a third of the camera's height of it; a near plane that
+// far out keeps the depth buffer's steps fine enough at the far end of the streets.
+constexpr float kNearShare = 1.0f / 3.0f;
 }  // namespace
 
 void LevelCameraLogic::Init() {
     _cameraPosition = transform().localPosition();
+    if (auto* camera = gameObject().GetComponent<engine::Camera>()) {
+        camera->nearClip = std::max(camera->nearClip, _cameraPosition.y * kNearShare);
+    }
     _idleRotate = transform().rotation();
     _targetRotate = _idleRotate;
     const glm::vec3 e = engine::Rotation::ToEuler(_idleRotate);

@@ -36,6 +36,7 @@ engine::Animator& PercFigure::Dress(engine::GameObject& object, const glm::vec4&
         auto& renderer = object.AddComponent<engine::MeshRenderer>();
         renderer.mesh = kMesh;
         renderer.color = color;
+        renderer.keepInSight = true;  // a house never hides someone to talk to
     }
     return Animate(object, anim, std::move(poses));
 }

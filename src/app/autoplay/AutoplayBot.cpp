@@ -65,7 +65,8 @@ void Append(std::vector<std::uint8_t>& out, const std::vector<std::uint8_t>& byt
 AutoplayBot::AutoplayBot(engine::GameLoop& loop, double frameTime, RuvaLife::ControlTypes control)
     : _loop(loop), _frameTime(frameTime), _control(control) {}
 
-AutoplayReport AutoplayBot::Run(long frames, engine::InputRecording* record) {
+AutoplayReport AutoplayBot::Run(long frames, engine::InputRecording* record,
+                                const std::function<void(long)>& watch) {
     const auto started = std::chrono::steady_clock::now();
     _report.frameBudget = frames;
     _report.stepsTotal = static_cast<int>(AutoplayStory::Steps().size());
@@ -81,6 +82,9 @@ AutoplayReport AutoplayBot::Run(long frames, engine::InputRecording* record) {
         _loop.Frame(_frameTime, input);
         if (record != nullptr) {
             record->frames.push_back(input);
+        }
+        if (watch) {
+            watch(_frame);
         }
     }
     _report.frames = _frame;

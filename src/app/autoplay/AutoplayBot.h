@@ -39,8 +39,9 @@ public:
                 RuvaLife::ControlTypes control = RuvaLife::ControlTypes::Stopper);
 
     // Plays until THE END, a dead end or `frames` frames; every input played goes into
-    // `record` when given.
-    AutoplayReport Run(long frames, engine::InputRecording* record = nullptr);
+    // `record` when given, and `watch` is called after each frame with its number.
+    AutoplayReport Run(long frames, engine::InputRecording* record = nullptr,
+                       const std::function<void(long)>& watch = {});
 
     // Called on every frame the bot plays a story step in the level, with the step's number
     // in AutoplayStory::Steps() and the level's scene, for checks that follow the story.

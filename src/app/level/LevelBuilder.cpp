@@ -52,7 +52,9 @@ using engine::GameObject;
 constexpr float kCameraBehind = 30.0f;
 
 void BuildHero(GameObject& root, const std::string& mesh, float speed) {
-    root.AddComponent<engine::MeshRenderer>().mesh = mesh;
+    auto& body = root.AddComponent<engine::MeshRenderer>();
+    body.mesh = mesh;
+    body.keepInSight = true;
     auto& hero = root.AddComponent<HeroMan>();
     hero.Anim = LevelParts::Anim(root, LevelAnimations::Hero());
     hero.Speed = speed;

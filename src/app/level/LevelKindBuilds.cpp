@@ -404,7 +404,7 @@ GameObject* MakeTaskPoint(Site& s, const LevelEntry& e, const std::string& name)
     dot.LookDirection = static_cast<HeroLookDirectionOnDialog>(
         it == kLookNames.end() ? 0 : it - kLookNames.begin() + 1);
     dot.Anim = LevelParts::Anim(obj);
-    dot.ArrowModel = &LevelParts::Make(s.scene, "Arrow", &obj, {0.0f, 0.0f}, "flag", 0.0f);
+    dot.ArrowModel = &LevelParts::Make(s.scene, "Arrow", &obj, {0.0f, 0.0f}, "bubble", 0.0f);
     dot.ArrowShadow = &LevelParts::Make(s.scene, "ArrowShadow", &obj, {0.0f, 0.0f}, {}, 0.0f);
     // As wide as pick-ups: a hero stopped off a dead end's middle still stands in it.
     LevelParts::Volume(obj, glm::vec2(LevelBuilder::kPickupSize));

@@ -21,6 +21,8 @@ public:
     virtual ~Component() = default;
 
     GameObject& gameObject() const { return *_owner; }
+    // Whether the component has been added to an object (one made on its own has none).
+    bool attached() const { return _owner != nullptr; }
     Transform& transform() const;
     Scene& scene() const;
 

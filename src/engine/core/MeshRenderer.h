@@ -14,6 +14,8 @@ public:
     std::string mesh;
     glm::vec4 color{1.0f};
     bool castShadow = true;
+    // Never hidden: what stands between the camera and this model is drawn see-through.
+    bool keepInSight = false;
 };
 
 }  // namespace engine

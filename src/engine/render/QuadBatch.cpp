@@ -108,8 +108,9 @@ bool QuadBatch::Init() {
 
 void QuadBatch::Begin(const glm::mat4& matrix, bool regroup, glm::vec2 framebuffer) {
     _list = {matrix, {}};
-    _regroup = regroup;
-    _framebuffer = framebuffer;
+    const bool shortcuts = _path == RenderPath::Shortcuts;
+    _regroup = regroup && shortcuts;
+    _framebuffer = shortcuts ? framebuffer : glm::vec2(0.0f);
 }
 
 bool QuadBatch::TexelForPixel(const glm::vec2 (&pixels)[4], const glm::vec4& uv, glm::vec2 texels) {
@@ -176,7 +177,8 @@ void QuadBatch::Add(const GpuTexture& texture, const glm::vec3 (&corners)[4], co
         box = {std::min(box.x, c.x), std::min(box.y, c.y), std::max(box.z, c.x),
                std::max(box.w, c.y)};
     }
-    const bool opaque = (texture.plain || texture.opaque) && color.a >= 1.0f;
+    const bool opaque =
+        (texture.plain || texture.opaque) && color.a >= 1.0f && _path == RenderPath::Shortcuts;
     Run* run = JoinableRun(texture, box, opaque);
     if (run == nullptr) {
         run = &_list.runs.emplace_back();

@@ -12,6 +12,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/render/GlProgram.h"
+#include "engine/render/RenderPath.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/TextureCache.h"
 
@@ -39,7 +40,8 @@ public:
         std::vector<Run> runs;
     };
 
-    QuadBatch() = default;
+    // Along the plain path every run is blended, sampled with filtering and kept in order.
+    explicit QuadBatch(RenderPath path = RenderPath::Shortcuts) : _path(path) {}
     QuadBatch(const QuadBatch&) = delete;
     QuadBatch& operator=(const QuadBatch&) = delete;
     ~QuadBatch();
@@ -89,6 +91,7 @@ private:
     unsigned _vbo = 0;
     unsigned _ibo = 0;
     unsigned _nearest = 0;  // sampler object for exact runs
+    RenderPath _path;
     bool _regroup = false;
     glm::vec2 _framebuffer{0.0f};
     QuadList _list;  // being collected

@@ -55,8 +55,13 @@ bool Renderer::Init() {
 void Renderer::Render(Scene* scene, const glm::ivec2& framebuffer) {
     const Frame frame = Collect(scene, framebuffer);
     RenderStats cost;
-    const bool reused = _cache.Present(
-        Signature(frame), frame.size, [&] { Draw(frame, cost); }, cost);
+    bool reused = false;
+    if (_path == RenderPath::Shortcuts) {
+        reused = _cache.Present(
+            Signature(frame), frame.size, [&] { Draw(frame, cost); }, cost);
+    } else {
+        Draw(frame, cost);
+    }
     cost.framesDrawn = _stats.framesDrawn + (reused ? 0 : 1);
     cost.framesReused = _stats.framesReused + (reused ? 1 : 0);
     _stats = cost;

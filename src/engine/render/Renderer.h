@@ -10,6 +10,7 @@
 
 #include "engine/render/FrameCache.h"
 #include "engine/render/QuadBatch.h"
+#include "engine/render/RenderPath.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/UiRenderer.h"
@@ -30,8 +31,10 @@ public:
         QuadBatch::QuadList gui;
     };
 
-    // Draws the sprites, models and poses of `assets`, which must outlive the renderer.
-    explicit Renderer(const AssetRegistry& assets) : _textures(assets), _world(assets) {}
+    // Draws the sprites, models and poses of `assets`, which must outlive the renderer. Along
+    // the plain path every frame is drawn in full, with none of the shortcuts.
+    explicit Renderer(const AssetRegistry& assets, RenderPath path = RenderPath::Shortcuts)
+        : _path(path), _textures(assets), _quads(path), _world(assets, path) {}
 
     // Compiles the shaders and loads the font (needs a current GLES 3 context).
     bool Init();
@@ -48,6 +51,7 @@ public:
 private:
     void Draw(const Frame& frame, RenderStats& stats);
 
+    RenderPath _path;
     TextureCache _textures;
     QuadBatch _quads;
     WorldRenderer _world;

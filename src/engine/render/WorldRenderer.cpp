@@ -87,6 +87,7 @@ void main() {
 )";
 
 constexpr float kShadowLift = 0.015f;  // above the ground's top
+constexpr float kSeeThrough = 0.3f;    // the opacity of what stands before a model kept in sight
 constexpr float kTouch = 1e-4f;        // pieces this close to a height lie on it
 
 // The light the mesh shader applies, so a colour can be lit the same way here: ambient from
@@ -132,6 +133,29 @@ AssetRegistry::PosedParts PoseOf(const MeshRenderer& renderer, const AssetRegist
         return {{renderer.mesh, glm::mat4(1.0f)}};
     }
     return assets.PoseOf(renderer.mesh, *animator, Time::time());
+}
+
+// Whether the segment from `from` to `to` passes through the box of `center` and `half` size.
+bool Crosses(const glm::vec3& from, const glm::vec3& to, const glm::vec3& center,
+             const glm::vec3& half) {
+    const glm::vec3 way = to - from;
+    float enter = 0.0f;
+    float leave = 1.0f;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float lo = center[axis] - half[axis] - from[axis];
+        const float hi = center[axis] + half[axis] - from[axis];
+        if (std::abs(way[axis]) < 1e-6f) {
+            if (lo > 0.0f || hi < 0.0f) {
+                return false;
+            }
+            continue;
+        }
+        const float a = lo / way[axis];
+        const float b = hi / way[axis];
+        enter = std::max(enter, std::min(a, b));
+        leave = std::min(leave, std::max(a, b));
+    }
+    return enter < leave;
 }
 
 glm::mat4 CameraPose(const Transform& t) {
@@ -280,6 +304,24 @@ void WorldRenderer::DrawBatch(const GpuMesh& mesh, const Batch& batch, RenderSta
     DrawInstances(mesh, batch.mirrored, stats);
 }
 
+void WorldRenderer::DrawGround(const GpuMesh& mesh, const Batch& batch, float layer,
+                               RenderStats& stats) {
+    // By whole depth steps only: an offset by the slope would outweigh the real gaps
+    // between the layers on a finer depth buffer.
+    const auto pushBack = [](float steps) { glPolygonOffset(0.0f, steps * 2.0f); };
+    glFrontFace(GL_CW);
+    pushBack(layer * 2.0f + 1.0f);
+    DrawInstances(mesh, batch.opaque, stats, 0, mesh.baseVertices);
+    pushBack(layer * 2.0f);
+    DrawInstances(mesh, batch.opaque, stats, mesh.baseVertices);
+    DrawInstances(mesh, batch.marks, stats, mesh.baseVertices);
+    glFrontFace(GL_CCW);
+    pushBack(layer * 2.0f + 1.0f);
+    DrawInstances(mesh, batch.mirrored, stats, 0, mesh.baseVertices);
+    pushBack(layer * 2.0f);
+    DrawInstances(mesh, batch.mirrored, stats, mesh.baseVertices);
+}
+
 void WorldRenderer::DrawShadows(const std::vector<glm::vec4>& shadows, RenderStats& stats) {
     if (shadows.empty()) {
         return;
@@ -300,15 +342,18 @@ void WorldRenderer::Collect(Scene& scene, const CameraView& view,
                             std::map<std::string, Batch>& batches,
                             std::vector<glm::vec4>& casters) {
     const Frustum frustum(view.viewProjection);
-    for (MeshRenderer* renderer : scene.FindObjectsOfType<MeshRenderer>()) {
-        if (!renderer->enabled() || renderer->mesh.empty()) {
-            continue;
-        }
+    auto models = scene.FindObjectsOfType<MeshRenderer>();
+    std::erase_if(models, [](MeshRenderer* m) { return !m->enabled() || m->mesh.empty(); });
+    const std::vector<glm::vec3> kept = KeptInSight(models);
+    for (MeshRenderer* renderer : models) {
         const glm::mat4 place = renderer->transform().localToWorldMatrix();
         bool seen = false;
         for (const auto& part : PoseOf(*renderer, _assets)) {
-            seen =
-                AddPart(part.mesh, place * part.offset, renderer->color, frustum, batches) || seen;
+            const glm::mat4 model = place * part.offset;
+            const bool before = !renderer->keepInSight && Hides(part.mesh, model, view.eye, kept);
+            glm::vec4 tint = renderer->color;
+            tint.a = before ? std::min(tint.a, kSeeThrough) : tint.a;
+            seen = AddPart(part.mesh, model, tint, frustum, batches) || seen;
         }
         // One shadow for the whole model, where it stands, however its parts move.
         const GpuMesh& whole = Mesh(renderer->mesh);
@@ -318,6 +363,34 @@ void WorldRenderer::Collect(Scene& scene, const CameraView& view,
             casters.emplace_back(glm::vec3(place[3]), whole.footprint * across);
         }
     }
+}
+
+std::vector<glm::vec3> WorldRenderer::KeptInSight(const std::vector<MeshRenderer*>& models) {
+    std::vector<glm::vec3> points;
+    for (const MeshRenderer* model : models) {
+        if (model->keepInSight) {
+            const auto [center, half] =
+                WorldBox(Mesh(model->mesh), model->transform().localToWorldMatrix());
+            for (const float height : {-0.8f, 0.0f, 0.8f}) {
+                points.push_back(center + glm::vec3(0.0f, half.y * height, 0.0f));
+            }
+        }
+    }
+    return points;
+}
+
+bool WorldRenderer::Hides(const std::string& name, const glm::mat4& model, const glm::vec3& eye,
+                          const std::vector<glm::vec3>& kept) {
+    if (kept.empty()) {
+        return false;
+    }
+    const GpuMesh& mesh = Mesh(name);
+    if (mesh.flat) {
+        return false;
+    }
+    const auto [center, half] = WorldBox(mesh, model);
+    return std::any_of(kept.begin(), kept.end(),
+                       [&](const glm::vec3& point) { return Crosses(eye, point, center, half); });
 }
 
 std::pair<glm::vec3, glm::vec3> WorldRenderer::WorldBox(const GpuMesh& mesh,
@@ -415,7 +488,8 @@ bool WorldRenderer::AddPart(const std::string& name, const glm::mat4& model, con
     const glm::mat3 linear(model);
     const float scale =
         std::max({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])});
-    if (!frustum.Sees(glm::vec3(model * glm::vec4(mesh.center, 1.0f)), mesh.radius * scale)) {
+    if (_path == RenderPath::Shortcuts &&
+        !frustum.Sees(glm::vec3(model * glm::vec4(mesh.center, 1.0f)), mesh.radius * scale)) {
         return false;
     }
     Batch& batch = batches[name];
@@ -432,7 +506,9 @@ WorldRenderer::Frame WorldRenderer::Collect(Scene& scene, const CameraView& view
     frame.view = view;
     Collect(scene, view, frame.batches, frame.casters);
     frame.clear = glm::vec4(glm::vec3(view.background), 1.0f);
-    frame.sky = SkyQuads(CoverGround(frame), view.background, quads, textures);
+    if (_path == RenderPath::Shortcuts) {
+        frame.sky = SkyQuads(CoverGround(frame), view.background, quads, textures);
+    }
     // Near ones first: what they hide fails the depth test before it is shaded.
     auto nearFirst = [&](const Instance& a, const Instance& b) {
         return glm::distance(glm::vec3(a.model[3]), view.eye) <
@@ -486,9 +562,14 @@ void WorldRenderer::Draw(const Frame& frame, QuadBatch& quads, RenderStats& stat
         DrawBatch(*piece.mesh, *piece.batch, stats);
     }
     _meshProgram.Set("uFog", glm::vec4(fogColor, 1e6f));
-    for (const Piece& piece : ground) {
-        DrawBatch(*piece.mesh, *piece.batch, stats);
+    // The layers of ground lie a hair apart, closer than a 16-bit depth buffer (all a browser
+    // promises) tells apart at a distance: each lower layer, and each piece's base under its
+    // markings, is pushed back by depth steps, so the order holds on any depth buffer.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    for (std::size_t layer = 0; layer < ground.size(); ++layer) {
+        DrawGround(*ground[layer].mesh, *ground[layer].batch, static_cast<float>(layer), stats);
     }
+    glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

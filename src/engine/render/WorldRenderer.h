@@ -1,11 +1,13 @@
 // Draws the 3D world from the scene's camera: the models (instanced, one draw per model and
-// pass), soft blob shadows under them, and the pictures that face the camera. A lawn that
+// pass), soft blob shadows under them, and the pictures that face the camera; what stands
+// between the camera and a model kept in sight is drawn see-through. A lawn that
 // covers the picture (but for where only sky shows) becomes the frame's clear colour, with
 // only its markings drawn and the sky beside it drawn flat.
 #pragma once
 
 #include <map>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -17,12 +19,14 @@
 #include "engine/render/GlProgram.h"
 #include "engine/render/GroundCover.h"
 #include "engine/render/QuadBatch.h"
+#include "engine/render/RenderPath.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
 
 class Camera;
+class MeshRenderer;
 class Scene;
 
 // Where the camera looks from, in the left-handed y-up world (+z forward).
@@ -64,8 +68,10 @@ public:
         QuadBatch::QuadList sprites;           // the pictures facing the camera, far ones first
     };
 
-    // Takes models and poses from `assets`, which must outlive the renderer.
-    explicit WorldRenderer(const AssetRegistry& assets) : _assets(assets) {}
+    // Takes models and poses from `assets`, which must outlive the renderer. Along the plain
+    // path every piece is drawn, seen or not, and no ground stands in for the clear colour.
+    explicit WorldRenderer(const AssetRegistry& assets, RenderPath path = RenderPath::Shortcuts)
+        : _assets(assets), _path(path) {}
     WorldRenderer(const WorldRenderer&) = delete;
     WorldRenderer& operator=(const WorldRenderer&) = delete;
     ~WorldRenderer();
@@ -111,6 +117,12 @@ private:
     // over the face's colour).
     bool MayCover(const std::map<std::string, Batch>& batches, const GroundCover::Sight& sight,
                   const Instance* cover);
+    // Points down the middle of each model kept in sight (feet, waist and head).
+    std::vector<glm::vec3> KeptInSight(const std::vector<MeshRenderer*>& models);
+    // Whether the standing piece `name` at `model` lies across the sight from `eye` to one of
+    // the `kept` points.
+    bool Hides(const std::string& name, const glm::mat4& model, const glm::vec3& eye,
+               const std::vector<glm::vec3>& kept);
     // The world box a piece's bounding box spans at `model`: its centre and half size.
     static std::pair<glm::vec3, glm::vec3> WorldBox(const GpuMesh& mesh, const glm::mat4& model);
     // Draws vertices [first, last) of `mesh` once per instance (last < 0: to the end).
@@ -118,6 +130,9 @@ private:
                        RenderStats& stats, int first = 0, int last = -1);
     // The opaque pieces of one model, both windings.
     void DrawBatch(const GpuMesh& mesh, const Batch& batch, RenderStats& stats);
+    // The ground pieces of one model, the `layer`th from the top: pushed back in depth by
+    // the layers above, their bases behind their markings.
+    void DrawGround(const GpuMesh& mesh, const Batch& batch, float layer, RenderStats& stats);
     void DrawShadows(const std::vector<glm::vec4>& shadows, RenderStats& stats);
     // The device-coordinate `triangles` as flat quads of the colour `sky`.
     static QuadBatch::QuadList SkyQuads(const std::vector<glm::vec2>& triangles,
@@ -127,6 +142,7 @@ private:
                                               QuadBatch& quads, TextureCache& textures);
 
     const AssetRegistry& _assets;
+    RenderPath _path;
     GlProgram _meshProgram;
     GlProgram _shadowProgram;
     unsigned _instanceVbo = 0;
