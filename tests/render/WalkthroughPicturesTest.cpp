@@ -125,11 +125,13 @@ protected:
             GTEST_SKIP() << "needs a display: run under xvfb-run -a";
         }
         setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
-        RuvaLife::ResetProcessState();
         FileManager::SetFolder(&engine::Engine::Current()->dataFolder());
         ASSERT_TRUE(_window.Open("plain path", GetParam().size));
         ASSERT_EQ(_window.framebufferSize(), GetParam().size);
-        engine::Screen::Set(GetParam().size.x, GetParam().size.y, 320.0f);
+        // A phone on its side is asked to be turned upright, so the wide shape is drawn as a
+        // tablet or a window is (one device pixel to the CSS pixel), where the game plays.
+        const bool wide = GetParam().size.x > GetParam().size.y;
+        engine::Screen::Set(GetParam().size.x, GetParam().size.y, wide ? 160.0f : 320.0f);
         ASSERT_TRUE(_shortcuts.Init());
         ASSERT_TRUE(_plain.Init());
         ASSERT_TRUE(_browser.Init());

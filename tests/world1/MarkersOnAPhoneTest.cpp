@@ -42,7 +42,6 @@ constexpr float kStep = 1.0f / 30.0f;
 class MarkersOnAPhoneTest : public testing::Test {
 protected:
     void SetUp() override {
-        RuvaLife::ResetProcessState();
         auto loaded = LevelData::Load(std::string(RUVA_CONTENT) + "/world1/level.json");
         ASSERT_TRUE(loaded) << loaded.error;
         controller = &LevelBuilder::Build(world.scene(), *loaded.data);
