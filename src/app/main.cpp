@@ -14,6 +14,7 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FileExchange.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "framework/GameTexts.h"
 #include "framework/file_system/FileManager.h"
@@ -110,6 +111,10 @@ int main(int argc, char** argv) {
     }
 #endif
     engine::Engine engine({options.dataDir, {}, options.seed});
+    // A player's window shows warnings and errors only; the windowless runs keep the whole log.
+    if (!options.headless) {
+        engine::Log::SetMinLevel(engine::Log::Level::Warning);
+    }
 #ifdef __EMSCRIPTEN__
     // The page's language and touch screen go into the state of the run just made.
     engine::WebRunner::Prepare();
