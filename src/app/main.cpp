@@ -9,6 +9,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameScenes.h"
+#include "app/HelpText.h"
 #include "app/InstallLayout.h"
 #include "art/Artwork.h"
 #include "engine/assets/AssetRegistry.h"
@@ -74,7 +75,7 @@ int main(int argc, char** argv) {
     }
     CommandLine options = *parsed;
     if (options.help) {
-        std::fputs(CommandLine::Usage(), stdout);
+        std::fputs(HelpText::Plain().c_str(), stdout);
         return 0;
     }
     if (options.version) {
