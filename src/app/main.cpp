@@ -11,6 +11,7 @@
 #include "app/GameScenes.h"
 #include "app/HelpText.h"
 #include "app/InstallLayout.h"
+#include "art/AppIcon.h"
 #include "art/Artwork.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Engine.h"
@@ -64,6 +65,20 @@ std::filesystem::path ExchangeFolder(const engine::DataFolder& data) {
     const char* home = std::getenv("HOME");
     return home != nullptr && *home != '\0' ? std::filesystem::path(home) : data.root();
 }
+
+#if defined(RUVA_HAS_DESKTOP)
+// The game's window as the desktop shows it: its class is the menu entry's StartupWMClass
+// (packaging/io.github.ruvalife.desktop), its icons the menu's.
+engine::WindowLook WindowLook() {
+    engine::WindowLook look("Ruva Life");
+    look.instance = "ruvalife";
+    look.windowClass = "io.github.ruvalife";
+    for (int size : {16, 24, 32, 48, 64, 128}) {
+        look.icons.push_back(AppIcon::Draw(size, AppIcon::Kind::Rounded));
+    }
+    return look;
+}
+#endif
 
 }  // namespace
 
@@ -176,7 +191,7 @@ int main(int argc, char** argv) {
         }
         return engine::DesktopRunner::Benchmark(assets, plan, std::cout);
     }
-    return engine::DesktopRunner::Run(assets, "Ruva Life", options.frames, options.screenshot);
+    return engine::DesktopRunner::Run(assets, WindowLook(), options.frames, options.screenshot);
 #else
     return Fail("this build has no window; run with --headless", 1);
 #endif
