@@ -24,7 +24,6 @@ public:
     // Offers a wish to the listeners in turn; true once one has taken it.
     template <class... Params, class... Args>
     bool Offer(bool (ILevelListener::*wish)(Params...), Args&&... args) {
-        // The iterator form: the browser build's standard library has no ranges::any_of.
         const std::vector<ILevelListener*> listeners = Snapshot();
         return std::any_of(listeners.begin(), listeners.end(),
                            [&](ILevelListener* listener) { return (listener->*wish)(args...); });
