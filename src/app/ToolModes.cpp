@@ -78,11 +78,12 @@ int ToolModes::RunHeadless(const CommandLine& options, engine::Engine& engine,
     return reachedEnd ? 0 : 3;
 }
 
-int ToolModes::RunMonkey(const CommandLine& options, const LevelData& level) {
+int ToolModes::RunMonkey(const CommandLine& options, const LevelData& level,
+                         const GameTexts& texts) {
     if (options.dataDir.empty()) {
         return Fail("--monkey needs --data-dir: random play must not touch real saves", 2);
     }
-    MonkeyRun run(level, options.dataDir, options.seed);
+    MonkeyRun run(level, texts, options.dataDir, options.seed);
     std::optional<MonkeySoak> soak;
     if (options.soakEvery > 0) {
         soak.emplace(std::cerr);

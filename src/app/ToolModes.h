@@ -13,6 +13,7 @@
 namespace engine {
 class Engine;
 }
+class GameTexts;
 class LevelData;
 
 class ToolModes {
@@ -36,5 +37,6 @@ public:
 
     // Random play on engines of its own in --data-dir (refused without one, exit status 2,
     // so it never plays on real saves); prints the report. Exit status 4 when a rule broke.
-    static int RunMonkey(const CommandLine& options, const LevelData& level);
+    static int RunMonkey(const CommandLine& options, const LevelData& level,
+                         const GameTexts& texts);
 };

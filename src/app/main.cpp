@@ -22,6 +22,7 @@
 #include "framework/file_system/FileManager.h"
 #include "framework/helpers/MathHelpers.h"
 #include "level/data/LevelData.h"
+#include "state/GameState.h"
 #include "state/RuvaLife.h"
 #if defined(__EMSCRIPTEN__)
 #include "engine/platform/web/WebRunner.h"
@@ -111,7 +112,8 @@ int main(int argc, char** argv) {
         return Fail(error, 1);
     }
 #endif
-    if (!GameTexts::Load(ContentFolder() / "texts", error)) {
+    GameTexts texts;
+    if (!texts.Load(ContentFolder() / "texts", error)) {
         return Fail(error, 1);
     }
     const std::filesystem::path levelFile =
@@ -123,9 +125,12 @@ int main(int argc, char** argv) {
         return Fail(level.error, 1);
     }
     if (options.monkey) {
-        return ToolModes::RunMonkey(options, *level.data);
+        return ToolModes::RunMonkey(options, *level.data, texts);
     }
 #endif
+    // The game's own state, made with the run as the tests make theirs; it outlives the
+    // engine, so the scene's objects still find it as they go.
+    GameState game;
     engine::Engine engine({options.dataDir, {}, options.seed});
     // A player's window shows warnings and errors only; the windowless runs keep the whole log.
     if (!options.headless) {
@@ -135,8 +140,7 @@ int main(int argc, char** argv) {
     // The page's language and touch screen go into the state of the run just made.
     engine::WebRunner::Prepare();
 #endif
-    // The game's own state starts afresh with the run, as the tests start theirs.
-    RuvaLife::ResetProcessState();
+    GameTexts::Use(&texts);
     FileManager::SetFolder(&engine.dataFolder());
     // One run writes a folder's saves; a second one plays on without saving, and says so.
     if (!options.editor) {

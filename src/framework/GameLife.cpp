@@ -64,5 +64,5 @@ void GameLife::LoadingScreen(const std::string& assetLoadingString) {
 }
 
 float GameLife::ScreenScale() const {
-    return DisplayHelper::ScreenScale;
+    return DisplayHelper::ScreenScale();
 }

@@ -1,25 +1,14 @@
 #include "framework/GameTexts.h"
 
 #include <fstream>
-#include <mutex>
-#include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "framework/FrameworkState.h"
 
 namespace {
-
-// Each missing key is reported once per process, however often it is drawn.
-void ReportMissing(const std::string& key) {
-    static std::mutex guard;
-    static std::set<std::string> reported;
-    const std::lock_guard lock(guard);
-    if (reported.insert(key).second) {
-        engine::Log::Error("texts: no text for key \"" + key + "\"");
-    }
-}
 
 bool Flatten(const nlohmann::json& node, const std::string& key, GameTexts::Table& table,
              std::string& error) {
@@ -96,7 +85,8 @@ bool GameTexts::Parse(const std::string& json, Table& table, std::string& error)
     return Flatten(root, "", table, error);
 }
 
-std::string GameTexts::Get(GameLanguages language, const std::string& key, const Params& params) {
+std::string GameTexts::Lookup(GameLanguages language, const std::string& key,
+                              const Params& params) const {
     const Table& table = Of(language);
     const auto found = table.find(key);
     if (found == table.end()) {
@@ -108,6 +98,26 @@ std::string GameTexts::Get(GameLanguages language, const std::string& key, const
     return text;
 }
 
-const GameTexts::Table& GameTexts::Of(GameLanguages language) {
+const GameTexts::Table& GameTexts::Of(GameLanguages language) const {
     return language == GameLanguages::Russian ? _russian : _english;
+}
+
+void GameTexts::ReportMissing(const std::string& key) const {
+    const std::lock_guard lock(_reportedGuard);
+    if (_reported.insert(key).second) {
+        engine::Log::Error("texts: no text for key \"" + key + "\"");
+    }
+}
+
+void GameTexts::Use(const GameTexts* texts) {
+    FrameworkState::Current().texts.texts = texts;
+}
+
+std::string GameTexts::Get(GameLanguages language, const std::string& key, const Params& params) {
+    const GameTexts* texts = FrameworkState::Current().texts.texts;
+    if (texts == nullptr) {
+        engine::Log::Error("texts: none in use for key \"" + key + "\"");
+        return key;
+    }
+    return texts->Lookup(language, key, params);
 }

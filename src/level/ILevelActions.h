@@ -41,7 +41,7 @@ public:
     virtual HeroTypes GetCurrentHeroType() const = 0;
     virtual int GoldKeyCollected() const = 0;
     virtual HeroMan* Hero() const = 0;
-    // Never null: ILevelTasks::None() when the level has no script.
+    // Never null: a do-nothing task engine when the level has no script.
     virtual ILevelTasks* GetTaskController() const = 0;
     virtual const TaskBigQuestController& GetTaskBigQuestController() const = 0;
 };

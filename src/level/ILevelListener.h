@@ -55,4 +55,6 @@ public:
     virtual bool OnBackWanted() { return false; }
 
     virtual void OnDebugText(const std::string& /*text*/) {}
+    // The player chose another language: each panel writes its words anew.
+    virtual void OnLanguageChanged() {}
 };

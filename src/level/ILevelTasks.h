@@ -17,12 +17,6 @@ class ILevelTasks {
 public:
     virtual ~ILevelTasks() = default;
 
-    // The shared task engine with no tasks, for levels without a script.
-    static ILevelTasks& None() {
-        static ILevelTasks none;
-        return none;
-    }
-
     // World number for inventories and the task table.
     virtual int worldNum() const { return 1; }
     // Where the heroes start and which one the player leads.

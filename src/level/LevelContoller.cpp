@@ -90,7 +90,7 @@ void LevelContoller::Start() {
     TasksInits();
     SignInits();
 
-    const UserStateData& user = RuvaLife::UserState;
+    const UserStateData& user = RuvaLife::UserState();
     if (user.HeroHasChanges) {
         if (_hero1 != nullptr) {
             _hero1->HeroTaskChangePos(user.HeroDatasChanges.Hero1Changes);
@@ -221,7 +221,7 @@ void LevelContoller::ReadSwipe() {
     if (Input::GetMouseButton(0) && _fingerDown) {
         fingerEnd = Input::mousePosition();
         const glm::vec3 d = fingerEnd - fingerStart;
-        const float tolerance = ComfortSettings::SwipeLength(GestHelpers::SwipeTolerance);
+        const float tolerance = ComfortSettings::SwipeLength(GestHelpers::SwipeTolerance());
         if (std::abs(d.x) > tolerance || std::abs(d.y) > tolerance) {
             if (std::abs(d.x) > std::abs(d.y)) {
                 d.x > 0.0f ? GiveDirection(HeroMoveDirection::Right, MoveDirection::Right)
@@ -286,7 +286,7 @@ void LevelContoller::OnPrizeTimeCollected(PrizeTimes addTime) {
 
 void LevelContoller::OnItemCollected(int itemIndex, glm::vec3 pos) {
     const int world = TaskController->worldNum();
-    RuvaLife::UserState.InventoryAdd(world, _currentHeroPlay, itemIndex);
+    RuvaLife::UserState().InventoryAdd(world, _currentHeroPlay, itemIndex);
     SoundItemCollected();
     GenerateItem(pos, TaskController->GetInventoryItemPic(itemIndex));
 }
@@ -510,7 +510,7 @@ void LevelContoller::DebugTextAddDo(const std::string& msg) {
 }
 
 void LevelContoller::MusicPlay() {
-    if (!RuvaLife::MusicEnabled || MusicStingSource == nullptr) {
+    if (!RuvaLife::MusicEnabled() || MusicStingSource == nullptr) {
         return;
     }
     MusicStingSource->clip = MusicSting;
@@ -520,13 +520,13 @@ void LevelContoller::MusicPlay() {
 }
 
 void LevelContoller::MusicPause() {
-    if (RuvaLife::MusicEnabled && MusicStingSource != nullptr) {
+    if (RuvaLife::MusicEnabled() && MusicStingSource != nullptr) {
         MusicStingSource->Pause();
     }
 }
 
 void LevelContoller::MusicUnPause() {
-    if (RuvaLife::MusicEnabled && MusicStingSource != nullptr) {
+    if (RuvaLife::MusicEnabled() && MusicStingSource != nullptr) {
         MusicStingSource->UnPause();
     }
 }
@@ -567,7 +567,7 @@ void LevelContoller::HeroesTaskChangePosForSave(const TaskDialogHeroChanges& her
     if (!heroChanges.HasChangePosition) {
         return;
     }
-    UserStateData& user = RuvaLife::UserState;
+    UserStateData& user = RuvaLife::UserState();
     user.HeroHasChanges = true;
     TaskDialogHeroChanges& saved = heroType == HeroTypes::Hero1
                                        ? user.HeroDatasChanges.Hero1Changes
@@ -646,11 +646,11 @@ void LevelContoller::HeroChangeDo() {
     HeroesTaskChangePosForSave(_heroWantToChangingData, _currentHeroPlay);
     _currentHeroPlay = other;
     ChangeCurrentHeroWithAnim(other);
-    RuvaLife::UserState.HeroDatasChanges.CurrentHeroPlay = _currentHeroPlay;
+    RuvaLife::UserState().HeroDatasChanges.CurrentHeroPlay = _currentHeroPlay;
 }
 
 void LevelContoller::HeroChangeCurrentIfAnotherForSave() {
-    UserStateData& user = RuvaLife::UserState;
+    UserStateData& user = RuvaLife::UserState();
     if (user.HeroDatasChanges.CurrentHeroPlay != _currentHeroPlay) {
         user.HeroDatasChanges.CurrentHeroPlay = _currentHeroPlay;
         user.HeroHasChanges = true;

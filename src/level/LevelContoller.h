@@ -39,10 +39,10 @@ public:
     static constexpr int kLoseCaught = 2;
     static constexpr int kLoseTrap = 3;
 
-    // Set in the scene. TaskController is never null: without a script it stays the
-    // do-nothing None(). The containers, the camera rig and the decoration groups are required
-    // (ListRequiredRefs); ExitLogic and MusicStingSource may be absent.
-    ILevelTasks* TaskController = &ILevelTasks::None();
+    // Set in the scene. TaskController is never null: without a script it stays this
+    // controller's own do-nothing task engine. The containers, the camera rig and the decoration
+    // groups are required (ListRequiredRefs); ExitLogic and MusicStingSource may be absent.
+    ILevelTasks* TaskController = &_noTasks;
     engine::GameObject* TasksContainer = nullptr;
     engine::GameObject* HeroChangerContainer = nullptr;
     engine::GameObject* SignContainer = nullptr;
@@ -115,7 +115,7 @@ public:
     void DebugTextDo(const std::string& msg);
     void DebugTextAddDo(const std::string& msg);
 
-    // Never null: ILevelTasks::None() when the level has no script.
+    // Never null: the do-nothing task engine when the level has no script.
     ILevelTasks* GetTaskController() const override { return TaskController; }
     const TaskBigQuestController& GetTaskBigQuestController() const override {
         return _bigQuestController;
@@ -233,4 +233,6 @@ private:
     bool _dbgRoadsOn = true;
     bool _dbgBuldsOn = true;
     std::string _debugMsgBuilder;
+    // The task engine with no tasks, for levels without a script.
+    ILevelTasks _noTasks;
 };

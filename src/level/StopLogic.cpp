@@ -66,7 +66,7 @@ void StopLogic::RunEntry(engine::Collider& other) {
     if (auto* hero = other.gameObject().GetComponent<HeroMan>()) {
         _heroStaying = hero;
         hero->SetMightMoveDir(CanMoveUp, CanMoveRight, CanMoveDown, CanMoveLeft);
-        if (RuvaLife::ControlType == RuvaLife::ControlTypes::Stopper && CanMoveAnyDirections()) {
+        if (RuvaLife::ControlType() == RuvaLife::ControlTypes::Stopper && CanMoveAnyDirections()) {
             hero->StopRun();
         } else {
             hero->CheckpointRun(centre);

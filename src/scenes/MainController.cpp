@@ -82,7 +82,7 @@ void MainController::SetMenuControlsActive(bool active) {
         SetActive(GalleryBtn, active && !StoryGallery::SeenPages().empty());
     }
     if (NewGameBtn != nullptr) {
-        SetActive(NewGameBtn, active && RuvaLife::UserState.IsGameCompleted());
+        SetActive(NewGameBtn, active && RuvaLife::UserState().IsGameCompleted());
     }
 }
 
@@ -201,13 +201,13 @@ void MainController::OnUpdateLanguage() {
 }
 
 void MainController::UpdateBigTitle() {
-    BigTitle->sprite = RuvaLife::Language == GameLanguages::Russian ? BigTitleRus : BigTitleEng;
+    BigTitle->sprite = RuvaLife::Language() == GameLanguages::Russian ? BigTitleRus : BigTitleEng;
 }
 
 void MainController::InitMusic() {
     MusicSource->volume = static_cast<float>(ComfortSettings::MusicVolume()) /
                           static_cast<float>(ComfortSettings::kMaxVolume);
-    if (RuvaLife::MusicEnabled) {
+    if (RuvaLife::MusicEnabled()) {
         MusicSource->Play();
     } else {
         MusicSource->Stop();

@@ -41,7 +41,7 @@ void MapController::Start() {
     _audio = gameObject().GetComponent<engine::AudioSource>();
     SetLabels(FriendTitleBackTxt, FriendTitleTxt, RuvaLife::Text("map.friends"));
     PlayBtn->UpdateLanguage();
-    if (RuvaLife::UserState.IsGameCompleted()) {
+    if (RuvaLife::UserState().IsGameCompleted()) {
         PlayBtn->ButtonDeactive();
     }
     TutorialBtn->UpdateLanguage();
@@ -68,7 +68,7 @@ void MapController::OnDestroy() {
 
 void MapController::InitRatePanel() {
     if (!RuvaLife::GetIsRate() && RuvaLife::RateLastLevelNumOnMap() &&
-        RuvaLife::UserState.WorldNum > 1) {
+        RuvaLife::UserState().WorldNum > 1) {
         RuvaLife::RateShowed();
         ShowRatePanel();
     }
@@ -139,7 +139,7 @@ void MapController::HideRatePanelAndRated() {
 }
 
 void MapController::EnableMapControls() {
-    if (!RuvaLife::UserState.IsGameCompleted()) {
+    if (!RuvaLife::UserState().IsGameCompleted()) {
         PlayBtn->ButtonActive();
     }
 }

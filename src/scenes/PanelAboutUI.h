@@ -17,6 +17,7 @@ public:
     engine::UiText* Line1Text = nullptr;
     engine::UiText* Line2Text = nullptr;
     engine::UiText* Line3Text = nullptr;
+    engine::UiText* DevelopersText = nullptr;
 
     // One thing the game is made with: the keys of its name and its licence.
     struct Credit {
@@ -32,6 +33,9 @@ public:
         {"credits.font", "credits.font_licence"},
         {"credits.emscripten", "credits.emscripten_licence"},
     }};
+    // The name and the licence of each row of kMadeWith.
+    std::array<engine::UiText*, kMadeWith.size()> CreditNames{};
+    std::array<engine::UiText*, kMadeWith.size()> CreditLicences{};
 
     void OnUpdateLanguage();
 };

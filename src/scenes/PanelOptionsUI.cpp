@@ -34,8 +34,8 @@ void PanelOptionsUI::ListRequiredRefs(RequiredRefs& refs) const {
 }
 
 void PanelOptionsUI::Init() {
-    SoundBtn->SetValue(RuvaLife::SoundEnabled);
-    MusicBtn->SetValue(RuvaLife::MusicEnabled);
+    SoundBtn->SetValue(RuvaLife::SoundEnabled());
+    MusicBtn->SetValue(RuvaLife::MusicEnabled());
     if (SoundSlider != nullptr) {
         SoundSlider->SetValue(ComfortSettings::SoundVolume());
     }
@@ -59,13 +59,13 @@ void PanelOptionsUI::OnUpdateLanguage() {
 }
 
 void PanelOptionsUI::ToggleSound() {
-    RuvaLife::SetSound(!RuvaLife::SoundEnabled);
-    SoundBtn->SetValue(RuvaLife::SoundEnabled);
+    RuvaLife::SetSound(!RuvaLife::SoundEnabled());
+    SoundBtn->SetValue(RuvaLife::SoundEnabled());
 }
 
 void PanelOptionsUI::ToggleMusic() {
-    RuvaLife::SetMusic(!RuvaLife::MusicEnabled);
-    MusicBtn->SetValue(RuvaLife::MusicEnabled);
+    RuvaLife::SetMusic(!RuvaLife::MusicEnabled());
+    MusicBtn->SetValue(RuvaLife::MusicEnabled());
     MainController->InitMusic();
 }
 
@@ -86,8 +86,8 @@ void PanelOptionsUI::ShowSettings() {
 }
 
 void PanelOptionsUI::ShowControlType() {
-    ControlDynamicBtn->SetValue(RuvaLife::ControlType == RuvaLife::ControlTypes::Dynamic);
-    ControlStopperBtn->SetValue(RuvaLife::ControlType == RuvaLife::ControlTypes::Stopper);
+    ControlDynamicBtn->SetValue(RuvaLife::ControlType() == RuvaLife::ControlTypes::Dynamic);
+    ControlStopperBtn->SetValue(RuvaLife::ControlType() == RuvaLife::ControlTypes::Stopper);
 }
 
 void PanelOptionsUI::SetControlDynamicOn() {

@@ -31,7 +31,7 @@ void StoryController::Awake() {
 
 void StoryController::Start() {
     const int replay = StoryGallery::ReplayNum();
-    InitStory(replay > 0 ? replay : RuvaLife::UserState.StoryNum);
+    InitStory(replay > 0 ? replay : RuvaLife::UserState().StoryNum);
     NextBtn->UpdateLanguage();
     DisplayHelper::UpdateScreenSacle();
     RuvaLife::OnScreenLoaded();
@@ -98,7 +98,7 @@ void StoryController::GoToLevel() {
         return;
     }
     RuvaLife::SaveGame();
-    if (RuvaLife::UserState.IsGameCompleted()) {
+    if (RuvaLife::UserState().IsGameCompleted()) {
         RuvaLife::GoToMenu();
     } else {
         RuvaLife::GoToLevel();

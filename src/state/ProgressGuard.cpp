@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "state/GameState.h"
 #include "state/RuvaLife.h"
 
 namespace {
@@ -10,7 +11,7 @@ namespace {
 constexpr int kItemNumbers = 32;
 
 void AddUserState(std::vector<int>& print) {
-    const UserStateData& user = RuvaLife::UserState;
+    const UserStateData& user = RuvaLife::UserState();
     // One at a time: an insert of the list trips a false overflow warning of the optimiser.
     for (int field :
          {user.InStory ? 1 : 0, user.StoryNum, user.EpisodeNum, user.HeroHasChanges ? 1 : 0,
@@ -26,7 +27,7 @@ void AddUserState(std::vector<int>& print) {
 
 void AddTasks(std::vector<int>& print) {
     for (int index = 0; index <= TaskData::kWorld1TaskCount; ++index) {
-        const TaskModel* task = RuvaLife::Tasks.GetTaskModel(1, index);
+        const TaskModel* task = RuvaLife::Tasks().GetTaskModel(1, index);
         if (task != nullptr) {
             print.insert(print.end(), {task->QuestNum, static_cast<int>(task->TaskType),
                                        task->IsActive ? 1 : 0, task->IsHightLight ? 1 : 0});
@@ -35,7 +36,7 @@ void AddTasks(std::vector<int>& print) {
 }
 
 void AddQuests(std::vector<int>& print) {
-    const RuvaBigQuests& quests = RuvaLife::UserQuests;
+    const RuvaBigQuests& quests = RuvaLife::UserQuests();
     print.push_back(quests.GetLastCompletedNum());
     for (int quest = 0; quest < RuvaBigQuests::kQuestCount; ++quest) {
         const auto num = static_cast<std::int16_t>(quest);
@@ -43,10 +44,14 @@ void AddQuests(std::vector<int>& print) {
     }
 }
 
+GuardState& Guard() {
+    return GameState::Current().guard;
+}
+
 int CompletedQuests() {
     int done = 0;
     for (int quest = 0; quest < RuvaBigQuests::kQuestCount; ++quest) {
-        done += RuvaLife::UserQuests.IsCompleted(static_cast<std::int16_t>(quest)) ? 1 : 0;
+        done += RuvaLife::UserQuests().IsCompleted(static_cast<std::int16_t>(quest)) ? 1 : 0;
     }
     return done;
 }
@@ -70,23 +75,24 @@ ProgressGuard::Print ProgressGuard::Fingerprint(Record record) {
 }
 
 bool ProgressGuard::Take(Record record) {
+    GuardState& guard = Guard();
     const auto index = static_cast<std::size_t>(record);
     Print print = Fingerprint(record);
-    const bool changed = !_taken[index] || print != _prints[index];
-    _prints[index] = std::move(print);
-    _taken[index] = true;
+    const bool changed = !guard.taken[index] || print != guard.prints[index];
+    guard.prints[index] = std::move(print);
+    guard.taken[index] = true;
     // The record in memory is the kept one right now.
     if (record == Record::Quests) {
-        _keptQuestsDone = CompletedQuests();
+        guard.keptQuestsDone = CompletedQuests();
     } else if (record == Record::UserState) {
-        _keptMoney = RuvaLife::UserState.TotalMoney;
+        guard.keptMoney = RuvaLife::UserState().TotalMoney;
     }
     return changed;
 }
 
 void ProgressGuard::Saved(Record record) {
     if (Take(record)) {
-        ++_milestones;
+        ++Guard().milestones;
     }
 }
 
@@ -101,19 +107,21 @@ void ProgressGuard::Held(Record record) {
 bool ProgressGuard::HasUnsavedProgress() {
     for (Record record : {Record::UserState, Record::Tasks, Record::Quests}) {
         const auto index = static_cast<std::size_t>(record);
-        if (!_taken[index] || Fingerprint(record) != _prints[index]) {
+        if (!Guard().taken[index] || Fingerprint(record) != Guard().prints[index]) {
             return true;
         }
     }
     return false;
 }
 
-void ProgressGuard::Reset() {
-    for (std::size_t i = 0; i < 3; ++i) {
-        _prints[i].clear();
-        _taken[i] = false;
-    }
-    _milestones = 0;
-    _keptQuestsDone = 0;
-    _keptMoney = 0;
+int ProgressGuard::MilestonesWritten() {
+    return Guard().milestones;
+}
+
+int ProgressGuard::KeptQuestsDone() {
+    return Guard().keptQuestsDone;
+}
+
+int ProgressGuard::KeptMoney() {
+    return Guard().keptMoney;
 }

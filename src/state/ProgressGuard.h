@@ -19,21 +19,14 @@ public:
     static void Held(Record record);
     // True when a record differs from its fingerprint (or none was taken).
     static bool HasUnsavedProgress();
-    // Saves that wrote new progress since the process started.
-    static int MilestonesWritten() { return _milestones; }
+    // Saves that wrote new progress since the game run started.
+    static int MilestonesWritten();
     // What the last save or load kept, for the lose panel.
-    static int KeptQuestsDone() { return _keptQuestsDone; }
-    static int KeptMoney() { return _keptMoney; }
-    static void Reset();
+    static int KeptQuestsDone();
+    static int KeptMoney();
 
 private:
     using Print = std::vector<int>;
     static Print Fingerprint(Record record);
     static bool Take(Record record);
-
-    static inline Print _prints[3];
-    static inline bool _taken[3] = {false, false, false};
-    static inline int _milestones = 0;
-    static inline int _keptQuestsDone = 0;
-    static inline int _keptMoney = 0;
 };

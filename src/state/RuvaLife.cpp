@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "framework/file_system/FileManager.h"
 #include "state/ComfortSettings.h"
+#include "state/GameState.h"
 #include "state/ProgressGuard.h"
 #include "state/SaveNotices.h"
 #include "state/StoryGallery.h"
@@ -31,6 +32,10 @@ void UseEngineDataFolder() {
     }
 }
 
+SavesState& Saved() {
+    return GameState::Current().saves;
+}
+
 bool IsRussianSpeaking(engine::SystemLanguage language) {
     return language == engine::SystemLanguage::Russian ||
            language == engine::SystemLanguage::Ukrainian ||
@@ -43,15 +48,53 @@ SaveSet RuvaLife::MakeSaveSet() {
     return SaveSet({kGlobalFile, kUserStateFile, kTasksFile, kUserQuestsFile}, kGlobalFile);
 }
 
-SaveSet RuvaLife::Saves = RuvaLife::MakeSaveSet();
+RuvaLifeGlobalData& RuvaLife::GlobalData() {
+    return GameState::Current().progress.global;
+}
+
+::GameLife& RuvaLife::GameLife() {
+    return GameState::Current().shell.life;
+}
+
+UserStateData& RuvaLife::UserState() {
+    return GameState::Current().progress.user;
+}
+
+TaskData& RuvaLife::Tasks() {
+    return GameState::Current().progress.tasks;
+}
+
+RuvaBigQuests& RuvaLife::UserQuests() {
+    return GameState::Current().progress.quests;
+}
+
+GameLanguages& RuvaLife::Language() {
+    return GameState::Current().settings.language;
+}
+
+bool& RuvaLife::SoundEnabled() {
+    return GameState::Current().settings.sound;
+}
+
+bool& RuvaLife::MusicEnabled() {
+    return GameState::Current().settings.music;
+}
+
+RuvaLife::ControlTypes& RuvaLife::ControlType() {
+    return GameState::Current().settings.control;
+}
+
+SaveSet& RuvaLife::Saves() {
+    return Saved().set;
+}
 
 void RuvaLife::Init() {
     UseEngineDataFolder();
-    if (_inited) {
+    if (GameState::Current().shell.inited) {
         return;
     }
-    GlobalData = RuvaLifeGlobalData();
-    GameLife.Init("Images/LoadingScreen");
+    GlobalData() = RuvaLifeGlobalData();
+    GameLife().Init("Images/LoadingScreen");
     ResetGameDataToDefault();
     LoadGame();
     if (const std::optional<SaveNotices::Trouble> why = WhyNotSaving()) {
@@ -60,7 +103,7 @@ void RuvaLife::Init() {
     InitLanguage();
     InitSound();
     InitControls();
-    _inited = true;
+    GameState::Current().shell.inited = true;
 }
 
 namespace {
@@ -73,14 +116,14 @@ engine::DataFolder* SaveFolder() {
 
 void RuvaLife::LoadGame() {
     const SaveSet::Files files = OpenSaves();
-    GlobalData = RuvaLifeGlobalData();
-    Decode(files, kGlobalFile, GlobalData);
+    GlobalData() = RuvaLifeGlobalData();
+    Decode(files, kGlobalFile, GlobalData());
     SavesHeld();
     ResetGameDataToDefault();
-    Decode(files, kUserStateFile, UserState);
-    Decode(files, kTasksFile, Tasks);
-    Decode(files, kUserQuestsFile, UserQuests);
-    if (GlobalData.FileVersionLoaded < GlobalData.FileVersion) {
+    Decode(files, kUserStateFile, UserState());
+    Decode(files, kTasksFile, Tasks());
+    Decode(files, kUserQuestsFile, UserQuests());
+    if (GlobalData().FileVersionLoaded < GlobalData().FileVersion) {
         // No global file, or one of an older layout: it is written afresh. The progress
         // files beside it were read all the same, so nothing saved later writes defaults
         // over progress that was never read.
@@ -94,15 +137,15 @@ SaveSet::Files RuvaLife::OpenSaves() {
     if (folder == nullptr) {
         return {};
     }
-    if (Saves.pending()) {
+    if (Saves().pending()) {
         // The disk is behind what this run saved: the held set is the one to go on from,
         // and a good moment to try writing it again.
-        if (!WhyNotSaving() && Saves.Commit(*folder, {})) {
+        if (!WhyNotSaving() && Saves().Commit(*folder, {})) {
             SaveNotices::Resolved();
         }
-        return Saves.held();
+        return Saves().held();
     }
-    const SaveSet::Opened opened = Saves.Open(*folder);
+    const SaveSet::Opened opened = Saves().Open(*folder);
     if (opened.from == SaveSet::From::Backup) {
         SaveNotices::Raise(SaveNotices::Trouble::Restored);
     } else if (!opened.damaged.empty() &&
@@ -122,7 +165,7 @@ void RuvaLife::Decode(const SaveSet::Files& files, const std::string& name,
     if (!FileManager::Decode(name, it->second, {&record}) && name != kGlobalFile) {
         // The record keeps its defaults; the file it could not read is kept aside.
         if (engine::DataFolder* folder = SaveFolder()) {
-            Saves.KeepDamaged(*folder, name, it->second);
+            Saves().KeepDamaged(*folder, name, it->second);
         }
         SaveNotices::Raise(SaveNotices::Trouble::Damaged);
     }
@@ -135,40 +178,40 @@ void RuvaLife::NoteRestartPoint() {
 }
 
 void RuvaLife::SaveGame() {
-    GlobalData.IsNewGame = false;
-    Commit({{kGlobalFile, &GlobalData},
-            {kUserStateFile, &UserState},
-            {kUserQuestsFile, &UserQuests},
-            {kTasksFile, &Tasks}});
+    GlobalData().IsNewGame = false;
+    Commit({{kGlobalFile, &GlobalData()},
+            {kUserStateFile, &UserState()},
+            {kUserQuestsFile, &UserQuests()},
+            {kTasksFile, &Tasks()}});
 }
 
 bool RuvaLife::SavesHeld() {
     // Once met, for the whole run: the held set carries this build's global record.
-    _newerSaves = _newerSaves || GlobalData.FileVersionLoaded > GlobalData.FileVersion;
-    return _newerSaves;
+    Saved().newer = Saved().newer || GlobalData().FileVersionLoaded > GlobalData().FileVersion;
+    return Saved().newer;
 }
 
 void RuvaLife::SaveGlobalOnly() {
-    Commit({{kGlobalFile, &GlobalData}});
+    Commit({{kGlobalFile, &GlobalData()}});
 }
 
 void RuvaLife::SaveUserStateOnly() {
-    Commit({{kUserStateFile, &UserState}});
+    Commit({{kUserStateFile, &UserState()}});
 }
 
 void RuvaLife::SaveUserQuestsOnly() {
-    Commit({{kUserQuestsFile, &UserQuests}});
+    Commit({{kUserQuestsFile, &UserQuests()}});
 }
 
 void RuvaLife::SaveTaskWorldOnly(int /*worldNum*/, bool notSaveIfNotRealeased) {
     if (!notSaveIfNotRealeased) {
-        Commit({{kTasksFile, &Tasks}});
+        Commit({{kTasksFile, &Tasks()}});
     }
 }
 
 std::optional<SaveNotices::Trouble> RuvaLife::WhyNotSaving() {
     engine::DataFolder* folder = SaveFolder();
-    if (folder != nullptr && (folder->HeldElsewhere() || Saves.overtaken())) {
+    if (folder != nullptr && (folder->HeldElsewhere() || Saves().overtaken())) {
         return SaveNotices::Trouble::Elsewhere;
     }
     if (SavesHeld()) {
@@ -189,11 +232,11 @@ void RuvaLife::Commit(std::initializer_list<Named> records) {
     }
     std::optional<SaveNotices::Trouble> why = WhyNotSaving();
     if (why) {
-        Saves.Hold(changed);
+        Saves().Hold(changed);
     }
-    const bool written = !why && Saves.Commit(*folder, changed);
+    const bool written = !why && Saves().Commit(*folder, changed);
     if (!why && !written) {
-        why = Saves.overtaken() ? SaveNotices::Trouble::Elsewhere : FailureTrouble(*folder);
+        why = Saves().overtaken() ? SaveNotices::Trouble::Elsewhere : FailureTrouble(*folder);
     }
     if (why) {
         LogNotSaving(*why);
@@ -218,11 +261,11 @@ SaveNotices::Trouble RuvaLife::FailureTrouble(const engine::DataFolder& folder) 
 }
 
 void RuvaLife::LogNotSaving(SaveNotices::Trouble why) {
-    if (why == SaveNotices::Trouble::Newer && !_heldLogged) {
+    if (why == SaveNotices::Trouble::Newer && !Saved().heldLogged) {
         engine::Log::Warning("the save files are of a newer version (" +
-                             std::to_string(GlobalData.FileVersionLoaded) +
+                             std::to_string(GlobalData().FileVersionLoaded) +
                              "); this build plays without saving so they stay whole");
-        _heldLogged = true;
+        Saved().heldLogged = true;
     }
 }
 
@@ -237,7 +280,7 @@ void RuvaLife::NoteSaved(const std::string& name, bool written) {
 }
 
 SaveSet::Files RuvaLife::SavedSet() {
-    return Saves.held();
+    return Saves().held();
 }
 
 void RuvaLife::ReplaceSaves(const SaveSet::Files& files) {
@@ -253,7 +296,7 @@ void RuvaLife::ReplaceSaves(const SaveSet::Files& files) {
         all[name] = bytes;
     }
     engine::DataFolder* folder = SaveFolder();
-    if (folder != nullptr && !Saves.Commit(*folder, all)) {
+    if (folder != nullptr && !Saves().Commit(*folder, all)) {
         SaveNotices::Raise(FailureTrouble(*folder));
     }
     LoadGame();
@@ -265,42 +308,44 @@ void RuvaLife::ResetGame() {
 }
 
 void RuvaLife::ResetGameDataToDefault() {
-    UserState = UserStateData::DefaultUser();
-    Tasks = TaskData();
-    UserQuests = RuvaBigQuests();
+    UserState() = UserStateData::DefaultUser();
+    Tasks() = TaskData();
+    UserQuests() = RuvaBigQuests();
 }
 
 std::string RuvaLife::Text(const std::string& key, const GameTexts::Params& params) {
-    return GameTexts::Get(Language, key, params);
+    return GameTexts::Get(Language(), key, params);
 }
 
 void RuvaLife::PlayStory(int storyNum) {
-    UserState.PlayStory(storyNum);
+    UserState().PlayStory(storyNum);
 }
 
 void RuvaLife::InitLanguage() {
+    // A code this build does not know (a newer build's, a hand-edited file) counts as none.
     const int stored = engine::PlayerPrefs::GetInt(kLanguageKey, -1);
-    if (stored > 0) {
-        Language = static_cast<GameLanguages>(stored);
+    if (stored == static_cast<int>(GameLanguages::Russian) ||
+        stored == static_cast<int>(GameLanguages::English)) {
+        Language() = static_cast<GameLanguages>(stored);
         return;
     }
-    Language = IsRussianSpeaking(engine::Application::systemLanguage()) ? GameLanguages::Russian
-                                                                        : GameLanguages::English;
+    Language() = IsRussianSpeaking(engine::Application::systemLanguage()) ? GameLanguages::Russian
+                                                                          : GameLanguages::English;
 }
 
 void RuvaLife::SetLanguage(GameLanguages language) {
-    Language = language;
+    Language() = language;
     engine::PlayerPrefs::SetInt(kLanguageKey, static_cast<int>(language));
 }
 
 void RuvaLife::InitSound() {
-    SoundEnabled = engine::PlayerPrefs::GetInt(kSoundKey, 1) == 1;
+    SoundEnabled() = engine::PlayerPrefs::GetInt(kSoundKey, 1) == 1;
     SetAudioSound();
-    MusicEnabled = engine::PlayerPrefs::GetInt(kMusicKey, 1) == 1;
+    MusicEnabled() = engine::PlayerPrefs::GetInt(kMusicKey, 1) == 1;
 }
 
 void RuvaLife::SetSound(bool enabled) {
-    SoundEnabled = enabled;
+    SoundEnabled() = enabled;
     engine::PlayerPrefs::SetInt(kSoundKey, enabled ? 1 : 0);
     SetAudioSound();
 }
@@ -308,20 +353,20 @@ void RuvaLife::SetSound(bool enabled) {
 void RuvaLife::SetAudioSound() {
     const float volume = static_cast<float>(ComfortSettings::SoundVolume()) /
                          static_cast<float>(ComfortSettings::kMaxVolume);
-    engine::AudioListener::SetVolume(SoundEnabled ? volume : 0.0f);
+    engine::AudioListener::SetVolume(SoundEnabled() ? volume : 0.0f);
 }
 
 void RuvaLife::SetMusic(bool enabled) {
-    MusicEnabled = enabled;
+    MusicEnabled() = enabled;
     engine::PlayerPrefs::SetInt(kMusicKey, enabled ? 1 : 0);
 }
 
 void RuvaLife::InitControls() {
-    ControlType = static_cast<ControlTypes>(engine::PlayerPrefs::GetInt(kControlsKey, 1));
+    ControlType() = static_cast<ControlTypes>(engine::PlayerPrefs::GetInt(kControlsKey, 1));
 }
 
 void RuvaLife::SetControls(ControlTypes controlType) {
-    ControlType = controlType;
+    ControlType() = controlType;
     engine::PlayerPrefs::SetInt(kControlsKey, static_cast<int>(controlType));
 }
 
@@ -334,70 +379,49 @@ void RuvaLife::SetGameAsRate() {
 }
 
 bool RuvaLife::RateLastLevelNumOnMap() {
-    if (_rateYes) {
+    if (GameState::Current().rating.showed) {
         return false;
     }
-    const int previous = _rateLastLevelOnMap;
-    _rateLastLevelOnMap = UserState.WorldNum;
-    return previous < UserState.WorldNum;
+    const int previous = GameState::Current().rating.lastLevelOnMap;
+    GameState::Current().rating.lastLevelOnMap = UserState().WorldNum;
+    return previous < UserState().WorldNum;
 }
 
 void RuvaLife::RateShowed() {
-    _rateYes = true;
+    GameState::Current().rating.showed = true;
 }
 
-void RuvaLife::ScreenInit(GameLife::BackPressAction onBackPress) {
-    GameLife.ScreenInit(std::move(onBackPress));
+void RuvaLife::ScreenInit(::GameLife::BackPressAction onBackPress) {
+    GameLife().ScreenInit(std::move(onBackPress));
 }
 
 void RuvaLife::OnScreenLoaded() {
-    GameLife.OnScreenLoaded();
+    GameLife().OnScreenLoaded();
 }
 
 void RuvaLife::Tick() {
-    GameLife.Tick(engine::Time::deltaTime());
+    GameLife().Tick(engine::Time::deltaTime());
 }
 
 void RuvaLife::DrawLoadingScreen() {
-    GameLife.DrawLoadingScreen();
+    GameLife().DrawLoadingScreen();
 }
 
 void RuvaLife::GoToMenu() {
-    GameLife.GoToScreen(kMenuScene);
+    GameLife().GoToScreen(kMenuScene);
 }
 
 void RuvaLife::GoToStory() {
-    if (!UserState.InStory && !UserState.IsGameCompleted()) {
+    if (!UserState().InStory && !UserState().IsGameCompleted()) {
         GoToLevel();
         return;
     }
-    UserState.InStory = false;
+    UserState().InStory = false;
     SaveUserStateOnly();
-    GameLife.GoToScreen(kStoryScene);
+    GameLife().GoToScreen(kStoryScene);
 }
 
 void RuvaLife::GoToLevel() {
-    engine::Analytics::CustomEvent("Start world", {{"world", UserState.WorldNum + 1}});
-    GameLife.GoToScreen(kLevelScene);
-}
-
-void RuvaLife::ResetProcessState() {
-    GlobalData = RuvaLifeGlobalData();
-    GameLife = ::GameLife();
-    UserState = UserStateData::DefaultUser();
-    Tasks = TaskData();
-    UserQuests = RuvaBigQuests();
-    Language = GameLanguages::English;
-    SoundEnabled = true;
-    MusicEnabled = true;
-    ControlType = ControlTypes::Dynamic;
-    _inited = false;
-    _rateLastLevelOnMap = 99999;
-    _rateYes = false;
-    _heldLogged = false;
-    _newerSaves = false;
-    Saves = MakeSaveSet();
-    ProgressGuard::Reset();
-    SaveNotices::Reset();
-    StoryGallery::EndReplay();
+    engine::Analytics::CustomEvent("Start world", {{"world", UserState().WorldNum + 1}});
+    GameLife().GoToScreen(kLevelScene);
 }

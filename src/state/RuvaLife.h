@@ -1,5 +1,6 @@
-// The process-wide game state: progress records, save files, player settings and the scene
-// changes. Every scene controller calls Init, ScreenInit, OnScreenLoaded and Tick.
+// The game's facade over the running game's state (GameState): progress records, save files,
+// player settings and the scene changes. Every scene controller calls Init, ScreenInit,
+// OnScreenLoaded and Tick.
 #pragma once
 
 #include <cstdint>
@@ -34,7 +35,7 @@ public:
     static inline const std::string kTasksFile = "tsk.kfd";
     static inline const std::string kUserQuestsFile = "beq.kfd";
 
-    // Once per process: state, saves, settings.
+    // Once per game run: state, saves, settings.
     static void Init();
     // Reads the newest whole save set (or, while the disk is behind, the set this run last
     // saved); a missing or older global file is written anew.
@@ -84,7 +85,7 @@ public:
     static bool RateLastLevelNumOnMap();
     static void RateShowed();
 
-    static void ScreenInit(GameLife::BackPressAction onBackPress);
+    static void ScreenInit(::GameLife::BackPressAction onBackPress);
     static void OnScreenLoaded();
     static void Tick();
     static void DrawLoadingScreen();
@@ -93,32 +94,23 @@ public:
     static void GoToStory();
     static void GoToLevel();
 
-    // Everything back to how a fresh process starts (tests and restarts of the runner).
-    static void ResetProcessState();
-
-    static inline RuvaLifeGlobalData GlobalData;
-    static inline ::GameLife GameLife;
-    static inline UserStateData UserState;
-    static inline TaskData Tasks;
-    static inline RuvaBigQuests UserQuests;
-    static inline GameLanguages Language = GameLanguages::English;
-    static inline bool SoundEnabled = true;
-    static inline bool MusicEnabled = true;
-    static inline ControlTypes ControlType = ControlTypes::Dynamic;
+    // The running game's records and settings (see GameState).
+    static RuvaLifeGlobalData& GlobalData();
+    static ::GameLife& GameLife();
+    static UserStateData& UserState();
+    static TaskData& Tasks();
+    static RuvaBigQuests& UserQuests();
+    static GameLanguages& Language();
+    static bool& SoundEnabled();
+    static bool& MusicEnabled();
+    static ControlTypes& ControlType();
     // The four files as one set, committed together.
-    static SaveSet Saves;
+    static SaveSet& Saves();
+    // A set of the four files with nothing read or written yet.
+    static SaveSet MakeSaveSet();
 
 private:
-    static inline bool _inited = false;
-    static inline int _rateLastLevelOnMap = 99999;
-    static inline bool _rateYes = false;
-    // The held saves have been reported in the log in this process.
-    static inline bool _heldLogged = false;
-    // This run read saves of a newer version and writes none.
-    static inline bool _newerSaves = false;
-
     using Named = std::pair<const std::string&, FileManagedClass*>;
-    static SaveSet MakeSaveSet();
     static SaveSet::Files OpenSaves();
     static void Decode(const SaveSet::Files& files, const std::string& name,
                        FileManagedClass& record);

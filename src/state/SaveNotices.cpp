@@ -2,26 +2,38 @@
 
 #include <map>
 
+#include "state/GameState.h"
 #include "state/RuvaLife.h"
 
+namespace {
+
+NoticesState& Notices() {
+    return GameState::Current().notices;
+}
+
+}  // namespace
+
 void SaveNotices::Raise(Trouble trouble) {
-    if (_told != trouble && _untold != trouble) {
-        _untold = trouble;
+    NoticesState& notices = Notices();
+    if (notices.told != trouble && notices.untold != trouble) {
+        notices.untold = trouble;
     }
 }
 
 std::optional<SaveNotices::Trouble> SaveNotices::TakeUntold() {
-    std::optional<Trouble> untold = _untold;
+    NoticesState& notices = Notices();
+    std::optional<Trouble> untold = notices.untold;
     if (untold) {
-        _told = untold;
+        notices.told = untold;
     }
-    _untold.reset();
+    notices.untold.reset();
     return untold;
 }
 
 void SaveNotices::Resolved() {
-    if (_told != Trouble::Restored && _told != Trouble::Damaged) {
-        _told.reset();
+    NoticesState& notices = Notices();
+    if (notices.told != Trouble::Restored && notices.told != Trouble::Damaged) {
+        notices.told.reset();
     }
 }
 
@@ -33,9 +45,4 @@ std::string SaveNotices::Text(Trouble trouble) {
         {Trouble::Elsewhere, "saving.elsewhere"}, {Trouble::Imported, "saving.imported"},
     };
     return RuvaLife::Text(kKeys.at(trouble));
-}
-
-void SaveNotices::Reset() {
-    _untold.reset();
-    _told.reset();
 }

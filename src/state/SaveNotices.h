@@ -26,9 +26,4 @@ public:
     // Saving works again: a later failure of the same kind is news again.
     static void Resolved();
     static std::string Text(Trouble trouble);
-    static void Reset();
-
-private:
-    static inline std::optional<Trouble> _untold;
-    static inline std::optional<Trouble> _told;
 };

@@ -81,5 +81,8 @@ std::string SaveTransfer::Text(Outcome outcome, const std::string& where) {
         {Outcome::NotSaving, "saving.import_not_saving"},
         {Outcome::NothingGiven, "saving.nothing_given"},
     };
-    return RuvaLife::Text(kKeys.at(outcome), {{"where", where}, {"file", SaveBundle::kFileName}});
+    const std::string place = engine::FileExchange::PlaceOf(SaveBundle::kFileName);
+    return RuvaLife::Text(
+        kKeys.at(outcome),
+        {{"where", where}, {"file", place.empty() ? SaveBundle::kFileName : place}});
 }

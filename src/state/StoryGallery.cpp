@@ -1,9 +1,10 @@
 #include "state/StoryGallery.h"
 
+#include "state/GameState.h"
 #include "state/RuvaLife.h"
 
 bool StoryGallery::IsSeen(int storyNum) {
-    const UserStateData& user = RuvaLife::UserState;
+    const UserStateData& user = RuvaLife::UserState();
     if (storyNum < 1 || storyNum > kPageCount) {
         return false;
     }
@@ -24,7 +25,15 @@ bool StoryGallery::Replay(int storyNum) {
     if (!IsSeen(storyNum)) {
         return false;
     }
-    _replay = storyNum;
-    RuvaLife::GameLife.GoToScreen(RuvaLife::kStoryScene);
+    GameState::Current().gallery.replay = storyNum;
+    RuvaLife::GameLife().GoToScreen(RuvaLife::kStoryScene);
     return true;
+}
+
+int StoryGallery::ReplayNum() {
+    return GameState::Current().gallery.replay;
+}
+
+void StoryGallery::EndReplay() {
+    GameState::Current().gallery.replay = 0;
 }

@@ -17,9 +17,6 @@ public:
     // Asks the story scene for a seen page; an unseen one is refused (false).
     static bool Replay(int storyNum);
     // The page being shown again, 0 when the story scene plays the story itself.
-    static int ReplayNum() { return _replay; }
-    static void EndReplay() { _replay = 0; }
-
-private:
-    static inline int _replay = 0;
+    static int ReplayNum();
+    static void EndReplay();
 };

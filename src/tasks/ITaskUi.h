@@ -14,12 +14,6 @@ class ITaskUi {
 public:
     virtual ~ITaskUi() = default;
 
-    // The shared interface that shows nothing, for levels without a HUD.
-    static ITaskUi& None() {
-        static ITaskUi none;
-        return none;
-    }
-
     // Task panel: the action button for an Action task, the dialog button for a Dialog task,
     // no button for a Helper task (the engine starts that one by itself).
     virtual void TaskActionShow(const TaskModel& /*task*/) {}

@@ -111,7 +111,7 @@ void LevelTaskFlow::TasksInits() {
         }
         _tasksDots.push_back(dot);
         const TaskModel* model =
-            RuvaLife::Tasks.GetTaskModel(_script.WorldNum(), dot->TaskIndexNum);
+            RuvaLife::Tasks().GetTaskModel(_script.WorldNum(), dot->TaskIndexNum);
         if (model == nullptr) {
             // A point without a task in the table stays switched off.
             engine::Log::Error("Task point " + child->gameObject().name() + " names task " +
@@ -152,7 +152,7 @@ void LevelTaskFlow::TaskSteppedIn(int taskIndexNum, TaskDotLogic* taskDot) {
     }
     _currentTaskDot = taskDot;
     _level->SetTaskPanelShowed(true);
-    _currentTask = RuvaLife::Tasks.GetTaskModel(_script.WorldNum(), taskIndexNum);
+    _currentTask = RuvaLife::Tasks().GetTaskModel(_script.WorldNum(), taskIndexNum);
     if (_currentTask == nullptr) {
         _level->SetTaskPanelShowed(false);
         return;

@@ -16,7 +16,7 @@ void SignDotLogic::ListRequiredRefs(RequiredRefs& refs) const {
 void SignDotLogic::Init(LevelContoller* controller, bool isActive) {
     _controller = controller;
     _active = isActive;
-    SpriteRender->sprite = RuvaLife::Language == GameLanguages::Russian ? SpriteRu : SpriteEn;
+    SpriteRender->sprite = RuvaLife::Language() == GameLanguages::Russian ? SpriteRu : SpriteEn;
 }
 
 void SignDotLogic::ChangeForCode() {

@@ -19,7 +19,7 @@ void TaskController::InitItemObjects(int worldNum) {
     if (ObjectWithItems == nullptr) {
         return;
     }
-    const UserStateData& user = RuvaLife::UserState;
+    const UserStateData& user = RuvaLife::UserState();
     for (engine::Transform* child : ObjectWithItems->transform().children()) {
         ItemLogic* item = child->gameObject().GetComponent<ItemLogic>();
         if (item == nullptr) {
@@ -102,10 +102,10 @@ void TaskController::ApplyBigQuestChange(const TaskBigQuestChanges& change) {
         return;
     }
     if (change.ChangingNew) {
-        RuvaLife::UserQuests.SetShowState(change.BigQuestNum, change.IsNew);
+        RuvaLife::UserQuests().SetShowState(change.BigQuestNum, change.IsNew);
     }
     if (change.ChangingCompleted) {
-        RuvaLife::UserQuests.SetCompletedState(change.BigQuestNum);
+        RuvaLife::UserQuests().SetCompletedState(change.BigQuestNum);
     }
 }
 
@@ -125,7 +125,7 @@ void TaskController::TaskCompleted(const TaskDialogData& dialogData, TaskModel* 
         _levelController->HeroesTaskChangePosForSave(dialogData.Hero1Changes, HeroTypes::Hero1);
         _levelController->HeroesTaskChangePosForSave(dialogData.Hero2Changes, HeroTypes::Hero2);
     }
-    UserStateData& user = RuvaLife::UserState;
+    UserStateData& user = RuvaLife::UserState();
     for (const TaskDialogInventoryChange& change : dialogData.InventoryChanges) {
         if (change.ForHero) {
             user.InventoryAdd(change.WorldNum, change.HeroType, change.InventoryIndex);
@@ -143,7 +143,7 @@ void TaskController::TaskCompleted(const TaskDialogData& dialogData, TaskModel* 
         user.EpisodeNum = dialogData.ChangeEpisodeNum;
     }
     for (const TaskDialogTaskForEnable& entry : dialogData.TasksForEnable) {
-        TaskModel* task = RuvaLife::Tasks.GetTaskModel(entry.World, entry.TaskIndex);
+        TaskModel* task = RuvaLife::Tasks().GetTaskModel(entry.World, entry.TaskIndex);
         if (task == nullptr) {
             continue;
         }

@@ -29,14 +29,14 @@ struct TaskDialogInventoryChange;
 class TaskController : public engine::Component, public ILevelTasks {
 public:
     // Set in the scene: portraits (sprite names), the parent of the world's collectable
-    // items, one picture per item index, the interface (never null: ITaskUi::None() when
-    // the level has no HUD) and the two speech bubbles.
+    // items, one picture per item index, the interface (never null: the controller's own
+    // do-nothing one when the level has no HUD) and the two speech bubbles.
     std::string PercHeroPic;
     std::string PercHeroJackPic;
     std::string PercNonePic;
     engine::GameObject* ObjectWithItems = nullptr;
     std::vector<std::string> InventoryItemsPics;
-    ITaskUi* Ui = &ITaskUi::None();
+    ITaskUi* Ui = &_noUi;
     DialogBubbleLogic* Bubble1 = nullptr;
     DialogBubbleLogic* Bubble2 = nullptr;
 
@@ -95,4 +95,6 @@ private:
     void ApplyBigQuestChange(const TaskBigQuestChanges& change);
 
     LevelTaskFlow _flow;
+    // The interface that shows nothing, for levels without a HUD.
+    ITaskUi _noUi;
 };

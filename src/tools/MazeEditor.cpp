@@ -28,7 +28,7 @@ constexpr float kFarHeight = 45.0f;
 // How far the camera stands behind the cursor (along Down), per unit of height.
 constexpr float kBehind = 0.35f;
 
-const char* kHelp =
+const char* const kHelp =
     "Maze builder\n"
     "Arrows: move the cursor    Q / E: previous / next piece\n"
     "Space or Enter: place the piece    Backspace: take back the last placement\n"

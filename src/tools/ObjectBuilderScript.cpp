@@ -10,6 +10,7 @@
 #include "level/objects/DoorLogic.h"
 #include "level/objects/JumperLogic.h"
 #include "level/objects/MarkerPointer.h"
+#include "state/GameState.h"
 #include "tools/MazeGrid.h"
 #include "tools/MazeLevelFile.h"
 #include "tools/MazeNumbering.h"
@@ -17,9 +18,16 @@
 
 using engine::GameObject;
 
+int ObjectBuilderScript::StopPointNum() {
+    return GameState::Current().builder.stopPointNum;
+}
+
+int ObjectBuilderScript::JumpPointNum() {
+    return GameState::Current().builder.jumpPointNum;
+}
+
 void ObjectBuilderScript::ResetNumbers() {
-    _sopPointNum = 0;
-    _jumpPointNum = 0;
+    GameState::Current().builder = {};
 }
 
 void ObjectBuilderScript::MoveBy(glm::vec2 step) {
@@ -158,7 +166,7 @@ void ObjectBuilderScript::Lob(const std::string& pref, float yaw, const std::str
 std::string ObjectBuilderScript::MakeCheckpoint(glm::vec2 at, const std::string& exits,
                                                 GameObject** made) {
     const MazePiece& stop = MazePiece::Named("stop");
-    const std::string name = NextName(stop.prefix, _sopPointNum);
+    const std::string name = NextName(stop.prefix, GameState::Current().builder.stopPointNum);
     GameObject* obj = CopyPiece(stop, at, 0.0f);
     if (obj != nullptr) {
         obj->SetName(name);
@@ -178,7 +186,7 @@ std::string ObjectBuilderScript::MakeCheckpoint(glm::vec2 at, const std::string&
 }
 
 GameObject* ObjectBuilderScript::PlacePiece(const MazePiece& piece, const Json& fields) {
-    const std::string name = NextName(piece.prefix, _jumpPointNum);
+    const std::string name = NextName(piece.prefix, GameState::Current().builder.jumpPointNum);
     GameObject* obj = CopyPiece(piece, Position, 0.0f);
     if (obj != nullptr) {
         obj->SetName(name);
@@ -202,7 +210,7 @@ void ObjectBuilderScript::PlaceDoor(glm::vec2 sideA, glm::vec2 sideB, float yaw,
     const std::string nameA = MakeCheckpoint(Position + sideA, "", &a);
     const std::string nameB = MakeCheckpoint(Position + sideB, "", &b);
     const MazePiece& piece = MazePiece::Named("door");
-    const std::string name = NextName(piece.prefix, _jumpPointNum);
+    const std::string name = NextName(piece.prefix, GameState::Current().builder.jumpPointNum);
     GameObject* obj = CopyPiece(piece, Position, yaw);
     if (obj != nullptr) {
         obj->SetName(name);

@@ -91,8 +91,8 @@ public:
 
     // The numbers the next checkpoint and the next other object get; shared by every
     // builder and started again at 0 when the editor is loaded.
-    static int StopPointNum() { return _sopPointNum; }
-    static int JumpPointNum() { return _jumpPointNum; }
+    static int StopPointNum();
+    static int JumpPointNum();
     static void ResetNumbers();
 
 private:
@@ -120,7 +120,4 @@ private:
     void Record(const Json& entry);
 
     std::vector<Placement> _history;
-
-    static inline int _sopPointNum = 0;
-    static inline int _jumpPointNum = 0;
 };

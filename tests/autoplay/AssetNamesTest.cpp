@@ -34,6 +34,7 @@
 #include "scenes/MainController.h"
 #include "scenes/MapController.h"
 #include "scenes/PanelFriendUI.h"
+#include "state/FreshGame.h"
 #include "state/RuvaLife.h"
 #include "tasks/PercWizardOdbolLogic.h"
 #include "tasks/SignDotLogic.h"
@@ -162,7 +163,6 @@ void WalkHeld(const engine::Scene& scene, Names& names) {
 class TownGame {
 public:
     TownGame() {
-        RuvaLife::ResetProcessState();
         FileManager::SetFolder(&engine::Engine::Current()->dataFolder());
         auto town = LevelData::Load(std::string(RUVA_CONTENT) + "/world1/level.json");
         EXPECT_TRUE(town) << town.error;
@@ -179,6 +179,7 @@ public:
     }
 
 private:
+    gametest::FreshGame _game;  // each walk of the town from a new game
     enginetest::World _world;
 };
 

@@ -128,7 +128,6 @@ TEST(AutoplayMaze, KeepsClearOfPlacesWhereHeroesWereLostWhileThereIsAnotherWay) 
 class AutoplayGame : public ::testing::Test {
 protected:
     void Start(const std::string& level) {
-        RuvaLife::ResetProcessState();
         world = std::make_unique<enginetest::World>();
         FileManager::SetFolder(&engine::Engine::Current()->dataFolder());
         auto loaded = LevelData::Load(Fixture(level));
@@ -166,16 +165,16 @@ TEST_F(AutoplayGame, WalksToTheFirstTasksStartsThemAndReadsTheirDialogsToTheEnd)
     }
     EXPECT_LT(report.tasks[0].frame, report.tasks[1].frame);
     // The dialogs ran to their ends: their outcomes are in the records.
-    EXPECT_FALSE(RuvaLife::Tasks.GetTaskModel(1, 16)->IsActive);
-    EXPECT_EQ(RuvaLife::Tasks.GetTaskModel(1, 6)->QuestNum, 1);
-    EXPECT_FALSE(RuvaLife::Tasks.GetTaskModel(1, 6)->IsHightLight);
+    EXPECT_FALSE(RuvaLife::Tasks().GetTaskModel(1, 16)->IsActive);
+    EXPECT_EQ(RuvaLife::Tasks().GetTaskModel(1, 6)->QuestNum, 1);
+    EXPECT_FALSE(RuvaLife::Tasks().GetTaskModel(1, 6)->IsHightLight);
     // The rubble lies round the loop: the hero went all the way and stands on it.
     ASSERT_NE(Level(), nullptr);
     const glm::vec3 at = Level()->Hero()->transform().position();
     EXPECT_NEAR(at.x, -30.0f, 1.5f);
     EXPECT_NEAR(at.z, -92.0f, 1.5f);
     // The player's choice of manual control was made with the menu's options.
-    EXPECT_EQ(RuvaLife::ControlType, RuvaLife::ControlTypes::Stopper);
+    EXPECT_EQ(RuvaLife::ControlType(), RuvaLife::ControlTypes::Stopper);
     // The next step's task has no point in these streets, and the report says so.
     ASSERT_TRUE(report.stuck.has_value());
     EXPECT_EQ(report.stuck->step, 2);
@@ -228,8 +227,8 @@ TEST_F(AutoplayGame, RewindsToAnUnsavedStepWhenTheHeroIsLostAfterIt) {
     }
     // The rubble is looked at again before the wizard, who only helps with a known stone.
     EXPECT_EQ(tasks, (std::vector<std::pair<int, int>>{{16, 0}, {6, 1}, {6, 1}, {7, 2}}));
-    EXPECT_EQ(RuvaLife::Tasks.GetTaskModel(1, 6)->QuestNum, 1);
-    EXPECT_EQ(RuvaLife::Tasks.GetTaskModel(1, 7)->QuestNum, 2);
+    EXPECT_EQ(RuvaLife::Tasks().GetTaskModel(1, 6)->QuestNum, 1);
+    EXPECT_EQ(RuvaLife::Tasks().GetTaskModel(1, 7)->QuestNum, 2);
     ASSERT_TRUE(report.stuck.has_value());
     EXPECT_EQ(report.stuck->reason, "the level has no task point for task 4");
     EXPECT_EQ(report.stepsDone, 3);

@@ -22,7 +22,6 @@ namespace {
 
 // A new game of the real town on the main menu, played by the bot with `control`.
 AutoplayReport PlayTown(RuvaLife::ControlTypes control) {
-    RuvaLife::ResetProcessState();
     FileManager::SetFolder(&engine::Engine::Current()->dataFolder());
     auto town = LevelData::Load(std::string(RUVA_CONTENT) + "/world1/level.json");
     EXPECT_TRUE(town) << town.error;
@@ -79,6 +78,6 @@ TEST(AutoplayWorld1, PlaysTheTownToTheEndUnderTheDefaultControl) {
                                            << report.stuck->task << ": " << report.stuck->reason;
     EXPECT_TRUE(report.theEnd);
     EXPECT_EQ(report.stepsDone, static_cast<int>(AutoplayStory::Steps().size()));
-    EXPECT_EQ(RuvaLife::ControlType, RuvaLife::ControlTypes::Dynamic);
+    EXPECT_EQ(RuvaLife::ControlType(), RuvaLife::ControlTypes::Dynamic);
     FileManager::SetFolder(nullptr);
 }

@@ -56,7 +56,6 @@ constexpr int kMapScene = 3;
 class PhoneScreensTest : public testing::TestWithParam<Device> {
 protected:
     void SetUp() override {
-        RuvaLife::ResetProcessState();
         FileManager::SetFolder(&engine::Engine::Current()->dataFolder());
         auto town = LevelData::Load(std::string(RUVA_CONTENT) + "/world1/level.json");
         ASSERT_TRUE(town) << town.error;
@@ -157,7 +156,6 @@ INSTANTIATE_TEST_SUITE_P(Devices, PhoneScreensTest, testing::ValuesIn(kDevices),
 
 // The bot plays the whole story through the real buttons on a notched phone's screen.
 TEST(PhoneWalkthrough, ANotchedPhonePlaysToTheEnd) {
-    RuvaLife::ResetProcessState();
     enginetest::World world;
     FileManager::SetFolder(&engine::Engine::Current()->dataFolder());
     auto town = LevelData::Load(std::string(RUVA_CONTENT) + "/world1/level.json");

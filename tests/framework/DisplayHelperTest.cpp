@@ -10,17 +10,17 @@ class DisplayHelperTest : public ::testing::Test {
 protected:
     void TearDown() override {
         engine::Screen::Set(768, 1280, 160.0f);
-        DisplayHelper::ScreenScale = 0.0f;
+        DisplayHelper::ScreenScale() = 0.0f;
     }
 };
 
 TEST_F(DisplayHelperTest, ScaleFitsTheWorkingBoxIntoTheScreen) {
     engine::Screen::Set(1080, 1920, 320.0f);  // the width limits
     DisplayHelper::UpdateScreenSacle();
-    EXPECT_FLOAT_EQ(DisplayHelper::ScreenScale, 1.40625f);
+    EXPECT_FLOAT_EQ(DisplayHelper::ScreenScale(), 1.40625f);
     engine::Screen::Set(768, 1024, 160.0f);  // the height limits
     DisplayHelper::UpdateScreenSacle();
-    EXPECT_FLOAT_EQ(DisplayHelper::ScreenScale, 0.8f);
+    EXPECT_FLOAT_EQ(DisplayHelper::ScreenScale(), 0.8f);
 }
 
 TEST_F(DisplayHelperTest, ConversionsMoveTheOriginToTheTopLeft) {
@@ -39,9 +39,9 @@ TEST_F(DisplayHelperTest, ConversionsMoveTheOriginToTheTopLeft) {
 
 TEST_F(DisplayHelperTest, ConvertingBeforeAnyScaleWasComputedStillGivesFiniteUnits) {
     engine::Screen::Set(1536, 2560, 320.0f);
-    DisplayHelper::ScreenScale = 0.0f;
+    DisplayHelper::ScreenScale() = 0.0f;
     EXPECT_EQ(DisplayHelper::EngineToScreenCoord(glm::vec2(768, 2560)), glm::vec2(384, 0));
-    EXPECT_FLOAT_EQ(DisplayHelper::ScreenScale, 2.0f);
+    EXPECT_FLOAT_EQ(DisplayHelper::ScreenScale(), 2.0f);
 }
 
 TEST_F(DisplayHelperTest, ConversionsFollowTheScreenWhenTheWindowIsResized) {

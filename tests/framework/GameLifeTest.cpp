@@ -36,8 +36,8 @@ protected:
     }
 
     void TearDown() override {
-        DisplayHelper::ScreenScale = 0.0f;
-        GestHelpers::SwipeTolerance = 20.0f;
+        DisplayHelper::ScreenScale() = 0.0f;
+        GestHelpers::SwipeTolerance() = 20.0f;
     }
 
     // Draws the overlay the way a scene's OnGUI would, outside the loop's own queue.

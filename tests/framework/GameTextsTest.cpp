@@ -31,15 +31,20 @@ protected:
     void TearDown() override {
         engine::Log::SetSink({});
         fs::remove_all(_dir);
-        std::string error;
-        ASSERT_TRUE(GameTexts::Load(std::string(RUVA_CONTENT) + "/texts", error)) << error;
     }
     void Write(const std::string& name, const std::string& text) {
         std::ofstream(_dir / name, std::ios::binary) << text;
     }
 
+    // Read from the test's folder and put in use, in place of the game's own.
+    bool Load(std::string& error) {
+        GameTexts::Use(&_texts);
+        return _texts.Load(_dir, error);
+    }
+
     fs::path _dir;
     std::vector<std::string> _errors;
+    GameTexts _texts;
 };
 
 TEST_F(GameTextsTest, GroupsAndListsBecomeDottedKeys) {
@@ -76,7 +81,7 @@ TEST_F(GameTextsTest, PlaceholdersTakeTheirValuesInEachLanguagesOrder) {
     Write("en.json", R"({"lose": {"kept": "Kept: {quests} quests, {coins} coins, {quests}!"}})");
     Write("ru.json", R"({"lose": {"kept": "Монет {coins}, заданий {quests}"}})");
     std::string error;
-    ASSERT_TRUE(GameTexts::Load(_dir, error)) << error;
+    ASSERT_TRUE(Load(error)) << error;
     const GameTexts::Params params{{"quests", "3"}, {"coins", "70"}};
     EXPECT_EQ(GameTexts::Get(GameLanguages::English, "lose.kept", params),
               "Kept: 3 quests, 70 coins, 3!");
@@ -89,7 +94,7 @@ TEST_F(GameTextsTest, AMissingKeyShowsItselfAndIsReportedOnce) {
     Write("en.json", R"({"menu": {"play": "Play"}})");
     Write("ru.json", R"({"menu": {}})");
     std::string error;
-    ASSERT_TRUE(GameTexts::Load(_dir, error)) << error;
+    ASSERT_TRUE(Load(error)) << error;
     EXPECT_EQ(GameTexts::Get(GameLanguages::English, "menu.play"), "Play");
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(GameTexts::Get(GameLanguages::Russian, "menu.play"), "menu.play");
@@ -102,15 +107,25 @@ TEST_F(GameTextsTest, AMissingKeyShowsItselfAndIsReportedOnce) {
 }
 
 TEST_F(GameTextsTest, ABrokenOrMissingFileIsNamedAndTheOldTextsStay) {
-    const std::string before = GameTexts::Get(GameLanguages::English, "menu.play");
-    Write("en.json", R"({"menu": {"play": "Go"}})");
+    Write("en.json", R"({"menu": {"play": "Play"}})");
+    Write("ru.json", R"({"menu": {"play": "Играть"}})");
     std::string error;
-    EXPECT_FALSE(GameTexts::Load(_dir, error));
+    ASSERT_TRUE(Load(error)) << error;
+    fs::remove(_dir / "ru.json");
+    Write("en.json", R"({"menu": {"play": "Go"}})");
+    EXPECT_FALSE(Load(error));
     EXPECT_NE(error.find("ru.json"), std::string::npos) << error;
     Write("ru.json", R"({"menu": {"play": )");
-    EXPECT_FALSE(GameTexts::Load(_dir, error));
+    EXPECT_FALSE(Load(error));
     EXPECT_NE(error.find("ru.json"), std::string::npos) << error;
-    EXPECT_EQ(GameTexts::Get(GameLanguages::English, "menu.play"), before);
+    EXPECT_EQ(GameTexts::Get(GameLanguages::English, "menu.play"), "Play");
+}
+
+TEST_F(GameTextsTest, WithNoTextsInUseEveryKeyShowsAsItselfAndIsReported) {
+    GameTexts::Use(nullptr);
+    EXPECT_EQ(GameTexts::Get(GameLanguages::English, "menu.play"), "menu.play");
+    ASSERT_EQ(_errors.size(), 1u);
+    EXPECT_NE(_errors[0].find("\"menu.play\""), std::string::npos) << _errors[0];
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ using engine::TouchPhase;
 // Feeds one frame of touches to a fresh run's input state, as a backend would.
 class GestHelpersTest : public ::testing::Test {
 protected:
-    void SetUp() override { GestHelpers::SwipeTolerance = 20.0f; }
+    void SetUp() override { GestHelpers::SwipeTolerance() = 20.0f; }
 
     static Touch Finger(int id, TouchPhase phase, glm::vec2 position, glm::vec2 delta = {0, 0}) {
         Touch touch;
@@ -51,10 +51,10 @@ TEST_F(GestHelpersTest, SwipeToleranceFollowsThePlausibleDensitiesOnly) {
         {1500.0f, 472.44f},  {std::numeric_limits<float>::quiet_NaN(), 20.0f},
     };
     for (const Case& c : cases) {
-        GestHelpers::SwipeTolerance = 20.0f;
+        GestHelpers::SwipeTolerance() = 20.0f;
         engine::Screen::Set(768, 1280, c.dpi);
         GestHelpers::Init();
-        EXPECT_NEAR(GestHelpers::SwipeTolerance, c.expected, 1e-3f) << "dpi " << c.dpi;
+        EXPECT_NEAR(GestHelpers::SwipeTolerance(), c.expected, 1e-3f) << "dpi " << c.dpi;
     }
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "framework/GameTexts.h"
+#include "state/FreshGame.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ const Sources& AllSources() {
 
 std::set<std::string> Groups() {
     std::set<std::string> groups;
-    for (const auto& [key, text] : GameTexts::Of(GameLanguages::English)) {
+    for (const auto& [key, text] : gametest::Texts().Of(GameLanguages::English)) {
         groups.insert(key.substr(0, key.find('.')));
     }
     return groups;
@@ -126,8 +127,8 @@ std::set<std::string> Placeholders(const std::string& text) {
 }
 
 TEST(TextsContent, BothLanguagesHoldTheSameKeysWithTextsAndPlaceholders) {
-    const GameTexts::Table& en = GameTexts::Of(GameLanguages::English);
-    const GameTexts::Table& ru = GameTexts::Of(GameLanguages::Russian);
+    const GameTexts::Table& en = gametest::Texts().Of(GameLanguages::English);
+    const GameTexts::Table& ru = gametest::Texts().Of(GameLanguages::Russian);
     ASSERT_GT(en.size(), 500u);  // the real files were read
     for (const auto& [key, text] : en) {
         const auto other = ru.find(key);
@@ -147,7 +148,7 @@ TEST(TextsContent, BothLanguagesHoldTheSameKeysWithTextsAndPlaceholders) {
 
 TEST(TextsContent, EveryKeyTheCodeNamesExistsAndEveryKeyIsNamed) {
     const auto named = KeysTheCodeNames();
-    const GameTexts::Table& en = GameTexts::Of(GameLanguages::English);
+    const GameTexts::Table& en = gametest::Texts().Of(GameLanguages::English);
     for (const auto& [key, where] : named) {
         EXPECT_EQ(en.count(key), 1u) << where << ": no text \"" << key << "\"";
     }

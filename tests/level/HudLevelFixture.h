@@ -17,14 +17,13 @@
 class HudLevelFixture : public testing::Test {
 protected:
     void SetUp() override {
-        RuvaLife::ResetProcessState();
         auto loaded = LevelData::Load(std::string(RUVA_FIXTURES) + "/level/corridors.json");
         ASSERT_TRUE(loaded) << loaded.error;
         world.scene().BeginBuild();
         controller = &LevelBuilder::Build(world.scene(), *loaded.data);
         LevelUiBuilder::Build(world.scene(), *controller, false);
         world.scene().EndBuild();
-        RuvaLife::ControlType = RuvaLife::ControlTypes::Dynamic;
+        RuvaLife::ControlType() = RuvaLife::ControlTypes::Dynamic;
         // The intro panel holds the round for a moment, then goes by itself.
         for (int i = 0; i < 100; ++i) {
             world.Frame();

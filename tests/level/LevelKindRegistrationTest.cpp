@@ -72,9 +72,6 @@ std::string LevelWithBeacons() {
 
 class LevelKindRegistrationTest : public ::testing::Test {
 protected:
-    void SetUp() override { RuvaLife::ResetProcessState(); }
-    void TearDown() override { RuvaLife::ResetProcessState(); }
-
     enginetest::World world;
 };
 

@@ -40,7 +40,6 @@ TEST(LevelKindsTest, EveryKindIsDeclaredOnceAndTheGameCanBuildIt) {
 }
 
 TEST(LevelKindsTest, TheBuilderRefusesAKindItCannotBuildBeforeMakingAnything) {
-    RuvaLife::ResetProcessState();
     enginetest::World world;
     auto loaded = LevelData::Load(std::string(RUVA_FIXTURES) + "/level/corridors.json");
     ASSERT_TRUE(loaded) << loaded.error;
@@ -57,7 +56,6 @@ TEST(LevelKindsTest, TheBuilderRefusesAKindItCannotBuildBeforeMakingAnything) {
             << error.what();
     }
     EXPECT_EQ(world.scene().Find("LevelController"), nullptr);
-    RuvaLife::ResetProcessState();
 }
 
 }  // namespace

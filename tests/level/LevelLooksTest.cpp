@@ -23,8 +23,7 @@ namespace {
 class LevelLooks : public testing::Test {
 protected:
     void SetUp() override {
-        RuvaLife::ResetProcessState();
-        RuvaLife::UserState.EpisodeNum = 1;
+        RuvaLife::UserState().EpisodeNum = 1;
         auto loaded = LevelData::Load(std::string(RUVA_CONTENT) + "/world1/level.json");
         ASSERT_TRUE(loaded) << loaded.error;
         LevelBuilder::Build(world.scene(), *loaded.data).LevelGo();  // past the intro's pause

@@ -28,12 +28,11 @@ using Control = RuvaLife::ControlTypes;
 class LevelPlay {
 public:
     explicit LevelPlay(Control control, const std::string& file = "corridors.json") {
-        RuvaLife::ResetProcessState();
         auto loaded = LevelData::Load(std::string(RUVA_FIXTURES) + "/level/" + file);
         EXPECT_TRUE(loaded) << loaded.error;
         controller = &LevelBuilder::Build(world.scene(), *loaded.data);
         world.Frame();
-        RuvaLife::ControlType = control;
+        RuvaLife::ControlType() = control;
     }
 
     HeroMan& hero() const { return *controller->Hero(); }
@@ -307,7 +306,6 @@ TEST(LevelPlayTest, ALossSavesNothingAndLaterEventsAreIgnored) {
 namespace {
 
 TEST(LevelPlayTest, TheWorldLevelBuildsWithBothHeroes) {
-    RuvaLife::ResetProcessState();
     enginetest::World world;
     auto loaded = LevelData::Load(std::string(RUVA_CONTENT) + "/world1/level.json");
     ASSERT_TRUE(loaded) << loaded.error;

@@ -37,7 +37,6 @@ constexpr int kItem = 1;
 class Round {
 public:
     explicit Round(const std::string& file, Control control = Control::Dynamic) {
-        RuvaLife::ResetProcessState();
         auto loaded = LevelData::Load(std::string(RUVA_FIXTURES) + "/level/" + file);
         EXPECT_TRUE(loaded) << loaded.error;
         engine::SceneManager::Register(
@@ -49,12 +48,9 @@ public:
         engine::SceneManager::Register(RuvaLife::kMenuScene, "Menu",
                                        [this](engine::Scene&) { ++menuLoads; });
         Start();
-        RuvaLife::ControlType = control;
+        RuvaLife::ControlType() = control;
     }
-    ~Round() {
-        engine::SceneManager::Reset();
-        RuvaLife::ResetProcessState();
-    }
+    ~Round() { engine::SceneManager::Reset(); }
 
     // A level start as from the menu's play button; runs until the intro has gone.
     void Start() {
@@ -73,7 +69,7 @@ public:
     }
     ItemLogic& item() { return *scene().FindObjectOfType<ItemLogic>(true); }
     bool OwnsItem() const {
-        const UserStateData& user = RuvaLife::UserState;
+        const UserStateData& user = RuvaLife::UserState();
         return user.HasHeroInventory(1, HeroTypes::Hero1, kItem) ||
                user.HasHeroInventory(1, HeroTypes::Hero2, kItem);
     }

@@ -37,7 +37,6 @@ protected:
 
 TEST_P(LevelSoundSettings, TheLevelPlaysItsTuneAndEffectsAsTheSettingsSay) {
     const Settings s = GetParam();
-    RuvaLife::ResetProcessState();
     RuvaLife::SetSound(s.sound);
     RuvaLife::SetMusic(s.music);
     auto loaded = LevelData::Load(std::string(RUVA_CONTENT) + "/world1/level.json");

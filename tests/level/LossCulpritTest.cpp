@@ -25,7 +25,6 @@ namespace {
 class LossCulpritTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RuvaLife::ResetProcessState();
         world = std::make_unique<enginetest::World>();
         FileManager::SetFolder(&engine::Engine::Current()->dataFolder());
         auto loaded =

@@ -30,7 +30,6 @@ protected:
     // The fixture town's level, past its intro, the hero at the start crossing: task 16's
     // point 4 units to his left, task 6's point 10 units that way.
     void SetUp() override {
-        RuvaLife::ResetProcessState();
         world = std::make_unique<enginetest::World>();
         FileManager::SetFolder(&engine::Engine::Current()->dataFolder());
         auto loaded = LevelData::Load(std::string(RUVA_FIXTURES) + "/autoplay/first_tasks.json");

@@ -25,10 +25,10 @@ class TouchLevel : public HudLevelFixture {
 protected:
     void SetUp() override {
         HudLevelFixture::SetUp();
-        _kept = GestHelpers::SwipeTolerance;
-        GestHelpers::SwipeTolerance = kTolerance;
+        _kept = GestHelpers::SwipeTolerance();
+        GestHelpers::SwipeTolerance() = kTolerance;
     }
-    void TearDown() override { GestHelpers::SwipeTolerance = _kept; }
+    void TearDown() override { GestHelpers::SwipeTolerance() = _kept; }
 
     // The finger events between two frames, then the frame.
     void Frame(std::initializer_list<std::tuple<long, Finger, glm::vec2>> events = {}) {

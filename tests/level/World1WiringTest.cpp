@@ -11,7 +11,6 @@
 #include "tasks/world1/TaskLevel1Controller.h"
 
 TEST(World1Wiring, TheScriptFindsItsDoorsPeopleGroupsAndFlags) {
-    RuvaLife::ResetProcessState();
     enginetest::World world;
     std::vector<std::string> errors;
     engine::Log::SetSink([&](engine::Log::Level level, const std::string& m) {
@@ -21,7 +20,7 @@ TEST(World1Wiring, TheScriptFindsItsDoorsPeopleGroupsAndFlags) {
     });
     auto loaded = LevelData::Load(std::string(RUVA_FIXTURES) + "/level/script_world1.json");
     ASSERT_TRUE(loaded) << loaded.error;
-    RuvaLife::UserState.EpisodeNum = 1;
+    RuvaLife::UserState().EpisodeNum = 1;
     LevelContoller& controller = LevelBuilder::Build(world.scene(), *loaded.data);
     auto* script = controller.gameObject().GetComponent<TaskLevel1Controller>();
     ASSERT_NE(script, nullptr);

@@ -10,6 +10,7 @@
 
 #include "app/monkey/MonkeyRun.h"
 #include "level/data/LevelData.h"
+#include "state/FreshGame.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ TEST_P(MonkeyPlayTest, RandomPlayBreaksNoRuleAndLeadsOn) {
     const fs::path dir = FolderWith(milestone, seed);
     MonkeyReport report;
     {
-        MonkeyRun run(Town(), dir, seed);
+        MonkeyRun run(Town(), gametest::Texts(), dir, seed);
         run.NoWalkthrough();
         report = run.Play(kFrames);
     }

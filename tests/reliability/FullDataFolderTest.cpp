@@ -77,10 +77,10 @@ std::map<std::string, Bytes> ReadSaves(const fs::path& folder) {
 
 // Progress different from the defaults, as a player makes it.
 void MakeProgress(int money) {
-    RuvaLife::UserState.TotalMoney = money;
-    RuvaLife::UserState.StoryNum = 4;
-    RuvaLife::Tasks.GetTaskModel(1, 5)->ChangeQuestDo(3);
-    RuvaLife::UserQuests.SetCompletedState(7);
+    RuvaLife::UserState().TotalMoney = money;
+    RuvaLife::UserState().StoryNum = 4;
+    RuvaLife::Tasks().GetTaskModel(1, 5)->ChangeQuestDo(3);
+    RuvaLife::UserQuests().SetCompletedState(7);
 }
 
 // The progress in the files, read back as the next start would.
@@ -100,9 +100,6 @@ void ExpectLoggedOnce(const ErrorCounter& counter) {
 
 class FullDataFolderTest : public testing::Test {
 protected:
-    void SetUp() override { RuvaLife::ResetProcessState(); }
-    void TearDown() override { RuvaLife::ResetProcessState(); }
-
     // Saves while blocked (twice, as the game would go on saving), then checks the harm
     // done and that a save once unblocked writes the progress kept in memory.
     void ExpectHarmlessFailure(const fs::path& folder, const std::function<void()>& unblock,
@@ -120,8 +117,8 @@ protected:
         EXPECT_EQ(SaveNotices::TakeUntold(), std::nullopt);
         RuvaLife::LoadGame();
         EXPECT_EQ(ReadSaves(folder), before) << "a failed save changed a file";
-        EXPECT_EQ(RuvaLife::UserState.TotalMoney, 4242);
-        EXPECT_TRUE(RuvaLife::UserQuests.IsCompleted(7));
+        EXPECT_EQ(RuvaLife::UserState().TotalMoney, 4242);
+        EXPECT_TRUE(RuvaLife::UserQuests().IsCompleted(7));
 
         unblock();
         ErrorCounter counter;
@@ -165,13 +162,13 @@ TEST_F(FullDataFolderTest, AFileInPlaceOfTheFolderFailsEverySaveUntilItIsGone) {
     // missing global record, which is that file's first failure.)
     ErrorCounter counter;
     RuvaLife::LoadGame();
-    EXPECT_EQ(RuvaLife::UserState.TotalMoney, UserStateData().TotalMoney);
+    EXPECT_EQ(RuvaLife::UserState().TotalMoney, UserStateData().TotalMoney);
 
     MakeProgress(777);
     RuvaLife::SaveGame();
     RuvaLife::SaveGame();
     ExpectLoggedOnce(counter);
-    EXPECT_EQ(RuvaLife::UserState.TotalMoney, 777);
+    EXPECT_EQ(RuvaLife::UserState().TotalMoney, 777);
 
     // The player removes the file; the game, still running, saves its progress.
     fs::remove(folder);

@@ -15,6 +15,7 @@
 #include "framework/file_system/SaveBundle.h"
 #include "framework/file_system/SaveSet.h"
 #include "framework/file_system/SaveTestSupport.h"
+#include "state/FreshGame.h"
 #include "state/RuvaLife.h"
 #include "state/SaveNotices.h"
 #include "state/SaveTransfer.h"
@@ -32,8 +33,8 @@ struct Progress {
     bool operator==(const Progress&) const = default;
 
     static Progress Now() {
-        return {RuvaLife::UserState.TotalMoney, RuvaLife::Tasks.GetTaskModel(1, 5)->QuestNum,
-                RuvaLife::UserQuests.IsCompleted(7)};
+        return {RuvaLife::UserState().TotalMoney, RuvaLife::Tasks().GetTaskModel(1, 5)->QuestNum,
+                RuvaLife::UserQuests().IsCompleted(7)};
     }
 };
 
@@ -44,10 +45,10 @@ std::ostream& operator<<(std::ostream& out, const Progress& p) {
 
 // A milestone: every record changes.
 Progress Earn(int step) {
-    RuvaLife::UserState.TotalMoney = 1000 * step;
-    RuvaLife::Tasks.GetTaskModel(1, 5)->ChangeQuestDo(static_cast<std::int16_t>(step));
+    RuvaLife::UserState().TotalMoney = 1000 * step;
+    RuvaLife::Tasks().GetTaskModel(1, 5)->ChangeQuestDo(static_cast<std::int16_t>(step));
     if (step >= 2) {
-        RuvaLife::UserQuests.SetCompletedState(7);
+        RuvaLife::UserQuests().SetCompletedState(7);
     }
     return Progress::Now();
 }
@@ -57,16 +58,11 @@ Progress Earn(int step) {
 class GameRun {
 public:
     explicit GameRun(const fs::path& dir, bool lock = true) : _engine({dir, {}, 1}) {
-        RuvaLife::ResetProcessState();
         FileManager::SetFolder(&_engine.dataFolder());
         if (lock) {
             _engine.dataFolder().TakeWriterLock();
         }
         RuvaLife::Init();
-    }
-    ~GameRun() {
-        RuvaLife::ResetProcessState();
-        FileManager::SetFolder(nullptr);
     }
     GameRun(const GameRun&) = delete;
     GameRun& operator=(const GameRun&) = delete;
@@ -74,6 +70,7 @@ public:
     engine::DataFolder& folder() { return _engine.dataFolder(); }
 
 private:
+    gametest::FreshGame _game;
     engine::Engine _engine;
 };
 

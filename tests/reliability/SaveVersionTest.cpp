@@ -16,6 +16,7 @@
 #include "framework/file_system/FileManager.h"
 #include "framework/file_system/SaveTestSupport.h"
 #include "level/data/LevelData.h"
+#include "state/FreshGame.h"
 #include "state/RuvaLife.h"
 #include "state/UserStateData.h"
 
@@ -51,7 +52,7 @@ protected:
     // The program started on the folder, played by the walkthrough bot from the main menu
     // (Play first) for `frames` frames.
     void Play(long frames) {
-        RuvaLife::ResetProcessState();
+        const gametest::FreshGame game;
         engine::Engine engine({data.PathOf("").parent_path(), {}, 1});
         FileManager::SetFolder(&engine.dataFolder());
         static const LevelData::LoadResult town =
@@ -61,7 +62,6 @@ protected:
         engine::SceneManager::ApplyPending();
         AutoplayBot(engine.loop(), 1.0 / 60.0).Run(frames);
         leftMenu = engine::SceneManager::GetActiveScene()->buildIndex() != RuvaLife::kMenuScene;
-        RuvaLife::ResetProcessState();
         FileManager::SetFolder(&folder);
     }
 

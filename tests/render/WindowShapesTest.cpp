@@ -24,6 +24,7 @@
 #include "engine/render/Screenshot.h"
 #include "framework/file_system/FileManager.h"
 #include "level/data/LevelData.h"
+#include "state/FreshGame.h"
 #include "state/RuvaLife.h"
 
 namespace {
@@ -87,7 +88,7 @@ protected:
     // A new game on the menu, so each shape meets the story as a new player does.
     void NewGame(const std::string& tag) {
         EndGame();
-        RuvaLife::ResetProcessState();
+        _game = std::make_unique<gametest::FreshGame>();
         _engine = std::make_unique<engine::Engine>(engine::EngineSettings{_dir / tag, {}, 1});
         FileManager::SetFolder(&_engine->dataFolder());
         GameScenes::Register(_town);
@@ -96,9 +97,8 @@ protected:
     void EndGame() {
         if (_engine != nullptr) {
             engine::SceneManager::Reset();
-            RuvaLife::ResetProcessState();
-            FileManager::SetFolder(nullptr);
             _engine.reset();
+            _game.reset();
         }
     }
 
@@ -148,6 +148,8 @@ protected:
     engine::DesktopWindow _window;
     engine::Renderer _renderer{GameAssets()};
     LevelData _town;
+    // Each game's run, made before its engine and gone after it, as in the program.
+    std::unique_ptr<gametest::FreshGame> _game;
     std::unique_ptr<engine::Engine> _engine;
 };
 

@@ -1,6 +1,5 @@
 // The world map driven through its buttons and the back key: friend cards, the play button,
 // the guarded progress reset and the rating request with its store page.
-#include "app/scenes/MapSceneBuilder.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/UiImage.h"
 #include "engine/core/UiRect.h"
@@ -10,6 +9,7 @@
 #include "scenes/PanelLivesUI.h"
 #include "scenes/PanelRateUI.h"
 #include "scenes/ScreenFixture.h"
+#include "state/GameState.h"
 #include "state/RuvaLife.h"
 #include "ui/widgets/ToggleImageButtonUI.h"
 
@@ -23,7 +23,7 @@ protected:
     // A second visit of the run after the player reached world 2: the request shows.
     void OpenMapWithRateRequest() {
         OpenMap();
-        RuvaLife::UserState.WorldNum = 2;
+        RuvaLife::UserState().WorldNum = 2;
         OpenMap();
         ASSERT_TRUE(Get<PanelRateUI>().IsShowed);
     }
@@ -53,7 +53,7 @@ TEST_F(MapSceneTest, FriendPortraitsOpenTheirCardsInTheLanguage) {
     EXPECT_EQ(TextOf("PanelFriend/Title"), "Зайчишка");
     EXPECT_EQ(TextOf("PanelFriend/TitleBack"), "Зайчишка");
     EXPECT_EQ(TextOf("PanelFriend/DescText"),
-              "Очень трусливый, но добрый друг. Любит помогать всем вокруг... если не испугается.");
+              "Очень трусливый, но добрый друг. Любит помогать всем вокруг… если не испугается.");
     EXPECT_EQ(SpriteOf("PanelFriend/PhotoImg"), "portrait:friend3");
     ASSERT_TRUE(Tap("PanelFriend/CloseBtn"));
     EXPECT_FALSE(Visible("PanelFriend"));
@@ -66,12 +66,13 @@ TEST_F(MapSceneTest, FriendPortraitsOpenTheirCardsInTheLanguage) {
 
 TEST_F(MapSceneTest, AnUnknownFriendShowsANamelessCardWithoutPortrait) {
     for (GameLanguages language : {GameLanguages::English, GameLanguages::Russian}) {
-        RuvaLife::Language = language;
+        RuvaLife::Language() = language;
         OpenMap();
         ASSERT_TRUE(Tap("Friend2Btn"));
         Get<MapController>().HideFriendPanel();
         Get<MapController>().ShowFriend(6);
-        EXPECT_EQ(TextOf("PanelFriend/Title"), "Друг");
+        EXPECT_EQ(TextOf("PanelFriend/Title"),
+                  language == GameLanguages::English ? "Friend" : "Друг");
         EXPECT_EQ(TextOf("PanelFriend/DescText"), "");
         engine::UiImage* photo =
             scene().Find("PanelFriend/PhotoImg")->GetComponent<engine::UiImage>();
@@ -81,7 +82,7 @@ TEST_F(MapSceneTest, AnUnknownFriendShowsANamelessCardWithoutPortrait) {
 }
 
 TEST_F(MapSceneTest, ACompletedGameHasNoPlayButtonEvenAfterAPanelCloses) {
-    RuvaLife::UserState.StoryNum = 8;
+    RuvaLife::UserState().StoryNum = 8;
     OpenMap();
     EXPECT_FALSE(Visible("PlayBtn"));
     ASSERT_TRUE(Tap("Friend1Btn"));
@@ -123,27 +124,27 @@ TEST_F(MapSceneTest, ReopeningTheResetPanelTurnsItsSwitchesOff) {
 }
 
 TEST_F(MapSceneTest, ConfirmedResetRestartsTheGameWithTheFirstEpisode) {
-    RuvaLife::UserState.StoryNum = 4;
-    RuvaLife::UserState.InStory = false;
+    RuvaLife::UserState().StoryNum = 4;
+    RuvaLife::UserState().InStory = false;
     OpenMap();
     ASSERT_TRUE(Tap("ResetBtn"));
     ASSERT_TRUE(Tap("PanelLives/ResetBtn"));
-    EXPECT_EQ(RuvaLife::UserState.StoryNum, 4);
+    EXPECT_EQ(RuvaLife::UserState().StoryNum, 4);
     for (const char* check : {"Check1Btn", "Check3Btn", "Check2Btn"}) {
         ASSERT_TRUE(Tap(std::string("PanelLives/") + check));
     }
     ASSERT_TRUE(Tap("PanelLives/ResetBtn"));
-    EXPECT_EQ(RuvaLife::UserState.StoryNum, 1);
+    EXPECT_EQ(RuvaLife::UserState().StoryNum, 1);
     EXPECT_EQ(SceneIndex(), RuvaLife::kStoryScene);
 }
 
 TEST_F(MapSceneTest, TheRatingRequestWaitsForASecondVisitAfterTheWorldGrew) {
-    RuvaLife::UserState.WorldNum = 3;
+    RuvaLife::UserState().WorldNum = 3;
     OpenMap();
     EXPECT_FALSE(Get<PanelRateUI>().IsShowed);
     OpenMap();
     EXPECT_FALSE(Get<PanelRateUI>().IsShowed);
-    RuvaLife::UserState.WorldNum = 4;
+    RuvaLife::UserState().WorldNum = 4;
     OpenMap();
     EXPECT_TRUE(Get<PanelRateUI>().IsShowed);
     EXPECT_EQ(TextOf("PanelRate/Title"), "Rate us");
@@ -151,14 +152,14 @@ TEST_F(MapSceneTest, TheRatingRequestWaitsForASecondVisitAfterTheWorldGrew) {
               "We noticed that you like the game. If you don't mind, please rate it in the "
               "store.\nThank you!");
     EXPECT_FALSE(Visible("PlayBtn"));
-    RuvaLife::UserState.WorldNum = 5;
+    RuvaLife::UserState().WorldNum = 5;
     OpenMap();
     EXPECT_FALSE(Get<PanelRateUI>().IsShowed);
 }
 
 TEST_F(MapSceneTest, WorldOneNeverAsksForARating) {
     OpenMap();
-    RuvaLife::UserState.WorldNum = 1;
+    RuvaLife::UserState().WorldNum = 1;
     OpenMap();
     EXPECT_FALSE(Get<PanelRateUI>().IsShowed);
 }
@@ -183,11 +184,11 @@ TEST_F(MapSceneTest, TheStorePageOpensOnlyWhenItIsAnHttpsAddress) {
                           {"https://store.example/app; rm -rf ~", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
-        RuvaLife::ResetProcessState();
+        NewGameRun();
         engine::PlayerPrefs::DeleteKey("RateUs");
         RuvaLife::Init();
         openedUrls.clear();
-        MapSceneBuilder::StoreUrl = c.url;
+        GameState::Current().rating.storeUrl = c.url;
         OpenMapWithRateRequest();
         ASSERT_TRUE(Tap("PanelRate/RateBtn"));
         EXPECT_EQ(openedUrls.size(), c.opened ? 1u : 0u);
@@ -198,7 +199,7 @@ TEST_F(MapSceneTest, TheStorePageOpensOnlyWhenItIsAnHttpsAddress) {
 TEST_F(MapSceneTest, ARatedGameIsNeverAskedAgain) {
     engine::PlayerPrefs::SetInt("RateUs", 1);
     OpenMap();
-    RuvaLife::UserState.WorldNum = 2;
+    RuvaLife::UserState().WorldNum = 2;
     OpenMap();
     EXPECT_FALSE(Get<PanelRateUI>().IsShowed);
 }

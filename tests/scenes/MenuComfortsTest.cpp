@@ -53,7 +53,7 @@ protected:
         _reloaded =
             std::make_unique<engine::Preferences>(engine::Engine::Current()->preferences().file());
         engine::PlayerPrefs::Use(_reloaded.get());
-        RuvaLife::ResetProcessState();
+        NewGameRun();
         RuvaLife::Init();
         Open(RuvaLife::kMenuScene);
         ASSERT_TRUE(Tap("OptionBtn"));
@@ -70,7 +70,7 @@ TEST_F(MenuComfortsTest, VolumeSlidersAreStoredHeardAtOnceAndAgainAfterARestart)
     PressSlider(*options().MusicSlider, 0.0f);
     EXPECT_EQ(ComfortSettings::MusicVolume(), 0);
     EXPECT_FLOAT_EQ(Get<MainController>().MusicSource->volume, 0.0f);
-    EXPECT_TRUE(RuvaLife::SoundEnabled) << "the old switch keeps its own key and meaning";
+    EXPECT_TRUE(RuvaLife::SoundEnabled()) << "the old switch keeps its own key and meaning";
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Snd", -1), -1);
 
     RestartGame();
@@ -116,13 +116,13 @@ TEST_F(MenuComfortsTest, SettingsPanelValuesHoldInTheNextRun) {
     PressSlider(*settings.SensitivitySlider, 0.0f);
     ASSERT_TRUE(Tap("PanelSettings/ReduceMotionBtn"));
     ASSERT_TRUE(Tap("PanelSettings/LanguageBtn"));
-    EXPECT_EQ(TextOf("PanelOptions/Title"), "Настройки") << "the menu follows the language";
+    EXPECT_EQ(TextOf("PanelOptions/Title"), "Параметры") << "the menu follows the language";
     ASSERT_TRUE(Tap("PanelSettings/ControlBtn"));
     EXPECT_FALSE(options().ControlDynamicBtn->IsOn()) << "one control type in both panels";
 
     RestartGame();
-    EXPECT_EQ(RuvaLife::Language, GameLanguages::Russian);
-    EXPECT_EQ(RuvaLife::ControlType, RuvaLife::ControlTypes::Stopper);
+    EXPECT_EQ(RuvaLife::Language(), GameLanguages::Russian);
+    EXPECT_EQ(RuvaLife::ControlType(), RuvaLife::ControlTypes::Stopper);
     EXPECT_TRUE(ComfortSettings::ReduceMotion());
     EXPECT_EQ(ComfortSettings::SwipeSensitivity(), ComfortSettings::kMinSensitivity);
     // Half the sensitivity asks for a swipe twice as long.

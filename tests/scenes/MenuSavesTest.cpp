@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(MenuSavesTest, ExportThenImportFromTheSettingsBringsTheProgressBack) {
-    RuvaLife::UserState.TotalMoney = 4242;
+    RuvaLife::UserState().TotalMoney = 4242;
     RuvaLife::SaveGame();
     OpenSettings();
     ASSERT_TRUE(Tap("PanelSettings/ExportBtn"));
@@ -50,14 +50,14 @@ TEST_F(MenuSavesTest, ExportThenImportFromTheSettingsBringsTheProgressBack) {
     RuvaLife::ResetGame();
     ASSERT_TRUE(Tap("PanelSettings/ImportBtn"));
     Run(0.5);  // the menu is opened again with the progress read afresh
-    EXPECT_EQ(RuvaLife::UserState.TotalMoney, 4242);
+    EXPECT_EQ(RuvaLife::UserState().TotalMoney, 4242);
     EXPECT_FALSE(Get<PanelSettingsUI>().IsShowed);
     EXPECT_TRUE(Get<SaveNoticeUI>().IsShowing());
     EXPECT_EQ(Get<SaveNoticeUI>().Label->text, SaveNotices::Text(SaveNotices::Trouble::Imported));
 }
 
 TEST_F(MenuSavesTest, AFileThatIsNotASaveIsRefusedInThePanelAndChangesNothing) {
-    RuvaLife::UserState.TotalMoney = 4242;
+    RuvaLife::UserState().TotalMoney = 4242;
     RuvaLife::SaveGame();
     std::ofstream(exchange / SaveBundle::kFileName) << "not a save at all";
     OpenSettings();
@@ -65,12 +65,20 @@ TEST_F(MenuSavesTest, AFileThatIsNotASaveIsRefusedInThePanelAndChangesNothing) {
     Run(0.2);
     EXPECT_TRUE(Get<PanelSettingsUI>().IsShowed);
     EXPECT_NE(SavesText().find("not a whole save"), std::string::npos) << SavesText();
-    EXPECT_EQ(RuvaLife::UserState.TotalMoney, 4242);
+    EXPECT_EQ(RuvaLife::UserState().TotalMoney, 4242);
+}
+
+TEST_F(MenuSavesTest, ImportWithNoFileSaysWhereItLooked) {
+    OpenSettings();
+    ASSERT_TRUE(Tap("PanelSettings/ImportBtn"));
+    Run(0.2);
+    EXPECT_NE(SavesText().find((exchange / SaveBundle::kFileName).string()), std::string::npos)
+        << SavesText();
 }
 
 TEST_F(MenuSavesTest, TheMenuSaysWhenAnotherCopyOfTheGameHoldsTheSaves) {
     engine::Engine::Current()->dataFolder().MarkHeldElsewhere();
-    RuvaLife::ResetProcessState();
+    NewGameRun();
     RuvaLife::Init();
     Open(RuvaLife::kMenuScene);
     SaveNoticeUI& notice = Get<SaveNoticeUI>();

@@ -60,13 +60,13 @@ TEST_F(MenuSceneTest, FlagsSwitchEveryPictureAndTextAndKeepTheSwitchStates) {
     EXPECT_FALSE(Visible("ChangeLngBtn"));
     ASSERT_TRUE(Tap("LngRusBtn"));
 
-    EXPECT_EQ(RuvaLife::Language, GameLanguages::Russian);
+    EXPECT_EQ(RuvaLife::Language(), GameLanguages::Russian);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Lng"), 1);
     EXPECT_EQ(SpriteOf("BigTitle"), "text:Рува Лайф");
     EXPECT_EQ(SpriteOf("PlayBtn/Caption"), "text:Играть");
     EXPECT_EQ(SpriteOf("AboutBtn/Caption"), "text:Авторы");
     EXPECT_EQ(TextOf("LngNameText"), "русский");
-    EXPECT_EQ(TextOf("PanelOptions/Title"), "Настройки");
+    EXPECT_EQ(TextOf("PanelOptions/Title"), "Параметры");
     EXPECT_EQ(TextOf("PanelAbout/Title"), "Авторы");
     EXPECT_EQ(TextOf("PanelAbout/Line2Text"), "сделано с помощью");
     EXPECT_EQ(TextOf("PanelOptions/DescResetText"),
@@ -91,9 +91,9 @@ TEST_F(MenuSceneTest, FlagsSwitchEveryPictureAndTextAndKeepTheSwitchStates) {
 TEST_F(MenuSceneTest, AnyLanguageIndexButTwoSelectsRussian) {
     for (int index : {0, 1, 3, -5}) {
         Get<MainController>().SetLanguage(index);
-        EXPECT_EQ(RuvaLife::Language, GameLanguages::Russian) << index;
+        EXPECT_EQ(RuvaLife::Language(), GameLanguages::Russian) << index;
         Get<MainController>().SetLanguage(2);
-        EXPECT_EQ(RuvaLife::Language, GameLanguages::English);
+        EXPECT_EQ(RuvaLife::Language(), GameLanguages::English);
     }
 }
 
@@ -124,7 +124,7 @@ TEST_F(MenuSceneTest, OptionsOpenOnceAndHideTheMenuBehindTheirBackdrop) {
 TEST_F(MenuSceneTest, SoundSwitchIsStoredAtOnceAndSilencesEverything) {
     OpenOptions();
     TapOption("SoundBtn");
-    EXPECT_FALSE(RuvaLife::SoundEnabled);
+    EXPECT_FALSE(RuvaLife::SoundEnabled());
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Snd", -1), 0);
     EXPECT_EQ(audio.masterVolume, 0.0f);
     EXPECT_EQ(SpriteOf("PanelOptions/SoundBtn/Caption"), "text:Sound: off");
@@ -136,7 +136,7 @@ TEST_F(MenuSceneTest, SoundSwitchIsStoredAtOnceAndSilencesEverything) {
 TEST_F(MenuSceneTest, MusicSwitchStopsTheMusicAndRestartsIt) {
     OpenOptions();
     TapOption("MusicBtn");
-    EXPECT_FALSE(RuvaLife::MusicEnabled);
+    EXPECT_FALSE(RuvaLife::MusicEnabled());
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Msc", -1), 0);
     EXPECT_FALSE(Get<MainController>().MusicSource->isPlaying());
     EXPECT_EQ(MusicCalls("stop"), 1);
@@ -151,7 +151,7 @@ TEST_F(MenuSceneTest, ControlTypePairBehavesAsRadioButtonsStoredAtOnce) {
     EXPECT_TRUE(panel.ControlDynamicBtn->IsOn());
     EXPECT_FALSE(panel.ControlStopperBtn->IsOn());
     TapOption("ControlStopperBtn");
-    EXPECT_EQ(RuvaLife::ControlType, RuvaLife::ControlTypes::Stopper);
+    EXPECT_EQ(RuvaLife::ControlType(), RuvaLife::ControlTypes::Stopper);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Ctrlt"), 2);
     EXPECT_FALSE(panel.ControlDynamicBtn->IsOn());
     EXPECT_TRUE(panel.ControlStopperBtn->IsOn());
@@ -164,12 +164,12 @@ TEST_F(MenuSceneTest, ControlTypePairBehavesAsRadioButtonsStoredAtOnce) {
 }
 
 TEST_F(MenuSceneTest, ResetNeedsAllThreeConfirmationsAtTheTimeOfTheTap) {
-    RuvaLife::UserState.StoryNum = 5;
-    RuvaLife::UserState.InStory = false;
+    RuvaLife::UserState().StoryNum = 5;
+    RuvaLife::UserState().InStory = false;
     OpenOptions();
     auto& panel = Get<PanelOptionsUI>();
     TapOption("ResetBtn");
-    EXPECT_EQ(RuvaLife::UserState.StoryNum, 5);
+    EXPECT_EQ(RuvaLife::UserState().StoryNum, 5);
 
     TapOption("Check1Btn");
     TapOption("Check2Btn");
@@ -179,13 +179,13 @@ TEST_F(MenuSceneTest, ResetNeedsAllThreeConfirmationsAtTheTimeOfTheTap) {
     TapOption("Check2Btn");
     EXPECT_FALSE(panel.ResetBtn->IsOn());
     TapOption("ResetBtn");
-    EXPECT_EQ(RuvaLife::UserState.StoryNum, 5);
+    EXPECT_EQ(RuvaLife::UserState().StoryNum, 5);
     EXPECT_FALSE(std::filesystem::exists(DataFile("sl.kfd")));
 
     TapOption("Check2Btn");
     TapOption("ResetBtn");
-    EXPECT_EQ(RuvaLife::UserState.StoryNum, 1);
-    EXPECT_TRUE(RuvaLife::UserState.InStory);
+    EXPECT_EQ(RuvaLife::UserState().StoryNum, 1);
+    EXPECT_TRUE(RuvaLife::UserState().InStory);
     for (const char* file : {"gld.kfd", "sl.kfd", "tsk.kfd", "beq.kfd"}) {
         EXPECT_TRUE(std::filesystem::exists(DataFile(file))) << file;
     }
@@ -231,13 +231,13 @@ TEST_F(MenuSceneTest, BackKeyClosesTheOpenPanelBeforeItQuits) {
 TEST_F(MenuSceneTest, PlayOpensTheStoryWhileAnEpisodeIsDue) {
     ASSERT_TRUE(Tap("PlayBtn"));
     EXPECT_EQ(SceneIndex(), RuvaLife::kStoryScene);
-    EXPECT_FALSE(RuvaLife::UserState.InStory);
+    EXPECT_FALSE(RuvaLife::UserState().InStory);
     EXPECT_TRUE(std::filesystem::exists(DataFile("sl.kfd")));
 }
 
 TEST_F(MenuSceneTest, PlayOpensTheLevelWhenNoEpisodeIsDue) {
-    RuvaLife::UserState.InStory = false;
-    RuvaLife::UserState.StoryNum = 3;
+    RuvaLife::UserState().InStory = false;
+    RuvaLife::UserState().StoryNum = 3;
     ASSERT_TRUE(Tap("PlayBtn"));
     EXPECT_EQ(SceneIndex(), RuvaLife::kLevelScene);
     EXPECT_EQ(levelLoads.size(), 1u);

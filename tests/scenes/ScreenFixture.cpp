@@ -50,11 +50,9 @@ void ScreenTest::SetUp() {
         [this](const std::string& url) { openedUrls.push_back(url); });
     engine::AudioListener::UseBackend(&audio);
     engine::Analytics::SetFile(DataFile("analytics.jsonl"));
-    RuvaLife::ResetProcessState();
     FileManager::SetFolder(&engine::Engine::Current()->dataFolder());
     // The game state exists before the first scene, so tests can set progress up first.
     RuvaLife::Init();
-    MapSceneBuilder::StoreUrl.clear();
     engine::SceneManager::Register(RuvaLife::kMenuScene, "Menu", MenuSceneBuilder::Build);
     engine::SceneManager::Register(RuvaLife::kStoryScene, "Story", StorySceneBuilder::Build);
     engine::SceneManager::Register(RuvaLife::kLevelScene, "Level",
@@ -65,9 +63,12 @@ void ScreenTest::SetUp() {
 void ScreenTest::TearDown() {
     // The scene goes first, while the audio backend it plays through still exists.
     engine::SceneManager::Reset();
-    RuvaLife::ResetProcessState();
-    FileManager::SetFolder(nullptr);
-    MapSceneBuilder::StoreUrl.clear();
+    _rerun.reset();
+}
+
+void ScreenTest::NewGameRun() {
+    _rerun.reset();
+    _rerun = std::make_unique<gametest::FreshGame>();
 }
 
 void ScreenTest::Open(int index) {

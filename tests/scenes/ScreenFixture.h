@@ -3,6 +3,7 @@
 // and taps and key presses injected as a player would make them.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/core/AudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "state/FreshGame.h"
 
 namespace screentest {
 
@@ -51,11 +53,17 @@ protected:
     std::string TextOf(const std::string& path);
     int AnalyticsEvents() const;
     std::string DataFile(const std::string& name) const;
+    // The game state made again, as the program makes it when it starts (the engine's run
+    // goes on); Init reads the saves and settings afresh.
+    void NewGameRun();
 
     enginetest::World world;
     engine::RecordingAudioBackend audio;
     std::vector<int> levelLoads;
     std::vector<std::string> openedUrls;
+
+private:
+    std::unique_ptr<gametest::FreshGame> _rerun;
 };
 
 }  // namespace screentest

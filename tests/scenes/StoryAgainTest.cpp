@@ -23,8 +23,8 @@ class StoryAgainTest : public ScreenTest {
 protected:
     // Progress of a player whose story stands at `storyNum`, saved, and the menu opened.
     void OpenMenuAt(int storyNum, bool inStory) {
-        RuvaLife::UserState.StoryNum = storyNum;
-        RuvaLife::UserState.InStory = inStory;
+        RuvaLife::UserState().StoryNum = storyNum;
+        RuvaLife::UserState().InStory = inStory;
         RuvaLife::SaveGame();
         Open(RuvaLife::kMenuScene);
     }
@@ -77,8 +77,8 @@ TEST_F(StoryAgainTest, APageSeenAgainReturnsToTheMenuWithTheProgressUntouched) {
     Frame();
     EXPECT_EQ(SceneIndex(), RuvaLife::kMenuScene);
     EXPECT_TRUE(levelLoads.empty());
-    EXPECT_EQ(RuvaLife::UserState.StoryNum, 3);
-    EXPECT_TRUE(RuvaLife::UserState.InStory) << "the due episode is still due";
+    EXPECT_EQ(RuvaLife::UserState().StoryNum, 3);
+    EXPECT_TRUE(RuvaLife::UserState().InStory) << "the due episode is still due";
     EXPECT_EQ(std::filesystem::last_write_time(DataFile("sl.kfd")), saved);
 
     // Play still plays the story where it stands.
@@ -95,14 +95,14 @@ TEST_F(StoryAgainTest, NewGameAsksOnceCancelKeepsTheEndedStoryConfirmStartsAfres
     ASSERT_TRUE(confirm.IsShowed);
     ASSERT_TRUE(Tap("NewGameConfirm/CancelBtn"));
     EXPECT_FALSE(confirm.IsShowed);
-    EXPECT_EQ(RuvaLife::UserState.StoryNum, 8);
+    EXPECT_EQ(RuvaLife::UserState().StoryNum, 8);
     EXPECT_EQ(SceneIndex(), RuvaLife::kMenuScene);
 
     ASSERT_TRUE(Tap("NewGameBtn"));
     ASSERT_TRUE(Tap("NewGameConfirm/ConfirmBtn"));
     Frame();
-    EXPECT_EQ(RuvaLife::UserState.StoryNum, 1);
-    EXPECT_EQ(RuvaLife::UserState.EpisodeNum, 1);
+    EXPECT_EQ(RuvaLife::UserState().StoryNum, 1);
+    EXPECT_EQ(RuvaLife::UserState().EpisodeNum, 1);
     ASSERT_EQ(SceneIndex(), RuvaLife::kStoryScene);
     EXPECT_EQ(Get<StoryController>().CurrentStory()->gameObject().name(), "PanelStory1");
 }

@@ -19,8 +19,8 @@ protected:
     // Opens the story scene with a story number and a language, as GoToStory would.
     void OpenStory(int storyNum, GameLanguages language = GameLanguages::English) {
         RuvaLife::SetLanguage(language);
-        RuvaLife::UserState.StoryNum = storyNum;
-        RuvaLife::UserState.InStory = false;
+        RuvaLife::UserState().StoryNum = storyNum;
+        RuvaLife::UserState().InStory = false;
         Open(RuvaLife::kStoryScene);
     }
     // The one episode panel on screen, or an empty name.
@@ -46,19 +46,18 @@ TEST_F(StorySceneTest, EachStoryNumberShowsItsEpisodeWithCaptionsInTheLanguage) 
         {1, GameLanguages::English, "PanelStory1",
          "Richard has no job. He inherited a farm, and he lives a carefree life on its profits."},
         {2, GameLanguages::Russian, "PanelStory2",
-         "Иван нарушил закон, проникнув на ферму. Правитель Харбос сажает его под арест."},
+         "Иван нарушил закон, проникнув на ферму, и правитель Харбос его арестовал."},
         {4, GameLanguages::English, "PanelStory4",
          "Once again, Harbos learns about the affairs of Rich. Someone betrayed him, and Rich "
          "was banished from the city."},
         {5, GameLanguages::English, "PanelStory5", ""},
         {6, GameLanguages::Russian, "PanelStory6", ""},
         {7, GameLanguages::Russian, "PanelStory7",
-         "Совместными усилиями удалось схватить Харбоса и посадить его. Отряд Силы "
-         "расформирован."},
+         "Общими силами они поймали Харбоса и посадили его в тюрьму. Отряд Силы распущен."},
         {8, GameLanguages::English, "PanelStory8",
          "Finally, Rich got his profit from the farm; his business is profitable again."},
         {9, GameLanguages::Russian, "PanelStory8",
-         "Рич наконец-то получил свою прибыль с фермы. Бизнес снова приносит доход."},
+         "Наконец-то Рич получил прибыль с фермы: его дело снова приносит доход."},
     };
     for (const EpisodeCase& c : cases) {
         SCOPED_TRACE(c.storyNum);
@@ -162,7 +161,7 @@ TEST_F(StorySceneTest, MenuPlayLeadsThroughTheFirstEpisodeToTheLevelByTapsAlone)
     EXPECT_EQ(SceneIndex(), RuvaLife::kLevelScene);
     RuvaLife::ResetGameDataToDefault();
     RuvaLife::LoadGame();
-    EXPECT_FALSE(RuvaLife::UserState.InStory);
+    EXPECT_FALSE(RuvaLife::UserState().InStory);
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "level/HeroMan.h"
 #include "level/LevelContoller.h"
 #include "level/data/LevelData.h"
+#include "state/FreshGame.h"
 #include "state/RuvaLife.h"
 #include "tasks/TaskController.h"
 #include "tasks/TaskDotLogic.h"
@@ -122,7 +123,7 @@ protected:
     // A new game in `language`, started on the main menu as the program starts it.
     void NewGame(GameLanguages language, const std::string& tag) {
         EndGame();
-        RuvaLife::ResetProcessState();
+        _game = std::make_unique<gametest::FreshGame>();
         _engine = std::make_unique<engine::Engine>(engine::EngineSettings{_dir / tag, {}, 1});
         // The fresh run starts with a default screen; the window already open is the screen.
         const glm::ivec2 screen = _window.framebufferSize();
@@ -139,9 +140,8 @@ protected:
             return;
         }
         engine::SceneManager::Reset();
-        RuvaLife::ResetProcessState();
-        FileManager::SetFolder(nullptr);
         _engine.reset();
+        _game.reset();
     }
 
     engine::Scene& scene() { return *engine::SceneManager::GetActiveScene(); }
@@ -376,6 +376,8 @@ protected:
     engine::DesktopWindow _window;
     engine::Renderer _renderer{GameAssets()};
     LevelData _level;
+    // Each game's run, made before its engine and gone after it, as in the program.
+    std::unique_ptr<gametest::FreshGame> _game;
     std::unique_ptr<engine::Engine> _engine;
 };
 

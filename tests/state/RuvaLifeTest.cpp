@@ -1,3 +1,4 @@
+#include "state/FreshGame.h"
 #include "state/RuvaLife.h"
 
 #include <cstdlib>
@@ -35,12 +36,10 @@ protected:
                 index, "Scene" + std::to_string(index),
                 [this, index](engine::Scene&) { loads.push_back(index); });
         }
-        RuvaLife::ResetProcessState();
         FileManager::SetFolder(&engine::Engine::Current()->dataFolder());
     }
 
     void TearDown() override {
-        RuvaLife::ResetProcessState();
         FileManager::SetFolder(nullptr);
         for (std::size_t i = 0; i < _savedLocale.size(); ++i) {
             if (_savedLocale[i]) {
@@ -77,16 +76,16 @@ protected:
     }
 
     static bool HasFileProgress() {
-        return RuvaLife::UserState.EpisodeNum == 3 && RuvaLife::UserState.StoryNum == 5 &&
-               RuvaLife::Tasks.GetTaskModel(1, 1)->QuestNum == 7 &&
-               RuvaLife::UserQuests.IsCompleted(2);
+        return RuvaLife::UserState().EpisodeNum == 3 && RuvaLife::UserState().StoryNum == 5 &&
+               RuvaLife::Tasks().GetTaskModel(1, 1)->QuestNum == 7 &&
+               RuvaLife::UserQuests().IsCompleted(2);
     }
 
     static bool HasDefaultProgress() {
-        return RuvaLife::UserState.EpisodeNum == 1 && RuvaLife::UserState.StoryNum == 1 &&
-               RuvaLife::Tasks.GetTaskModel(1, 1)->QuestNum ==
+        return RuvaLife::UserState().EpisodeNum == 1 && RuvaLife::UserState().StoryNum == 1 &&
+               RuvaLife::Tasks().GetTaskModel(1, 1)->QuestNum ==
                    TaskData().GetTaskModel(1, 1)->QuestNum &&
-               !RuvaLife::UserQuests.IsCompleted(2);
+               !RuvaLife::UserQuests().IsCompleted(2);
     }
 
     RuvaLifeGlobalData GlobalFile() const {
@@ -147,7 +146,7 @@ TEST_F(RuvaLifeTest, AnOlderGlobalFileIsRewrittenAndTheProgressBesideItIsRead) {
 TEST_F(RuvaLifeTest, ProgressFilesPutBesideTheSavesByHandAreRead) {
     RuvaLife::Init();
     WriteProgressFiles();
-    RuvaLife::UserState.EpisodeNum = 2;
+    RuvaLife::UserState().EpisodeNum = 2;
     WriteGlobalVersion(12);
     RuvaLife::LoadGame();
     EXPECT_TRUE(HasFileProgress());
@@ -156,27 +155,27 @@ TEST_F(RuvaLifeTest, ProgressFilesPutBesideTheSavesByHandAreRead) {
 
 TEST_F(RuvaLifeTest, CurrentLoadDropsUnsavedProgressForTheFiles) {
     RuvaLife::Init();
-    RuvaLife::UserState.EpisodeNum = 4;
+    RuvaLife::UserState().EpisodeNum = 4;
     RuvaLife::LoadGame();  // gld.kfd is current now; no progress file exists
     EXPECT_TRUE(HasDefaultProgress());
 }
 
 TEST_F(RuvaLifeTest, InitRunsOncePerProcess) {
     RuvaLife::Init();
-    RuvaLife::UserState.WorldNum = 4;
+    RuvaLife::UserState().WorldNum = 4;
     engine::PlayerPrefs::SetInt("Snd", 0);
     RuvaLife::Init();
-    EXPECT_EQ(RuvaLife::UserState.WorldNum, 4);
-    EXPECT_TRUE(RuvaLife::SoundEnabled);
+    EXPECT_EQ(RuvaLife::UserState().WorldNum, 4);
+    EXPECT_TRUE(RuvaLife::SoundEnabled());
 }
 
 TEST_F(RuvaLifeTest, SaveGameWritesAllFilesAndClearsNewGame) {
     RuvaLife::Init();
-    RuvaLife::GlobalData.IsNewGame = true;
-    RuvaLife::UserState.EpisodeNum = 3;
-    RuvaLife::UserState.StoryNum = 5;
-    RuvaLife::Tasks.GetTaskModel(1, 1)->QuestNum = 7;
-    RuvaLife::UserQuests.SetCompletedState(2);
+    RuvaLife::GlobalData().IsNewGame = true;
+    RuvaLife::UserState().EpisodeNum = 3;
+    RuvaLife::UserState().StoryNum = 5;
+    RuvaLife::Tasks().GetTaskModel(1, 1)->QuestNum = 7;
+    RuvaLife::UserQuests().SetCompletedState(2);
     RuvaLife::SaveGame();
     EXPECT_FALSE(GlobalFile().IsNewGame);
 
@@ -200,7 +199,7 @@ TEST_F(RuvaLifeTest, ResetGameRewritesProgressAndKeepsSettings) {
     RuvaLife::SetMusic(false);
     RuvaLife::SetControls(RuvaLife::ControlTypes::Stopper);
     RuvaLife::SetGameAsRate();
-    RuvaLife::UserState.EpisodeNum = 3;
+    RuvaLife::UserState().EpisodeNum = 3;
     RuvaLife::SaveGame();
 
     RuvaLife::ResetGame();
@@ -210,36 +209,38 @@ TEST_F(RuvaLifeTest, ResetGameRewritesProgressAndKeepsSettings) {
     }
     RuvaLife::LoadGame();
     EXPECT_TRUE(HasDefaultProgress());
-    EXPECT_EQ(RuvaLife::Language, GameLanguages::Russian);
-    EXPECT_FALSE(RuvaLife::SoundEnabled);
-    EXPECT_FALSE(RuvaLife::MusicEnabled);
-    EXPECT_EQ(RuvaLife::ControlType, RuvaLife::ControlTypes::Stopper);
+    EXPECT_EQ(RuvaLife::Language(), GameLanguages::Russian);
+    EXPECT_FALSE(RuvaLife::SoundEnabled());
+    EXPECT_FALSE(RuvaLife::MusicEnabled());
+    EXPECT_EQ(RuvaLife::ControlType(), RuvaLife::ControlTypes::Stopper);
     EXPECT_TRUE(RuvaLife::GetIsRate());
 }
 
 TEST_F(RuvaLifeTest, SettingsDefaultWhenNoPreferenceIsStored) {
     RuvaLife::Init();
-    EXPECT_EQ(RuvaLife::Language, GameLanguages::English);
-    EXPECT_TRUE(RuvaLife::SoundEnabled);
-    EXPECT_TRUE(RuvaLife::MusicEnabled);
+    EXPECT_EQ(RuvaLife::Language(), GameLanguages::English);
+    EXPECT_TRUE(RuvaLife::SoundEnabled());
+    EXPECT_TRUE(RuvaLife::MusicEnabled());
     EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 1.0f);
-    EXPECT_EQ(RuvaLife::ControlType, RuvaLife::ControlTypes::Dynamic);
+    EXPECT_EQ(RuvaLife::ControlType(), RuvaLife::ControlTypes::Dynamic);
     EXPECT_FALSE(RuvaLife::GetIsRate());
 }
 
-TEST_F(RuvaLifeTest, StoredPreferencesOutsideTheEnumerationsAreAccepted) {
+// Out-of-range values are read as they are, except the language: one this build has no texts
+// for counts as none, so the texts and the language shown agree (the system's, English here).
+TEST_F(RuvaLifeTest, StoredPreferencesOutsideTheEnumerationsAreAcceptedButAnUnknownLanguage) {
     engine::PlayerPrefs::SetInt("Lng", 3);
     engine::PlayerPrefs::SetInt("Snd", 2);
     engine::PlayerPrefs::SetInt("Msc", 0);
     engine::PlayerPrefs::SetInt("Ctrlt", 5);
     engine::PlayerPrefs::SetInt("RateUs", 0);
     RuvaLife::Init();
-    EXPECT_EQ(static_cast<int>(RuvaLife::Language), 3);
+    EXPECT_EQ(RuvaLife::Language(), GameLanguages::English);
     EXPECT_EQ(RuvaLife::Text("menu.play"), "Play");
-    EXPECT_FALSE(RuvaLife::SoundEnabled);
+    EXPECT_FALSE(RuvaLife::SoundEnabled());
     EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 0.0f);
-    EXPECT_FALSE(RuvaLife::MusicEnabled);
-    EXPECT_EQ(static_cast<int>(RuvaLife::ControlType), 5);
+    EXPECT_FALSE(RuvaLife::MusicEnabled());
+    EXPECT_EQ(static_cast<int>(RuvaLife::ControlType()), 5);
     EXPECT_FALSE(RuvaLife::GetIsRate());
 }
 
@@ -296,7 +297,7 @@ TEST_F(RuvaLifeTest, LanguageComesFromTheStoredChoiceOrTheLocale) {
         }
         engine::PlayerPrefs::SetInt("Lng", c.stored);
         RuvaLife::InitLanguage();
-        EXPECT_EQ(RuvaLife::Language, c.expected);
+        EXPECT_EQ(RuvaLife::Language(), c.expected);
     }
 }
 
@@ -321,9 +322,9 @@ TEST_F(RuvaLifeTest, SecondSceneChangeIsDroppedUntilTheSceneIsLoaded) {
 
 TEST_F(RuvaLifeTest, EveryGoToLevelSendsStartWorld) {
     RuvaLife::Init();
-    RuvaLife::UserState.WorldNum = 1;
+    RuvaLife::UserState().WorldNum = 1;
     RuvaLife::GoToLevel();
-    RuvaLife::UserState.WorldNum = 2;
+    RuvaLife::UserState().WorldNum = 2;
     RuvaLife::GoToLevel();  // dropped as a scene change, still reported
     const std::vector<nlohmann::json> lines = AnalyticsLines();
     ASSERT_EQ(lines.size(), 2u);
@@ -343,13 +344,13 @@ TEST_F(RuvaLifeTest, GoToStoryChoosesTheStoryOrTheLevel) {
     for (const Case& c : cases) {
         SCOPED_TRACE("InStory=" + std::to_string(c.inStory) +
                      " StoryNum=" + std::to_string(c.storyNum));
-        RuvaLife::ResetProcessState();
+        const gametest::FreshGame game;
         std::filesystem::remove(PathOf("sl.kfd"));
         std::filesystem::remove(PathOf("analytics.jsonl"));
         loads.clear();
         RuvaLife::Init();
-        RuvaLife::UserState.InStory = c.inStory;
-        RuvaLife::UserState.StoryNum = c.storyNum;
+        RuvaLife::UserState().InStory = c.inStory;
+        RuvaLife::UserState().StoryNum = c.storyNum;
         RuvaLife::GoToStory();
         FinishFrame();
         EXPECT_EQ(loads, std::vector<int>{c.scene});
@@ -359,7 +360,7 @@ TEST_F(RuvaLifeTest, GoToStoryChoosesTheStoryOrTheLevel) {
             ASSERT_TRUE(FileManager::Load(RuvaLife::kUserStateFile, {&saved}));
             EXPECT_FALSE(saved.InStory);
             EXPECT_EQ(saved.StoryNum, c.storyNum);
-            EXPECT_FALSE(RuvaLife::UserState.InStory);
+            EXPECT_FALSE(RuvaLife::UserState().InStory);
         } else {
             EXPECT_FALSE(Exists("sl.kfd"));
         }
@@ -368,14 +369,14 @@ TEST_F(RuvaLifeTest, GoToStoryChoosesTheStoryOrTheLevel) {
 
 TEST_F(RuvaLifeTest, RatingIsOfferedOnceTheWorldGrows) {
     RuvaLife::Init();
-    RuvaLife::UserState.WorldNum = 2;
+    RuvaLife::UserState().WorldNum = 2;
     EXPECT_FALSE(RuvaLife::RateLastLevelNumOnMap());  // first visit only records the world
     EXPECT_FALSE(RuvaLife::RateLastLevelNumOnMap());
-    RuvaLife::UserState.WorldNum = 3;
+    RuvaLife::UserState().WorldNum = 3;
     EXPECT_TRUE(RuvaLife::RateLastLevelNumOnMap());
     EXPECT_FALSE(RuvaLife::RateLastLevelNumOnMap());
     RuvaLife::RateShowed();
-    RuvaLife::UserState.WorldNum = 4;
+    RuvaLife::UserState().WorldNum = 4;
     EXPECT_FALSE(RuvaLife::RateLastLevelNumOnMap());
 }
 

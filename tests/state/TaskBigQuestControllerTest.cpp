@@ -30,7 +30,7 @@ const std::vector<std::pair<TaskBigs, std::int16_t>> kQuests = {
 
 class TaskBigQuestTitles : public ::testing::Test {
 protected:
-    void TearDown() override { RuvaLife::Language = RuvaLife::GameLanguages::English; }
+    void TearDown() override { RuvaLife::Language() = RuvaLife::GameLanguages::English; }
     TaskBigQuestController controller;
 };
 
@@ -40,9 +40,9 @@ TEST_F(TaskBigQuestTitles, EveryQuestInUseHasItsOwnTitleInBothLanguages) {
     for (const auto& [quest, num] : kQuests) {
         SCOPED_TRACE(num);
         EXPECT_EQ(static_cast<std::int16_t>(quest), num);
-        RuvaLife::Language = RuvaLife::GameLanguages::English;
+        RuvaLife::Language() = RuvaLife::GameLanguages::English;
         const std::string en = controller.GetBigQuestData(num);
-        RuvaLife::Language = RuvaLife::GameLanguages::Russian;
+        RuvaLife::Language() = RuvaLife::GameLanguages::Russian;
         const std::string ru = controller.GetBigQuestData(num);
         for (const std::string& title : {en, ru}) {
             EXPECT_FALSE(title.empty());
@@ -56,7 +56,7 @@ TEST_F(TaskBigQuestTitles, EveryQuestInUseHasItsOwnTitleInBothLanguages) {
 
 TEST_F(TaskBigQuestTitles, NumbersWithoutAQuestGiveADashInBothLanguages) {
     for (auto language : {RuvaLife::GameLanguages::English, RuvaLife::GameLanguages::Russian}) {
-        RuvaLife::Language = language;
+        RuvaLife::Language() = language;
         for (std::int16_t num : {20, 21, 22, 24, 100, 198, 200, -1, -32768, 32767}) {
             EXPECT_EQ(controller.GetBigQuestData(num), "-") << num;
         }

@@ -22,8 +22,6 @@ const auto kUnknownLanguage = static_cast<GameLanguages>(3);
 
 class WidgetsTest : public ::testing::Test {
 protected:
-    void TearDown() override { RuvaLife::ResetProcessState(); }
-
     engine::GameObject& Make(const std::string& name) { return world.scene().CreateObject(name); }
     engine::UiImage& ImageOn(engine::GameObject& object) {
         return object.AddComponent<engine::UiImage>();
@@ -46,16 +44,16 @@ TEST_F(WidgetsTest, LanguagePictureFollowsEnglishAndRussianOnly) {
     picture.SpriteEn = ImageButtonUI::TextSprite("Play");
     picture.SpriteRu = ImageButtonUI::TextSprite("Играть");
 
-    RuvaLife::Language = kUnknownLanguage;
+    RuvaLife::Language() = kUnknownLanguage;
     picture.UpdateLanguage();
     EXPECT_EQ(image.sprite, "authored");
-    RuvaLife::Language = GameLanguages::Russian;
+    RuvaLife::Language() = GameLanguages::Russian;
     picture.UpdateLanguage();
     EXPECT_EQ(image.sprite, "text:Играть");
-    RuvaLife::Language = GameLanguages::English;
+    RuvaLife::Language() = GameLanguages::English;
     picture.UpdateLanguage();
     EXPECT_EQ(image.sprite, "text:Play");
-    RuvaLife::Language = kUnknownLanguage;
+    RuvaLife::Language() = kUnknownLanguage;
     picture.UpdateLanguage();
     EXPECT_EQ(image.sprite, "text:Play");
 }
@@ -88,22 +86,22 @@ TEST_F(ToggleTest, StateBeforeTheFirstLanguageShowsAnEmptyPicture) {
     toggle->SetValue(true);
     EXPECT_TRUE(toggle->IsOn());
     EXPECT_EQ(image->sprite, "");
-    RuvaLife::Language = GameLanguages::Russian;
+    RuvaLife::Language() = GameLanguages::Russian;
     toggle->UpdateLanguage();
     EXPECT_EQ(image->sprite, "on-ru");
 }
 
 TEST_F(ToggleTest, LanguageChangeKeepsTheState) {
-    RuvaLife::Language = GameLanguages::English;
+    RuvaLife::Language() = GameLanguages::English;
     toggle->UpdateLanguage();
     EXPECT_FALSE(toggle->IsOn());
     EXPECT_EQ(image->sprite, "off-en");
     toggle->SetValue(true);
     EXPECT_EQ(image->sprite, "on-en");
-    RuvaLife::Language = GameLanguages::Russian;
+    RuvaLife::Language() = GameLanguages::Russian;
     toggle->UpdateLanguage();
     EXPECT_EQ(image->sprite, "on-ru");
-    RuvaLife::Language = kUnknownLanguage;
+    RuvaLife::Language() = kUnknownLanguage;
     toggle->UpdateLanguage();
     toggle->SetValue(false);
     EXPECT_EQ(image->sprite, "off-ru");

@@ -589,20 +589,22 @@ function putInIndexedDb(name, hex) {
 }
 
 // Damaged save files, made from what IndexedDB holds (hex, or null when the game has not
-// written the file yet), and the warning each must bring. The progress file's text byte
-// count (bytes 17-20) is what the codec refuses.
+// written the file yet), and the warning each must bring. A file that does not match the save
+// set's list sends the game to the set before it, and a copy of the file is kept aside.
 const fromGood = (change) => (hex) => {
     assert.ok(hex, 'no good file to damage');
     return change(hex);
 };
 const withTextCount = (count) => fromGood((hex) => hex.slice(0, 34) + count + hex.slice(42));
 const cutTo = (bytes) => fromGood((hex) => hex.slice(0, 2 * bytes));
+const keptAside = (name) => new RegExp(`save file ${name.replace('.', '\\.')} could not be used; a copy is kept`);
 const kDamagedSaves = [
-    ['sl.kfd', withTextCount('ffffff7f'), /save file sl\.kfd is damaged \(bad text byte count 2147483647\); not read/],
-    ['sl.kfd', withTextCount('feffffff'), /save file sl\.kfd is damaged \(bad text byte count -2\); not read/],
-    ['sl.kfd', withTextCount('05000000'), /save file sl\.kfd is damaged \(bad text byte count 5\); not read/],
-    ['sl.kfd', cutTo(19), /save file sl\.kfd is shorter than its layout/],
-    ['gld.kfd', cutTo(3), /save file gld\.kfd is shorter than its layout/],
+    ['sl.kfd', withTextCount('ffffff7f'), keptAside('sl.kfd')],
+    ['sl.kfd', withTextCount('feffffff'), keptAside('sl.kfd')],
+    ['sl.kfd', withTextCount('05000000'), keptAside('sl.kfd')],
+    ['sl.kfd', cutTo(19), keptAside('sl.kfd')],
+    ['gld.kfd', cutTo(3), keptAside('gld.kfd')],
+    // The short visit has not saved these yet: put there by hand, each is read as it is.
     ['tsk.kfd', () => 'ff'.repeat(300), /save file tsk\.kfd is shorter than its layout/],
     ['beq.kfd', () => '', /save file beq\.kfd is shorter than its layout/],
     // Two unreadable lines: binary junk and a value that is not a number ("Lng=x").

@@ -43,7 +43,6 @@ const glm::vec2 kScreens[] = {{780.0f, 1300.0f}, {780.0f, 1688.0f}};
 class FiguresOnAPhoneTest : public testing::Test {
 protected:
     void SetUp() override {
-        RuvaLife::ResetProcessState();
         auto loaded = LevelData::Load(std::string(RUVA_CONTENT) + "/world1/level.json");
         ASSERT_TRUE(loaded) << loaded.error;
         controller = &LevelBuilder::Build(world.scene(), *loaded.data);

@@ -30,14 +30,13 @@ const glm::vec2 kVisits[] = {{-36.0f, -60.0f}, {-8.0f, -58.0f}, {4.0f, -52.0f},
 class FirstAreaTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RuvaLife::ResetProcessState();
         auto loaded = LevelData::Load(std::string(RUVA_CONTENT) + "/world1/level.json");
         ASSERT_TRUE(loaded) << loaded.error;
         _town = *loaded.data;
         level = &LevelBuilder::Build(world.scene(), _town);
         world.Frame();
         level->LevelGo();
-        ASSERT_EQ(RuvaLife::ControlType, RuvaLife::ControlTypes::Dynamic) << "the default";
+        ASSERT_EQ(RuvaLife::ControlType(), RuvaLife::ControlTypes::Dynamic) << "the default";
     }
 
     // One frame, with `dir` swiped (arrow key) when given. The town has no interface here, so

@@ -551,7 +551,6 @@ TEST(TownTest, EnemiesFollowTheirRoutesThroughOpenExits) {
 class TownSceneTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(TownSceneTest, BuildsAndRunsAHundredFramesWithoutAnError) {
-    RuvaLife::ResetProcessState();
     enginetest::World world;
     std::vector<std::string> errors;
     engine::Log::SetSink([&](engine::Log::Level level, const std::string& message) {
@@ -559,7 +558,7 @@ TEST_P(TownSceneTest, BuildsAndRunsAHundredFramesWithoutAnError) {
             errors.push_back(message);
         }
     });
-    RuvaLife::UserState.EpisodeNum = GetParam();
+    RuvaLife::UserState().EpisodeNum = GetParam();
     LevelContoller& controller = LevelBuilder::Build(world.scene(), Town());
     world.Frame();
     controller.LevelGo();
@@ -579,7 +578,6 @@ INSTANTIATE_TEST_SUITE_P(Episodes, TownSceneTest, ::testing::Values(1, 2, 3, 4, 
 // other ground layer lies a little lower, each at its own depth, so none shows through another
 // (the stone catcher's pool lies on the road, above it).
 TEST(TownSceneLayoutTest, HeroesHousesAndRoadsShareTheGroundAndOtherLayersLieBelowIt) {
-    RuvaLife::ResetProcessState();
     enginetest::World world;
     LevelContoller& controller = LevelBuilder::Build(world.scene(), Town());
     world.Frame();

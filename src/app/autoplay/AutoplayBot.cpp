@@ -70,7 +70,7 @@ AutoplayReport AutoplayBot::Run(long frames, engine::InputRecording* record) {
     _report.frameBudget = frames;
     _report.stepsTotal = static_cast<int>(AutoplayStory::Steps().size());
     _saved = SavedBytes();
-    _step = _savedStep = AutoplayStory::FirstStepOf(RuvaLife::UserState.EpisodeNum);
+    _step = _savedStep = AutoplayStory::FirstStepOf(RuvaLife::UserState().EpisodeNum);
     for (; _frame < frames && !_done && !engine::Application::quitRequested(); ++_frame) {
         if (_frame - _lastProgress > kNoProgressFrames) {
             Stuck("no story step done in " + std::to_string(kNoProgressFrames) +
@@ -87,8 +87,8 @@ AutoplayReport AutoplayBot::Run(long frames, engine::InputRecording* record) {
     _report.gameTime = static_cast<double>(_frame) * _frameTime;
     _report.wallTime =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    _report.finalEpisode = RuvaLife::UserState.EpisodeNum;
-    _report.finalStory = RuvaLife::UserState.StoryNum;
+    _report.finalEpisode = RuvaLife::UserState().EpisodeNum;
+    _report.finalStory = RuvaLife::UserState().StoryNum;
     const engine::Scene* scene = engine::SceneManager::GetActiveScene();
     _report.finalScene = scene != nullptr ? scene->buildIndex() : -1;
     _report.stepsDone = static_cast<int>(_step);
@@ -99,7 +99,7 @@ engine::InputFrame AutoplayBot::Decide() {
     engine::Scene* scene = engine::SceneManager::GetActiveScene();
     // A scene change runs from the request to the new scene's start; a scene may come back at
     // the same address, so the change is told by the game's loading state.
-    if (RuvaLife::GameLife.IsLoadingScreen()) {
+    if (RuvaLife::GameLife().IsLoadingScreen()) {
         _sceneChanging = true;
         _queue.clear();
         return {};
@@ -152,7 +152,7 @@ void AutoplayBot::OnSceneChanged(engine::Scene& scene) {
     _goal.clear();
     _shown.clear();
     _level = nullptr;
-    const UserStateData& user = RuvaLife::UserState;
+    const UserStateData& user = RuvaLife::UserState();
     if (index == RuvaLife::kStoryScene &&
         (_report.stories.empty() || _report.stories.back() != user.StoryNum)) {
         _report.stories.push_back(user.StoryNum);
@@ -186,13 +186,13 @@ bool AutoplayBot::TapButton(engine::Scene& scene, const std::string& name,
 }
 
 engine::InputFrame AutoplayBot::Menu(engine::Scene& scene) {
-    if (RuvaLife::UserState.IsGameCompleted()) {
+    if (RuvaLife::UserState().IsGameCompleted()) {
         _report.theEnd = true;
         _done = true;
         return {};
     }
     // The bot's control type is chosen with the options, as a player would.
-    if (RuvaLife::ControlType != _control) {
+    if (RuvaLife::ControlType() != _control) {
         const char* choice =
             _control == RuvaLife::ControlTypes::Stopper ? "ControlStopperBtn" : "ControlDynamicBtn";
         if (TapButton(scene, choice) ||
@@ -297,7 +297,7 @@ const AutoplayStep* AutoplayBot::CurrentStep() const {
 engine::InputFrame AutoplayBot::PlayStep(engine::Scene& scene, LevelContoller& level,
                                          TaskController& script) {
     const AutoplayStep* step = CurrentStep();
-    const UserStateData& user = RuvaLife::UserState;
+    const UserStateData& user = RuvaLife::UserState();
     if (step == nullptr) {
         Stuck("every story step is done, yet the game is not completed");
         return {};
@@ -308,7 +308,7 @@ engine::InputFrame AutoplayBot::PlayStep(engine::Scene& scene, LevelContoller& l
         _resuming = true;
         return {};
     }
-    const TaskModel* task = RuvaLife::Tasks.GetTaskModel(kWorld, step->task);
+    const TaskModel* task = RuvaLife::Tasks().GetTaskModel(kWorld, step->task);
     if (task == nullptr || !task->IsActive) {
         if (_resuming) {
             ++_step;
@@ -483,7 +483,7 @@ void AutoplayBot::OpenAttempt(int task, LevelContoller& level) {
     Attempt attempt;
     attempt.task = task;
     attempt.hero = HeroNumber(level.GetCurrentHeroType());
-    attempt.episode = RuvaLife::UserState.EpisodeNum;
+    attempt.episode = RuvaLife::UserState().EpisodeNum;
     attempt.step = step != nullptr && step->task == task ? static_cast<int>(_step) : -1;
     attempt.frame = _frame;
     attempt.records = RecordState();
@@ -546,7 +546,7 @@ std::string AutoplayBot::RecordState() {
     // The progress the story is made of, value by value: the save layouts also hold filler
     // values, which must not count as a change.
     std::ostringstream out;
-    const UserStateData& user = RuvaLife::UserState;
+    const UserStateData& user = RuvaLife::UserState();
     out << user.StoryNum << ' ' << user.EpisodeNum << ' ' << user.InStory << ' ' << user.TotalMoney
         << ' ' << user.HeroHasChanges << '|';
     for (HeroTypes hero : {HeroTypes::Hero1, HeroTypes::Hero2}) {
@@ -559,14 +559,14 @@ std::string AutoplayBot::RecordState() {
     }
     out << '|';
     for (int index = 0; index <= kMaxTaskIndex; ++index) {
-        if (const TaskModel* task = RuvaLife::Tasks.GetTaskModel(kWorld, index)) {
+        if (const TaskModel* task = RuvaLife::Tasks().GetTaskModel(kWorld, index)) {
             out << index << ':' << task->QuestNum << ',' << static_cast<int>(task->TaskType) << ','
                 << task->IsActive << ',' << task->IsHightLight << ' ';
         }
     }
     out << '|';
     for (std::int16_t quest = 0; quest < kBigQuestCount; ++quest) {
-        out << RuvaLife::UserQuests.IsShowed(quest) << RuvaLife::UserQuests.IsCompleted(quest);
+        out << RuvaLife::UserQuests().IsShowed(quest) << RuvaLife::UserQuests().IsCompleted(quest);
     }
     return out.str();
 }

@@ -35,6 +35,7 @@
 #include "level/objects/Door3Logic.h"
 #include "level/objects/InventoryItemLogic.h"
 #include "level/objects/RollstoneLogic.h"
+#include "state/GameState.h"
 #include "state/RuvaLife.h"
 #include "tasks/DialogBubbleLogic.h"
 #include "tasks/PercBammerLogic.h"
@@ -91,8 +92,7 @@ bool GroupShown(const LevelData& data, const LevelEntry& entry) {
 
 // The build steps of the kinds added at run time, by kind.
 std::map<std::string, LevelKindBuild>& AddedSteps() {
-    static std::map<std::string, LevelKindBuild> steps;
-    return steps;
+    return GameState::Current().Extension<std::map<std::string, LevelKindBuild>>("level.kindSteps");
 }
 
 // Builds entries in two passes: objects and their own values first, then the references.

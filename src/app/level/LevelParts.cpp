@@ -48,7 +48,7 @@ engine::Animator* LevelParts::Anim(GameObject& obj,
 
 bool LevelParts::InEpisode(const LevelEntry& group) {
     for (const auto& episode : group.fields["episodes"]) {
-        if (episode.get<int>() == RuvaLife::UserState.EpisodeNum) {
+        if (episode.get<int>() == RuvaLife::UserState().EpisodeNum) {
             return true;
         }
     }

@@ -12,8 +12,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "framework/GameTexts.h"
 #include "framework/file_system/FileManager.h"
 #include "framework/helpers/MathHelpers.h"
+#include "state/GameState.h"
 #include "state/RuvaLife.h"
 
 namespace {
@@ -45,8 +47,9 @@ nlohmann::json MonkeyReport::ToJson() const {
     return out;
 }
 
-MonkeyRun::MonkeyRun(const LevelData& level, std::filesystem::path dataDir, std::uint32_t seed)
-    : _level(level), _dataDir(std::move(dataDir)), _hand(seed) {
+MonkeyRun::MonkeyRun(const LevelData& level, const GameTexts& texts, std::filesystem::path dataDir,
+                     std::uint32_t seed)
+    : _level(level), _texts(texts), _dataDir(std::move(dataDir)), _hand(seed) {
     _report.seed = seed;
     std::error_code ec;
     std::filesystem::create_directories(_dataDir, ec);
@@ -54,8 +57,7 @@ MonkeyRun::MonkeyRun(const LevelData& level, std::filesystem::path dataDir, std:
 
 MonkeyRun::~MonkeyRun() {
     _engine.reset();
-    FileManager::SetFolder(nullptr);
-    RuvaLife::ResetProcessState();
+    _game.reset();
 }
 
 MonkeyReport MonkeyRun::Play(long frames) {
@@ -88,9 +90,12 @@ MonkeyReport MonkeyRun::Play(long frames) {
 }
 
 void MonkeyRun::Start(int scene) {
+    // A program restart: the game run goes with its engine, and both start afresh.
     _engine.reset();
-    RuvaLife::ResetProcessState();
+    _game.reset();
+    _game = std::make_unique<GameState>();
     _engine = std::make_unique<engine::Engine>(engine::EngineSettings{_dataDir, {}, _report.seed});
+    GameTexts::Use(&_texts);
     FileManager::SetFolder(&_engine->dataFolder());
     MathHelpers::Rnd().seed(_report.seed + static_cast<unsigned>(_report.restarts));
     GameScenes::Register(_level);

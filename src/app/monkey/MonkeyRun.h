@@ -21,6 +21,8 @@
 namespace engine {
 class Engine;
 }
+class GameTexts;
+struct GameState;
 class LevelData;
 
 struct MonkeyReport {
@@ -43,9 +45,10 @@ public:
     // Frames a player who wants to move on may need to reach another scene.
     static constexpr long kLeadOnFrames = 20000;
 
-    // `level` must outlive the run; `dataDir` is made when missing.
-    MonkeyRun(const LevelData& level, std::filesystem::path dataDir, std::uint32_t seed);
-    // Ends the last engine and leaves the game's process state as at start.
+    // `level` and `texts` must outlive the run; `dataDir` is made when missing.
+    MonkeyRun(const LevelData& level, const GameTexts& texts, std::filesystem::path dataDir,
+              std::uint32_t seed);
+    // Ends the last game run and its engine.
     ~MonkeyRun();
 
     // Runs on an empty folder start a new game, without the walkthrough's head start.
@@ -68,10 +71,13 @@ private:
     void LeadOn();
 
     const LevelData& _level;
+    const GameTexts& _texts;
     std::filesystem::path _dataDir;
     MonkeyHand _hand;
     MonkeyWatch _watch;
     MonkeyReport _report;
+    // The game run outlives its engine, so the scene's objects still find it as they go.
+    std::unique_ptr<GameState> _game;
     std::unique_ptr<engine::Engine> _engine;
     int _lastScene = -1;
     bool _paused = false;

@@ -111,7 +111,7 @@ void MonkeyWatch::AfterFrame(engine::Scene* scene, long frame) {
     if (raised && frame - _dialogRaisedSince > kDialogCountFrames) {
         Fail(frame, "the dialog window's input counter stayed raised");
     }
-    const bool wayOn = !RuvaLife::GameLife.IsLoadingScreen() && AnyButtonReachable(*scene);
+    const bool wayOn = !RuvaLife::GameLife().IsLoadingScreen() && AnyButtonReachable(*scene);
     _noWayOnSince = wayOn ? -1 : (_noWayOnSince < 0 ? frame : _noWayOnSince);
     if (!wayOn && frame - _noWayOnSince > kNoWayOnFrames) {
         Fail(frame, "the screen offered no way on for a minute");

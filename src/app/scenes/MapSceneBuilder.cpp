@@ -14,6 +14,7 @@
 #include "scenes/PanelFriendUI.h"
 #include "scenes/PanelLivesUI.h"
 #include "scenes/PanelRateUI.h"
+#include "state/GameState.h"
 #include "ui/widgets/ImageButtonUI.h"
 #include "ui/widgets/ToggleImageButtonUI.h"
 #include "ui/widgets/UiFactory.h"
@@ -170,7 +171,7 @@ void MapSceneBuilder::Build(engine::Scene& scene) {
     auto& map = controller.AddComponent<MapController>();
     controller.AddComponent<engine::AudioSource>();
     map.AudioClickSmall = engine::MakeClip("sfx:click");
-    map.StoreUrl = StoreUrl;
+    map.StoreUrl = GameState::Current().rating.storeUrl;
     MapController* m = &map;
 
     GameObject& canvas = ui.Canvas("MapCanvas");

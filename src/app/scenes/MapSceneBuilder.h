@@ -1,8 +1,7 @@
 // Lays out the world map (scene 3): friend portraits, the level point strip, the play and
-// reset buttons, the friend card, the reset panel and the rating request.
+// reset buttons, the friend card, the reset panel and the rating request (to the store page
+// the game state's rating names; none: rating only records the rating).
 #pragma once
-
-#include <string>
 
 namespace engine {
 class Scene;
@@ -10,8 +9,5 @@ class Scene;
 
 class MapSceneBuilder {
 public:
-    // The app's store page for the rating request; empty: rating only records the rating.
-    static inline std::string StoreUrl;
-
     static void Build(engine::Scene& scene);
 };

@@ -121,19 +121,19 @@ void BuildAbout(UiFactory& ui, GameObject& canvas, MainController& menu) {
         root, "Title", {0.0f, 24.0f}, {660.0f, 80.0f}, UiStyle::TitleSize, UiStyle::Primary);
     panel.Line1Text = &ui.Text(root, "Line1Text", {40.0f, 110.0f}, {580.0f, 44.0f},
                                UiStyle::HintSize, UiStyle::Ink);
-    ui.Text(root, "Line1Name", {40.0f, 154.0f}, {580.0f, 50.0f}, UiStyle::BodySize,
-            UiStyle::Primary, engine::TextAlign::MiddleCenter,
-            RuvaLife::Text("credits.developers"));
+    panel.DevelopersText = &ui.Text(root, "Line1Name", {40.0f, 154.0f}, {580.0f, 50.0f},
+                                    UiStyle::BodySize, UiStyle::Primary);
     panel.Line2Text = &ui.Text(root, "Line2Text", {40.0f, 214.0f}, {580.0f, 44.0f},
                                UiStyle::HintSize, UiStyle::Ink);
     for (std::size_t i = 0; i < PanelAboutUI::kMadeWith.size(); ++i) {
-        const PanelAboutUI::Credit& credit = PanelAboutUI::kMadeWith[i];
         const float y = 262.0f + 52.0f * static_cast<float>(i);
         const std::string row = "Credit" + std::to_string(i + 1);
-        ui.Text(root, row + "Name", {40.0f, y}, {310.0f, 48.0f}, UiStyle::HintSize,
-                UiStyle::Primary, engine::TextAlign::MiddleLeft, RuvaLife::Text(credit.name));
-        ui.Text(root, row + "Licence", {350.0f, y}, {270.0f, 48.0f}, UiStyle::HintSize,
-                UiStyle::Ink, engine::TextAlign::MiddleRight, RuvaLife::Text(credit.licence));
+        panel.CreditNames[i] =
+            &ui.Text(root, row + "Name", {40.0f, y}, {310.0f, 48.0f}, UiStyle::HintSize,
+                     UiStyle::Primary, engine::TextAlign::MiddleLeft);
+        panel.CreditLicences[i] =
+            &ui.Text(root, row + "Licence", {350.0f, y}, {270.0f, 48.0f}, UiStyle::HintSize,
+                     UiStyle::Ink, engine::TextAlign::MiddleRight);
     }
     panel.Line3Text = &ui.Text(root, "Line3Text", {40.0f, 636.0f}, {580.0f, 90.0f},
                                UiStyle::HintSize, UiStyle::Ink);

@@ -57,6 +57,13 @@ void FileExchange::Request(const std::string& name) {
     request ? request(name) : RequestFromFolder(name);
 }
 
+std::string FileExchange::PlaceOf(const std::string& name) {
+    if (State().backend.request || State().folder.empty()) {
+        return {};
+    }
+    return (State().folder / name).string();
+}
+
 void FileExchange::Deliver(Bytes bytes) {
     State().delivered = std::move(bytes);
 }

@@ -28,6 +28,8 @@ public:
     static std::string Offer(const std::string& name, const Bytes& bytes);
     // `name` is the file the default way looks for; a picker may give any file.
     static void Request(const std::string& name);
+    // Where the default way looks for `name` (empty when the platform asks the player).
+    static std::string PlaceOf(const std::string& name);
     // A file the player gave (a picker's answer, a file dropped on the window).
     static void Deliver(Bytes bytes);
     // The file given since the last call, once.

@@ -5,13 +5,13 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "framework/FrameworkState.h"
 #include "framework/file_system/ByteConverter.h"
 
 namespace {
 
 engine::DataFolder*& CurrentFolder() {
-    static engine::DataFolder* folder = nullptr;
-    return folder;
+    return FrameworkState::Current().files.folder;
 }
 
 engine::DataFolder* FolderFor(const std::string& fileName) {

@@ -22,8 +22,8 @@ public:
     // as damaged rather than asking for that much memory.
     static constexpr std::int32_t kMaxStringBytes = 64 * 1024;
 
-    // The folder every file name is relative to; set by the game at start-up (tests set their
-    // own). Without one, saves and loads log an error and do nothing.
+    // The folder every file name is relative to, kept in the running game's state; set by the
+    // game at start-up. Without one, saves and loads log an error and do nothing.
     static void SetFolder(engine::DataFolder* folder);
     static engine::DataFolder* Folder();
 

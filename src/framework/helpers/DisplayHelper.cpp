@@ -2,15 +2,20 @@
 
 #include "engine/core/Screen.h"
 #include "engine/core/ScreenLayout.h"
+#include "framework/FrameworkState.h"
+
+float& DisplayHelper::ScreenScale() {
+    return FrameworkState::Current().display.screenScale;
+}
 
 void DisplayHelper::UpdateScreenSacle() {
-    ScreenScale = engine::ScreenLayout::scale();
+    ScreenScale() = engine::ScreenLayout::scale();
 }
 
 float DisplayHelper::Scale() {
     // Taken afresh: the window may have been resized since a scene computed it.
     UpdateScreenSacle();
-    return ScreenScale;
+    return ScreenScale();
 }
 
 glm::vec2 DisplayHelper::EngineToNormalCoord(glm::vec2 position) {

@@ -9,8 +9,8 @@
 class DisplayHelper {
 public:
     static inline const glm::vec2 WorkingScreenSize{768.0f, 1280.0f};
-    // Pixels per working unit; 0 until first computed.
-    static inline float ScreenScale = 0.0f;
+    // Pixels per working unit; 0 until first computed. Kept in the running game's state.
+    static float& ScreenScale();
 
     static void UpdateScreenSacle();
 

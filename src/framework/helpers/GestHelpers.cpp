@@ -4,6 +4,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
+#include "framework/FrameworkState.h"
 #include "framework/helpers/DisplayHelper.h"
 
 namespace {
@@ -20,7 +21,16 @@ std::optional<engine::Touch> FirstTouch() {
     return engine::Input::GetTouch(0);
 }
 
+// A move has been reported and the touch has not ended since.
+bool& InMove() {
+    return FrameworkState::Current().gestures.inMove;
+}
+
 }  // namespace
+
+float& GestHelpers::SwipeTolerance() {
+    return FrameworkState::Current().gestures.swipeTolerance;
+}
 
 void GestHelpers::Init() {
     const float dpi = engine::Screen::dpi();
@@ -28,7 +38,7 @@ void GestHelpers::Init() {
     if (!(dpi >= 10.0f && dpi <= 1500.0f)) {
         return;
     }
-    SwipeTolerance = dpi * kInchesIn8Millimetres;
+    SwipeTolerance() = dpi * kInchesIn8Millimetres;
 }
 
 glm::vec2 GestHelpers::Converted(glm::vec2 position, bool coordsToLogicScreen) {
@@ -78,12 +88,12 @@ std::optional<GestTouch> GestHelpers::GetMove(bool coordsToLogicScreen) {
 }
 
 std::optional<GestTouch> GestHelpers::GetSwipe(bool coordsToLogicScreen) {
-    if (_inMove && TouchEnded()) {
-        _inMove = false;
+    if (InMove() && TouchEnded()) {
+        InMove() = false;
     }
     std::optional<GestTouch> result = GetMove(coordsToLogicScreen);
     if (result) {
-        _inMove = true;
+        InMove() = true;
     }
     return result;
 }
@@ -103,7 +113,7 @@ std::optional<GestTouch> GestHelpers::GetMove2(bool coordsToLogicScreen) {
 std::optional<GestTouch> GestHelpers::GetSwipe2(bool coordsToLogicScreen) {
     std::optional<GestTouch> result = GetMove2(coordsToLogicScreen);
     if (result) {
-        _inMove = true;
+        InMove() = true;
     }
     return result;
 }

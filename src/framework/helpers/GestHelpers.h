@@ -11,8 +11,9 @@
 
 class GestHelpers {
 public:
-    // Pixels a finger must travel on one axis before a drag counts as a swipe.
-    static inline float SwipeTolerance = 20.0f;
+    // Pixels a finger must travel on one axis before a drag counts as a swipe; kept in the
+    // running game's state.
+    static float& SwipeTolerance();
 
     // Sets SwipeTolerance to 8 mm worth of pixels; an implausible density keeps it.
     static void Init();
@@ -43,7 +44,4 @@ private:
     template <typename Accept>
     static std::optional<GestTouch> RestingTouch(Accept accept, bool coordsToLogicScreen);
     static glm::vec2 Converted(glm::vec2 position, bool coordsToLogicScreen);
-
-    // A move has been reported and the touch has not ended since.
-    static inline bool _inMove = false;
 };

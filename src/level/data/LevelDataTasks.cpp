@@ -23,7 +23,7 @@ LevelDataTasks::LevelDataTasks(const LevelData& data) : _world(data.world) {
 }
 
 void LevelDataTasks::InitItemObjects(int worldNum) {
-    const UserStateData& user = RuvaLife::UserState;
+    const UserStateData& user = RuvaLife::UserState();
     for (ItemLogic* item : scene().FindObjectsOfType<ItemLogic>(true)) {
         item->Init(_controller);
         const int index = item->ItemIndex;

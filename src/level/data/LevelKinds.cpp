@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "state/GameState.h"
+
 namespace {
 
 using F = LevelField;
@@ -167,9 +169,9 @@ struct Registry {
     std::size_t own = kinds.size();
 };
 
+// Each game run has its own, so kinds a run added go with it.
 Registry& TheRegistry() {
-    static Registry registry;
-    return registry;
+    return GameState::Current().Extension<Registry>("level.kinds");
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ TaskDialogHeroChanges TaskLevel1Controller::Placed(const TaskDialogHeroChanges& 
 void TaskLevel1Controller::InitSmartObjects() {
     InitPercesDefault();
     for (int index : {1, 7, 18, 21, 22, 28, 20, 30, 31, 37, 38, 43, 45, 46, 48, 52, 56}) {
-        if (TaskModel* task = RuvaLife::Tasks.GetTaskModel(kWorld, index)) {
+        if (TaskModel* task = RuvaLife::Tasks().GetTaskModel(kWorld, index)) {
             TaskCompletedDoResort(*task, false);
         }
     }
@@ -389,20 +389,20 @@ void TaskLevel1Controller::Take(TaskDialogData& data, HeroTypes hero, int item) 
 
 TaskModel& TaskLevel1Controller::Task(int taskIndex) {
     // The world's table always holds every scripted index.
-    return *RuvaLife::Tasks.GetTaskModel(kWorld, taskIndex);
+    return *RuvaLife::Tasks().GetTaskModel(kWorld, taskIndex);
 }
 
 int TaskLevel1Controller::Q(int taskIndex) {
-    const TaskModel* task = RuvaLife::Tasks.GetTaskModel(kWorld, taskIndex);
+    const TaskModel* task = RuvaLife::Tasks().GetTaskModel(kWorld, taskIndex);
     return task != nullptr ? task->QuestNum : 0;
 }
 
 bool TaskLevel1Controller::Holds(HeroTypes hero, int item) {
-    return RuvaLife::UserState.HasHeroInventory(kWorld, hero, item);
+    return RuvaLife::UserState().HasHeroInventory(kWorld, hero, item);
 }
 
 int TaskLevel1Controller::Episode() {
-    return RuvaLife::UserState.EpisodeNum;
+    return RuvaLife::UserState().EpisodeNum;
 }
 
 TaskDialogTaskForEnable TaskLevel1Controller::_taskChangingTask4() {

@@ -25,13 +25,25 @@ std::array<ActionBigQuestRowUI*, 5> ActionBigQuestPlaceUI::ActiveRows() const {
 
 void ActionBigQuestPlaceUI::Init(ILevelActions* controller) {
     _controller = controller;
-    SetLabels(TitleBackTxt, TitleTxt, LevelUiTexts::QuestsTitle());
+    Relabel();
     for (ActionBigQuestRowUI* row : ActiveRows()) {
         row->SetController(controller);
         row->HideRow();
     }
     RowCompleted1->SetController(controller);
     RowCompleted1->HideRow();
+}
+
+void ActionBigQuestPlaceUI::Relabel() {
+    SetLabels(TitleBackTxt, TitleTxt, LevelUiTexts::QuestsTitle());
+    for (ActionBigQuestRowUI* row : ActiveRows()) {
+        if (!row->IsEmptyRow()) {
+            row->ShowRow(row->GetQuestNum());
+        }
+    }
+    if (!RowCompleted1->IsEmptyRow()) {
+        RowCompleted1->ShowRow(RowCompleted1->GetQuestNum());
+    }
 }
 
 void ActionBigQuestPlaceUI::ShowCompletedQuest(std::int16_t questNum) {

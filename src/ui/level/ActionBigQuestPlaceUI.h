@@ -29,6 +29,8 @@ public:
     void ListRequiredRefs(RequiredRefs& refs) const override;
 
     void Init(ILevelActions* controller);
+    // The title and every shown row written again in the current language.
+    void Relabel();
     void ShowCompletedQuest(std::int16_t questNum);
     void ShowActiveQuest(std::int16_t questNum);
     void SortActiveRows();

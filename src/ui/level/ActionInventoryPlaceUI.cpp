@@ -20,7 +20,7 @@ void ActionInventoryPlaceUI::Init(ILevelActions* controller) {
     _taskController = controller != nullptr
                           ? dynamic_cast<TaskController*>(controller->GetTaskController())
                           : nullptr;
-    SetLabels(TitleBackTxt, TitleTxt, LevelUiTexts::InventoryTitle());
+    Relabel();
     _cellItemList.clear();
     for (engine::Transform* child : CellItemPlacer->transform().children()) {
         if (auto* cell = child->gameObject().GetComponent<ActionInventoryItemCellUI>()) {
@@ -28,6 +28,10 @@ void ActionInventoryPlaceUI::Init(ILevelActions* controller) {
         }
     }
     _totalCells = static_cast<int>(_cellItemList.size());
+}
+
+void ActionInventoryPlaceUI::Relabel() {
+    SetLabels(TitleBackTxt, TitleTxt, LevelUiTexts::InventoryTitle());
 }
 
 ActionInventoryItemCellUI* ActionInventoryPlaceUI::Cell(int index) const {
@@ -40,7 +44,7 @@ void ActionInventoryPlaceUI::InitInventOfHero(HeroTypes heroType) {
     if (_taskController == nullptr) {
         return;
     }
-    const auto* items = RuvaLife::UserState.GetInventory(_taskController->WorldNum(), heroType);
+    const auto* items = RuvaLife::UserState().GetInventory(_taskController->WorldNum(), heroType);
     if (items == nullptr) {
         return;
     }

@@ -27,6 +27,8 @@ public:
     void ListRequiredRefs(RequiredRefs& refs) const override;
 
     void Init(ILevelActions* controller);
+    // The title in the current language.
+    void Relabel();
     void InitInventOfHero(HeroTypes heroType);
     void ClearTable();
     void PlaceItemInCell(int cellIndex, const std::string& picSprite, const std::string& title);

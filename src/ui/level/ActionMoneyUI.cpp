@@ -22,7 +22,7 @@ void ActionMoneyUI::OnMoneyChanged(Money how) {
 }
 
 void ActionMoneyUI::UpdateMoney() {
-    SetLabels(TimeBackTxt, TimeTxt, std::to_string(RuvaLife::UserState.TotalMoney));
+    SetLabels(TimeBackTxt, TimeTxt, std::to_string(RuvaLife::UserState().TotalMoney));
 }
 
 void ActionMoneyUI::MoneyEarn() {

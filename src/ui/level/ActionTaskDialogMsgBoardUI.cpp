@@ -3,6 +3,8 @@
 #include "engine/core/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/UiImage.h"
+#include "engine/core/UiRect.h"
+#include "engine/core/UiText.h"
 #include "framework/scene/RequiredRefs.h"
 #include "ui/level/ActionTaskDialogUI.h"
 #include "ui/level/LevelUiAnimations.h"
@@ -20,6 +22,21 @@ void ActionTaskDialogMsgBoardUI::Init(const std::string& percName, const std::st
     SetLabel(PercName, percName);
     SetLabel(Message, msg);
     PicImg->sprite = percSprite;
+}
+
+void ActionTaskDialogMsgBoardUI::PlacePortrait(bool left) {
+    if (left == _portraitLeft) {
+        return;
+    }
+    _portraitLeft = left;
+    // Each part mirrored across the board's middle.
+    const float width = gameObject().GetComponent<engine::UiRect>()->size.x;
+    for (engine::Transform* child : transform().children()) {
+        if (auto* rect = child->gameObject().GetComponent<engine::UiRect>()) {
+            rect->position.x = width - rect->position.x - rect->size.x;
+        }
+    }
+    PercName->alignment = left ? engine::TextAlign::MiddleLeft : engine::TextAlign::MiddleRight;
 }
 
 void ActionTaskDialogMsgBoardUI::Play(const char* trigger) {

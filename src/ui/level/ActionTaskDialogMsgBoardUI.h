@@ -1,4 +1,5 @@
-// One message board of the dialog window: the speaker's portrait and name and the message.
+// One message board of the dialog window: the speaker's portrait and name and the message,
+// the portrait on the side its speaker keeps through the dialog.
 // Its animations (appear, float away, last float away) hold the window's tap gate while they
 // play and call the window back from their timed events.
 // Its scene references are all required (ListRequiredRefs).
@@ -27,6 +28,9 @@ public:
 
     void SetParentPanel(ActionTaskDialogUI* parent) { _parentPanel = parent; }
     void Init(const std::string& percName, const std::string& msg, const std::string& percSprite);
+    // Puts the portrait on the left or the right, the name and message beside it (the board
+    // is built with the portrait on the left).
+    void PlacePortrait(bool left);
     void DialogShow();
     void DialogFloat();
     void DialogFloatEnd();
@@ -47,6 +51,7 @@ private:
     void Play(const char* trigger);
 
     ActionTaskDialogUI* _parentPanel = nullptr;
+    bool _portraitLeft = true;
     // This board holds one count of the window's gate; a board never holds more than one,
     // so the gate opens again whichever way its animation ends.
     bool _holdsCount = false;

@@ -72,6 +72,8 @@ void ActionTaskDialogUI::UpdateDialogStatuses() {
         board->DialogHide();
     }
     board->Init(perc.PercName, msg->Message, perc.Pic);
+    // The heroes speak from the left, the townspeople from the right, on either board.
+    board->PlacePortrait(perc.PercIndex < 0);
     board->gameObject().SetActive(true);
     board->DialogShow();
     if (perc.PercIndex < 0) {

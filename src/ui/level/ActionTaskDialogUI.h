@@ -18,7 +18,7 @@ class TaskModel;
 
 class ActionTaskDialogUI : public engine::Component, public IRequiredRefs {
 public:
-    static inline const char* kNoSpeakerLog =
+    static inline const char* const kNoSpeakerLog =
         "the task controller gave no speaker data (name, portrait) for the speaker of index ";
 
     bool IsShowed = false;

@@ -3,11 +3,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/UiImage.h"
 #include "engine/core/UiText.h"
+#include "level/ILevelActions.h"
+#include "level/LevelEvents.h"
+#include "state/RuvaLife.h"
 #include "ui/level/LevelUiPanels.h"
 #include "ui/level/PanelLoseUI.h"
 #include "ui/level/PanelPauseUI.h"
 #include "ui/level/SavingIndicatorUI.h"
 #include "ui/level/TaskPointerUI.h"
+#include "ui/widgets/ImageButtonUI.h"
 #include "ui/widgets/PanelConfirmUI.h"
 #include "ui/widgets/PanelSettingsUI.h"
 #include "ui/widgets/SaveNoticeUI.h"
@@ -35,7 +39,19 @@ void LevelComfortsBuilder::Build(UiFactory& f, engine::GameObject& hud, engine::
 
     PanelPauseUI& pause = *built.PanelPause;
     pause.Settings = &PanelSettingsUI::Build(f, panels);
-    pause.Settings->OnChanged = [&pause] { pause.Relabel(); };
+    // A new language reaches every caption picture of the level and each panel's words.
+    pause.Settings->OnChanged = [&hud, &panels, &level, shown = RuvaLife::Language()]() mutable {
+        if (RuvaLife::Language() == shown) {
+            return;
+        }
+        shown = RuvaLife::Language();
+        for (engine::GameObject* root : {&hud, &panels}) {
+            for (ImageButtonUI* caption : root->GetComponentsInChildren<ImageButtonUI>(true)) {
+                caption->UpdateLanguage();
+            }
+        }
+        level.Events().Publish(&ILevelListener::OnLanguageChanged);
+    };
     pause.Confirm = &PanelConfirmUI::Build(f, panels, "LeaveConfirm");
 
     PanelLoseUI& lose = *built.PanelLose;

@@ -81,8 +81,7 @@ private:
     void BuildBottomBar(PanelActionUI& action);
     void BuildTaskPanel(PanelActionUI& action);
     void BuildDialog(ActionTaskUI& tasks);
-    ActionTaskDialogMsgBoardUI& BuildBoard(engine::GameObject& parent, const std::string& name,
-                                           bool portraitLeft);
+    ActionTaskDialogMsgBoardUI& BuildBoard(engine::GameObject& parent, const std::string& name);
     void BuildInventory(PanelActionUI& action);
     void BuildQuestLog(PanelActionUI& action);
     void BuildIntro();
@@ -307,21 +306,21 @@ void Builder::BuildTaskPanel(PanelActionUI& action) {
     action.Tasks = &tasks;
 }
 
-ActionTaskDialogMsgBoardUI& Builder::BuildBoard(engine::GameObject& parent, const std::string& name,
-                                                bool portraitLeft) {
+ActionTaskDialogMsgBoardUI& Builder::BuildBoard(engine::GameObject& parent,
+                                                const std::string& name) {
     const glm::vec2 size{720.0f, 300.0f};
     engine::GameObject& board = f.Panel(parent, name, {24.0f, 780.0f}, size);
     // Speech stays at the bottom, over the Next button, on any screen.
     UiFactory::Pin(board, UiFactory::Bottom);
     auto& ui = board.AddComponent<ActionTaskDialogMsgBoardUI>();
-    const float portraitX = portraitLeft ? 20.0f : size.x - 180.0f;
-    const float textX = portraitLeft ? 200.0f : 24.0f;
+    // The portrait on the left; the board moves it to its speaker's side (PlacePortrait).
+    const float portraitX = 20.0f;
+    const float textX = 200.0f;
     f.Image(board, "PortraitRing", {portraitX, 40.0f}, {160.0f, 160.0f}, S::Circle, S::PanelEdge);
     ui.PicImg =
         &f.Image(board, "Portrait", {portraitX + 8.0f, 48.0f}, {144.0f, 144.0f}, {}, S::Light);
-    ui.PercName =
-        &f.Text(board, "Name", {textX, 16.0f}, {496.0f, 44.0f}, 34.0f, S::Primary,
-                portraitLeft ? engine::TextAlign::MiddleLeft : engine::TextAlign::MiddleRight);
+    ui.PercName = &f.Text(board, "Name", {textX, 16.0f}, {496.0f, 44.0f}, 34.0f, S::Primary,
+                          engine::TextAlign::MiddleLeft);
     ui.Message = &f.Text(board, "Message", {textX, 66.0f}, {496.0f, 214.0f}, S::BodySize, S::Ink,
                          engine::TextAlign::UpperLeft);
     ui.Anim = &f.Animate(board, LevelUiAnimations::Board(),
@@ -336,8 +335,8 @@ void Builder::BuildDialog(ActionTaskUI& tasks) {
     engine::GameObject& window =
         f.Node(tasks.gameObject(), "Dialog", {0.0f, 0.0f}, DisplayHelper::WorkingScreenSize);
     auto& dialog = window.AddComponent<ActionTaskDialogUI>();
-    dialog.Board1 = &BuildBoard(window, "Board1", true);
-    dialog.Board2 = &BuildBoard(window, "Board2", false);
+    dialog.Board1 = &BuildBoard(window, "Board1");
+    dialog.Board2 = &BuildBoard(window, "Board2");
     ActionTaskDialogUI* d = &dialog;
     dialog.NextBtn = &f.Button(window, "NextBtn", {484.0f, 1110.0f}, {260.0f, 104.0f}, S::Primary,
                                Caption::Of("levelui.next"), [d] { d->TaskActonDialogEnd(); });

@@ -55,11 +55,16 @@ void PanelActionUI::OnLevelStarted(ILevelActions& level) {
     }
 }
 
+void PanelActionUI::OnLanguageChanged() {
+    InventoryPlace->Relabel();
+    BigQuestPlace->Relabel();
+}
+
 void PanelActionUI::InitQuestLog() {
     BigQuestPlace->Init(_controller);
-    BigQuestPlace->ShowCompletedQuest(RuvaLife::UserQuests.GetLastCompletedNum());
+    BigQuestPlace->ShowCompletedQuest(RuvaLife::UserQuests().GetLastCompletedNum());
     std::vector<std::int16_t> open;
-    RuvaLife::UserQuests.GetShowedNums(open);
+    RuvaLife::UserQuests().GetShowedNums(open);
     for (std::int16_t num : open) {
         BigQuestPlace->ShowActiveQuest(num);
     }

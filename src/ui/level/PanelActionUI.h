@@ -61,6 +61,7 @@ public:
 
     // The level's side (ILevelListener).
     void OnLevelStarted(ILevelActions& level) override;
+    void OnLanguageChanged() override;
     void OnTimeLeft(bool going, float seconds) override;
     void OnTimeAdded(PrizeTimes added) override;
     void OnGoldKeyFound(int collected, bool allFound) override;

@@ -34,15 +34,19 @@ void PanelControlTypeUI::ListRequiredRefs(RequiredRefs& refs) const {
 
 void PanelControlTypeUI::OnLevelStarted(ILevelActions& level) {
     _controller = &level;
-    SetLabels(TitleBackTxt, TitleTxt, LevelUiTexts::ControlsTitle());
-    SetLabel(Desc1Txt, LevelUiTexts::ControlsDynamic());
-    SetLabel(Desc2Txt, LevelUiTexts::ControlsStopper());
-    const bool dynamic = RuvaLife::ControlType == RuvaLife::ControlTypes::Dynamic;
-    const bool stopper = RuvaLife::ControlType == RuvaLife::ControlTypes::Stopper;
+    OnLanguageChanged();
+    const bool dynamic = RuvaLife::ControlType() == RuvaLife::ControlTypes::Dynamic;
+    const bool stopper = RuvaLife::ControlType() == RuvaLife::ControlTypes::Stopper;
     for (auto [check, on] : {std::pair{Check1Btn, dynamic}, std::pair{Check2Btn, stopper}}) {
         check->UpdateLanguage();
         check->SetValue(on);
     }
+}
+
+void PanelControlTypeUI::OnLanguageChanged() {
+    SetLabels(TitleBackTxt, TitleTxt, LevelUiTexts::ControlsTitle());
+    SetLabel(Desc1Txt, LevelUiTexts::ControlsDynamic());
+    SetLabel(Desc2Txt, LevelUiTexts::ControlsStopper());
 }
 
 void PanelControlTypeUI::OnPauseChanged(bool paused) {

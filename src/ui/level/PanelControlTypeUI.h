@@ -25,6 +25,7 @@ public:
     void ListRequiredRefs(RequiredRefs& refs) const override;
 
     void OnLevelStarted(ILevelActions& level) override;
+    void OnLanguageChanged() override;
     void OnControlsChanged(bool shown) override { shown ? Show() : Hide(); }
     // It closes when the round is won, lost or paused, and on the back key.
     void OnRoundWon() override { TryCloseAnyPanel(); }

@@ -19,11 +19,15 @@ void PanelLoseUI::ListRequiredRefs(RequiredRefs& refs) const {
 
 void PanelLoseUI::OnLevelStarted(ILevelActions& level) {
     _controller = &level;
+    OnLanguageChanged();
+    SetDescription(1);
+}
+
+void PanelLoseUI::OnLanguageChanged() {
     for (ImageButtonUI* button : {RestartBtn, ExitBtn}) {
         button->UpdateLanguage();
     }
     SetLabels(TitleBackTxt, TitleTxt, LevelUiTexts::LoseTitle());
-    SetDescription(1);
 }
 
 void PanelLoseUI::OnRoundLost(int cause, const std::string& culprit) {

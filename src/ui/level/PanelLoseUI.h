@@ -28,6 +28,7 @@ public:
     void ListRequiredRefs(RequiredRefs& refs) const override;
 
     void OnLevelStarted(ILevelActions& level) override;
+    void OnLanguageChanged() override;
     void OnRoundLost(int cause, const std::string& culprit) override;
     void SetDescription(int descNum);
     // What caught the hero, shown instead of the cause.

@@ -33,6 +33,7 @@ public:
     void ListRequiredRefs(RequiredRefs& refs) const override;
 
     void OnLevelStarted(ILevelActions& level) override;
+    void OnLanguageChanged() override { Relabel(); }
     void OnPauseChanged(bool paused) override { paused ? Show() : Hide(); }
     // The back key closes the question or the settings first, then the pause.
     bool OnBackWanted() override;

@@ -12,6 +12,10 @@ void PanelWinUI::ListRequiredRefs(RequiredRefs& refs) const {
 
 void PanelWinUI::OnLevelStarted(ILevelActions& level) {
     _controller = &level;
+    OnLanguageChanged();
+}
+
+void PanelWinUI::OnLanguageChanged() {
     NextBtn->UpdateLanguage();
     SetLabels(TitleBackTxt, TitleTxt, LevelUiTexts::WinTitle());
 }

@@ -21,6 +21,7 @@ public:
     void ListRequiredRefs(RequiredRefs& refs) const override;
 
     void OnLevelStarted(ILevelActions& level) override;
+    void OnLanguageChanged() override;
     void OnRoundWon() override { Show(); }
     void NextToWin();
 

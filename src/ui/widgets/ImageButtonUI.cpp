@@ -16,9 +16,9 @@ void ImageButtonUI::UpdateLanguage() {
     if (image == nullptr) {
         return;
     }
-    if (RuvaLife::Language == GameLanguages::English) {
+    if (RuvaLife::Language() == GameLanguages::English) {
         image->sprite = SpriteEn;
-    } else if (RuvaLife::Language == GameLanguages::Russian) {
+    } else if (RuvaLife::Language() == GameLanguages::Russian) {
         image->sprite = SpriteRu;
     }
 }

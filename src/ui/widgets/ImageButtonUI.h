@@ -20,7 +20,7 @@ public:
     std::string SpriteRu;
     std::string SpriteEn;
 
-    // English or Russian sprite by RuvaLife::Language; any other language keeps the sprite.
+    // English or Russian sprite by RuvaLife::Language(); any other language keeps the sprite.
     void UpdateLanguage();
     void ButtonActive();
     void ButtonDeactive();

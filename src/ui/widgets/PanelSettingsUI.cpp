@@ -80,8 +80,8 @@ void PanelSettingsUI::Refresh() {
     }
     ReduceMotionBtn->SetValue(ComfortSettings::ReduceMotion());
     PointerBtn->SetValue(ComfortSettings::TaskPointer());
-    LanguageBtn->SetValue(RuvaLife::Language == GameLanguages::English);
-    ControlBtn->SetValue(RuvaLife::ControlType == RuvaLife::ControlTypes::Dynamic);
+    LanguageBtn->SetValue(RuvaLife::Language() == GameLanguages::English);
+    ControlBtn->SetValue(RuvaLife::ControlType() == RuvaLife::ControlTypes::Dynamic);
     for (ImageButtonUI* caption : gameObject().GetComponentsInChildren<ImageButtonUI>(true)) {
         caption->UpdateLanguage();
     }
@@ -98,13 +98,13 @@ void PanelSettingsUI::TogglePointer() {
 }
 
 void PanelSettingsUI::ToggleLanguage() {
-    RuvaLife::SetLanguage(RuvaLife::Language == GameLanguages::English ? GameLanguages::Russian
-                                                                       : GameLanguages::English);
+    RuvaLife::SetLanguage(RuvaLife::Language() == GameLanguages::English ? GameLanguages::Russian
+                                                                         : GameLanguages::English);
     Changed();
 }
 
 void PanelSettingsUI::ToggleControl() {
-    RuvaLife::SetControls(RuvaLife::ControlType == RuvaLife::ControlTypes::Dynamic
+    RuvaLife::SetControls(RuvaLife::ControlType() == RuvaLife::ControlTypes::Dynamic
                               ? RuvaLife::ControlTypes::Stopper
                               : RuvaLife::ControlTypes::Dynamic);
     Changed();

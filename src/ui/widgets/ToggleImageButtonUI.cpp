@@ -12,10 +12,10 @@ engine::UiImage* ToggleImageButtonUI::Image() {
 }
 
 void ToggleImageButtonUI::UpdateLanguage() {
-    if (RuvaLife::Language == GameLanguages::English) {
+    if (RuvaLife::Language() == GameLanguages::English) {
         _spriteToggleOn = SpriteToggleOnEn;
         _spriteToggleOff = SpriteToggleOffEn;
-    } else if (RuvaLife::Language == GameLanguages::Russian) {
+    } else if (RuvaLife::Language() == GameLanguages::Russian) {
         _spriteToggleOn = SpriteToggleOnRu;
         _spriteToggleOff = SpriteToggleOffRu;
     }

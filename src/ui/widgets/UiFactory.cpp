@@ -123,7 +123,8 @@ ImageButtonUI& UiFactory::Button(engine::GameObject& parent, const std::string& 
     auto& picture = object.AddComponent<ImageButtonUI>();
     picture.SpriteEn = ImageButtonUI::TextSprite(caption.en);
     picture.SpriteRu = ImageButtonUI::TextSprite(caption.ru);
-    picture.Img = &CaptionImage(object, picture.SpriteEn, UiStyle::Light);
+    picture.Img = &CaptionImage(object, {}, UiStyle::Light);
+    picture.UpdateLanguage();
     return picture;
 }
 

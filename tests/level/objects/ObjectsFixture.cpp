@@ -34,7 +34,6 @@ std::shared_ptr<const engine::AnimatorController> TestController() {
 
 Level::Level() {
     // The level reads the game state (control type, progress): start it as a new game.
-    RuvaLife::ResetProcessState();
     auto& holder = world.scene().CreateObject("LevelController");
     holder.SetTag(LevelContoller::kTag);
     controller = &holder.AddComponent<LevelContoller>();

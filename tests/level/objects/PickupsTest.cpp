@@ -145,10 +145,10 @@ TEST(ObjectsPickups, AnItemGoesIntoTheLeadHerosInventoryOnceAndShowsItsPictureFo
     item.ItemIndex = 7;
     item.Init(level.controller);
     level.Frame();
-    ASSERT_FALSE(RuvaLife::UserState.HasHeroInventory(1, HeroTypes::Hero1, 7));
+    ASSERT_FALSE(RuvaLife::UserState().HasHeroInventory(1, HeroTypes::Hero1, 7));
 
     VisitTwice(level);
-    EXPECT_TRUE(RuvaLife::UserState.HasHeroInventory(1, HeroTypes::Hero1, 7));
+    EXPECT_TRUE(RuvaLife::UserState().HasHeroInventory(1, HeroTypes::Hero1, 7));
     EXPECT_EQ(level.Entered("item", "Float"), 1);
     auto pictures = level.world.scene().FindObjectsOfType<InventoryItemLogic>();
     ASSERT_EQ(pictures.size(), 1u);
@@ -171,7 +171,7 @@ TEST(ObjectsPickups, AnItemWithoutItsControllerStaysToBePickedUpLater) {
     item.Init(level.controller);
     level.HeroTo(kAt);
     EXPECT_TRUE(item.IsCollected());
-    EXPECT_TRUE(RuvaLife::UserState.HasHeroInventory(1, HeroTypes::Hero1, 3));
+    EXPECT_TRUE(RuvaLife::UserState().HasHeroInventory(1, HeroTypes::Hero1, 3));
 }
 
 TEST(ObjectsPickups, AHiddenItemIsOutOfSightAndCannotBePickedUp) {
@@ -189,7 +189,7 @@ TEST(ObjectsPickups, AHiddenItemIsOutOfSightAndCannotBePickedUp) {
     EXPECT_FALSE(quad.activeSelf());
     EXPECT_FALSE(item.gameObject().activeSelf());  // its animator sits on the item's object
     level.HeroTo(kAt);
-    EXPECT_FALSE(RuvaLife::UserState.HasHeroInventory(1, HeroTypes::Hero1, 4));
+    EXPECT_FALSE(RuvaLife::UserState().HasHeroInventory(1, HeroTypes::Hero1, 4));
 }
 
 TEST(ObjectsPickups, ATutorialPointShowsItsStepOnceAndPausesTheLevel) {

@@ -97,9 +97,7 @@ QuestWorld::QuestWorld() {
     _world.Frame();
 }
 
-QuestWorld::~QuestWorld() {
-    RuvaLife::ResetProcessState();
-}
+QuestWorld::~QuestWorld() {}
 
 void QuestWorld::BuildLevel(engine::Scene& scene) {
     engine::GameObject& scriptObject = scene.CreateObject("TaskController");
@@ -114,7 +112,7 @@ void QuestWorld::BuildLevel(engine::Scene& scene) {
         }
         ++savedMilestones;
         if (SavedBytes() !=
-            RecordBytes(RuvaLife::Tasks, RuvaLife::UserState, RuvaLife::UserQuests)) {
+            RecordBytes(RuvaLife::Tasks(), RuvaLife::UserState(), RuvaLife::UserQuests())) {
             badSaves.push_back(std::to_string(savedMilestones));
         }
     };
@@ -165,7 +163,7 @@ std::set<int> QuestWorld::WorldChanges() const {
 void QuestWorld::Play(int taskIndex, HeroTypes hero) {
     built = false;
     _level->ChangeCurrentHeroWithAnim(hero);
-    const TaskModel* task = RuvaLife::Tasks.GetTaskModel(1, taskIndex);
+    const TaskModel* task = RuvaLife::Tasks().GetTaskModel(1, taskIndex);
     _level->TaskSteppedIn(taskIndex, nullptr);
     // A helper has started by itself; the others wait for the panel's button.
     if (task != nullptr && task->TaskType != TaskTypes::Helper) {

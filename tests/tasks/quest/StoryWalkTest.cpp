@@ -293,7 +293,7 @@ struct Progress {
 
 std::multiset<int> Inventory(HeroTypes hero) {
     std::multiset<int> items;
-    for (const auto& slot : *RuvaLife::UserState.GetInventory(1, hero)) {
+    for (const auto& slot : *RuvaLife::UserState().GetInventory(1, hero)) {
         if (slot.WorldNum == 1) {
             items.insert(slot.ItemIndex);
         }
@@ -304,26 +304,26 @@ std::multiset<int> Inventory(HeroTypes hero) {
 Progress Now(const QuestWorld& quest) {
     Progress p;
     for (int i = 0; i < TaskData::kWorld1TaskCount; ++i) {
-        const TaskModel* t = RuvaLife::Tasks.GetTaskModel(1, i);
+        const TaskModel* t = RuvaLife::Tasks().GetTaskModel(1, i);
         p.tasks.push_back(t == nullptr ? std::nullopt
                                        : std::optional<TaskState>(
                                              TaskState{t->QuestNum, static_cast<int>(t->TaskType),
                                                        t->IsActive, t->IsHightLight}));
     }
-    p.money = RuvaLife::UserState.TotalMoney;
+    p.money = RuvaLife::UserState().TotalMoney;
     p.rich = Inventory(R);
     p.jack = Inventory(J);
     for (int q = 0; q < RuvaBigQuests::kQuestCount; ++q) {
         const auto num = static_cast<std::int16_t>(q);
-        if (RuvaLife::UserQuests.IsShowed(num)) {
+        if (RuvaLife::UserQuests().IsShowed(num)) {
             p.showed.insert(num);
         }
-        if (RuvaLife::UserQuests.IsCompleted(num)) {
+        if (RuvaLife::UserQuests().IsCompleted(num)) {
             p.completed.insert(num);
         }
     }
-    p.episode = RuvaLife::UserState.EpisodeNum;
-    p.story = RuvaLife::UserState.StoryNum;
+    p.episode = RuvaLife::UserState().EpisodeNum;
+    p.story = RuvaLife::UserState().StoryNum;
     p.world = quest.WorldChanges();
     return p;
 }
@@ -406,9 +406,9 @@ TEST(QuestStoryWalk, EveryStepDoesWhatTheScriptSaysFromTheFarmToTheProfit) {
         const Step& step = kStory[i];
         SCOPED_TRACE(Where(i, step));
         for (int item : step.pickups) {
-            RuvaLife::UserState.InventoryAdd(1, step.hero, item);
+            RuvaLife::UserState().InventoryAdd(1, step.hero, item);
         }
-        const TaskModel* task = RuvaLife::Tasks.GetTaskModel(1, step.task);
+        const TaskModel* task = RuvaLife::Tasks().GetTaskModel(1, step.task);
         ASSERT_NE(task, nullptr);
         ASSERT_TRUE(task->IsActive);
         const Progress expected = Expected(Now(quest), step);
@@ -419,13 +419,14 @@ TEST(QuestStoryWalk, EveryStepDoesWhatTheScriptSaysFromTheFarmToTheProfit) {
         EXPECT_EQ(quest.level().GetCurrentHeroType(), step.next.value_or(step.hero));
         EXPECT_EQ(quest.last.IsMilestone(), !step.opens.empty() || !step.closes.empty());
     }
-    EXPECT_TRUE(RuvaLife::UserState.IsGameCompleted());
+    EXPECT_TRUE(RuvaLife::UserState().IsGameCompleted());
     // Each new episode left the level and came back through a reload of the saved files.
     EXPECT_EQ(quest.levelBuilds, 6);
     EXPECT_GT(quest.savedMilestones, 30);
     EXPECT_TRUE(quest.badSaves.empty());
-    EXPECT_EQ(questtest::SavedBytes(),
-              questtest::RecordBytes(RuvaLife::Tasks, RuvaLife::UserState, RuvaLife::UserQuests));
+    EXPECT_EQ(
+        questtest::SavedBytes(),
+        questtest::RecordBytes(RuvaLife::Tasks(), RuvaLife::UserState(), RuvaLife::UserQuests()));
 }
 
 }  // namespace

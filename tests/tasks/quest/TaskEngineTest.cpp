@@ -18,11 +18,11 @@ namespace {
 using questtest::QuestWorld;
 
 TaskModel& Task(int index) {
-    return *RuvaLife::Tasks.GetTaskModel(1, index);
+    return *RuvaLife::Tasks().GetTaskModel(1, index);
 }
 
 bool QuestShowed(TaskBigs quest) {
-    return RuvaLife::UserQuests.IsShowed(static_cast<std::int16_t>(quest));
+    return RuvaLife::UserQuests().IsShowed(static_cast<std::int16_t>(quest));
 }
 
 class TaskEngine : public ::testing::Test {
@@ -113,14 +113,14 @@ TEST_F(TaskEngine, ARecordWithoutMessagesEndsAtOnceUnsuccessfulAndFreesTheHero) 
     // Task 5 has no script in world 1.
     Task(5).IsActive = true;
     Task(5).TaskType = TaskTypes::Dialog;
-    const int money = RuvaLife::UserState.TotalMoney;
+    const int money = RuvaLife::UserState().TotalMoney;
     quest.Play(5, HeroTypes::Hero1);
     ASSERT_TRUE(quest.built);
     EXPECT_TRUE(quest.last.DialogMsgs.empty());
     EXPECT_FALSE(quest.last.IsSuccess);
     EXPECT_TRUE(quest.level().HeroCanMove());
     EXPECT_EQ(Task(5).QuestNum, 0);
-    EXPECT_EQ(RuvaLife::UserState.TotalMoney, money);
+    EXPECT_EQ(RuvaLife::UserState().TotalMoney, money);
 }
 
 TEST_F(TaskEngine, ADarkenedOutcomeWaitsOneSecondBeforeItIsApplied) {
@@ -183,7 +183,7 @@ TEST_F(TaskEngine, APlacementForLaterLeavesTheHeroButBecomesHisNextStart) {
     quest.script().TaskActonEnd(data);
     EXPECT_EQ(HeroAt(), before);
     RuvaLife::LoadGame();
-    const UserStateData& user = RuvaLife::UserState;
+    const UserStateData& user = RuvaLife::UserState();
     EXPECT_TRUE(user.HeroHasChanges);
     EXPECT_TRUE(user.HeroDatasChanges.Hero1Changes.HasChangePosition);
     EXPECT_EQ(user.HeroDatasChanges.Hero1Changes.Position, glm::vec2(12.0f, -120.0f));
@@ -191,7 +191,7 @@ TEST_F(TaskEngine, APlacementForLaterLeavesTheHeroButBecomesHisNextStart) {
 }
 
 TEST_F(TaskEngine, TheMillerKeepsHisFlourOnceDeliveredInsteadOfStartingOver) {
-    RuvaLife::UserState.EpisodeNum = 4;
+    RuvaLife::UserState().EpisodeNum = 4;
     Task(50).QuestNum = 4;
     Task(53).QuestNum = 9;
     quest.Play(53, HeroTypes::Hero1);

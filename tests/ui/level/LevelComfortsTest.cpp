@@ -56,10 +56,11 @@ struct Unsaved {
 
 const Unsaved kUnsaved[] = {
     {"an item picked up",
-     [](LevelContoller&) { RuvaLife::UserState.InventoryAdd(1, HeroTypes::Hero1, 3); }},
-    {"money spent", [](LevelContoller&) { RuvaLife::UserState.MoneySpend(500); }},
-    {"a talk moved on", [](LevelContoller&) { RuvaLife::Tasks.GetTaskModel(1, 6)->QuestNum = 1; }},
-    {"a quest opened", [](LevelContoller&) { RuvaLife::UserQuests.SetShowState(4, true); }},
+     [](LevelContoller&) { RuvaLife::UserState().InventoryAdd(1, HeroTypes::Hero1, 3); }},
+    {"money spent", [](LevelContoller&) { RuvaLife::UserState().MoneySpend(500); }},
+    {"a talk moved on",
+     [](LevelContoller&) { RuvaLife::Tasks().GetTaskModel(1, 6)->QuestNum = 1; }},
+    {"a quest opened", [](LevelContoller&) { RuvaLife::UserQuests().SetShowState(4, true); }},
 };
 
 TEST_F(LevelComfortsTest, NothingUnsavedLeavesAtOnceWithoutAQuestion) {
@@ -118,7 +119,7 @@ TEST_F(LevelComfortsTest, AKeyOfThisRoundAsksBeforeExitAndConfirmingLeaves) {
 
 TEST_F(LevelComfortsTest, ASavedMilestoneShowsTheNoteAndLeavesNothingToLose) {
     EXPECT_FALSE(saving().IsShowing()) << "loading the level is no milestone";
-    RuvaLife::UserQuests.SetShowState(4, true);
+    RuvaLife::UserQuests().SetShowState(4, true);
     RuvaLife::SaveGame();
     Frame();
     EXPECT_TRUE(saving().IsShowing());
@@ -136,12 +137,12 @@ TEST_F(LevelComfortsTest, ASavedMilestoneShowsTheNoteAndLeavesNothingToLose) {
 }
 
 TEST_F(LevelComfortsTest, TheLosePanelSaysWhatTheLastSaveKeptNotWhatWasLost) {
-    RuvaLife::UserQuests.SetCompletedState(0);
-    RuvaLife::UserQuests.SetCompletedState(2);
-    RuvaLife::UserState.TotalMoney = 1200;
+    RuvaLife::UserQuests().SetCompletedState(0);
+    RuvaLife::UserQuests().SetCompletedState(2);
+    RuvaLife::UserState().TotalMoney = 1200;
     RuvaLife::SaveGame();
-    RuvaLife::UserQuests.SetCompletedState(4);  // done after the save: lost with the round
-    RuvaLife::UserState.TotalMoney = 50;
+    RuvaLife::UserQuests().SetCompletedState(4);  // done after the save: lost with the round
+    RuvaLife::UserState().TotalMoney = 50;
     level->OnHeroDie(LevelContoller::kLoseCaught);
     EXPECT_EQ(ui.PanelLose->KeptTxt->text, "Kept: 2 quests done, 1200 coins");
 }
@@ -161,7 +162,7 @@ TEST_F(LevelComfortsTest, EachOpenQuestHintsWhereToGoAndTheHintFollowsTheStory) 
     EXPECT_EQ(log.RowActive1->HintTxt->text, "See mayor Bammer at the city hall");
     EXPECT_EQ(log.RowCompleted1->HintTxt, nullptr) << "a finished quest needs no hint";
 
-    RuvaLife::Language = GameLanguages::Russian;
+    RuvaLife::Language() = GameLanguages::Russian;
     ui.PanelAction->BigQuestNew(quest(TaskBigs::GetProfit));
     EXPECT_EQ(log.RowActive2->HintTxt->text, "Заберите прибыль у Монро в банке");
 }
@@ -179,9 +180,9 @@ TEST_F(LevelComfortsTest, PauseSettingsStoreEachChangeAndTheLevelFollowsThem) {
     EXPECT_EQ(level->CameraLogic->TargetRotate(), level->CameraLogic->IdleRotate())
         << "with reduced motion the camera does not lean";
     ASSERT_TRUE(Tap(*settings.ControlBtn));
-    EXPECT_EQ(RuvaLife::ControlType, RuvaLife::ControlTypes::Stopper);
+    EXPECT_EQ(RuvaLife::ControlType(), RuvaLife::ControlTypes::Stopper);
     ASSERT_TRUE(Tap(*settings.LanguageBtn));
-    EXPECT_EQ(RuvaLife::Language, GameLanguages::Russian);
+    EXPECT_EQ(RuvaLife::Language(), GameLanguages::Russian);
     EXPECT_EQ(pause().TitleTxt->text, "ПАУЗА") << "the pause panel follows the language";
 
     // Pressing at the track's far right sets the highest sensitivity.
@@ -222,7 +223,7 @@ TEST_F(LevelComfortsTest, SwipeSensitivitySetsHowLongASwipeMustBe) {
         ComfortSettings::SetSwipeSensitivity(c.sensitivity);
         level->SetActionArrowIdle();
         Frame();
-        DragRight(world, c.lengthInStandardSwipes * GestHelpers::SwipeTolerance);
+        DragRight(world, c.lengthInStandardSwipes * GestHelpers::SwipeTolerance());
         EXPECT_EQ(ui.PanelAction->Arrows->Anim->currentState() == "Right", c.turns);
     }
 }

@@ -1,9 +1,13 @@
 // The task panel and the dialog window through the real task flow: start buttons by task
 // type, messages one by one on alternating boards, the tap gate of the board animations,
 // and the end handed back to the task engine.
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/UiImage.h"
+#include "engine/core/UiRect.h"
 #include "engine/core/UiText.h"
 #include "state/RuvaLife.h"
 #include "ui/level/ActionTaskDialogMsgBoardUI.h"
@@ -81,6 +85,35 @@ TEST_F(LevelDialogTest, ThreeMessagesAlternateBoardsAndTheThirdTapEndsAfterTheFl
     EXPECT_EQ(script->built, 1);
 }
 
+// Whichever board a line is on, its speaker keeps one side: the heroes left, townspeople right,
+// so a speaker with two lines in a row does not jump across.
+TEST_F(LevelDialogTest, EachSpeakerKeepsHisSideOnEitherBoard) {
+    TaskDialogData talk;
+    const std::vector<int> speakers{-1, 1, 1, -1, -1, 1};
+    for (std::size_t i = 0; i < speakers.size(); ++i) {
+        talk.AddDialogMsg(speakers[i], "line " + std::to_string(i));
+    }
+    script->next = talk;
+    level->TaskSteppedIn(kDialogTask, nullptr);
+    StartDialog();
+    for (std::size_t i = 0; i < speakers.size(); ++i) {
+        WaitForBoards();
+        const ActionTaskDialogMsgBoardUI& board = *dialog().CurrentBoard();
+        const float boardMiddle = board.gameObject().GetComponent<engine::UiRect>()->size.x / 2;
+        const auto* portrait = board.PicImg->gameObject().GetComponent<engine::UiRect>();
+        const auto* message = board.Message->gameObject().GetComponent<engine::UiRect>();
+        const bool portraitLeft = portrait->position.x + portrait->size.x / 2 < boardMiddle;
+        EXPECT_EQ(portraitLeft, speakers[i] < 0) << "line " << i;
+        // The message sits beside the portrait, never under it.
+        EXPECT_TRUE(portraitLeft ? message->position.x >= portrait->position.x + portrait->size.x
+                                 : message->position.x + message->size.x <= portrait->position.x)
+            << "line " << i;
+        EXPECT_EQ(board.PercName->alignment,
+                  portraitLeft ? engine::TextAlign::MiddleLeft : engine::TextAlign::MiddleRight);
+        ASSERT_TRUE(Tap(*dialog().NextBtn));
+    }
+}
+
 TEST_F(LevelDialogTest, TapsDuringABoardAnimationAreDroppedNotQueued) {
     StepOn(kDialogTask, 3);
     StartDialog();
@@ -117,14 +150,14 @@ TEST_F(LevelDialogTest, RecordWithoutMessagesEndsAtOnceAsFailed) {
     TaskDialogData empty;
     empty.IsSuccess = true;
     empty.Bribe = 100;
-    RuvaLife::UserState.TotalMoney = 500;
+    RuvaLife::UserState().TotalMoney = 500;
     const TaskModel task(1, kDialogTask, TaskTypes::Dialog, true, false);
     level->SetHeroCanMove(false);
     EXPECT_TRUE(ui.PanelAction->TaskActonDialogDo(task, HeroTypes::Hero1, empty));
     EXPECT_FALSE(dialog().IsShowed);
     EXPECT_EQ(script->ended, 1);
     EXPECT_TRUE(level->HeroCanMove());
-    EXPECT_EQ(RuvaLife::UserState.TotalMoney, 500);  // no outcome applied
+    EXPECT_EQ(RuvaLife::UserState().TotalMoney, 500);  // no outcome applied
 }
 
 TEST_F(LevelDialogTest, HelperTaskStartsItsDialogWithoutATap) {

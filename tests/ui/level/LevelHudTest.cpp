@@ -137,7 +137,7 @@ TEST_F(LevelHudTest, GoldKeysFillInOrderAndTheThirdOpensTheExitNotice) {
 }
 
 TEST_F(LevelHudTest, MoneyShowsTheTotalAndReactsToSpending) {
-    RuvaLife::UserState.TotalMoney = 1234;
+    RuvaLife::UserState().TotalMoney = 1234;
     level->MoneySpend();
     EXPECT_EQ(hud().Money->TimeTxt->text, "1234");
     EXPECT_EQ(hud().Money->TimeBackTxt->text, "1234");

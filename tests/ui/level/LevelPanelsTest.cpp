@@ -69,7 +69,7 @@ TEST_F(LevelPanelsTest, ControlTypeSwitchesAreARadioPairStoredAtOnce) {
     ASSERT_TRUE(Tap(*controls.Check2Btn));
     EXPECT_TRUE(controls.Check2Btn->IsOn());
     EXPECT_FALSE(controls.Check1Btn->IsOn());
-    EXPECT_EQ(RuvaLife::ControlType, RuvaLife::ControlTypes::Stopper);
+    EXPECT_EQ(RuvaLife::ControlType(), RuvaLife::ControlTypes::Stopper);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Ctrlt", 0), 2);
 
     engine::PlayerPrefs::SetInt("Ctrlt", 7);
@@ -178,7 +178,7 @@ TEST_F(LevelIntroTest, IntroHoldsTheLevelForOnePointSixSecondsThenRemovesItself)
 
 class LevelPanelsRussianTest : public LevelUiTest {
 protected:
-    void BeforeLevel() override { RuvaLife::Language = GameLanguages::Russian; }
+    void BeforeLevel() override { RuvaLife::Language() = GameLanguages::Russian; }
 };
 
 TEST_F(LevelPanelsRussianTest, TextsAndCaptionsAreRussian) {
@@ -193,7 +193,8 @@ TEST_F(LevelPanelsRussianTest, TextsAndCaptionsAreRussian) {
     EXPECT_EQ(ui.PanelAction->BigQuestPlace->TitleTxt->text, "ЗАДАЧИ");
     EXPECT_EQ(ui.PanelAction->ExitOpenTxt->Img->sprite, "text:Выход открыт!");
     ui.PanelTutorial->SetDescription(2);
-    EXPECT_EQ(ui.PanelTutorial->TitleTxt->text, "можно заранее указать направление бега зефирки");
+    EXPECT_EQ(ui.PanelTutorial->TitleTxt->text,
+              "Направление можно выбрать заранее, ещё до поворота.");
 }
 
 }  // namespace

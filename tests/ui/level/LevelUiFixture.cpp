@@ -19,7 +19,6 @@ namespace leveluitest {
 void LevelUiTest::SetUp() {
     engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
     engine::AudioListener::UseBackend(&audio);
-    RuvaLife::ResetProcessState();
     FileManager::SetFolder(&engine::Engine::Current()->dataFolder());
     RuvaLife::Init();
     BeforeLevel();
@@ -51,7 +50,6 @@ void LevelUiTest::SetUp() {
 
 void LevelUiTest::TearDown() {
     engine::SceneManager::Reset();
-    RuvaLife::ResetProcessState();
     FileManager::SetFolder(nullptr);
 }
 

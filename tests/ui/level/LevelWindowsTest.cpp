@@ -49,9 +49,9 @@ TEST_F(LevelWindowsTest, EmptyInventoryShowsEmptyCells) {
 }
 
 TEST_F(LevelWindowsTest, InventoryPacksTheCurrentHerosItemsAndShowsTheFirstNineOnly) {
-    RuvaLife::UserState.InventoryAdd(1, HeroTypes::Hero2, 3);
+    RuvaLife::UserState().InventoryAdd(1, HeroTypes::Hero2, 3);
     // A longer list than the save keeps, so the grid's own limit shows.
-    auto& items = *RuvaLife::UserState.GetInventory(1, HeroTypes::Hero1);
+    auto& items = *RuvaLife::UserState().GetInventory(1, HeroTypes::Hero1);
     items.clear();
     for (int item = 0; item < 11; ++item) {
         items.emplace_back(1, item);
@@ -103,10 +103,10 @@ TEST_F(LevelWindowsTest, CompletingAnUnlistedQuestOrNoneChangesOnlyWhatItShould)
 class LevelWindowsSavedTest : public LevelWindowsTest {
 protected:
     void BeforeLevel() override {
-        RuvaLife::UserQuests.SetShowState(7, true);
-        RuvaLife::UserQuests.SetShowState(3, true);
-        RuvaLife::UserQuests.SetShowState(5, true);
-        RuvaLife::UserQuests.SetCompletedState(5);
+        RuvaLife::UserQuests().SetShowState(7, true);
+        RuvaLife::UserQuests().SetShowState(3, true);
+        RuvaLife::UserQuests().SetShowState(5, true);
+        RuvaLife::UserQuests().SetCompletedState(5);
         RuvaLife::SaveUserQuestsOnly();
     }
 };
