@@ -49,8 +49,23 @@ std::vector<unsigned char> Property(Display* display, Window window, const char*
     return bytes;
 }
 
-// The top-level window whose WM_CLASS class is `windowClass`, if one is mapped yet.
-std::optional<Window> FindWindow(Display* display, const std::string& windowClass) {
+// The other tests' windows come and go on the same server while this one looks: an error
+// about a window gone is no failure of this test.
+int IgnoreXError(Display*, XErrorEvent*) {
+    return 0;
+}
+
+// The process that made `window` (_NET_WM_PID), or 0.
+pid_t OwnerOf(Display* display, Window window) {
+    const std::vector<unsigned char> bytes = Property(display, window, "_NET_WM_PID", XA_CARDINAL);
+    return bytes.size() < sizeof(long)
+               ? 0
+               : static_cast<pid_t>(*reinterpret_cast<const long*>(bytes.data()));
+}
+
+// The top-level window of process `owner` whose WM_CLASS class is `windowClass`, if one is
+// mapped yet.
+std::optional<Window> FindWindow(Display* display, pid_t owner, const std::string& windowClass) {
     Window root = 0;
     Window parent = 0;
     Window* children = nullptr;
@@ -60,7 +75,7 @@ std::optional<Window> FindWindow(Display* display, const std::string& windowClas
     for (unsigned i = 0; i < count && !found; ++i) {
         XClassHint hint{};
         if (XGetClassHint(display, children[i], &hint) != 0) {
-            if (windowClass == hint.res_class) {
+            if (windowClass == hint.res_class && OwnerOf(display, children[i]) == owner) {
                 found = children[i];
             }
             XFree(hint.res_name);
@@ -100,10 +115,13 @@ protected:
         }
         _dir = std::filesystem::temp_directory_path() / ("ruva-wm-" + std::to_string(getpid()));
         const std::string data = (_dir / "data").string();
-        std::vector<const char*> argv{RUVA_BINARY, "--data-dir", data.c_str(), nullptr};
+        // A frame limit ends the game even should this test be stopped before its tear-down.
+        std::vector<const char*> argv{RUVA_BINARY,  "--frames",   "3000",
+                                      "--data-dir", data.c_str(), nullptr};
         ASSERT_EQ(posix_spawn(&_game, RUVA_BINARY, nullptr, nullptr,
                               const_cast<char* const*>(argv.data()), environ),
                   0);
+        XSetErrorHandler(IgnoreXError);
         _display = XOpenDisplay(nullptr);
         ASSERT_NE(_display, nullptr);
     }
@@ -121,7 +139,7 @@ protected:
     // Waits for the game's window; none after a minute fails the test.
     std::optional<Window> GameWindow(const std::string& windowClass) {
         for (int tries = 0; tries < 600; ++tries) {
-            if (auto window = FindWindow(_display, windowClass)) {
+            if (auto window = FindWindow(_display, _game, windowClass)) {
                 return window;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
