@@ -3,8 +3,8 @@
 set -euo pipefail
 packages=(cmake g++ clang libclang-rt-14-dev clang-format libgtest-dev libgmock-dev googletest
     libbenchmark-dev libglfw3-dev libgles-dev libegl-dev libgl1-mesa-dri libglm-dev libstb-dev
-    nlohmann-json3-dev libopenal-dev fonts-dejavu-core fonttools xvfb xauth emscripten chromium
-    desktop-file-utils appstream file brotli zopfli sox terser)
+    nlohmann-json3-dev libopenal-dev libasound2-dev fonts-dejavu-core fonttools xvfb xauth emscripten chromium
+    desktop-file-utils appstream lintian file brotli zopfli sox terser)
 # npm comes with some Node.js builds, and Debian's npm package conflicts with those.
 command -v npm >/dev/null 2>&1 || packages+=(npm)
 missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Packs a built tree into a .deb, unpacks it with dpkg -x into a scratch root, runs the
-# installed program from there headless to the menu and checks its menu entry and metainfo
-# with Debian's validators. Usage: scripts/package-test.sh BUILD_DIR
+# Packs a built tree into a .deb, checks it with lintian (any error or warning fails), unpacks
+# it with dpkg -x into a scratch root, runs the installed program from there headless to the
+# menu and checks its menu entry and metainfo with Debian's validators.
+# Usage: scripts/package-test.sh BUILD_DIR
 set -euo pipefail
 build="$(cd "${1:?usage: package-test.sh BUILD_DIR}" && pwd)"
 scratch="$(mktemp -d)"
@@ -12,15 +13,32 @@ id=io.github.ruvalife
 (cd "$build" && cpack -G DEB -B "$scratch/out" >/dev/null)
 deb="$(ls "$scratch"/out/*.deb)"
 dpkg-deb --field "$deb" Depends | grep -q libglfw3 || { echo "no runtime dependencies" >&2; exit 1; }
+# As a Debian packager checks it; today it reports nothing, not even an info tag.
+lintian -i -I --pedantic --display-experimental --fail-on error,warning "$deb" \
+    >"$scratch/lintian.log" 2>&1 || { cat "$scratch/lintian.log" >&2; exit 1; }
 root="$scratch/root"
 dpkg -x "$deb" "$root"
+# The font comes from fonts-dejavu-core, which the package depends on.
+font=usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+mkdir -p "$(dirname "$root/$font")"
+cp "/$font" "$root/$font"
 
-for file in bin/ruvalife share/ruvalife/content/world1/level.json \
+for file in games/ruvalife share/ruvalife/content/world1/level.json \
     share/ruvalife/content/texts/en.json share/ruvalife/content/texts/ru.json \
     share/ruvalife/assets/DejaVuSans.ttf share/applications/$id.desktop \
-    share/metainfo/$id.metainfo.xml share/doc/ruvalife/LICENSES.txt; do
+    share/metainfo/$id.metainfo.xml share/doc/ruvalife/LICENSES.txt \
+    share/doc/ruvalife/copyright share/doc/ruvalife/changelog.gz share/man/man6/ruvalife.6.gz; do
     [ -f "$root/usr/$file" ] || { echo "the package lacks /usr/$file" >&2; exit 1; }
 done
+if [ -n "$(find "$root" -name '*.md')" ]; then
+    echo "the package holds developers' documents" >&2
+    exit 1
+fi
+# The man page and --help are made from one table: every option of the one is in the other.
+help_options="$("$root/usr/games/ruvalife" --help | grep -o -- '--[a-z-]*' | sort -u)"
+man_options="$(zcat "$root/usr/share/man/man6/ruvalife.6.gz" | sed 's/\\-/-/g' |
+    grep -o -- '--[a-z-]*' | sort -u)"
+[ "$help_options" = "$man_options" ] || { echo "the man page and --help differ" >&2; exit 1; }
 for size in 16 22 24 32 48 64 128 256 512; do
     icon="$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
     file "$icon" | grep -q "PNG image data, $size x $size" || { echo "bad icon $icon" >&2; exit 1; }
@@ -28,8 +46,8 @@ done
 
 # The installed copy runs from a folder of its own, the source tree out of reach.
 cd "$scratch"
-"$root/usr/bin/ruvalife" --version | grep -qx "ruvalife [0-9.]*"
-run() { RUVA_CONTENT= "$root/usr/bin/ruvalife" --data-dir "$scratch/data" "$@"; }
+"$root/usr/games/ruvalife" --version | grep -qx "ruvalife [0-9.]*"
+run() { RUVA_CONTENT= "$root/usr/games/ruvalife" --data-dir "$scratch/data" "$@"; }
 run --headless --frames 60 --dump-state "$scratch/state.json"
 python3 -c 'import json, sys; assert json.load(open(sys.argv[1]))["scene"]["index"] == 0' \
     "$scratch/state.json"
@@ -41,7 +59,7 @@ if [ -n "${DISPLAY:-}" ]; then
     file "$scratch/menu.png" | grep -q "PNG image data"
     if grep -i "cannot read the font" "$scratch/window.log"; then exit 1; fi
     # A broken font in the installed copy shows that it reads its own, not the build tree's.
-    echo junk >"$root/usr/share/ruvalife/assets/DejaVuSans.ttf"
+    echo junk >"$root/$font"
     run --frames 2 >"$scratch/window.log" 2>&1 || true
     grep -q "cannot read the font $root/usr/share/ruvalife/assets" "$scratch/window.log"
 fi

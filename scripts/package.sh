@@ -5,7 +5,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 build=build-package
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DRUVA_TESTS=OFF -DRUVA_BENCH=OFF >/dev/null
+# At -O2, as Debian builds its packages (dpkg-buildflags); the hardening flags come with every
+# optimised build (the top CMakeLists.txt).
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+    -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" -DRUVA_TESTS=OFF -DRUVA_BENCH=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)"
 (cd "$build" && cpack -G DEB)
-ls "$build"/*.deb
+deb="$(ls "$build"/*.deb)"
+lintian -i -I --pedantic --display-experimental --fail-on error,warning "$deb"
+echo "$deb"

@@ -24,8 +24,14 @@ cp web/index.html web/sw.js web/*.webmanifest "$build/src/ruvalife.js" "$build/s
     "$site/"
 "$build/host/ruva_icons" "$build/icons"
 cp packaging/LICENSES.txt "$site/"
-# One maskable icon is enough for a launcher's shapes; the large one is the plain icon.
-cp "$build"/icons/icon-{32,192,512}.png "$build"/icons/icon-maskable-192.png "$site/"
+# The plain and the maskable (full-bleed) icons at the two sizes launchers and stores ask for.
+cp "$build"/icons/icon-{32,192,512}.png "$build"/icons/icon-maskable-{192,512}.png "$site/"
+# The install dialog's pictures: three screens of a phone, in each language.
+for name in menu level-running dialog; do
+    for lang in en ru; do
+        cp "docs/screenshots/$name-$lang.png" "$site/screenshot-$name-$lang.png"
+    done
+done
 python3 scripts/png_recompress.py "$site"/*.png
 # The level and the texts go in without the spacing that makes them readable.
 mkdir -p "$build/content/world1" "$build/content/texts"
@@ -51,7 +57,8 @@ python3 scripts/web_page.py "$site"
 version="$(sed -nE 's/^project\(ruvalife VERSION ([0-9.]+).*/\1/p' CMakeLists.txt)"
 hash="$(cd "$site" && cat $(ls | LC_ALL=C sort) | sha256sum | cut -c1-12)"
 buildId="$version-$hash"
-files="$(cd "$site" && ls | grep -vx 'index.html\|sw.js' | LC_ALL=C sort |
+# The install dialog's screenshots are fetched only by it, online: they are not kept.
+files="$(cd "$site" && ls | grep -vx 'index.html\|sw.js\|screenshot-.*' | LC_ALL=C sort |
     sed 's/.*/"&"/' | paste -sd, -)"
 sed -i "s/@RUVA_BUILD@/$buildId/" "$site/index.html" "$site/sw.js"
 sed -i "s|@RUVA_FILES@|[\"./\", $files]|" "$site/sw.js"
@@ -68,11 +75,12 @@ for f in "$site"/*.{html,js,wasm,data,webmanifest,txt}; do
 done
 
 # What a browser fetches, as the server sends it: each file's gzip (or brotli) copy when the
-# build made one, else the file itself (the icons, already packed).
+# build made one, else the file itself (the icons, already packed). The install dialog's
+# screenshots are no part of playing.
 total=0
 brotli_total=0
 for f in "$site"/*; do
-    case "$f" in *.gz | *.br) continue ;; esac
+    case "$f" in *.gz | *.br | */screenshot-*) continue ;; esac
     raw=$(stat -c %s "$f")
     gz=$raw
     br=$raw

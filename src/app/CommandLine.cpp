@@ -83,32 +83,3 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     }
     return c;
 }
-
-const char* CommandLine::Usage() {
-    return "Usage: ruvalife [options]\n"
-           "  (no options)       open the window on the main menu\n"
-           "  --headless         no window and no sound, virtual clock\n"
-           "  --data-dir DIR     where the save files, preferences and analytics go\n"
-           "  --level FILE       play this level data file instead of world 1\n"
-           "  --lang en|ru       the language of the texts\n"
-           "  --scene N          start in scene N (0 menu, 1 story, 2 level, 3 world map)\n"
-           "  --frames N         stop after N frames (headless default: 600)\n"
-           "  --fixed-dt S       headless frame time in seconds (default 0.016667)\n"
-           "  --seed N           seed of the random service\n"
-           "  --record FILE      write the input of every frame to FILE\n"
-           "  --replay FILE      play the input recorded in FILE\n"
-           "  --autoplay         the walkthrough bot plays the story and prints a report\n"
-           "  --monkey SEED      seeded random play for --frames frames (needs --data-dir),\n"
-           "                     checking saves and screens as it goes; prints a report\n"
-           "  --soak-every N     with --monkey: print memory and frame cost every N frames\n"
-           "  --control TYPE     the bot's control type: manual (default) or dynamic\n"
-           "  --dump-state FILE  write a JSON snapshot of the game at the end\n"
-           "  --screenshot FILE  save a PNG of the last frame\n"
-           "  --editor           the maze builder on the level\n"
-           "  --benchmark-frames N  draw N frames unpaced and print frame-time figures\n"
-           "                     (after playing the --replay FILE, when given)\n"
-           "  --benchmark-warmup W  measure from frame W of the --replay FILE on, its input\n"
-           "                     still played (a run, not a still state)\n"
-           "  --version          print the version\n"
-           "  --help             this text\n";
-}

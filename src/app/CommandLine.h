@@ -34,5 +34,4 @@ struct CommandLine {
     // Nothing, with `error` filled, when an option is unknown, lacks its value or has a bad one.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args,
                                             std::string& error);
-    static const char* Usage();
 };

@@ -1,6 +1,7 @@
 // InstallLayout: where the program finds its content. An installed copy keeps it beside its own
-// executable in the standard prefix layout (bin/ruvalife, share/ruvalife/content), so it runs
-// from any prefix; a build-tree run falls back to the folder compiled in.
+// executable in the standard prefix layout (games/ruvalife or bin/ruvalife,
+// share/ruvalife/content), so it runs from any prefix; a build-tree run falls back to the folder
+// compiled in.
 #pragma once
 
 #include <filesystem>

@@ -9,11 +9,14 @@
 
 #include "app/CommandLine.h"
 #include "app/GameScenes.h"
+#include "app/HelpText.h"
 #include "app/InstallLayout.h"
+#include "art/AppIcon.h"
 #include "art/Artwork.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FileExchange.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "framework/GameTexts.h"
 #include "framework/file_system/FileManager.h"
@@ -64,6 +67,20 @@ std::filesystem::path ExchangeFolder(const engine::DataFolder& data) {
     return home != nullptr && *home != '\0' ? std::filesystem::path(home) : data.root();
 }
 
+#if defined(RUVA_HAS_DESKTOP)
+// The game's window as the desktop shows it: its class is the menu entry's StartupWMClass
+// (packaging/io.github.ruvalife.desktop), its icons the menu's.
+engine::WindowLook WindowLook() {
+    engine::WindowLook look("Ruva Life");
+    look.instance = "ruvalife";
+    look.windowClass = "io.github.ruvalife";
+    for (int size : {16, 24, 32, 48, 64, 128}) {
+        look.icons.push_back(AppIcon::Draw(size, AppIcon::Kind::Rounded));
+    }
+    return look;
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -74,7 +91,7 @@ int main(int argc, char** argv) {
     }
     CommandLine options = *parsed;
     if (options.help) {
-        std::fputs(CommandLine::Usage(), stdout);
+        std::fputs(HelpText::Plain().c_str(), stdout);
         return 0;
     }
     if (options.version) {
@@ -115,6 +132,10 @@ int main(int argc, char** argv) {
     // engine, so the scene's objects still find it as they go.
     GameState game;
     engine::Engine engine({options.dataDir, {}, options.seed});
+    // A player's window shows warnings and errors only; the windowless runs keep the whole log.
+    if (!options.headless) {
+        engine::Log::SetMinLevel(engine::Log::Level::Warning);
+    }
 #ifdef __EMSCRIPTEN__
     // The page's language and touch screen go into the state of the run just made.
     engine::WebRunner::Prepare();
@@ -174,7 +195,7 @@ int main(int argc, char** argv) {
         }
         return engine::DesktopRunner::Benchmark(assets, plan, std::cout);
     }
-    return engine::DesktopRunner::Run(assets, "Ruva Life", options.frames, options.screenshot);
+    return engine::DesktopRunner::Run(assets, WindowLook(), options.frames, options.screenshot);
 #else
     return Fail("this build has no window; run with --headless", 1);
 #endif

@@ -50,6 +50,16 @@ void DrawHero(const Canvas& c) {
     c.Fill(Shapes::Path({c.P(.45f, .62f), c.P(.5f, .65f), c.P(.55f, .62f)}, c.L(.014f)), kInk);
 }
 
+// The face alone, as large as the tile holds, with eyes a pixel or two across: at 16-32 px the
+// maze and the small features of the full icon would melt into one blob.
+void DrawFace(const Canvas& c) {
+    c.Fill(Shapes::Circle(c.P(.5f, .5f), c.L(.47f)), kHair);
+    c.Fill(Shapes::RoundBox(c.P(.5f, .6f), glm::vec2(c.L(.33f), c.L(.3f)), c.L(.26f)), kSkin);
+    c.Fill(Shapes::Circle(c.P(.37f, .56f), c.L(.07f)), kInk);
+    c.Fill(Shapes::Circle(c.P(.63f, .56f), c.L(.07f)), kInk);
+    c.Fill(Shapes::Path({c.P(.38f, .74f), c.P(.5f, .8f), c.P(.62f, .74f)}, c.L(.045f)), kInk);
+}
+
 }  // namespace
 
 Image AppIcon::Draw(int size, Kind kind) {
@@ -66,6 +76,10 @@ Image AppIcon::Draw(int size, Kind kind) {
     }
     Shapes::Fill(image, Shapes::RoundBox(glm::vec2(s / 2), glm::vec2(s / 2 - 0.5f), s * 0.18f),
                  kNight);
+    if (size <= kLargestSmall) {
+        DrawFace({image, glm::vec2(s * 0.08f), s * 0.84f});
+        return image;
+    }
     const Canvas art{image, glm::vec2(s * 0.06f), s * 0.88f};
     DrawMaze(art);
     DrawHero(art);

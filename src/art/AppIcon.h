@@ -17,4 +17,6 @@ public:
     // The radius of the circle a launcher may keep of a full-bleed icon, as a fraction of its
     // side: everything that matters is drawn inside it.
     static constexpr float kSafeRadius = 0.4f;
+    // Rounded icons up to this size show the hero's face alone, which reads at a few pixels.
+    static constexpr int kLargestSmall = 32;
 };

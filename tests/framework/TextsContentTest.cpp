@@ -165,12 +165,13 @@ bool IsProse(const std::string& text) {
     return cyrillic || std::regex_search(text, english);
 }
 
-// Places whose words no player reads: the engine (it knows no game content), the
-// maintainers' tools and the level files' checks, written for the level's authors.
+// Places whose words no player reads in the game: the engine (it knows no game content), the
+// maintainers' tools, the command line's help (and the man page made from it) and the level
+// files' checks, written for the level's authors.
 bool InTechnicalPlace(const std::string& file) {
-    static const std::array<const char*, 7> places{
-        "engine/",          "tools/",         "app/autoplay/", "app/monkey/",
-        "app/CommandLine.", "app/ToolModes.", "level/data/"};
+    static const std::array<const char*, 8> places{
+        "engine/",          "tools/",        "app/autoplay/",  "app/monkey/",
+        "app/CommandLine.", "app/HelpText.", "app/ToolModes.", "level/data/"};
     return std::any_of(places.begin(), places.end(),
                        [&](const char* place) { return file.rfind(place, 0) == 0; });
 }

@@ -539,6 +539,9 @@ test('after one visit the game plays offline; a new build replaces it and keeps 
             assert.ok(Date.now() < deadline, `the new build did not install: ${await cacheNames()}`);
             await page.waitForTimeout(200);
         }
+        // The player hears of it while this visit plays on.
+        await page.waitForFunction(() => !document.getElementById('notice').hidden, null, { timeout: 20000 });
+        assert.match(await notice(), /new version .* starts next time/);
         await open(true);
         assert.equal(await build(), next, 'the new build is not served');
         assert.equal(await scene(), kMenu);
@@ -555,12 +558,19 @@ function pageAndApp() {
     return page.evaluate(async () => {
         const href = document.querySelector('link[rel="manifest"]').href;
         const manifest = await (await fetch(href)).json();
+        const drawn = async (src) => {
+            const image = await createImageBitmap(await (await fetch(src)).blob());
+            return `${image.width}x${image.height}`;
+        };
         const icons = [];
         for (const icon of manifest.icons) {
-            const image = await createImageBitmap(await (await fetch(icon.src)).blob());
-            icons.push({ purpose: icon.purpose, sizes: icon.sizes, drawn: `${image.width}x${image.height}` });
+            icons.push({ purpose: icon.purpose, sizes: icon.sizes, drawn: await drawn(icon.src) });
         }
-        return { lang: document.documentElement.lang, title: document.title, manifest, icons };
+        const screenshots = [];
+        for (const shot of manifest.screenshots) {
+            screenshots.push({ ...shot, drawn: await drawn(shot.src) });
+        }
+        return { lang: document.documentElement.lang, title: document.title, manifest, icons, screenshots };
     });
 }
 
@@ -569,12 +579,12 @@ test('the page and the home-screen app speak the browser\'s language', async () 
         for (const [locale, lang, name] of [['en-US', 'en', 'Ruva Life'], ['ru-RU', 'ru', 'Рува Лайф']]) {
             await newPhone(locale);
             await open(false);
-            const { lang: pageLang, title, manifest, icons } = await pageAndApp();
+            const { lang: pageLang, title, manifest, icons, screenshots } = await pageAndApp();
             assert.equal(pageLang, lang);
             assert.equal(title, name);
             assert.equal(manifest.name, name);
             assert.equal(manifest.lang, lang);
-            assert.equal(manifest.display, 'standalone');
+            assert.equal(manifest.display, 'fullscreen');
             assert.equal(manifest.orientation, 'portrait');
             for (const icon of icons) {
                 assert.equal(icon.drawn, icon.sizes, `a ${icon.purpose} icon`);
@@ -582,7 +592,16 @@ test('the page and the home-screen app speak the browser\'s language', async () 
             for (const size of ['192x192', '512x512']) {
                 assert.ok(icons.some((i) => i.sizes === size && i.purpose === 'any'), `no ${size} icon`);
             }
-            assert.ok(icons.some((i) => i.purpose === 'maskable'), 'no maskable icon');
+            for (const size of ['192x192', '512x512']) {
+                assert.ok(icons.some((i) => i.sizes === size && i.purpose === 'maskable'), `no ${size} maskable icon`);
+            }
+            // The richer install dialog shows two to eight phone screens, in the page's language.
+            assert.ok(screenshots.length >= 2, 'fewer than two screenshots');
+            for (const shot of screenshots) {
+                assert.equal(shot.drawn, shot.sizes, shot.src);
+                assert.equal(shot.form_factor, 'narrow', shot.src);
+                assert.ok(shot.src.endsWith(`-${lang}.png`) && shot.label, shot.src);
+            }
             assert.ok(await page.locator('meta[name="description"]').getAttribute('content'));
         }
     } catch (error) {

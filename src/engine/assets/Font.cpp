@@ -56,7 +56,7 @@ bool TablesFit(const std::vector<unsigned char>& data) {
 std::filesystem::path Font::DefaultPath() {
     const std::filesystem::path exe = ExecutableFolder();
     std::vector<std::filesystem::path> candidates;
-    // An installed copy (bin/ruvalife) keeps its font in share/ruvalife/assets.
+    // An installed copy (games/ or bin/ruvalife) keeps its font in share/ruvalife/assets.
     if (!exe.empty()) {
         candidates.push_back(exe.parent_path() / "share" / "ruvalife" / "assets" /
                              "DejaVuSans.ttf");

@@ -2,15 +2,37 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#if !defined(__EMSCRIPTEN__)
+#include <alsa/asoundlib.h>
+#endif
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+
+#if defined(__EMSCRIPTEN__)
+void QuietenSoundLibraries() {}
+#else
+// The sound libraries' own reports of a missing device; the game says it once itself.
+void DropAlsaReport(const char*, int, const char*, int, const char*, ...) {}
+
+// Keeps the sound libraries from writing to the terminal while they look for a device,
+// unless the player asked for their log (ALSOFT_LOGLEVEL set).
+void QuietenSoundLibraries() {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    snd_lib_error_set_handler(DropAlsaReport);
+}
+#endif
+
+}  // namespace
 
 DesktopAudio::DesktopAudio(const AssetRegistry& assets) : _assets(assets) {
+    QuietenSoundLibraries();
     _device = alcOpenDevice(nullptr);
     if (_device == nullptr) {
         Log::Warning("no audio device: the game runs silent");

@@ -33,12 +33,12 @@ public:
         Application::SetUrlOpener(nullptr);
     }
 
-    bool Start(const std::string& title, glm::ivec2 windowSize) {
+    bool Start(const WindowLook& look, glm::ivec2 windowSize) {
         if (Engine::Current() == nullptr) {
             Log::Error("the desktop runner needs an engine");
             return false;
         }
-        if (!window.Open(title, windowSize)) {
+        if (!window.Open(look, windowSize)) {
             return false;
         }
         if (!renderer.Init()) {
@@ -115,10 +115,10 @@ long long UnixNanoseconds() {
 
 }  // namespace
 
-int DesktopRunner::Run(const AssetRegistry& assets, const std::string& title, long frames,
+int DesktopRunner::Run(const AssetRegistry& assets, const WindowLook& look, long frames,
                        const std::filesystem::path& screenshot) {
     Session session(assets);
-    if (!session.Start(title, {0, 0})) {
+    if (!session.Start(look, {0, 0})) {
         return 1;
     }
     auto last = Clock::now();
@@ -147,7 +147,7 @@ int DesktopRunner::Run(const AssetRegistry& assets, const std::string& title, lo
 int DesktopRunner::Benchmark(const AssetRegistry& assets, const BenchmarkPlan& plan,
                              std::ostream& out) {
     Session session(assets);
-    if (!session.Start("benchmark", {768, 1280})) {
+    if (!session.Start({"benchmark"}, {768, 1280})) {
         return 1;
     }
     session.window.SetVsync(false);

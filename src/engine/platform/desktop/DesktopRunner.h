@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/InputFrame.h"
+#include "engine/platform/desktop/WindowLook.h"
 
 namespace engine {
 
@@ -28,10 +29,10 @@ struct BenchmarkPlan {
 
 class DesktopRunner {
 public:
-    // Runs the current engine's loop on the active scene in a window titled `title`, drawing
-    // and playing `assets`. `frames` < 0: no limit; a non-empty `screenshot` is written after the
-    // last frame. Returns the program's exit status.
-    static int Run(const AssetRegistry& assets, const std::string& title, long frames,
+    // Runs the current engine's loop on the active scene in a window that looks as `look` says,
+    // drawing and playing `assets`. `frames` < 0: no limit; a non-empty `screenshot` is written
+    // after the last frame. Returns the program's exit status.
+    static int Run(const AssetRegistry& assets, const WindowLook& look, long frames,
                    const std::filesystem::path& screenshot);
     // Runs `plan` on the active scene in a 768 x 1280 window without waiting for the display,
     // then prints to `out` the wall clock (Unix ns) at the first swapped frame, the median and

@@ -15,7 +15,7 @@ void ReportError(int code, const char* message) {
     Log::Warning("GLFW error " + std::to_string(code) + ": " + (message ? message : ""));
 }
 
-GLFWwindow* MakeWindow(const std::string& title, glm::ivec2 size, bool egl) {
+GLFWwindow* MakeWindow(const WindowLook& look, glm::ivec2 size, bool egl) {
     glfwDefaultWindowHints();
     glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
@@ -24,7 +24,23 @@ GLFWwindow* MakeWindow(const std::string& title, glm::ivec2 size, bool egl) {
     glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
     glfwWindowHint(GLFW_DEPTH_BITS, 24);
     glfwWindowHint(GLFW_STENCIL_BITS, 0);
-    return glfwCreateWindow(size.x, size.y, title.c_str(), nullptr, nullptr);
+    if (!look.windowClass.empty()) {
+        glfwWindowHintString(GLFW_X11_CLASS_NAME, look.windowClass.c_str());
+        glfwWindowHintString(GLFW_X11_INSTANCE_NAME, look.instance.c_str());
+    }
+    return glfwCreateWindow(size.x, size.y, look.title.c_str(), nullptr, nullptr);
+}
+
+// GLFW takes the pixels as writable; it copies them before it returns.
+void SetIcons(GLFWwindow* window, const std::vector<Image>& icons) {
+    std::vector<Image> copies = icons;
+    std::vector<GLFWimage> images;
+    for (Image& icon : copies) {
+        images.push_back({icon.width, icon.height, icon.rgba.data()});
+    }
+    if (!images.empty()) {
+        glfwSetWindowIcon(window, static_cast<int>(images.size()), images.data());
+    }
 }
 
 }  // namespace
@@ -42,7 +58,7 @@ DesktopWindow& DesktopWindow::Of(GLFWwindow* window) {
     return *static_cast<DesktopWindow*>(glfwGetWindowUserPointer(window));
 }
 
-bool DesktopWindow::Open(const std::string& title, glm::ivec2 size) {
+bool DesktopWindow::Open(const WindowLook& look, glm::ivec2 size) {
     glfwSetErrorCallback(ReportError);
     if (glfwInit() == GLFW_FALSE) {
         Log::Error("cannot start the window system (is there a display?)");
@@ -60,14 +76,15 @@ bool DesktopWindow::Open(const std::string& title, glm::ivec2 size) {
             size = ScreenLayout::DefaultWindowSize(w, h);
         }
     }
-    _window = MakeWindow(title, size, false);
+    _window = MakeWindow(look, size, false);
     if (_window == nullptr) {
-        _window = MakeWindow(title, size, true);
+        _window = MakeWindow(look, size, true);
     }
     if (_window == nullptr) {
         Log::Error("cannot open a window with OpenGL ES 3.0");
         return false;
     }
+    SetIcons(_window, look.icons);
     glfwMakeContextCurrent(_window);
     glfwSwapInterval(1);
     glfwSetWindowUserPointer(_window, this);

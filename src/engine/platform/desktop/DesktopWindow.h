@@ -8,6 +8,7 @@
 
 #include "engine/platform/desktop/DesktopInput.h"
 #include "engine/platform/desktop/WindowActivity.h"
+#include "engine/platform/desktop/WindowLook.h"
 
 struct GLFWwindow;
 struct GLFWmonitor;
@@ -21,9 +22,9 @@ public:
     DesktopWindow& operator=(const DesktopWindow&) = delete;
     ~DesktopWindow();
 
-    // Opens the window, of `size` or (0, 0) fitted to the screen; false (with a log line)
-    // when there is no display or no GLES 3 context.
-    bool Open(const std::string& title, glm::ivec2 size = {0, 0});
+    // Opens the window as `look` asks, of `size` or (0, 0) fitted to the screen; false (with a
+    // log line) when there is no display or no GLES 3 context.
+    bool Open(const WindowLook& look, glm::ivec2 size = {0, 0});
     bool shouldClose() const;
     // Handles window events, reads the gamepad and keeps Screen up to date.
     void PollEvents();
