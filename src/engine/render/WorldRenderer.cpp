@@ -388,9 +388,10 @@ bool WorldRenderer::Hides(const std::string& name, const glm::mat4& model, const
     if (mesh.flat) {
         return false;
     }
-    const auto [center, half] = WorldBox(mesh, model);
-    return std::any_of(kept.begin(), kept.end(),
-                       [&](const glm::vec3& point) { return Crosses(eye, point, center, half); });
+    const std::pair<glm::vec3, glm::vec3> box = WorldBox(mesh, model);
+    return std::any_of(kept.begin(), kept.end(), [&](const glm::vec3& point) {
+        return Crosses(eye, point, box.first, box.second);
+    });
 }
 
 std::pair<glm::vec3, glm::vec3> WorldRenderer::WorldBox(const GpuMesh& mesh,
