@@ -267,6 +267,10 @@ void Builder::BuildKeysAndNotices(PanelActionUI& action) {
     action.QuestComplTxt->gameObject().AddComponent<NoticeLifeUI>().OnGone = [root] {
         root->BigQuestCompletedTextHide();
     };
+    auto hideItemGot = [root] { root->ItemGotTxt->ButtonDeactive(); };
+    action.ItemGotTxt = &f.Notice(hud, "ItemGot", {84.0f, 510.0f}, {600.0f, 96.0f},
+                                  Caption::Of("levelui.item_got", {{"item", ""}}), hideItemGot);
+    action.ItemGotTxt->gameObject().AddComponent<NoticeLifeUI>().OnGone = hideItemGot;
     // The time bonuses say they are seconds: beside the money a bare "+5" reads as coins.
     const std::pair<const char*, int> prizes[] = {
         {"PrizeTime5", 5}, {"PrizeTime15", 15}, {"PrizeTime30", 30}};
