@@ -327,8 +327,10 @@ void Builder::BuildTaskPanel(PanelActionUI& action) {
                                          S::Accent, "task-check", [t] { t->TaskActonDo(); });
     tasks.StartDialogBtn = &f.IconButton(panel, "StartDialogBtn", {314.0f, 1110.0f}, 140.0f,
                                          S::Primary, "text:…", [t] { t->TaskActonDo(); });
-    UiFactory::Pin(tasks.StartActionBtn->gameObject(), UiFactory::Bottom);
-    UiFactory::Pin(tasks.StartDialogBtn->gameObject(), UiFactory::Bottom);
+    for (ImageButtonUI* button : {tasks.StartActionBtn, tasks.StartDialogBtn}) {
+        UiFactory::Pin(button->gameObject(), UiFactory::Bottom);
+        f.KeyCaption(*button, Caption::Of("levelui.key_space"));
+    }
     BuildDialog(tasks);
     panel.SetActive(false);
     action.Tasks = &tasks;
@@ -369,6 +371,7 @@ void Builder::BuildDialog(ActionTaskUI& tasks) {
     dialog.NextBtn = &f.Button(window, "NextBtn", {484.0f, 1110.0f}, {260.0f, 104.0f}, S::Primary,
                                Caption::Of("levelui.next"), [d] { d->TaskActonDialogEnd(); });
     UiFactory::Pin(dialog.NextBtn->gameObject(), UiFactory::Bottom);
+    f.KeyCaption(*dialog.NextBtn, Caption::Of("levelui.key_space"));
     window.SetActive(false);
     tasks.DialogUI = &dialog;
 }

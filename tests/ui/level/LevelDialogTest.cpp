@@ -17,6 +17,7 @@
 #include "ui/level/LevelUiFixture.h"
 #include "ui/level/PanelActionUI.h"
 #include "ui/widgets/ImageButtonUI.h"
+#include "ui/widgets/KeyCaptionUI.h"
 
 namespace {
 
@@ -226,6 +227,26 @@ TEST_F(LevelDialogTest, AnActionThatGivesAnItemNamesItAndLeavesNothingForSpaceTo
         EXPECT_EQ(script->built, 1);
         notice.ButtonDeactive();
     }
+}
+
+TEST_F(LevelDialogTest, TheButtonsSpacePressesNameItOnlyWhileKeysAreInUse) {
+    // The shown key's sprite, empty while it is hidden.
+    auto key = [](const ImageButtonUI& button) {
+        const ImageButtonUI& label = *button.gameObject().GetComponent<KeyCaptionUI>()->Label;
+        return LevelUiTest::Shown(label) ? label.Img->sprite : std::string();
+    };
+    StepOn(kDialogTask, 2);
+    Frame();
+    EXPECT_EQ(key(*tasks().StartDialogBtn), "text:Space");  // a desktop before any input
+    StartDialog();                                          // a click
+    WaitForBoards();
+    EXPECT_EQ(key(*dialog().NextBtn), "");
+    PressKey(engine::KeyCode::UpArrow);
+    Frame();
+    EXPECT_EQ(key(*dialog().NextBtn), "text:Space");
+    RuvaLife::SetLanguage(GameLanguages::Russian);
+    Frame();
+    EXPECT_EQ(key(*dialog().NextBtn), "text:Пробел");
 }
 
 }  // namespace
