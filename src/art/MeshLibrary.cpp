@@ -203,6 +203,14 @@ MeshData Rubble() {
     return m;
 }
 
+// A flat arrow pointing +z, lying just above the road.
+MeshData TurnArrow() {
+    MeshData m;
+    m.TopQuad({0.0f, 0.03f, -0.25f}, {0.3f, 0.6f}, kTurnArrow);
+    return m.Triangle({-0.45f, 0.03f, 0.05f}, {0.0f, 0.03f, 0.6f}, {0.45f, 0.03f, 0.05f},
+                      kTurnArrow);
+}
+
 MeshData Button() {
     MeshData m;
     m.Cylinder({0, 0, 0}, 0.32f, 0.3f, 0.05f, 10, kButtonBase);
@@ -453,6 +461,7 @@ void MeshLibrary::AddTo(engine::AssetRegistry& assets) {
     assets.AddMesh("rubble", Rubble());
     assets.AddMesh("button", Button());
     assets.AddMesh("jumppad", JumpPad());
+    assets.AddMesh("turnarrow", TurnArrow());
     assets.AddMesh("key", Key());
     assets.AddMesh("coin", Coin());
     assets.AddMesh("bubble", Bubble());

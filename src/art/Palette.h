@@ -180,6 +180,8 @@ inline constexpr glm::vec4 kButtonTop{0.9f, 0.2f, 0.2f, 1.0f};
 inline constexpr glm::vec4 kJumpPadBase{0.3f, 0.3f, 0.35f, 1.0f};
 inline constexpr glm::vec4 kJumpPadTop{1.0f, 0.75f, 0.1f, 1.0f};
 inline constexpr glm::vec4 kJumpPadArrow{0.9f, 0.3f, 0.1f, 1.0f};
+// The queued turn's arrow on the road: bright against the grey asphalt.
+inline constexpr glm::vec4 kTurnArrow{0.2f, 0.85f, 1.0f, 1.0f};
 inline constexpr glm::vec4 kBonusGlass{0.4f, 0.9f, 0.95f, 1.0f};
 inline constexpr glm::vec4 kExitStone{0.75f, 0.72f, 0.68f, 1.0f};
 inline constexpr glm::vec4 kExitGlow{0.3f, 0.95f, 0.5f, 1.0f};

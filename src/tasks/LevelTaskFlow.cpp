@@ -245,6 +245,7 @@ void LevelTaskFlow::TaskActonEnd(const TaskDialogData& dialogData) {
             _level->SoundHeroDoActionBadTask();
         }
         _level->SetHeroCanMove(true);
+        TaskActionHide();
         return;
     }
     if (_currentTaskType == TaskTypes::Action) {
@@ -321,6 +322,9 @@ void LevelTaskFlow::TaskActonEndAfter(const TaskDialogData& dialogData) {
         _level->MoneySpend();
     }
     _level->SetHeroCanMove(true);
+    // The spot is used up until the hero leaves it; an active point offers its task again
+    // when he comes back, so Space cannot replay what has just ended.
+    TaskActionHide();
 }
 
 void LevelTaskFlow::TaskSetEnable(bool enable, TaskModel& task) {

@@ -1,7 +1,8 @@
 // Whole rounds on fixture levels through the real level scene and its interface, loaded by
-// the scene manager: jump pads and the time-out, inactive checkpoints, hero changers, and
-// what a second start or a restart from the lose panel brings back.
+// the scene manager: jump pads and the time-out, inactive checkpoints, hero changers,
+// what a second start or a restart from the lose panel brings back, and the queued-turn arrow.
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "level/HeroMan.h"
 #include "level/LevelContoller.h"
 #include "level/StopLogic.h"
+#include "level/TurnMarkerLogic.h"
 #include "level/data/LevelData.h"
 #include "level/objects/ItemLogic.h"
 #include "state/RuvaLife.h"
@@ -342,6 +344,54 @@ INSTANTIATE_TEST_SUITE_P(
                     {Play::ChangeAndWin, Play::BurnHero2},
                     {0.0f, 20.0f},
                     HeroTypes::Hero2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The arrow that marks where a queued turn will be taken ----
+
+struct TurnMarkCase {
+    const char* name;
+    Control control;
+    KeyCode wish;  // pressed while he runs right from the start
+    std::optional<glm::vec2> markedAt;
+};
+
+void PrintTo(const TurnMarkCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LevelTurnMarkTest : public ::testing::TestWithParam<TurnMarkCase> {};
+
+TEST_P(LevelTurnMarkTest, TheArrowLiesAtTheCrossingThatWillTakeTheTurn) {
+    const TurnMarkCase& c = GetParam();
+    Round round("corridors.json", c.control);
+    const engine::GameObject& arrow = *round.scene().FindObjectOfType<TurnMarkerLogic>()->Arrow;
+    round.Key(KeyCode::RightArrow);
+    round.Key(c.wish);
+    ASSERT_EQ(arrow.activeSelf(), c.markedAt.has_value());
+    if (!c.markedAt) {
+        return;
+    }
+    const glm::vec3 at = arrow.transform().position();
+    EXPECT_EQ(glm::vec2(at.x, at.z), *c.markedAt);
+    // Once the turn is taken nothing is queued any more.
+    for (int i = 0; i < 200 && round.hero().LastMoveDir() != HeroMoveDirection::Up; ++i) {
+        round.Frame();
+    }
+    round.Frame();
+    EXPECT_FALSE(arrow.activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LevelRound, LevelTurnMarkTest,
+    ::testing::Values(
+        // The cross opens up; the dead end behind it would be too late.
+        TurnMarkCase{"UpAtTheCross", Control::Dynamic, KeyCode::UpArrow, glm::vec2(0.0f, 10.0f)},
+        // No crossing before the dead end opens down: he will stop there instead.
+        TurnMarkCase{"DownNowhere", Control::Dynamic, KeyCode::DownArrow, std::nullopt},
+        // A reversal is taken at once, so nothing waits.
+        TurnMarkCase{"BackAtOnce", Control::Dynamic, KeyCode::LeftArrow, std::nullopt},
+        // Under Stopper control he stops at every crossing and turns there himself.
+        TurnMarkCase{"StopperNone", Control::Stopper, KeyCode::UpArrow, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "level/LevelContoller.h"
 #include "level/LevelPrefabs.h"
 #include "level/StopLogic.h"
+#include "level/TurnMarkerLogic.h"
 #include "level/data/LevelDataTasks.h"
 #include "level/data/LevelKinds.h"
 #include "level/objects/Door2Logic.h"
@@ -118,6 +119,7 @@ private:
     T* Find(const std::string& id) const;
     void MakeController();
     void MakeCamera();
+    void MakeTurnMarker();
     DialogBubbleLogic& MakeBubble(const std::string& name);
     void WireWorld1Script();
 
@@ -155,6 +157,7 @@ LevelContoller& Build::Run() {
     _changers = &Container("HeroChangers");
     _enemies = &Container("Enemies");
     MakeCamera();
+    MakeTurnMarker();
     LevelKindBuild::Site site = Site();
     for (const LevelEntry& e : _data.entries) {
         MakeEntry(site, e);
@@ -245,6 +248,14 @@ void Build::MakeCamera() {
         engine::Rotation::LookRotation({-std::cos(pitch), -std::sin(pitch), 0.0f}));
     obj.AddComponent<engine::Camera>().fieldOfView = LevelCameraLogic::kLens;
     _controller->CameraLogic = &obj.AddComponent<LevelCameraLogic>();
+}
+
+void Build::MakeTurnMarker() {
+    auto& marker = _scene.CreateObject("TurnMarker").AddComponent<TurnMarkerLogic>();
+    marker.Level = _controller;
+    marker.Arrow =
+        &LevelParts::Make(_scene, "Arrow", &marker.gameObject(), {0.0f, 0.0f}, "turnarrow");
+    marker.Arrow->SetActive(false);
 }
 
 void Build::MakeEntry(LevelKindBuild::Site& site, const LevelEntry& e) {

@@ -267,6 +267,10 @@ void Builder::BuildKeysAndNotices(PanelActionUI& action) {
     action.QuestComplTxt->gameObject().AddComponent<NoticeLifeUI>().OnGone = [root] {
         root->BigQuestCompletedTextHide();
     };
+    auto hideItemGot = [root] { root->ItemGotTxt->ButtonDeactive(); };
+    action.ItemGotTxt = &f.Notice(hud, "ItemGot", {84.0f, 510.0f}, {600.0f, 96.0f},
+                                  Caption::Of("levelui.item_got", {{"item", ""}}), hideItemGot);
+    action.ItemGotTxt->gameObject().AddComponent<NoticeLifeUI>().OnGone = hideItemGot;
     // The time bonuses say they are seconds: beside the money a bare "+5" reads as coins.
     const std::pair<const char*, int> prizes[] = {
         {"PrizeTime5", 5}, {"PrizeTime15", 15}, {"PrizeTime30", 30}};
@@ -323,8 +327,10 @@ void Builder::BuildTaskPanel(PanelActionUI& action) {
                                          S::Accent, "task-check", [t] { t->TaskActonDo(); });
     tasks.StartDialogBtn = &f.IconButton(panel, "StartDialogBtn", {314.0f, 1110.0f}, 140.0f,
                                          S::Primary, "text:…", [t] { t->TaskActonDo(); });
-    UiFactory::Pin(tasks.StartActionBtn->gameObject(), UiFactory::Bottom);
-    UiFactory::Pin(tasks.StartDialogBtn->gameObject(), UiFactory::Bottom);
+    for (ImageButtonUI* button : {tasks.StartActionBtn, tasks.StartDialogBtn}) {
+        UiFactory::Pin(button->gameObject(), UiFactory::Bottom);
+        f.KeyCaption(*button, Caption::Of("levelui.key_space"));
+    }
     BuildDialog(tasks);
     panel.SetActive(false);
     action.Tasks = &tasks;
@@ -365,6 +371,7 @@ void Builder::BuildDialog(ActionTaskUI& tasks) {
     dialog.NextBtn = &f.Button(window, "NextBtn", {484.0f, 1110.0f}, {260.0f, 104.0f}, S::Primary,
                                Caption::Of("levelui.next"), [d] { d->TaskActonDialogEnd(); });
     UiFactory::Pin(dialog.NextBtn->gameObject(), UiFactory::Bottom);
+    f.KeyCaption(*dialog.NextBtn, Caption::Of("levelui.key_space"));
     window.SetActive(false);
     tasks.DialogUI = &dialog;
 }

@@ -10,6 +10,7 @@
 #include "framework/scene/RequiredRefs.h"
 #include "level/ILevelActions.h"
 #include "state/RuvaLife.h"
+#include "tasks/TaskController.h"
 #include "ui/level/ActionArrowUI.h"
 #include "ui/level/ActionBigQuestPlaceUI.h"
 #include "ui/level/ActionButtonPanelUI.h"
@@ -33,6 +34,7 @@ void PanelActionUI::ListRequiredRefs(RequiredRefs& refs) const {
         .Need(InventoryPlace, "InventoryPlace")
         .Need(ExitOpenTxt, "ExitOpenTxt")
         .Need(QuestComplTxt, "QuestComplTxt")
+        .Need(ItemGotTxt, "ItemGotTxt")
         .Need(PrizeTime5Txt, "PrizeTime5Txt")
         .Need(PrizeTime15Txt, "PrizeTime15Txt")
         .Need(PrizeTime30Txt, "PrizeTime30Txt")
@@ -239,8 +241,20 @@ bool PanelActionUI::TaskActonDialogDo(const TaskModel& task, HeroTypes /*hero*/,
     return true;
 }
 
-void PanelActionUI::InventoryNew(int /*itemWorldNum*/, int /*itemIndex*/, HeroTypes /*heroType*/) {
+void PanelActionUI::InventoryNew(int /*itemWorldNum*/, int itemIndex, HeroTypes /*heroType*/) {
     ActionButtons->InventIncom();
+    ILevelTasks* tasks = _controller != nullptr ? _controller->GetTaskController() : nullptr;
+    auto* script = dynamic_cast<TaskController*>(tasks);
+    if (script == nullptr) {
+        return;
+    }
+    // The notice lives a few seconds, so it is written once in the language of the moment.
+    const std::string sprite = ImageButtonUI::TextSprite(
+        RuvaLife::Text("levelui.item_got", {{"item", script->GetInventoryItemTitle(itemIndex)}}));
+    ItemGotTxt->SpriteEn = sprite;
+    ItemGotTxt->SpriteRu = sprite;
+    ItemGotTxt->UpdateLanguage();
+    ItemGotTxt->ButtonActive();
 }
 
 void PanelActionUI::BigQuestNew(std::int16_t bigQuestNum) {

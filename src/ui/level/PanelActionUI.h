@@ -46,6 +46,8 @@ public:
     ActionInventoryPlaceUI* InventoryPlace = nullptr;
     ImageButtonUI* ExitOpenTxt = nullptr;
     ImageButtonUI* QuestComplTxt = nullptr;
+    // Names what a task has just given, since the item's flight alone does not say it.
+    ImageButtonUI* ItemGotTxt = nullptr;
     ImageButtonUI* PrizeTime5Txt = nullptr;
     ImageButtonUI* PrizeTime15Txt = nullptr;
     ImageButtonUI* PrizeTime30Txt = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/core/UiRect.h"
 #include "framework/helpers/DisplayHelper.h"
 #include "ui/widgets/ImageButtonUI.h"
+#include "ui/widgets/KeyCaptionUI.h"
 #include "ui/widgets/LoadingImgUI.h"
 #include "ui/widgets/SliderUI.h"
 #include "ui/widgets/SubstrateUI.h"
@@ -128,6 +129,23 @@ engine::UiImage& UiFactory::CaptionImage(engine::GameObject& object, const std::
     engine::UiImage& image = Image(object, "Caption", (size - room) * 0.5f, room, sprite, color);
     image.preserveAspect = true;
     return image;
+}
+
+KeyCaptionUI& UiFactory::KeyCaption(ImageButtonUI& button, const Caption& key) {
+    engine::GameObject& owner = button.gameObject();
+    const glm::vec2 size = owner.GetComponent<engine::UiRect>()->size;
+    engine::GameObject& object = Child(owner, "KeyCaption", {0.0f, size.y + 2.0f}, {size.x, 26.0f});
+    Image(object, "Plaque", {0.0f, 0.0f}, {size.x, 26.0f}, UiStyle::Rounded, UiStyle::Plaque);
+    auto& label = object.AddComponent<ImageButtonUI>();
+    label.SpriteEn = ImageButtonUI::TextSprite(key.en);
+    label.SpriteRu = ImageButtonUI::TextSprite(key.ru);
+    label.Img =
+        &Image(object, "Key", {4.0f, 2.0f}, {size.x - 8.0f, 22.0f}, label.SpriteEn, UiStyle::Light);
+    label.Img->preserveAspect = true;
+    object.SetActive(false);
+    auto& caption = owner.AddComponent<KeyCaptionUI>();
+    caption.Label = &label;
+    return caption;
 }
 
 ImageButtonUI& UiFactory::Button(engine::GameObject& parent, const std::string& name, glm::vec2 pos,

@@ -20,6 +20,7 @@ class Scene;
 class UiImage;
 }  // namespace engine
 class ImageButtonUI;
+class KeyCaptionUI;
 class LoadingImgUI;
 class SliderUI;
 class SubstrateUI;
@@ -77,6 +78,8 @@ public:
     ImageButtonUI& Button(engine::GameObject& parent, const std::string& name, glm::vec2 pos,
                           glm::vec2 size, glm::vec4 color, const Caption& caption,
                           std::function<void()> onClick);
+    // The key `button` answers, on a small plaque just under it while keys are in use.
+    KeyCaptionUI& KeyCaption(ImageButtonUI& button, const Caption& key);
     // A switch on a raised plate: its picture shows the on or off caption of the language.
     ToggleImageButtonUI& Toggle(engine::GameObject& parent, const std::string& name, glm::vec2 pos,
                                 glm::vec2 size, const Caption& on, const Caption& off,

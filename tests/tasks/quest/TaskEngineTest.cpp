@@ -208,4 +208,37 @@ TEST_F(TaskEngine, TheMillerKeepsHisFlourOnceDeliveredInsteadOfStartingOver) {
     EXPECT_EQ(Task(53).QuestNum, 2);
 }
 
+TEST_F(TaskEngine, AnEndedTaskClosesItsPanelSoSpaceDoesNotStartItAgain) {
+    struct Case {
+        int task;
+        TaskTypes type;
+        std::int16_t boatmanQuest;  // the boatman's stage, which lets the rod be taken
+        bool success;
+        bool activeAfter;  // offered again once the hero comes back
+    };
+    const std::vector<Case> cases = {
+        {6, TaskTypes::Dialog, 0, true, true},   // the rubble keeps its point
+        {4, TaskTypes::Dialog, 0, false, true},  // the busy boatman
+        {3, TaskTypes::Action, 2, true, false},  // the rod is taken
+        {3, TaskTypes::Action, 0, false, true},  // the rod is not his to take yet
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.task * 10 + static_cast<int>(c.type));
+        Task(c.task).IsActive = true;
+        Task(c.task).TaskType = c.type;
+        Task(4).QuestNum = c.boatmanQuest;
+        quest.Play(c.task, HeroTypes::Hero1);
+        ASSERT_TRUE(quest.built);
+        EXPECT_EQ(quest.last.IsSuccess, c.success);
+        EXPECT_EQ(Task(c.task).IsActive, c.activeAfter);
+        EXPECT_FALSE(quest.level().TaskPanelShowed());
+        EXPECT_EQ(quest.script().Flow().CurrentTask(), nullptr);
+
+        quest.built = false;
+        quest.level().TaskActonDo();  // what Space does
+        EXPECT_FALSE(quest.built);
+        EXPECT_TRUE(quest.level().HeroCanMove());
+    }
+}
+
 }  // namespace

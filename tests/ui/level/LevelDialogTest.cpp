@@ -17,6 +17,7 @@
 #include "ui/level/LevelUiFixture.h"
 #include "ui/level/PanelActionUI.h"
 #include "ui/widgets/ImageButtonUI.h"
+#include "ui/widgets/KeyCaptionUI.h"
 
 namespace {
 
@@ -138,11 +139,11 @@ TEST_F(LevelDialogTest, SingleMessageEndsOnTheFirstTapAndTheSpaceKeyWorksLikeThe
     WaitForBoards();
     EXPECT_EQ(script->ended, 1);
     EXPECT_FALSE(dialog().IsShowed);
-    // The panel stays up with no button until the level hides it.
-    EXPECT_TRUE(tasks().IsShowed);
-    EXPECT_FALSE(LevelUiTest::Shown(*tasks().StartDialogBtn));
-    level->TaskActionHide();
+    // The ended talk takes its panel with it: a second Space starts nothing.
     EXPECT_FALSE(tasks().IsShowed);
+    PressKey(engine::KeyCode::Space);
+    EXPECT_EQ(script->built, 1);
+    EXPECT_FALSE(dialog().IsShowed);
 }
 
 TEST_F(LevelDialogTest, RecordWithoutMessagesEndsAtOnceAsFailed) {
@@ -199,6 +200,53 @@ TEST_F(LevelDialogTest, HidingTheWindowMidAnimationLeavesTheGateOpenForTheNextDi
     EXPECT_EQ(dialog().AnimCount(), 0);
     ASSERT_TRUE(Tap(*dialog().NextBtn));
     EXPECT_EQ(dialog().Step(), 1);
+}
+
+TEST_F(LevelDialogTest, AnActionThatGivesAnItemNamesItAndLeavesNothingForSpaceToReplay) {
+    struct Case {
+        bool success;
+        const char* notice;  // the item notice's sprite, empty when it stays hidden
+    };
+    const std::vector<Case> cases = {{true, "text:You got: item 2"}, {false, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.success);
+        script->built = 0;
+        script->next = TaskDialogData();
+        script->next.IsSuccess = c.success;
+        if (c.success) {
+            script->next.InventoryChanges.emplace_back(true, HeroTypes::Hero1, 1, 2,
+                                                       glm::vec3(0.0f));
+        }
+        level->TaskSteppedIn(kActionTask, nullptr);
+        ASSERT_TRUE(Tap(*tasks().StartActionBtn));
+        ImageButtonUI& notice = *ui.PanelAction->ItemGotTxt;
+        EXPECT_EQ(LevelUiTest::Shown(notice) ? notice.Img->sprite : "", c.notice);
+        EXPECT_FALSE(tasks().IsShowed);
+        EXPECT_FALSE(level->TaskPanelShowed());
+        level->TaskActonDo();  // what Space does
+        EXPECT_EQ(script->built, 1);
+        notice.ButtonDeactive();
+    }
+}
+
+TEST_F(LevelDialogTest, TheButtonsSpacePressesNameItOnlyWhileKeysAreInUse) {
+    // The shown key's sprite, empty while it is hidden.
+    auto key = [](const ImageButtonUI& button) {
+        const ImageButtonUI& label = *button.gameObject().GetComponent<KeyCaptionUI>()->Label;
+        return LevelUiTest::Shown(label) ? label.Img->sprite : std::string();
+    };
+    StepOn(kDialogTask, 2);
+    Frame();
+    EXPECT_EQ(key(*tasks().StartDialogBtn), "text:Space");  // a desktop before any input
+    StartDialog();                                          // a click
+    WaitForBoards();
+    EXPECT_EQ(key(*dialog().NextBtn), "");
+    PressKey(engine::KeyCode::UpArrow);
+    Frame();
+    EXPECT_EQ(key(*dialog().NextBtn), "text:Space");
+    RuvaLife::SetLanguage(GameLanguages::Russian);
+    Frame();
+    EXPECT_EQ(key(*dialog().NextBtn), "text:Пробел");
 }
 
 }  // namespace
