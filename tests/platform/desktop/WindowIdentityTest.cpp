@@ -159,8 +159,14 @@ TEST_F(WindowIdentity, TheWindowCarriesTheMenuEntrysClassAndIcons) {
     const auto window = GameWindow(windowClass);
     ASSERT_TRUE(window) << "no window of class " << windowClass;
 
-    const std::vector<NetIcon> icons =
-        Icons(Property(_display, *window, "_NET_WM_ICON", XA_CARDINAL));
+    // The icons are set just after the window shows; a busy machine may take a moment.
+    std::vector<NetIcon> icons;
+    for (int tries = 0; tries < 100 && icons.empty(); ++tries) {
+        icons = Icons(Property(_display, *window, "_NET_WM_ICON", XA_CARDINAL));
+        if (icons.empty()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
     std::vector<int> sizes;
     for (const NetIcon& icon : icons) {
         sizes.push_back(icon.size);
