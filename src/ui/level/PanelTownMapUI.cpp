@@ -30,7 +30,7 @@ using S = UiStyle;
 
 // Room left round the town inside the drawing, in working units.
 constexpr float kMargin = 20.0f;
-constexpr float kLegendY = 660.0f;
+constexpr float kLegendY = 640.0f;
 constexpr float kPlaceRow = 48.0f;
 constexpr int kPlaceRows = 7;
 
@@ -53,7 +53,7 @@ std::string HeroName(HeroTypes hero) {
 
 PanelTownMapUI& PanelTownMapUI::Build(LevelUiFactory& f, engine::GameObject& panels) {
     SubstrateUI& backdrop = f.Backdrop(panels, "TownMapBackdrop");
-    engine::GameObject& card = f.Panel(panels, "TownMap", {24.0f, 60.0f}, {720.0f, 1180.0f});
+    engine::GameObject& card = f.Panel(panels, "TownMap", {24.0f, 80.0f}, {720.0f, 1160.0f});
     auto& map = card.AddComponent<PanelTownMapUI>();
     map.Substrate = &backdrop;
     std::tie(map.TitleBackTxt, map.TitleTxt) =

@@ -26,7 +26,7 @@ class PanelTownMapUI : public ModalPanelUI, public ILevelListener {
 public:
     // The drawing's box in the card, in working units.
     static constexpr glm::vec2 kMapPos{24.0f, 120.0f};
-    static constexpr glm::vec2 kMapSize{672.0f, 520.0f};
+    static constexpr glm::vec2 kMapSize{672.0f, 500.0f};
     static constexpr float kHeroMark = 34.0f;
     static constexpr float kPlaceMark = 44.0f;
     static constexpr float kTargetMark = 64.0f;
