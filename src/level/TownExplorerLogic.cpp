@@ -15,7 +15,7 @@ bool TownExplorerLogic::IsExplored(std::size_t piece) const {
 
 void TownExplorerLogic::FixedUpdate() {
     const HeroMan* hero = Level != nullptr ? Level->Hero() : nullptr;
-    if (hero == nullptr || hero->InJump()) {
+    if (hero == nullptr || hero->InAir()) {
         return;
     }
     const glm::vec3 at = hero->transform().position();
