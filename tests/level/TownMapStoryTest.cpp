@@ -2,6 +2,7 @@
 // quest log's hint name, its places show once the story names them, and what was explored
 // is kept for the next round and the next run, survives a damaged file and goes with a new game.
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -45,9 +46,14 @@ constexpr auto kGotoFarm = static_cast<std::int16_t>(TaskBigs::E1_GotoFarm);
 
 class TownMapStoryTest : public ::testing::Test {
 protected:
-    void Open(const std::string& level) {
+    // `before` runs in the new data folder before the level starts.
+    void Open(const std::string& level,
+              const std::function<void(engine::DataFolder&)>& before = {}) {
         world = std::make_unique<enginetest::World>();
         FileManager::SetFolder(&engine::Engine::Current()->dataFolder());
+        if (before) {
+            before(engine::Engine::Current()->dataFolder());
+        }
         auto loaded = LevelData::Load(level);
         ASSERT_TRUE(loaded) << loaded.error;
         GameScenes::Register(*loaded.data);
@@ -110,6 +116,18 @@ protected:
         return Shown(*map().TargetMark) &&
                glm::distance(CentreOf(*map().TargetMark), map().MapPoint(Ground(*dot))) < 0.5f;
     }
+
+    engine::DataFolder& folder() { return engine::Engine::Current()->dataFolder(); }
+    // From the start, left to the way to the farm, where its point stops him.
+    void RunToTheSign() {
+        Key(engine::KeyCode::LeftArrow);
+        Run(1.0);
+    }
+    std::string File() {
+        const auto bytes = folder().Read(TownMapRecord::kFile);
+        return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("(none)");
+    }
+    const std::string kStreet = "-30,-86:-30,-82";
 
     std::unique_ptr<enginetest::World> world;
 };
@@ -180,17 +198,6 @@ TEST_F(TownMapStoryTest, APlaceShowsOnceAQuestNamesItAndStaysOnceItIsDone) {
 class TownMapKeptTest : public TownMapStoryTest {
 protected:
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(Open(Fixture("first_tasks.json"))); }
-    engine::DataFolder& folder() { return engine::Engine::Current()->dataFolder(); }
-    // From the start, left to the way to the farm, where its point stops him.
-    void RunToTheSign() {
-        Key(engine::KeyCode::LeftArrow);
-        Run(1.0);
-    }
-    std::string File() {
-        const auto bytes = folder().Read(TownMapRecord::kFile);
-        return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("(none)");
-    }
-    const std::string kStreet = "-30,-86:-30,-82";
 };
 
 TEST_F(TownMapKeptTest, ExploredStreetsAreKeptForTheNextRoundAndTheNextRun) {
@@ -212,13 +219,12 @@ TEST_F(TownMapKeptTest, ExploredStreetsAreKeptForTheNextRoundAndTheNextRun) {
     EXPECT_EQ(TownMapRecord::Explored(), std::set<std::string>{kStreet});
 }
 
-TEST_F(TownMapKeptTest, ADamagedFileStartsTheTownUnexploredAndIsWrittenWholeAgain) {
-    const std::string garbage = "\x7f\x45\x4c\x46 not a map";
-    ASSERT_TRUE(folder().WriteAtomic(TownMapRecord::kFile,
-                                     std::vector<std::uint8_t>(garbage.begin(), garbage.end())));
-    GameState::Current().Clear();
-    RuvaLife::Init();
-    ASSERT_NO_FATAL_FAILURE(StartLevel());
+TEST_F(TownMapStoryTest, ADamagedFileStartsTheTownUnexploredAndIsWrittenWholeAgain) {
+    ASSERT_NO_FATAL_FAILURE(Open(Fixture("first_tasks.json"), [](engine::DataFolder& folder) {
+        const std::string garbage = "\x7f\x45\x4c\x46 not a map";
+        ASSERT_TRUE(folder.WriteAtomic(TownMapRecord::kFile,
+                                       std::vector<std::uint8_t>(garbage.begin(), garbage.end())));
+    }));
     EXPECT_TRUE(TownMapRecord::Explored().empty());
     RunToTheSign();
     Run(TownExplorerLogic::kKeepInterval + 0.1);

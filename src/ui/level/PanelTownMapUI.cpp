@@ -180,11 +180,30 @@ void PanelTownMapUI::DrawPlaces() {
         }
         const std::string number = std::to_string(++shown);
         Put(*_places[i], Ground(dot->transform()), kPlaceMark);
+        SetApart(i);
         _placeNumbers[i]->text = number;
         SetLabel(PlaceTxts[shown - 1], number + "  " + RuvaLife::Text(places[i].name));
     }
     for (std::size_t k = shown; k < PlaceTxts.size(); ++k) {
         SetLabel(PlaceTxts[k], "");
+    }
+}
+
+// Places a street apart (the mayor and his daughter) would hide one another's number: a mark
+// on an earlier one moves right until both read.
+void PanelTownMapUI::SetApart(std::size_t place) {
+    auto* rect = _places[place]->gameObject().GetComponent<engine::UiRect>();
+    bool moved = true;
+    while (moved) {
+        moved = false;
+        for (std::size_t k = 0; k < place && !moved; ++k) {
+            const auto* other = _places[k]->gameObject().GetComponent<engine::UiRect>();
+            if (_places[k]->gameObject().activeSelf() &&
+                glm::distance(rect->position, other->position) < kPlaceMark * 0.9f) {
+                rect->position.x = other->position.x + kPlaceMark;
+                moved = true;
+            }
+        }
     }
 }
 

@@ -66,6 +66,7 @@ private:
     void DrawPlaces();
     void DrawHeroAndTarget();
     void Put(engine::UiImage& mark, glm::vec2 ground, float size) const;
+    void SetApart(std::size_t place);
 
     ILevelActions* _level = nullptr;
     std::function<void()> _onClosed;
