@@ -22,6 +22,7 @@
 #include "state/RuvaLife.h"
 #include "state/TownMapRecord.h"
 #include "ui/level/PanelActionUI.h"
+#include "ui/level/PanelPauseUI.h"
 #include "ui/level/PanelTownMapUI.h"
 
 namespace {
@@ -180,6 +181,25 @@ TEST_F(TownMapRunTest, TheMapShowsExactlyTheStreetsRunAndTheHero) {
     EXPECT_LT(glm::distance(CentreOf(*map().HeroMark), map().MapPoint(Ground())), 0.5f);
     Key(engine::KeyCode::M);
     EXPECT_FALSE(map().IsShowed);
+    EXPECT_FALSE(controller->IsGameOnPause());
+}
+
+TEST_F(TownMapRunTest, FromThePauseTheBackKeyLeadsBackToThePauseThenToTheRound) {
+    controller->ShowPausePanel();
+    world.Frame();
+    PanelPauseUI& pause = *world.scene().FindObjectOfType<PanelPauseUI>(true);
+    pause.OnMap();
+    ASSERT_TRUE(map().IsShowed);
+    EXPECT_FALSE(pause.gameObject().activeSelf()) << "the map stands in the pause's place";
+
+    Key(engine::KeyCode::Escape);
+    EXPECT_FALSE(map().IsShowed);
+    EXPECT_TRUE(pause.IsShowed);
+    EXPECT_TRUE(pause.gameObject().activeSelf());
+    EXPECT_TRUE(controller->IsGameOnPause());
+
+    Key(engine::KeyCode::Escape);
+    EXPECT_FALSE(pause.IsShowed);
     EXPECT_FALSE(controller->IsGameOnPause());
 }
 
