@@ -1,6 +1,6 @@
 // The town map: the streets cut between crossings, the streets a hero really runs (a side
 // street passed at a crossing stays hidden), the file they are kept in, and the map window
-// drawing them with the hero.
+// drawing them with the hero, opened by its key or from the pause and closed by the back key.
 #include <filesystem>
 #include <fstream>
 #include <optional>
