@@ -98,6 +98,7 @@ const std::vector<HelpText::Section>& HelpText::Sections() {
           {"Space", "swap heroes at a changer, start an offered task, read on in a dialog"},
           {"I", "open the inventory"},
           {"Q or T", "open the quest log"},
+          {"M", "open the town map"},
           {"Escape", "back; pause while running"},
           {"F11", "full screen on and off"}}},
         {"Files",
