@@ -6,16 +6,37 @@
 #include "level/ILevelActions.h"
 #include "level/LevelEvents.h"
 #include "state/RuvaLife.h"
+#include "ui/level/LevelHaptics.h"
 #include "ui/level/LevelUiPanels.h"
 #include "ui/level/PanelLoseUI.h"
 #include "ui/level/PanelPauseUI.h"
 #include "ui/level/SavingIndicatorUI.h"
+#include "ui/level/SoundCaptionsUI.h"
 #include "ui/level/TaskPointerUI.h"
 #include "ui/widgets/ImageButtonUI.h"
 #include "ui/widgets/PanelConfirmUI.h"
 #include "ui/widgets/PanelSettingsUI.h"
 #include "ui/widgets/SaveNoticeUI.h"
 #include "ui/widgets/UiFactory.h"
+
+namespace {
+
+// Low over the play area, above the buttons along the bottom and below the hero.
+void BuildSoundCaptions(UiFactory& f, engine::GameObject& hud, ILevelActions& level) {
+    engine::GameObject& note = f.Node(hud, "SoundCaption", {114.0f, 1000.0f}, {540.0f, 84.0f});
+    UiFactory::Pin(note, UiFactory::Bottom);
+    f.Image(note, "Plaque", {0.0f, 0.0f}, {540.0f, 84.0f}, UiStyle::Rounded, UiStyle::Plaque);
+    engine::UiImage& sign =
+        f.Image(note, "Sign", {12.0f, 10.0f}, {64.0f, 64.0f}, "text:♪", UiStyle::Light);
+    sign.preserveAspect = true;
+    auto& captions = hud.AddComponent<SoundCaptionsUI>();
+    captions.Note = &note;
+    captions.Label =
+        &f.Text(note, "Label", {84.0f, 0.0f}, {444.0f, 84.0f}, UiStyle::BodySize, UiStyle::Light);
+    level.Events().Subscribe(captions);
+}
+
+}  // namespace
 
 void LevelComfortsBuilder::Build(UiFactory& f, engine::GameObject& hud, engine::GameObject& panels,
                                  const LevelUiPanels& built, ILevelActions& level) {
@@ -37,6 +58,9 @@ void LevelComfortsBuilder::Build(UiFactory& f, engine::GameObject& hud, engine::
         &f.Image(hud, "TaskPointer", {0.0f, 0.0f}, {84.0f, 84.0f}, "text:↑", UiStyle::Faded);
     pointer.Arrow->preserveAspect = true;
     pointer.Arrow->gameObject().SetActive(false);
+
+    BuildSoundCaptions(f, hud, level);
+    level.Events().Subscribe(hud.AddComponent<LevelHaptics>());
 
     PanelPauseUI& pause = *built.PanelPause;
     pause.Settings = &PanelSettingsUI::Build(f, panels);

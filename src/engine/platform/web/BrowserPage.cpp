@@ -60,6 +60,12 @@ EM_JS(double, ruva_safe_area_inset, (int side), {
     return isFinite(value) && value > 0 ? value : 0;
 });
 
+EM_JS(void, ruva_vibrate, (int milliseconds), {
+    if (typeof navigator.vibrate === "function") {
+        navigator.vibrate(milliseconds);
+    }
+});
+
 EM_JS(void, ruva_report_first_frame, (), {
     if (typeof Module.onFirstFrame === "function") {
         Module.onFirstFrame();
@@ -95,6 +101,10 @@ void BrowserPage::ResumeAudioOnGesture() {
 Screen::Insets BrowserPage::SafeAreaCss() {
     auto side = [](int i) { return static_cast<float>(ruva_safe_area_inset(i)); };
     return {side(0), side(1), side(2), side(3)};
+}
+
+void BrowserPage::Vibrate(int milliseconds) {
+    ruva_vibrate(milliseconds);
 }
 
 void BrowserPage::ReportFirstFrame() {
