@@ -110,10 +110,10 @@ Picture DrawUi(const engine::GameObject& root, glm::vec4 ground) {
     return picture;
 }
 
-// A lamp model seen face on (along the normal of its largest triangle, as it turns to the
-// camera), each triangle in its colour, the nearest in front, over `ground`.
-Picture DrawLamp(const engine::MeshData& lamp, glm::vec4 ground) {
-    const auto& v = lamp.vertices;
+// A model that turns to the camera seen face on (along the normal of its largest triangle),
+// each triangle in its colour, the nearest in front, over `ground`.
+Picture DrawModel(const engine::MeshData& model, glm::vec4 ground) {
+    const auto& v = model.vertices;
     glm::vec3 facing(0.0f);
     float largest = 0.0f;
     for (std::size_t i = 0; i + 2 < v.size(); i += 3) {
@@ -236,8 +236,13 @@ protected:
         const glm::vec4 stone = art::palette::model::kExitStone;
         pairs.push_back(
             {"the gate's lamp, shut and open",
-             DrawLamp(art.Mesh(std::string("door") + art::MeshLibrary::kLampShut), stone),
-             DrawLamp(art.Mesh(std::string("door") + art::MeshLibrary::kLampOpen), stone), stone});
+             DrawModel(art.Mesh(std::string("door") + art::MeshLibrary::kLampShut), stone),
+             DrawModel(art.Mesh(std::string("door") + art::MeshLibrary::kLampOpen), stone), stone});
+
+        // An open task point shows its speech bubble over the street; the others show none.
+        const glm::vec4 street = art::palette::model::kRoad;
+        pairs.push_back({"a task point, open and idle", DrawModel(art.Mesh("bubble"), street),
+                         Picture(kSide * kSide, Linear(glm::vec3(street))), street});
 
         // The key slots sit over the sky at the top of the view.
         const glm::vec4 sky = art::palette::kSkyBlue;
