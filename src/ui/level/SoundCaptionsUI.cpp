@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/UiRect.h"
 #include "state/ComfortSettings.h"
 #include "state/RuvaLife.h"
 #include "ui/widgets/UiLabels.h"
@@ -37,6 +38,7 @@ std::string SoundCaptionsUI::KeyOf(LevelCue cue) {
 }
 
 void SoundCaptionsUI::Start() {
+    _lowY = Note->GetComponent<engine::UiRect>()->position.y;
     Note->SetActive(false);
 }
 
@@ -44,6 +46,7 @@ void SoundCaptionsUI::Update() {
     if (_left <= 0.0f) {
         return;
     }
+    Place();
     _left -= engine::Time::unscaledDeltaTime();
     if (_left <= 0.0f) {
         Note->SetActive(false);
@@ -57,7 +60,13 @@ void SoundCaptionsUI::OnCue(LevelCue cue) {
     _shown = cue;
     _left = kShowSeconds;
     SetLabel(Label, RuvaLife::Text(KeyOf(cue)));
+    Place();
     Note->SetActive(true);
+}
+
+void SoundCaptionsUI::Place() {
+    Note->GetComponent<engine::UiRect>()->position.y =
+        Dialog->activeInHierarchy() ? AboveDialogY : _lowY;
 }
 
 void SoundCaptionsUI::OnLanguageChanged() {

@@ -1,7 +1,7 @@
 // The captions of the sounds that carry meaning: while the setting is on, each cue the level
 // marks with a sound shows a short line beside a note sign, low over the play area (clear of
-// the hero in the middle and of the buttons along the bottom), for a moment; a newer cue
-// takes the place of the one shown.
+// the hero in the middle and of the buttons along the bottom; above the speech while a talk
+// shows), for a moment; a newer cue takes the place of the one shown.
 #pragma once
 
 #include <optional>
@@ -21,6 +21,9 @@ public:
     // The caption to show and hide, and its label; both required.
     engine::GameObject* Note = nullptr;
     engine::UiText* Label = nullptr;
+    // The talk's window, and the height the caption keeps above its speech; both required.
+    engine::GameObject* Dialog = nullptr;
+    float AboveDialogY = 0.0f;
 
     // The text key of a cue's caption.
     static std::string KeyOf(LevelCue cue);
@@ -33,6 +36,9 @@ public:
     void OnLanguageChanged() override;
 
 private:
+    void Place();
+
     std::optional<LevelCue> _shown;
+    float _lowY = 0.0f;
     float _left = 0.0f;
 };

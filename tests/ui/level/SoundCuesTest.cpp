@@ -22,6 +22,9 @@
 #include "level/PrizeTimes.h"
 #include "state/ComfortSettings.h"
 #include "state/RuvaLife.h"
+#include "ui/level/ActionTaskDialogMsgBoardUI.h"
+#include "ui/level/ActionTaskDialogUI.h"
+#include "ui/level/ActionTaskUI.h"
 #include "ui/level/LevelUiFixture.h"
 #include "ui/level/PanelActionUI.h"
 #include "ui/level/PanelPauseUI.h"
@@ -149,6 +152,39 @@ TEST_F(SoundCuesTest, TheCaptionCoversNeitherTheHeroNorAnyControlOnTallAndShortS
             EXPECT_FALSE(Overlap(rect, plate)) << button->gameObject().name();
         }
     }
+}
+
+// A talk's speech keeps to the bottom of the screen: a caption that comes with it (a failed
+// action, a quest done) stands above the speech, still below the hero, and goes back after.
+TEST_F(SoundCuesTest, WhileATalkShowsTheCaptionStandsAboveItsSpeech) {
+    ComfortSettings::SetSoundCaptions(true);
+    script->next = Dialog(2);
+    level->TaskSteppedIn(kDialogTask, nullptr);
+    ActionTaskUI& tasks = *ui.PanelAction->Tasks;
+    ASSERT_TRUE(Tap(*tasks.StartDialogBtn));
+    ASSERT_TRUE(tasks.DialogUI->IsShowed);
+    for (const glm::ivec2 size : {glm::ivec2(390, 844), glm::ivec2(768, 1280)}) {
+        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+        engine::Screen::Set(size.x, size.y, 0.0f);
+        level->SoundHeroDoActionBadTask();
+        Frame();
+        const glm::vec4 rect = note().GetComponent<engine::UiRect>()->WorldRect();
+        EXPECT_GT(rect.y, engine::ScreenLayout::extent().y * 0.5f) << "below the hero";
+        const ActionTaskDialogUI& dialog = *tasks.DialogUI;
+        for (const engine::Component* part :
+             {static_cast<const engine::Component*>(dialog.Board1),
+              static_cast<const engine::Component*>(dialog.Board2),
+              static_cast<const engine::Component*>(dialog.NextBtn)}) {
+            const glm::vec4 other = part->gameObject().GetComponent<engine::UiRect>()->WorldRect();
+            EXPECT_FALSE(Overlap(rect, other)) << part->gameObject().name();
+        }
+    }
+    tasks.DialogUI->gameObject().SetActive(false);
+    level->MoneyEarned();
+    Frame();
+    EXPECT_GT(note().GetComponent<engine::UiRect>()->WorldRect().y,
+              engine::ScreenLayout::extent().y * 0.6f)
+        << "back low once the talk is over";
 }
 
 TEST_F(SoundCuesTest, AScriptedRoundAsksForAPulseOnTheKeyTheQuestAndTheHit) {
