@@ -12,6 +12,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Haptics.h"
+#include "engine/core/PrefabRegistry.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Screen.h"
 #include "engine/core/ScreenLayout.h"
@@ -19,6 +20,7 @@
 #include "engine/core/UiKeyFocus.h"
 #include "engine/core/UiRect.h"
 #include "engine/core/UiText.h"
+#include "level/LevelPrefabs.h"
 #include "level/PrizeTimes.h"
 #include "state/ComfortSettings.h"
 #include "state/RuvaLife.h"
@@ -64,6 +66,12 @@ const CueCase kCues[] = {
     {LevelCue::HurryUp, "Alarm: hurry up!", [](LevelContoller& l) { l.StartTimer(30.5f); }},
     {LevelCue::Money, "Coins clink", [](LevelContoller& l) { l.MoneyEarned(); }},
     {LevelCue::KeyFound, "Chime: a key found", [](LevelContoller& l) { l.OnGoldKeyCollected(); }},
+    {LevelCue::ItemFound, "Chime: something picked up",
+     [](LevelContoller& l) {
+         // The thing flies to the satchel as an empty object: only its sound matters here.
+         engine::PrefabRegistry::Register(LevelPrefabs::kInventItem, [](engine::GameObject&) {});
+         l.OnItemCollected(3, glm::vec3(0.0f));
+     }},
     {LevelCue::TimeBonus, "Chime: time added",
      [](LevelContoller& l) { l.OnPrizeTimeCollected(PrizeTimes::Second15); }},
     {LevelCue::StoneRolling, "Rumble: a stone is rolling!",
