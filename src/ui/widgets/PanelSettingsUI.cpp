@@ -51,10 +51,6 @@ PanelSettingsUI& PanelSettingsUI::Build(UiFactory& ui, engine::GameObject& canva
         &ui.Toggle(root, "ControlBtn", {40.0f, row(3)}, {580.0f, 96.0f},
                    Caption::Of("settings.control_dynamic"), Caption::Of("settings.control_manual"),
                    [p] { p->ToggleControl(); });
-    ui.Button(root, "ExportBtn", {40.0f, row(6)}, {580.0f, 96.0f}, UiStyle::Secondary,
-              Caption::Of("settings.export_saves"), [p] { p->ExportSaves(); });
-    ui.Button(root, "ImportBtn", {40.0f, row(7)}, {580.0f, 96.0f}, UiStyle::Secondary,
-              Caption::Of("settings.import_saves"), [p] { p->ImportSaves(); });
     panel.CaptionsBtn = &ui.Toggle(
         root, "CaptionsBtn", {40.0f, row(4)}, {580.0f, 96.0f}, Caption::Of("settings.captions_on"),
         Caption::Of("settings.captions_off"), [p] { p->ToggleCaptions(); });
@@ -62,6 +58,10 @@ PanelSettingsUI& PanelSettingsUI::Build(UiFactory& ui, engine::GameObject& canva
         &ui.Toggle(root, "VibrationBtn", {40.0f, row(5)}, {580.0f, 96.0f},
                    Caption::Of("settings.vibration_on"), Caption::Of("settings.vibration_off"),
                    [p] { p->ToggleVibration(); });
+    ui.Button(root, "ExportBtn", {40.0f, row(6)}, {580.0f, 96.0f}, UiStyle::Secondary,
+              Caption::Of("settings.export_saves"), [p] { p->ExportSaves(); });
+    ui.Button(root, "ImportBtn", {40.0f, row(7)}, {580.0f, 96.0f}, UiStyle::Secondary,
+              Caption::Of("settings.import_saves"), [p] { p->ImportSaves(); });
     panel.SavesText = &ui.Text(root, "SavesText", {30.0f, row(8)}, {600.0f, 84.0f},
                                UiStyle::HintSize, UiStyle::Ink);
     ui.Button(root, "CloseBtn", {180.0f, row(8) + 86.0f}, {300.0f, 100.0f}, UiStyle::Primary,
