@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "engine/core/Haptics.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -74,6 +75,12 @@ EM_JS(void, ruva_report_first_frame, (), {
 // clang-format on
 
 }  // namespace
+
+// A test seam for the browser test, which has no round to play for it: asks for one pulse as
+// the game does, so the test sees what reaches the browser's vibration.
+extern "C" EMSCRIPTEN_KEEPALIVE void ruva_test_pulse(int milliseconds) {
+    Haptics::Pulse(milliseconds);
+}
 
 std::string BrowserPage::Language() {
     // Language tags are short ("zh-Hant-TW"); a longer one is cut, which keeps its language.
