@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/helpers/MoveDirection.h"
+#include "level/LevelCue.h"
 #include "level/PrizeTimes.h"
 #include "state/HeroTypes.h"
 
@@ -39,6 +40,9 @@ public:
     virtual void OnHeroSteered(MoveDirection /*dir*/) {}
     // The controlled hero stands on a hero changer (offered) or left it.
     virtual void OnHeroChangeOffered(bool /*offered*/, HeroTypes /*current*/) {}
+
+    // A sound that carries meaning was played (or would have been, with the sound off).
+    virtual void OnCue(LevelCue /*cue*/) {}
 
     virtual void OnRoundWon() {}
     // cause: LevelContoller's loss causes; culprit names what caught the hero, or is empty.

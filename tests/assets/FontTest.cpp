@@ -51,6 +51,18 @@ TEST_F(FontTest, LatinAndCyrillicHaveGlyphsOfTheirOwn) {
     }
 }
 
+// The signs the interface draws as pictures of text (the arrows, the dots of a talk, the note
+// beside a sound's caption) are no fallback either.
+TEST_F(FontTest, TheInterfaceSignsHaveGlyphsOfTheirOwn) {
+    for (const char* sign : {"•", "…", "↑", "→", "←", "↓", "♪"}) {
+        // Beside the fallback in one text, so both come from the same atlas.
+        const auto drawn =
+            font().Arrange(std::string("?") + sign, 32, {500, 100}, TextAlign::UpperLeft, false);
+        ASSERT_EQ(drawn.size(), 2u) << sign;
+        EXPECT_NE(drawn[1].uv, drawn[0].uv) << sign;
+    }
+}
+
 TEST_F(FontTest, SizeScalesTheText) {
     EXPECT_NEAR(font().Measure("Ruva", 64), 2.0f * font().Measure("Ruva", 32), 0.01f);
     EXPECT_NEAR(font().LineHeight(40), 2.0f * font().LineHeight(20), 0.01f);

@@ -549,6 +549,11 @@ void Builder::BuildLose() {
     engine::GameObject& card = Card("Lose", {104.0f, 380.0f}, {560.0f, 520.0f});
     auto& lose = card.AddComponent<PanelLoseUI>();
     lose.Substrate = &backdrop;
+    // A cross in a red disc where the win card has its star: the two endings differ by shape,
+    // not only by the colour of their titles.
+    engine::UiImage& badge =
+        f.Image(card, "Badge", {230.0f, -60.0f}, {100.0f, 100.0f}, S::Circle, S::Danger);
+    f.Image(badge.gameObject(), "Cross", {22.0f, 22.0f}, {56.0f, 56.0f}, "ui-close", S::Light);
     std::tie(lose.TitleBackTxt, lose.TitleTxt) =
         f.Shadowed(card, "Title", {30.0f, 40.0f}, {500.0f, 100.0f}, 68.0f, S::Danger);
     std::tie(lose.DescBackTxt, lose.DescTxt) =

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "engine/core/Haptics.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -73,6 +74,12 @@ EM_JS(double, ruva_safe_area_inset, (int side), {
     return isFinite(value) && value > 0 ? value : 0;
 });
 
+EM_JS(void, ruva_vibrate, (int milliseconds), {
+    if (typeof navigator.vibrate === "function") {
+        navigator.vibrate(milliseconds);
+    }
+});
+
 EM_JS(void, ruva_report_first_frame, (), {
     if (typeof Module.onFirstFrame === "function") {
         Module.onFirstFrame();
@@ -81,6 +88,12 @@ EM_JS(void, ruva_report_first_frame, (), {
 // clang-format on
 
 }  // namespace
+
+// A test seam for the browser test, which has no round to play for it: asks for one pulse as
+// the game does, so the test sees what reaches the browser's vibration.
+extern "C" EMSCRIPTEN_KEEPALIVE void ruva_test_pulse(int milliseconds) {
+    Haptics::Pulse(milliseconds);
+}
 
 std::string BrowserPage::Language() {
     // Language tags are short ("zh-Hant-TW"); a longer one is cut, which keeps its language.
@@ -112,6 +125,10 @@ bool BrowserPage::PlayerHasActed() {
 Screen::Insets BrowserPage::SafeAreaCss() {
     auto side = [](int i) { return static_cast<float>(ruva_safe_area_inset(i)); };
     return {side(0), side(1), side(2), side(3)};
+}
+
+void BrowserPage::Vibrate(int milliseconds) {
+    ruva_vibrate(milliseconds);
 }
 
 void BrowserPage::ReportFirstFrame() {

@@ -20,6 +20,7 @@
 #include "engine/core/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Haptics.h"
 #include "engine/core/InputFrame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -201,6 +202,7 @@ int WebRunner::Run(const AssetRegistry& assets) {
     }
     Application::SetUrlOpener([](const std::string& url) { BrowserPage::OpenInNewTab(url); });
     BrowserPage::PlayerHasActed();  // starts watching for the player's first touch or key
+    Haptics::SetMotor(&BrowserPage::Vibrate);
     made->lastTime = emscripten_get_now();
     // The session lives as long as the page; the browser drops it with the page.
     session = made.release();
