@@ -1,0 +1,129 @@
+// The town's places as a 390 x 844 phone shows them through the level camera, with the hero
+// standing before each: the start, the farm, the market and the castle. Each place's own
+// model is in the picture (hiding it changes a good part of the frame). With
+// RUVA_SCREENSHOTS_DIR set the pictures are saved there (place-NAME.png). Needs a display;
+// run under xvfb-run.
+#ifdef RUVA_HAS_DESKTOP
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/level/LevelBuilder.h"
+#include "art/GameArtFixture.h"
+#include "engine/EventLog.h"
+#include "engine/core/MeshRenderer.h"
+#include "engine/core/Screen.h"
+#include "engine/platform/desktop/DesktopWindow.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
+#include "level/HeroMan.h"
+#include "level/LevelCameraLogic.h"
+#include "level/LevelContoller.h"
+#include "level/data/LevelData.h"
+
+namespace {
+
+constexpr glm::ivec2 kPhone{780, 1688};  // 390 x 844 CSS pixels at two to the CSS pixel
+// A model shows when hiding it changes at least this share of the frame: about what one
+// figure covers.
+constexpr double kLeastShare = 0.004;
+
+struct Spot {
+    const char* name;
+    glm::vec2 hero;                  // where the hero stands, on the street before the place
+    std::vector<std::string> models;  // what must show there
+};
+
+// At the start, the two houses beside the first street are of two different variants.
+const Spot kSpots[] = {{"start", {-30, -82}, {"townhouse", "longhouse"}},
+                       {"farm", {-30, -144}, {"farm", "cow"}},
+                       {"market", {88, -112}, {"market"}},
+                       {"castle", {76, -162}, {"castle"}}};
+
+double Differing(const engine::Image& a, const engine::Image& b) {
+    long changed = 0;
+    for (std::size_t i = 0; i + 3 < a.rgba.size(); i += 4) {
+        int sum = 0;
+        for (std::size_t c = 0; c < 3; ++c) {
+            sum += std::abs(static_cast<int>(a.rgba[i + c]) - static_cast<int>(b.rgba[i + c]));
+        }
+        changed += sum > 24 ? 1 : 0;
+    }
+    return static_cast<double>(changed) / static_cast<double>(a.rgba.size() / 4);
+}
+
+class PlacesOnAPhoneTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (std::getenv("DISPLAY") == nullptr) {
+            GTEST_SKIP() << "needs a display: run under xvfb-run -a";
+        }
+        ASSERT_TRUE(_window.Open("places", kPhone));
+        ASSERT_EQ(_window.framebufferSize(), kPhone);
+        engine::Screen::Set(kPhone.x, kPhone.y, 320.0f);
+        ASSERT_TRUE(_renderer.Init());
+        auto loaded = LevelData::Load(std::string(RUVA_CONTENT) + "/world1/level.json");
+        ASSERT_TRUE(loaded) << loaded.error;
+        _controller = &LevelBuilder::Build(_world.scene(), *loaded.data);
+        _world.Frame();
+        ASSERT_NE(_controller->Hero(), nullptr);
+    }
+
+    engine::Image Shown() {
+        _renderer.Render(&_world.scene(), kPhone);
+        return engine::Screenshot::Read({0, 0, kPhone.x, kPhone.y});
+    }
+
+    void StandAt(glm::vec2 at) {
+        HeroMan* hero = _controller->Hero();
+        const float y = hero->transform().position().y;
+        hero->transform().SetPosition({at.x, y, at.y});
+        _controller->CameraLogic->UpdateCameraPos(hero, false);
+    }
+
+    std::vector<engine::MeshRenderer*> ModelsOf(const std::string& mesh) {
+        std::vector<engine::MeshRenderer*> found;
+        for (auto* model : _world.scene().FindObjectsOfType<engine::MeshRenderer>()) {
+            if (model->mesh == mesh && model->enabled()) {
+                found.push_back(model);
+            }
+        }
+        return found;
+    }
+
+    enginetest::World _world;
+    engine::DesktopWindow _window;
+    engine::Renderer _renderer{GameAssets(), engine::RenderPath::Plain};
+    LevelContoller* _controller = nullptr;
+};
+
+TEST_F(PlacesOnAPhoneTest, EachPlaceShowsItsOwnModelBeforeTheHero) {
+    const char* dir = std::getenv("RUVA_SCREENSHOTS_DIR");
+    for (const Spot& spot : kSpots) {
+        SCOPED_TRACE(spot.name);
+        StandAt(spot.hero);
+        const engine::Image shown = Shown();
+        if (dir != nullptr && *dir != 0) {
+            engine::Screenshot::WritePng(
+                std::filesystem::path(dir) / ("place-" + std::string(spot.name) + ".png"), shown);
+        }
+        for (const std::string& mesh : spot.models) {
+            const std::vector<engine::MeshRenderer*> models = ModelsOf(mesh);
+            ASSERT_FALSE(models.empty()) << mesh;
+            for (auto* model : models) {
+                model->SetEnabled(false);
+            }
+            const double share = Differing(shown, Shown());
+            for (auto* model : models) {
+                model->SetEnabled(true);
+            }
+            EXPECT_GE(share, kLeastShare) << mesh << " hardly shows";
+        }
+    }
+}
+
+}  // namespace
+#endif
