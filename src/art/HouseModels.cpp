@@ -19,7 +19,7 @@ constexpr float kPane = kFront + 0.003f;
 void AddRoof(MeshData& m, const HouseModels::Style& s) {
     switch (s.shape) {
         case HouseModels::Roof::Gable:
-            m.Roof({0, s.height, 0}, {1.0f, 0.5f, 1.04f}, s.roof);
+            m.Roof({0, s.height, 0}, {1.0f, 0.5f, 1.0f}, s.roof);
             break;
         case HouseModels::Roof::Hip: {
             // A square pyramid: four sides turned so its edges follow the walls.
@@ -52,8 +52,8 @@ void AddFront(MeshData& m, const HouseModels::Style& s) {
     if (s.awning.a > 0.0f) {
         for (int i = 0; i < 3; ++i) {
             const glm::vec4& stripe = i % 2 == 0 ? s.awning : kAwningWhite;
-            m.Box({-0.12f + 0.12f * static_cast<float>(i), 0.56f, kFront + 0.08f},
-                  {0.12f, 0.04f, 0.18f}, stripe);
+            m.Box({-0.12f + 0.12f * static_cast<float>(i), 0.56f, kFront + 0.05f},
+                  {0.12f, 0.04f, 0.1f}, stripe);
         }
     }
 }

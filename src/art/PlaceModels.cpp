@@ -78,11 +78,11 @@ MeshData Farm() {
 // The farmhouse: yellow under a brown roof, a porch on two posts before its door.
 MeshData Farmhouse() {
     MeshData m = HouseModels::Build({kWallYellow, kRoofBrown, 0.8f});
-    m.Box({0, 0.55f, 0.56f}, {0.6f, 0.04f, 0.22f}, kRoofBrown);
+    m.Box({0, 0.55f, 0.5f}, {0.6f, 0.04f, 0.1f}, kRoofBrown);
     for (float x : {-0.27f, 0.27f}) {
-        m.Box({x, 0.27f, 0.64f}, {0.04f, 0.54f, 0.04f}, kWood);
+        m.Box({x, 0.27f, 0.52f}, {0.04f, 0.54f, 0.04f}, kWood);
     }
-    return m.Cylinder({0.3f, 0.0f, 0.62f}, 0.1f, 0.06f, 0.22f, 6, kHay);
+    return m;
 }
 
 // The mill: a white tapering tower under a red cap, four latticed sails over its door.
@@ -95,8 +95,8 @@ MeshData Mill() {
     const glm::vec3 hub{0, 1.05f, 0.36f};
     for (int i = 0; i < 4; ++i) {
         const std::size_t first = m.vertices.size();
-        m.Box(hub + glm::vec3(0, 0.42f, 0), {0.03f, 0.84f, 0.03f}, kDarkWood);
-        m.Box(hub + glm::vec3(0.08f, 0.5f, 0), {0.14f, 0.6f, 0.015f}, kAwningWhite);
+        m.Box(hub + glm::vec3(0, 0.25f, 0), {0.03f, 0.5f, 0.03f}, kDarkWood);
+        m.Box(hub + glm::vec3(0.07f, 0.3f, 0), {0.12f, 0.38f, 0.015f}, kAwningWhite);
         TurnZ(m, first, 90.0f * static_cast<float>(i) + 20.0f, hub);
     }
     return m.Sphere(hub, 0.06f, kDarkWood, 2, 5);
@@ -129,7 +129,7 @@ MeshData CityHall() {
         m.Box({x, 0.42f, 0.47f}, {0.07f, 0.84f, 0.06f}, kCityHallColumn);
     }
     m.FrontQuad({0, 0.22f, 0.452f}, {0.16f, 0.44f}, kWood);
-    for (float x : {-0.45f, 0.45f}) {
+    for (float x : {-0.35f, 0.35f}) {
         m.Cylinder({x, 0.9f, 0.4f}, 0.015f, 0.015f, 0.5f, 4, kFlagPole);
         m.Box({x + 0.1f, 1.3f, 0.4f}, {0.2f, 0.12f, 0.01f}, kFlagCloth);
     }
@@ -237,24 +237,28 @@ MeshData Market() {
 // and a life ring by the door.
 MeshData Boathouse() {
     MeshData m = HouseModels::Build({kWood, kSlate, 0.7f, HouseModels::Roof::Gable, 1});
-    Disc(m, {0.3f, 0.45f, 0.46f}, 0.09f, 0.02f, kAwningRed);
-    Disc(m, {0.3f, 0.45f, 0.47f}, 0.05f, 0.02f, kWhite);
-    m.Box({0, 0.06f, 0.66f}, {0.8f, 0.12f, 0.22f}, kBlue);
-    return m.Box({0, 0.13f, 0.66f}, {0.64f, 0.04f, 0.16f}, kDarkWood);
+    // The house keeps the back of the plot; the boat lies before it.
+    for (engine::MeshVertex& v : m.vertices) {
+        v.position.z = v.position.z * 0.7f - 0.13f;
+    }
+    Disc(m, {0.3f, 0.45f, 0.2f}, 0.09f, 0.02f, kAwningRed);
+    Disc(m, {0.3f, 0.45f, 0.21f}, 0.05f, 0.02f, kWhite);
+    m.Box({0, 0.06f, 0.38f}, {0.8f, 0.12f, 0.22f}, kBlue);
+    return m.Box({0, 0.13f, 0.38f}, {0.64f, 0.04f, 0.16f}, kDarkWood);
 }
 
 // The boatman's pier on the lake: planks on posts, a rowing boat tied to it.
 MeshData Pier() {
     MeshData m;
-    m.Box({0, 0.2f, 0}, {0.5f, 0.06f, 1.0f}, kWood);
+    m.Box({-0.2f, 0.2f, 0}, {0.5f, 0.06f, 1.0f}, kWood);
     for (float z : {-0.45f, 0.0f, 0.45f}) {
-        for (float x : {-0.22f, 0.22f}) {
-            m.Box({x, 0.1f, z}, {0.06f, 0.3f, 0.06f}, kDarkWood);
+        for (float x : {-0.42f, 0.02f}) {
+            m.Box({x, 0.1f, z}, {0.06f, 0.2f, 0.06f}, kDarkWood);
         }
     }
-    m.Box({0.45f, 0.06f, 0.2f}, {0.3f, 0.1f, 0.6f}, kBlue);
-    m.Box({0.45f, 0.1f, 0.2f}, {0.22f, 0.04f, 0.5f}, kDarkWood);
-    return Log(m, {0.45f, 0.14f, 0.2f}, 0.015f, 0.5f, kWood);
+    m.Box({0.3f, 0.06f, 0.2f}, {0.3f, 0.1f, 0.6f}, kBlue);
+    m.Box({0.3f, 0.1f, 0.2f}, {0.22f, 0.04f, 0.5f}, kDarkWood);
+    return Log(m, {0.3f, 0.14f, 0.2f}, 0.015f, 0.5f, kWood);
 }
 
 // The wizard's tower: a slim violet tower with glowing windows under a pointed blue hat
@@ -285,7 +289,7 @@ MeshData Sawmill() {
     Disc(m, {0, 0.35f, 0}, 0.18f, 0.02f, kSilver, 10);
     for (int i = 0; i < 3; ++i) {
         const float y = 0.06f + 0.11f * static_cast<float>(i);
-        Log(m, {0.0f, y, -0.5f}, 0.06f, 0.8f - 0.2f * static_cast<float>(i), kWood);
+        Log(m, {0.0f, y, -0.43f}, 0.06f, 0.8f - 0.2f * static_cast<float>(i), kWood);
     }
     return m;
 }

@@ -69,16 +69,16 @@ MeshData Well() {
 // A hand cart: a plank bed on two wheels with its shafts down, a sack aboard.
 MeshData Cart() {
     MeshData m;
-    m.Box({0, 0.35f, 0}, {0.9f, 0.08f, 0.6f}, kWood);
-    m.Box({0, 0.45f, 0.28f}, {0.9f, 0.14f, 0.04f}, kWood);
-    m.Box({0, 0.45f, -0.28f}, {0.9f, 0.14f, 0.04f}, kWood);
+    m.Box({-0.12f, 0.35f, 0}, {0.7f, 0.08f, 0.6f}, kWood);
+    m.Box({-0.12f, 0.45f, 0.28f}, {0.7f, 0.14f, 0.04f}, kWood);
+    m.Box({-0.12f, 0.45f, -0.28f}, {0.7f, 0.14f, 0.04f}, kWood);
     for (float z : {-0.34f, 0.34f}) {
-        Wheel(m, {-0.1f, 0.24f, z}, 0.24f, kDarkWood);
+        Wheel(m, {-0.15f, 0.24f, z}, 0.24f, kDarkWood);
     }
     for (float z : {-0.2f, 0.2f}) {
-        m.Box({0.6f, 0.2f, z}, {0.4f, 0.04f, 0.04f}, kWood);
+        m.Box({0.35f, 0.2f, z}, {0.3f, 0.04f, 0.04f}, kWood);
     }
-    return m.Sphere({-0.15f, 0.5f, 0}, 0.16f, kParchment, 2, 5);
+    return m.Sphere({-0.2f, 0.5f, 0}, 0.16f, kParchment, 2, 5);
 }
 
 // A haystack, round and yellow.
