@@ -30,7 +30,7 @@ MeshData Cow() {
     m.Box({0, 1.25f, 0.9f}, {0.46f, 0.46f, 0.42f}, kWallWhite);
     m.Box({0, 1.12f, 1.14f}, {0.4f, 0.22f, 0.1f}, kSnout);
     for (float x : {-0.12f, 0.12f}) {
-        m.FrontQuad({x, 1.36f, 1.113f}, {0.07f, 0.08f}, kInk);
+        m.FrontQuad({x, 1.36f, 1.125f}, {0.07f, 0.08f}, kInk);
         m.Box({x * 2.2f, 1.52f, 0.86f}, {0.08f, 0.16f, 0.08f}, kParchment);
     }
     return m.Box({0, 1.0f, -0.8f}, {0.06f, 0.5f, 0.06f}, kCowPatch);
@@ -45,7 +45,7 @@ MeshData Sheep() {
     m.Sphere({0, 0.8f, 0.3f}, 0.32f, kWool, 3, 7);
     m.Box({0, 0.9f, 0.6f}, {0.26f, 0.3f, 0.3f}, kIronBars);
     for (float x : {-0.07f, 0.07f}) {
-        m.FrontQuad({x, 0.96f, 0.753f}, {0.05f, 0.05f}, kWhite);
+        m.FrontQuad({x, 0.96f, 0.765f}, {0.05f, 0.05f}, kWhite);
     }
     return m.Box({0, 1.0f, 0.55f}, {0.4f, 0.08f, 0.1f}, kWool);
 }
@@ -64,7 +64,7 @@ MeshData Chicken() {
     m.Cylinder({0, 0.7f, 0.26f}, 0.05f, 0.0f, 0.12f, 4, kBeak);
     m.RotateX(beak, 90.0f, {0, 0.7f, 0.26f});
     for (float x : {-0.06f, 0.06f}) {
-        m.FrontQuad({x, 0.76f, 0.282f}, {0.035f, 0.035f}, kInk);
+        m.FrontQuad({x, 0.76f, 0.29f}, {0.035f, 0.035f}, kInk);
     }
     return m;
 }

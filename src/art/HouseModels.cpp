@@ -14,7 +14,9 @@ using namespace palette::model;
 
 constexpr float kWall = 0.9f;        // the walls' footprint in the unit square
 constexpr float kFront = kWall / 2;  // the front face's z
-constexpr float kPane = kFront + 0.003f;
+// Doors and windows stand out of the wall enough to stay in front of it on a 16-bit depth
+// buffer at the level camera's distance.
+constexpr float kPane = kFront + 0.015f;
 
 void AddRoof(MeshData& m, const HouseModels::Style& s) {
     switch (s.shape) {
@@ -24,12 +26,12 @@ void AddRoof(MeshData& m, const HouseModels::Style& s) {
         case HouseModels::Roof::Hip: {
             // A square pyramid: four sides turned so its edges follow the walls.
             const std::size_t first = m.vertices.size();
-            m.Cylinder({0, s.height, 0}, 0.74f, 0.0f, 0.42f, 4, s.roof);
+            m.Cylinder({0, s.height - 0.02f, 0}, 0.74f, 0.0f, 0.44f, 4, s.roof);
             m.RotateY(first, 45.0f);
             break;
         }
         case HouseModels::Roof::Flat:
-            m.Box({0, s.height + 0.03f, 0}, {0.96f, 0.06f, 0.96f}, s.roof);
+            m.Box({0, s.height + 0.02f, 0}, {0.96f, 0.06f, 0.96f}, s.roof);
             for (float z : {-0.45f, 0.45f}) {
                 m.Box({0, s.height + 0.1f, z}, {0.96f, 0.1f, 0.06f}, s.roof);
             }

@@ -66,10 +66,10 @@ MeshData Farm() {
     MeshData m;
     m.Box({0, 0.35f, -0.22f}, {0.9f, 0.7f, 0.5f}, kBarnWall);
     m.Roof({0, 0.7f, -0.22f}, {0.98f, 0.4f, 0.6f}, kBarnRoof);
-    m.FrontQuad({0, 0.25f, 0.032f}, {0.34f, 0.5f}, kWood);
-    m.Quad({-0.17f, 0.0f, 0.035f}, {0.17f, 0.5f, 0.035f}, {0.15f, 0.5f, 0.035f},
-           {-0.19f, 0.0f, 0.035f}, kBarnDoor);
-    m.FrontQuad({0, 0.62f, 0.032f}, {0.16f, 0.14f}, kHay);
+    m.FrontQuad({0, 0.25f, 0.045f}, {0.34f, 0.5f}, kWood);
+    m.Quad({-0.17f, 0.0f, 0.06f}, {0.17f, 0.5f, 0.06f}, {0.15f, 0.5f, 0.06f}, {-0.19f, 0.0f, 0.06f},
+           kBarnDoor);
+    m.FrontQuad({0, 0.62f, 0.045f}, {0.16f, 0.14f}, kHay);
     Paddock(m, {-0.45f, 0.06f}, {0.45f, 0.48f}, 0.2f);
     m.Cylinder({0.25f, 0.0f, 0.27f}, 0.09f, 0.09f, 0.14f, 8, kHay);
     return m;
@@ -89,7 +89,7 @@ MeshData Farmhouse() {
 MeshData Mill() {
     MeshData m;
     m.Cylinder({0, 0, 0}, 0.4f, 0.28f, 1.2f, 8, kMillWall);
-    m.Cylinder({0, 1.2f, 0}, 0.32f, 0.0f, 0.35f, 8, kMillRoof);
+    m.Cylinder({0, 1.18f, 0}, 0.32f, 0.0f, 0.37f, 8, kMillRoof);
     m.FrontQuad({0, 0.2f, 0.395f}, {0.18f, 0.4f}, kDoor);
     m.FrontQuad({0, 0.75f, 0.33f}, {0.12f, 0.14f}, kWindowGlass);
     const glm::vec3 hub{0, 1.05f, 0.36f};
@@ -110,10 +110,10 @@ MeshData Bank() {
     for (float x : {-0.36f, -0.12f, 0.12f, 0.36f}) {
         m.Cylinder({x, 0.08f, 0.35f}, 0.06f, 0.06f, 0.72f, 8, kCityHallColumn);
     }
-    m.Box({0, 0.84f, 0.05f}, {0.96f, 0.08f, 0.7f}, kBankStone);
+    m.Box({0, 0.84f, 0.05f}, {0.96f, 0.07f, 0.7f}, kBankStone);
     m.Roof({0, 0.88f, 0.05f}, {0.96f, 0.26f, 0.7f}, kBankRoof);
     Disc(m, {0, 0.96f, 0.41f}, 0.08f, 0.02f, kGold);
-    return m.FrontQuad({0, 0.32f, 0.156f}, {0.18f, 0.48f}, kDarkWood);
+    return m.FrontQuad({0, 0.32f, 0.17f}, {0.18f, 0.48f}, kDarkWood);
 }
 
 // The city hall: a wide hall with a clock tower and its spire, columns along the front and
@@ -121,14 +121,14 @@ MeshData Bank() {
 MeshData CityHall() {
     MeshData m;
     m.Box({0, 0.45f, 0}, {1.0f, 0.9f, 0.9f}, kCityHallWall);
-    m.Box({0, 1.2f, -0.1f}, {0.36f, 0.6f, 0.36f}, kCityHallWall);
-    m.Cylinder({0, 1.5f, -0.1f}, 0.26f, 0.0f, 0.45f, 4, kCityHallSpire);
+    m.Box({0, 1.19f, -0.1f}, {0.36f, 0.6f, 0.36f}, kCityHallWall);
+    m.Cylinder({0, 1.47f, -0.1f}, 0.26f, 0.0f, 0.48f, 4, kCityHallSpire);
     Disc(m, {0, 1.25f, 0.085f}, 0.11f, 0.02f, kWhite);
-    m.Box({0, 1.28f, 0.1f}, {0.02f, 0.08f, 0.01f}, kInk);
+    m.Box({0, 1.28f, 0.11f}, {0.02f, 0.08f, 0.01f}, kInk);
     for (float x : {-0.36f, -0.12f, 0.12f, 0.36f}) {
         m.Box({x, 0.42f, 0.47f}, {0.07f, 0.84f, 0.06f}, kCityHallColumn);
     }
-    m.FrontQuad({0, 0.22f, 0.452f}, {0.16f, 0.44f}, kWood);
+    m.FrontQuad({0, 0.22f, 0.465f}, {0.16f, 0.44f}, kWood);
     for (float x : {-0.35f, 0.35f}) {
         m.Cylinder({x, 0.9f, 0.4f}, 0.015f, 0.015f, 0.5f, 4, kFlagPole);
         m.Box({x + 0.1f, 1.3f, 0.4f}, {0.2f, 0.12f, 0.01f}, kFlagCloth);
@@ -142,12 +142,12 @@ MeshData Battalion() {
     m.Box({0, 0.45f, 0}, {1.0f, 0.9f, 0.9f}, kBattalionWall);
     for (float x : {-0.4f, -0.13f, 0.13f, 0.4f}) {
         for (float z : {-0.38f, 0.38f}) {
-            m.Box({x, 0.97f, z}, {0.15f, 0.14f, 0.15f}, kBattlement);
+            m.Box({x, 0.96f, z}, {0.15f, 0.14f, 0.15f}, kBattlement);
         }
     }
-    m.FrontQuad({0, 0.3f, 0.452f}, {0.3f, 0.6f}, kBattalionDoor);
+    m.FrontQuad({0, 0.3f, 0.465f}, {0.3f, 0.6f}, kBattalionDoor);
     for (float x : {-0.32f, 0.32f}) {
-        m.FrontQuad({x, 0.6f, 0.452f}, {0.12f, 0.16f}, kWindowGlass);
+        m.FrontQuad({x, 0.6f, 0.465f}, {0.12f, 0.16f}, kWindowGlass);
     }
     return m;
 }
@@ -158,27 +158,27 @@ MeshData Barracks() {
     m.Box({0, 0.3f, -0.1f}, {0.95f, 0.6f, 0.7f}, kBattalionWall);
     m.Roof({0, 0.6f, -0.1f}, {1.0f, 0.3f, 0.78f}, kSlate);
     for (float x : {-0.36f, -0.18f, 0.18f, 0.36f}) {
-        m.FrontQuad({x, 0.4f, 0.253f}, {0.1f, 0.12f}, kWindowGlass);
+        m.FrontQuad({x, 0.4f, 0.265f}, {0.1f, 0.12f}, kWindowGlass);
     }
-    m.FrontQuad({0, 0.2f, 0.253f}, {0.16f, 0.4f}, kBattalionDoor);
+    m.FrontQuad({0, 0.2f, 0.265f}, {0.16f, 0.4f}, kBattalionDoor);
     m.Box({0.38f, 0.25f, 0.38f}, {0.16f, 0.5f, 0.16f}, kBattlement);
-    return m.Cylinder({0.38f, 0.5f, 0.38f}, 0.14f, 0.0f, 0.14f, 4, kAwningRed);
+    return m.Cylinder({0.38f, 0.48f, 0.38f}, 0.14f, 0.0f, 0.16f, 4, kAwningRed);
 }
 
 // The prison: dark stone, barred windows, an iron door and a watchtower at its corner.
 MeshData Prison() {
     MeshData m;
     m.Box({0, 0.4f, 0}, {0.9f, 0.8f, 0.9f}, kPrisonStone);
-    m.Box({0, 0.83f, 0}, {0.96f, 0.06f, 0.96f}, kIronBars);
+    m.Box({0, 0.82f, 0}, {0.96f, 0.06f, 0.96f}, kIronBars);
     for (float x : {-0.28f, 0.28f}) {
-        m.FrontQuad({x, 0.55f, 0.452f}, {0.2f, 0.18f}, ui::kNight);
+        m.FrontQuad({x, 0.55f, 0.462f}, {0.2f, 0.18f}, ui::kNight);
         for (float bar : {-0.06f, 0.0f, 0.06f}) {
-            m.Box({x + bar, 0.55f, 0.46f}, {0.02f, 0.2f, 0.02f}, kSilver);
+            m.Box({x + bar, 0.55f, 0.48f}, {0.02f, 0.2f, 0.02f}, kSilver);
         }
     }
-    m.FrontQuad({0, 0.25f, 0.452f}, {0.2f, 0.5f}, kIronBars);
+    m.FrontQuad({0, 0.25f, 0.465f}, {0.2f, 0.5f}, kIronBars);
     m.Box({-0.32f, 0.7f, -0.32f}, {0.26f, 1.4f, 0.26f}, kPrisonStone);
-    return m.Cylinder({-0.32f, 1.4f, -0.32f}, 0.22f, 0.0f, 0.22f, 4, kIronBars);
+    return m.Cylinder({-0.32f, 1.38f, -0.32f}, 0.22f, 0.0f, 0.24f, 4, kIronBars);
 }
 
 // A castle tower: round stone with arrow slits, battlements, a blue cone and a flag on top.
@@ -187,10 +187,10 @@ MeshData Castle() {
     m.Cylinder({0, 0, 0}, 0.42f, 0.38f, 1.3f, 10, kCastleStone);
     for (int i = 0; i < 8; ++i) {
         const float a = glm::radians(45.0f * static_cast<float>(i));
-        m.Box({0.38f * std::sin(a), 1.37f, 0.38f * std::cos(a)}, {0.12f, 0.14f, 0.12f},
+        m.Box({0.38f * std::sin(a), 1.36f, 0.38f * std::cos(a)}, {0.12f, 0.14f, 0.12f},
               kCastleStone);
     }
-    m.Cylinder({0, 1.3f, 0}, 0.34f, 0.0f, 0.55f, 10, kCastleRoof);
+    m.Cylinder({0, 1.28f, 0}, 0.34f, 0.0f, 0.57f, 10, kCastleRoof);
     m.Cylinder({0, 1.85f, 0}, 0.012f, 0.012f, 0.3f, 4, kFlagPole);
     m.Box({0.08f, 2.08f, 0}, {0.16f, 0.1f, 0.01f}, kFlagCloth);
     for (float y : {0.55f, 0.95f}) {
@@ -242,7 +242,7 @@ MeshData Boathouse() {
         v.position.z = v.position.z * 0.7f - 0.13f;
     }
     Disc(m, {0.3f, 0.45f, 0.2f}, 0.09f, 0.02f, kAwningRed);
-    Disc(m, {0.3f, 0.45f, 0.21f}, 0.05f, 0.02f, kWhite);
+    Disc(m, {0.3f, 0.45f, 0.215f}, 0.05f, 0.02f, kWhite);
     m.Box({0, 0.06f, 0.38f}, {0.8f, 0.12f, 0.22f}, kBlue);
     return m.Box({0, 0.13f, 0.38f}, {0.64f, 0.04f, 0.16f}, kDarkWood);
 }
@@ -300,7 +300,7 @@ MeshData Warehouse() {
     m.Box({0, 0.35f, -0.05f}, {0.95f, 0.7f, 0.8f}, kRoofBrown);
     m.Roof({0, 0.7f, -0.05f}, {1.0f, 0.22f, 0.88f}, kSlate);
     for (float x : {-0.13f, 0.13f}) {
-        m.FrontQuad({x, 0.26f, 0.353f}, {0.24f, 0.52f}, kWood);
+        m.FrontQuad({x, 0.26f, 0.365f}, {0.24f, 0.52f}, kWood);
     }
     for (const glm::vec3& c : {glm::vec3(0.35f, 0.08f, 0.45f), glm::vec3(0.35f, 0.24f, 0.45f),
                                glm::vec3(-0.35f, 0.08f, 0.45f)}) {
@@ -315,7 +315,7 @@ MeshData EmptyHouse() {
     for (float x : {-0.27f, 0.27f}) {
         for (float tilt : {-30.0f, 30.0f}) {
             const std::size_t first = m.vertices.size();
-            const glm::vec3 board{x, 0.6f, 0.46f};
+            const glm::vec3 board{x, 0.6f, 0.485f};
             m.Box(board, {0.24f, 0.04f, 0.02f}, kDarkWood);
             TurnZ(m, first, tilt, board);
         }

@@ -22,9 +22,9 @@ MeshData& Wheel(MeshData& m, const glm::vec3& center, float radius, const glm::v
 MeshData Lamp() {
     MeshData m;
     m.Cylinder({0, 0, 0}, 0.07f, 0.05f, 0.1f, 6, kIronBars);
-    m.Cylinder({0, 0.1f, 0}, 0.025f, 0.025f, 1.1f, 6, kIronBars);
+    m.Cylinder({0, 0.08f, 0}, 0.025f, 0.025f, 1.12f, 6, kIronBars);
     m.Box({0, 1.28f, 0}, {0.16f, 0.2f, 0.16f}, kWindowGlow);
-    return m.Cylinder({0, 1.38f, 0}, 0.14f, 0.0f, 0.1f, 4, kIronBars);
+    return m.Cylinder({0, 1.36f, 0}, 0.14f, 0.0f, 0.12f, 4, kIronBars);
 }
 
 // A park bench: slatted seat and back on iron legs.
@@ -42,7 +42,7 @@ MeshData Bench() {
 MeshData FlowerBed() {
     MeshData m;
     m.Box({0, 0.06f, 0}, {1.0f, 0.12f, 1.0f}, kKerb);
-    m.TopQuad({0, 0.125f, 0}, {0.86f, 0.86f}, kSoil);
+    m.TopQuad({0, 0.135f, 0}, {0.86f, 0.86f}, kSoil);
     const glm::vec4 colours[] = {kFlowerRed, kFlowerYellow, kFlowerViolet};
     int n = 0;
     for (float x : {-0.28f, 0.0f, 0.28f}) {
@@ -57,7 +57,7 @@ MeshData FlowerBed() {
 MeshData Well() {
     MeshData m;
     m.Cylinder({0, 0, 0}, 0.4f, 0.4f, 0.35f, 10, kStone);
-    m.Cylinder({0, 0.35f, 0}, 0.32f, 0.32f, 0.01f, 10, kWater);
+    m.Cylinder({0, 0.33f, 0}, 0.32f, 0.32f, 0.04f, 10, kWater);
     for (float x : {-0.36f, 0.36f}) {
         m.Box({x, 0.5f, 0}, {0.06f, 0.9f, 0.06f}, kWood);
     }
@@ -85,7 +85,7 @@ MeshData Cart() {
 MeshData Haystack() {
     MeshData m;
     m.Cylinder({0, 0, 0}, 0.45f, 0.38f, 0.5f, 8, kHay);
-    return m.Cylinder({0, 0.5f, 0}, 0.38f, 0.0f, 0.35f, 8, kThatch);
+    return m.Cylinder({0, 0.48f, 0}, 0.38f, 0.0f, 0.37f, 8, kThatch);
 }
 
 // Crates and a barrel stacked by a door.

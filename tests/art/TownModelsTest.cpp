@@ -65,14 +65,22 @@ const struct {
     const char* place;
     const char* model;
 } kStoryPlaces[] = {
-    {"the farm's barn and paddock", "farm"}, {"the farmhouse", "farmhouse"},
-    {"the mill", "mill"},                    {"the bank", "bank"},
-    {"the city hall", "cityhall"},           {"the Battalion", "battalion"},
-    {"the barracks", "barracks"},            {"the prison", "prison"},
-    {"the castle", "castle"},                {"the market", "market"},
-    {"the lake's pier", "pier"},             {"the boatman's house", "boathouse"},
-    {"the wizard's tower", "wizardtower"},   {"the sawmill", "sawmill"},
-    {"the warehouse", "warehouse"},          {"the empty house", "emptyhouse"},
+    {"the farm's barn and paddock", "farm"},
+    {"the farmhouse", "farmhouse"},
+    {"the mill", "mill"},
+    {"the bank", "bank"},
+    {"the city hall", "cityhall"},
+    {"the Battalion", "battalion"},
+    {"the barracks", "barracks"},
+    {"the prison", "prison"},
+    {"the castle", "castle"},
+    {"the market", "market"},
+    {"the lake's pier", "pier"},
+    {"the boatman's house", "boathouse"},
+    {"the wizard's tower", "wizardtower"},
+    {"the sawmill", "sawmill"},
+    {"the warehouse", "warehouse"},
+    {"the empty house", "emptyhouse"},
 };
 
 TEST(TownModels, EveryNamedPlaceHasAModelOfItsOwnThatDraws) {

@@ -33,7 +33,7 @@ constexpr double kLeastShare = 0.004;
 
 struct Spot {
     const char* name;
-    glm::vec2 hero;                  // where the hero stands, on the street before the place
+    glm::vec2 hero;                   // where the hero stands, on the street before the place
     std::vector<std::string> models;  // what must show there
 };
 
@@ -101,22 +101,28 @@ protected:
 };
 
 TEST_F(PlacesOnAPhoneTest, EachPlaceShowsItsOwnModelBeforeTheHero) {
+    // Every picture is drawn (and saved) first, then each is checked.
+    std::vector<engine::Image> shown;
     const char* dir = std::getenv("RUVA_SCREENSHOTS_DIR");
     for (const Spot& spot : kSpots) {
-        SCOPED_TRACE(spot.name);
         StandAt(spot.hero);
-        const engine::Image shown = Shown();
+        shown.push_back(Shown());
         if (dir != nullptr && *dir != 0) {
             engine::Screenshot::WritePng(
-                std::filesystem::path(dir) / ("place-" + std::string(spot.name) + ".png"), shown);
+                std::filesystem::path(dir) / ("place-" + std::string(spot.name) + ".png"),
+                shown.back());
         }
-        for (const std::string& mesh : spot.models) {
+    }
+    for (std::size_t n = 0; n < std::size(kSpots); ++n) {
+        SCOPED_TRACE(kSpots[n].name);
+        StandAt(kSpots[n].hero);
+        for (const std::string& mesh : kSpots[n].models) {
             const std::vector<engine::MeshRenderer*> models = ModelsOf(mesh);
-            ASSERT_FALSE(models.empty()) << mesh;
+            EXPECT_FALSE(models.empty()) << mesh;
             for (auto* model : models) {
                 model->SetEnabled(false);
             }
-            const double share = Differing(shown, Shown());
+            const double share = Differing(shown[n], Shown());
             for (auto* model : models) {
                 model->SetEnabled(true);
             }

@@ -107,11 +107,21 @@ const struct {
     const char* model;
     const char* at;
 } kPlaces[] = {
-    {"farm", "task40"},         {"farmhouse", "task21"},      {"mill", "Miller"},
-    {"bank", "Banker"},         {"cityhall", "PercBammerLogic"}, {"battalion", "Officer"},
-    {"barracks", "task33"},     {"prison", "task38"},         {"castle", "Harbos"},
-    {"market", "Mizeron"},      {"pier", "task1"},            {"boathouse", "task3"},
-    {"wizardtower", "task18"},  {"sawmill", "SawmillWorker"}, {"warehouse", "task47"},
+    {"farm", "task40"},
+    {"farmhouse", "task21"},
+    {"mill", "Miller"},
+    {"bank", "Banker"},
+    {"cityhall", "PercBammerLogic"},
+    {"battalion", "Officer"},
+    {"barracks", "task33"},
+    {"prison", "task38"},
+    {"castle", "Harbos"},
+    {"market", "Mizeron"},
+    {"pier", "task1"},
+    {"boathouse", "task3"},
+    {"wizardtower", "task18"},
+    {"sawmill", "SawmillWorker"},
+    {"warehouse", "task47"},
     {"emptyhouse", "task2"},
 };
 
