@@ -1,8 +1,8 @@
 // The town's places as a 390 x 844 phone shows them through the level camera, with the hero
 // standing before each: the start, the farm, the market and the castle. Each place's own
-// model is in the picture (hiding it changes a good part of the frame). With
-// RUVA_SCREENSHOTS_DIR set the pictures are saved there (place-NAME.png). Needs a display;
-// run under xvfb-run.
+// model is in the picture (hiding it changes a good part of the frame), and a tall place
+// between the camera and the hero lets him show through. With RUVA_SCREENSHOTS_DIR set the
+// pictures are saved there (place-NAME.png). Needs a display; run under xvfb-run.
 #ifdef RUVA_HAS_DESKTOP
 #include <cstdlib>
 #include <filesystem>
@@ -43,7 +43,7 @@ const Spot kSpots[] = {{"start", {-30, -82}, {"townhouse", "longhouse"}},
                        {"market", {88, -112}, {"market"}},
                        {"castle", {76, -162}, {"castle"}}};
 
-double Differing(const engine::Image& a, const engine::Image& b) {
+long DifferingPixels(const engine::Image& a, const engine::Image& b) {
     long changed = 0;
     for (std::size_t i = 0; i + 3 < a.rgba.size(); i += 4) {
         int sum = 0;
@@ -52,8 +52,18 @@ double Differing(const engine::Image& a, const engine::Image& b) {
         }
         changed += sum > 24 ? 1 : 0;
     }
-    return static_cast<double>(changed) / static_cast<double>(a.rgba.size() / 4);
+    return changed;
 }
+
+double Differing(const engine::Image& a, const engine::Image& b) {
+    return static_cast<double>(DifferingPixels(a, b)) / static_cast<double>(a.rgba.size() / 4);
+}
+
+// The tall places and houses, each of which may stand between the camera and the hero.
+const char* const kTall[] = {"castle", "wizardtower", "mill",     "cityhall",
+                             "prison", "barracks",    "townhouse"};
+// The share of the hero's pixels that must show through whatever stands before him.
+constexpr double kHeroShows = 0.5;
 
 class PlacesOnAPhoneTest : public testing::Test {
 protected:
@@ -94,6 +104,35 @@ protected:
         return found;
     }
 
+    // The pixels that change when the hero is hidden.
+    long HeroPixels(engine::MeshRenderer& body) {
+        const engine::Image with = Shown();
+        body.SetEnabled(false);
+        const engine::Image without = Shown();
+        body.SetEnabled(true);
+        return DifferingPixels(with, without);
+    }
+
+    // The share of the hero's pixels that show, against those he shows with nothing else drawn.
+    double HeroShown() {
+        auto& body = *_controller->Hero()->gameObject().GetComponent<engine::MeshRenderer>();
+        body.castShadow = false;
+        const long shown = HeroPixels(body);
+        std::vector<engine::MeshRenderer*> others;
+        for (auto* model : _world.scene().FindObjectsOfType<engine::MeshRenderer>()) {
+            if (model != &body && model->enabled()) {
+                model->SetEnabled(false);
+                others.push_back(model);
+            }
+        }
+        const long alone = HeroPixels(body);
+        for (auto* model : others) {
+            model->SetEnabled(true);
+        }
+        body.castShadow = true;
+        return alone > 0 ? static_cast<double>(shown) / static_cast<double>(alone) : 0.0;
+    }
+
     enginetest::World _world;
     engine::DesktopWindow _window;
     engine::Renderer _renderer{GameAssets(), engine::RenderPath::Plain};
@@ -128,6 +167,19 @@ TEST_F(PlacesOnAPhoneTest, EachPlaceShowsItsOwnModelBeforeTheHero) {
             }
             EXPECT_GE(share, kLeastShare) << mesh << " hardly shows";
         }
+    }
+}
+
+// The camera looks from +x: the hero stands just behind each tall model, on its far side.
+TEST_F(PlacesOnAPhoneTest, ATallPlaceBetweenTheCameraAndTheHeroLetsHimShow) {
+    for (const char* tall : kTall) {
+        SCOPED_TRACE(tall);
+        const std::vector<engine::MeshRenderer*> models = ModelsOf(tall);
+        ASSERT_FALSE(models.empty());
+        const engine::Transform& place = models.front()->transform();
+        const glm::vec3 at = place.position();
+        StandAt({at.x - place.localScale().x * 0.5f - 1.0f, at.z});
+        EXPECT_GE(HeroShown(), kHeroShows);
     }
 }
 
