@@ -69,12 +69,35 @@ MeshData Chicken() {
     return m;
 }
 
+// The dung beetle that blocks a street: a shiny dark shell with a horn, six legs and the
+// ball of dung it rolls.
+MeshData Beetle() {
+    MeshData m;
+    for (float z : {-0.3f, 0.0f, 0.3f}) {
+        for (float x : {-0.42f, 0.42f}) {
+            m.Box({x, 0.15f, z}, {0.3f, 0.08f, 0.08f}, kIronBars);
+            m.Box({x * 1.3f, 0.08f, z}, {0.06f, 0.16f, 0.06f}, kIronBars);
+        }
+    }
+    m.Sphere({0, 0.4f, -0.05f}, 0.42f, kBeetleShell, 3, 8);
+    m.Box({0, 0.62f, -0.05f}, {0.02f, 0.36f, 0.7f}, kIronBars);
+    m.Sphere({0, 0.32f, 0.45f}, 0.18f, kIronBars, 2, 6);
+    const std::size_t horn = m.vertices.size();
+    m.Cylinder({0, 0.36f, 0.55f}, 0.05f, 0.0f, 0.3f, 4, kBeetleShell);
+    m.RotateX(horn, 50.0f, {0, 0.36f, 0.55f});
+    for (float x : {-0.08f, 0.08f}) {
+        m.FrontQuad({x, 0.38f, 0.625f}, {0.04f, 0.04f}, kWhite);
+    }
+    return m.Sphere({0, 0.38f, -0.85f}, 0.38f, kSoil, 3, 7);
+}
+
 struct Animal {
     const char* name;
     MeshData (*build)();
 };
 
-const Animal kAnimals[] = {{"cow", Cow}, {"sheep", Sheep}, {"chicken", Chicken}};
+const Animal kAnimals[] = {
+    {"cow", Cow}, {"sheep", Sheep}, {"chicken", Chicken}, {"beetle", Beetle}};
 
 }  // namespace
 

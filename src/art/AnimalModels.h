@@ -1,5 +1,6 @@
-// The farm's animals as figures of their own, drawn at the characters' size so they read
-// beside the townspeople: the cow, the sheep and the chicken. Each stands on y = 0 facing +z.
+// The town's animals as figures of their own, drawn at the characters' size so they read
+// beside the townspeople: the farm's cow, sheep and chicken, and the dung beetle that blocks a
+// street. Each stands on y = 0 facing +z.
 #pragma once
 
 #include <string>
@@ -13,7 +14,7 @@ namespace art {
 
 class AnimalModels {
 public:
-    // Adds "cow", "sheep" and "chicken".
+    // Adds "cow", "sheep", "chicken" and "beetle".
     static void AddTo(engine::AssetRegistry& assets);
     static std::vector<std::string> Names();
 };

@@ -250,6 +250,7 @@ inline constexpr glm::vec4 kCowPatch{0.15f, 0.13f, 0.12f, 1.0f};
 inline constexpr glm::vec4 kSnout{0.95f, 0.65f, 0.65f, 1.0f};
 inline constexpr glm::vec4 kBeak{1.0f, 0.7f, 0.15f, 1.0f};
 inline constexpr glm::vec4 kComb{0.9f, 0.15f, 0.15f, 1.0f};
+inline constexpr glm::vec4 kBeetleShell{0.18f, 0.3f, 0.22f, 1.0f};
 }  // namespace model
 
 }  // namespace art::palette

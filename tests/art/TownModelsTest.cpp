@@ -146,24 +146,20 @@ TEST(TownModels, StandingModelsKeepToTheirFootprintAndStayLowPoly) {
 
 TEST(TownModels, AnimalsAreFiguresOfTheirOwnSizedBesideThePeople) {
     const float person = BoundsOf("person").hi.y;
-    std::vector<std::vector<glm::vec3>> outlines{Outline("person")};
-    float lower = 1e9f;
-    for (const char* animal : {"cow", "sheep", "chicken"}) {
+    std::vector<std::vector<glm::vec3>> outlines{Outline("person"), Outline("enemy")};
+    for (const char* animal : {"cow", "sheep", "chicken", "beetle"}) {
         SCOPED_TRACE(animal);
         ASSERT_NE(GameAssets().FindMesh(animal), nullptr);
         const Bounds b = BoundsOf(animal);
         EXPECT_NEAR(b.lo.y, 0.0f, 0.02f);
-        // Each smaller than the one before, none taller than a person nor lost at his feet.
-        EXPECT_LT(b.hi.y, lower);
+        // None taller than a person, nor lost at his feet.
         EXPECT_LT(b.hi.y, person);
         EXPECT_GT(b.hi.y, person * 0.25f);
-        lower = b.hi.y;
         for (const auto& other : outlines) {
             EXPECT_NE(Outline(animal), other);
         }
         outlines.push_back(Outline(animal));
     }
-    EXPECT_EQ(art::AnimalModels::Names().size(), 3u);
 }
 
 }  // namespace

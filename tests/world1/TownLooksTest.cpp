@@ -1,7 +1,7 @@
 // How the town of world 1 reads: each named place of the story stands where the story puts it
 // in a model of its own, no two neighbouring houses look alike, every long street has things
 // beside it, the standing things keep off the roads and out of the way of whoever runs or
-// waits there, and the farm's animals are drawn as animals.
+// waits there, and the animals (the farm's and the beetle) are drawn as animals.
 #include <cmath>
 #include <set>
 #include <string>
@@ -20,6 +20,7 @@
 #include "engine/core/MeshRenderer.h"
 #include "level/data/LevelData.h"
 #include "level/objects/AnimalLogic.h"
+#include "level/objects/FiendLogic.h"
 
 namespace {
 
@@ -228,7 +229,7 @@ TEST(TownLooksTest, EveryLongStreetHasThingsBesideIt) {
     }
 }
 
-TEST(TownLooksTest, TheFarmsAnimalsAreDrawnAsAnimalsOfEveryKind) {
+TEST(TownLooksTest, TheAnimalsAreDrawnAsAnimalsAndTheFarmHasEveryKind) {
     enginetest::World world;
     LevelBuilder::Build(world.scene(), Town());
     world.Frame();
@@ -241,7 +242,10 @@ TEST(TownLooksTest, TheFarmsAnimalsAreDrawnAsAnimalsOfEveryKind) {
         EXPECT_TRUE(Among(art::AnimalModels::Names(), body->mesh)) << body->mesh;
         kinds.insert(body->mesh);
     }
-    EXPECT_EQ(kinds.size(), art::AnimalModels::Names().size());
+    EXPECT_EQ(kinds, (std::set<std::string>{"cow", "sheep", "chicken"}));
+    const auto beetles = world.scene().FindObjectsOfType<FiendLogic>();
+    ASSERT_EQ(beetles.size(), 1u);
+    EXPECT_EQ(beetles.front()->gameObject().GetComponent<engine::MeshRenderer>()->mesh, "beetle");
 }
 
 }  // namespace

@@ -331,7 +331,7 @@ GameObject* MakeFire(Site& s, const LevelEntry& e, const std::string& name) {
 
 GameObject* MakeFiend(Site& s, const LevelEntry& e, const std::string& name) {
     GameObject& obj = LevelParts::Make(s.scene, name, &s.level, e.at);
-    obj.AddComponent<engine::MeshRenderer>().mesh = "enemy";
+    obj.AddComponent<engine::MeshRenderer>().mesh = "beetle";
     obj.AddComponent<FiendLogic>().Anim = LevelParts::Anim(obj);
     return &obj;
 }

@@ -144,7 +144,7 @@ std::list<LevelKind> MakeKinds() {
            F::Opt("interval", T::Number).Default(3)},
           Piece("thorns")),
         K("fire", AtOnly(), Marker("fire")),
-        K("fiend", AtOnly(), Marker("enemy")),
+        K("fiend", AtOnly(), Marker("beetle")),
         K("animal",
           {F::Req("at", T::Point), F::Opt("animal", T::Text).Choice(kAnimals).Default("sheep")},
           {Shape::Marker, "sheep", "animal", {}}),
