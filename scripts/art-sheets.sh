@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Regenerates the contact sheets of the game's drawn pictures in docs/art (items, faces, HUD
-# states, speech bubbles). Usage: bash scripts/art-sheets.sh [build-dir]
+# states, speech bubbles, the town's places, house variants and street things with the animals).
+# Usage: bash scripts/art-sheets.sh [build-dir]
 set -euo pipefail
 source "$(dirname "$0")/jobs.sh"
 root="$(cd "$(dirname "$0")/.." && pwd)"
