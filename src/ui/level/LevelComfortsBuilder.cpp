@@ -24,11 +24,11 @@
 
 namespace {
 
-// Low over the play area, above the buttons along the bottom and below the hero; while a talk
-// shows, above its speech (which keeps to the bottom).
+// Low over the play area, above the buttons along the bottom and the map button, below the
+// hero; while a talk shows, above its speech (which keeps to the bottom).
 void BuildSoundCaptions(UiFactory& f, engine::GameObject& hud, const PanelActionUI& action,
                         ILevelActions& level) {
-    engine::GameObject& note = f.Node(hud, "SoundCaption", {114.0f, 1000.0f}, {540.0f, 84.0f});
+    engine::GameObject& note = f.Node(hud, "SoundCaption", {114.0f, 900.0f}, {540.0f, 84.0f});
     UiFactory::Pin(note, UiFactory::Bottom);
     f.Image(note, "Plaque", {0.0f, 0.0f}, {540.0f, 84.0f}, UiStyle::Rounded, UiStyle::Plaque);
     engine::UiImage& sign =
