@@ -1,5 +1,6 @@
 // The player's comfort settings beyond the original switches: the sound and music volumes,
-// the swipe sensitivity, reduced motion and the pointer to the next task point. Each lives
+// the swipe sensitivity, reduced motion, the pointer to the next task point, the text size
+// and the left-handed HUD. Each lives
 // under its own preference key, so the original keys keep their meaning; nothing is cached,
 // so a value stored in one run is the value the next run starts with.
 #pragma once
@@ -20,6 +21,11 @@ public:
     static inline const std::string kSensitivityKey = "SwpSens";
     static inline const std::string kReduceMotionKey = "RdcMot";
     static inline const std::string kTaskPointerKey = "TaskPtr";
+    static inline const std::string kTextSizeKey = "TxtSize";
+    static inline const std::string kLeftHandedKey = "LeftHand";
+
+    // How large the interface's text is drawn, each a step larger than the one before.
+    enum class TextSize { Normal, Large, Largest };
 
     // Out-of-range values are clamped on the way in and on the way out (a hand-edited store).
     static int SoundVolume();
@@ -33,6 +39,19 @@ public:
     // On until the player turns it off.
     static bool TaskPointer();
     static void SetTaskPointer(bool on);
+
+    static TextSize TextSizeSet();
+    static void SetTextSize(TextSize size);
+    // The next size, after the largest the normal one: the settings button steps through them.
+    static TextSize NextTextSize(TextSize size);
+    // How many times the designed size the chosen one is.
+    static float TextScale(TextSize size);
+    // Puts the stored size in use for the interface's labels (each screen does as it builds,
+    // and a change does at once).
+    static void ApplyTextSize();
+    // The HUD's corners mirrored for a left thumb; off until the player turns it on.
+    static bool LeftHanded();
+    static void SetLeftHanded(bool on);
 
     // The swipe length in pixels for a standard length at the current sensitivity.
     static float SwipeLength(float standardPixels);

@@ -11,6 +11,7 @@
 #include "engine/assets/Font.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TextScale.h"
 #include "engine/core/UiImage.h"
 #include "engine/core/UiRect.h"
 #include "engine/core/UiText.h"
@@ -81,10 +82,12 @@ const engine::GameObject* SurfaceOf(const engine::GameObject& element) {
     return nullptr;
 }
 
-// Where the letters of a label land: the union of its glyphs, in working units.
+// Where the letters of a label land at the size the player's text scale draws it: the union
+// of its glyphs, in working units.
 Box Ink(const engine::UiText& text, const Box& rect, const engine::Font& font) {
-    const auto quads =
-        font.Arrange(text.text, text.fontSize, {rect.z, rect.w}, text.alignment, text.wrap);
+    const glm::vec2 box(rect.z, rect.w);
+    const float size = font.ShownSize(text, box, engine::TextScale::Get());
+    const auto quads = font.Arrange(text.text, size, box, text.alignment, text.wrap);
     glm::vec2 lo(1e9f);
     glm::vec2 hi(-1e9f);
     for (const engine::Font::Quad& q : quads) {

@@ -48,6 +48,11 @@ public:
     std::vector<Quad> Arrange(std::string_view utf8, float size, const glm::vec2& box,
                               TextAlign align, bool wrap) const;
 
+    // The size a label is drawn at in a box of `box` working units when the player asks for
+    // `scale` times its designed size: the largest up to that at which its lines fit the box
+    // and no word is broken, never less than designed (the designed size fits its box).
+    float ShownSize(const UiText& text, const glm::vec2& box, float scale) const;
+
     // Text to draw on the screen at `pixelSize` screen pixels, laid out in a box of screen
     // pixels from the glyph set of that size; each glyph's corner lies on a whole pixel.
     struct Drawn {
@@ -71,6 +76,8 @@ private:
     static float Width(const GlyphSet& set, const Line& line, float scale);
     static std::vector<Line> Lines(const GlyphSet& set, std::string_view utf8, float scale,
                                    float maxWidth, bool wrap);
+    // Whether `utf8` at `size` fits `box` whole: every line, every word unbroken.
+    bool Holds(std::string_view utf8, float size, const glm::vec2& box, bool wrap) const;
     static std::vector<Quad> Place(const GlyphSet& set, std::string_view utf8, float scale,
                                    const glm::vec2& box, TextAlign align, bool wrap, bool snap);
 

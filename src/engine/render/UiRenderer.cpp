@@ -8,6 +8,7 @@
 #include "engine/core/Gui.h"
 #include "engine/core/Scene.h"
 #include "engine/core/ScreenLayout.h"
+#include "engine/core/TextScale.h"
 #include "engine/core/UiButton.h"
 #include "engine/core/UiCanvas.h"
 #include "engine/core/UiImage.h"
@@ -129,7 +130,9 @@ void UiRenderer::DrawText(const UiText& text, const glm::vec4& rect) {
     if (text.text.empty() || text.color.a <= 0.0f) {
         return;
     }
-    DrawGlyphs(text.text, text.fontSize * _scale, rect, text.alignment, text.wrap, text.color);
+    const float size =
+        _textures.font().ShownSize(text, glm::vec2(rect.z, rect.w) / _scale, TextScale::Get());
+    DrawGlyphs(text.text, size * _scale, rect, text.alignment, text.wrap, text.color);
 }
 
 void UiRenderer::DrawGlyphs(std::string_view utf8, float pixelSize, const glm::vec4& rect,

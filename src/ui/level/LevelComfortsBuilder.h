@@ -1,7 +1,6 @@
 // Adds the level's comforts to its built interface: the "Saved" note and the pointer to the
-// next task point on the HUD, the
-// question before Restart or Exit loses progress, the settings reached from the pause panel
-// and the lose panel's line on what was kept.
+// next task point on the HUD, its layout for either hand, the question before Restart or Exit loses
+// progress, the settings reached from the pause panel and the lose panel's line on what was kept.
 #pragma once
 
 namespace engine {

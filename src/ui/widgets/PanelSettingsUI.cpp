@@ -15,9 +15,19 @@
 #include "ui/widgets/UiFactory.h"
 #include "ui/widgets/UiLabels.h"
 
+namespace {
+
+Caption TextSizeCaption(ComfortSettings::TextSize size) {
+    static constexpr const char* kKeys[] = {"settings.text_size_normal", "settings.text_size_large",
+                                            "settings.text_size_largest"};
+    return Caption::Of(kKeys[static_cast<int>(size)]);
+}
+
+}  // namespace
+
 PanelSettingsUI& PanelSettingsUI::Build(UiFactory& ui, engine::GameObject& canvas) {
     SubstrateUI& backdrop = ui.Backdrop(canvas, "SettingsBackdrop");
-    engine::GameObject& root = ui.Panel(canvas, "PanelSettings", {54.0f, 70.0f}, {660.0f, 1140.0f});
+    engine::GameObject& root = ui.Panel(canvas, "PanelSettings", {54.0f, 16.0f}, {660.0f, 1248.0f});
     auto& panel = root.AddComponent<PanelSettingsUI>();
     panel.Substrate = &backdrop;
     PanelSettingsUI* p = &panel;
@@ -51,13 +61,19 @@ PanelSettingsUI& PanelSettingsUI::Build(UiFactory& ui, engine::GameObject& canva
         &ui.Toggle(root, "ControlBtn", {40.0f, row(3)}, {580.0f, 96.0f},
                    Caption::Of("settings.control_dynamic"), Caption::Of("settings.control_manual"),
                    [p] { p->ToggleControl(); });
-    ui.Button(root, "ExportBtn", {40.0f, row(4)}, {580.0f, 96.0f}, UiStyle::Secondary,
+    panel.TextSizeBtn =
+        &ui.Button(root, "TextSizeBtn", {40.0f, row(4)}, {580.0f, 96.0f}, UiStyle::Secondary,
+                   TextSizeCaption(ComfortSettings::TextSize::Normal), [p] { p->StepTextSize(); });
+    panel.HandBtn = &ui.Toggle(root, "HandBtn", {40.0f, row(5)}, {580.0f, 96.0f},
+                               Caption::Of("settings.hand_left"),
+                               Caption::Of("settings.hand_right"), [p] { p->ToggleHand(); });
+    ui.Button(root, "ExportBtn", {40.0f, row(6)}, {580.0f, 96.0f}, UiStyle::Secondary,
               Caption::Of("settings.export_saves"), [p] { p->ExportSaves(); });
-    ui.Button(root, "ImportBtn", {40.0f, row(5)}, {580.0f, 96.0f}, UiStyle::Secondary,
+    ui.Button(root, "ImportBtn", {40.0f, row(7)}, {580.0f, 96.0f}, UiStyle::Secondary,
               Caption::Of("settings.import_saves"), [p] { p->ImportSaves(); });
-    panel.SavesText = &ui.Text(root, "SavesText", {30.0f, row(6)}, {600.0f, 84.0f},
+    panel.SavesText = &ui.Text(root, "SavesText", {30.0f, row(8)}, {600.0f, 70.0f},
                                UiStyle::HintSize, UiStyle::Ink);
-    ui.Button(root, "CloseBtn", {180.0f, row(6) + 90.0f}, {300.0f, 100.0f}, UiStyle::Primary,
+    ui.Button(root, "CloseBtn", {180.0f, row(8) + 74.0f}, {300.0f, 90.0f}, UiStyle::Primary,
               Caption::Of("settings.back"), [p] { p->Hide(); });
     root.SetActive(false);
     return panel;
@@ -75,11 +91,16 @@ void PanelSettingsUI::Refresh() {
              RuvaLife::Text("settings.swipe_sensitivity",
                             {{"percent", std::to_string(ComfortSettings::SwipeSensitivity())}}));
     SensitivitySlider->SetValue(ComfortSettings::SwipeSensitivity());
-    for (ToggleImageButtonUI* toggle : {ReduceMotionBtn, PointerBtn, LanguageBtn, ControlBtn}) {
+    for (ToggleImageButtonUI* toggle :
+         {ReduceMotionBtn, PointerBtn, LanguageBtn, ControlBtn, HandBtn}) {
         toggle->UpdateLanguage();
     }
     ReduceMotionBtn->SetValue(ComfortSettings::ReduceMotion());
     PointerBtn->SetValue(ComfortSettings::TaskPointer());
+    HandBtn->SetValue(ComfortSettings::LeftHanded());
+    const Caption size = TextSizeCaption(ComfortSettings::TextSizeSet());
+    TextSizeBtn->SpriteEn = ImageButtonUI::TextSprite(size.en);
+    TextSizeBtn->SpriteRu = ImageButtonUI::TextSprite(size.ru);
     LanguageBtn->SetValue(RuvaLife::Language() == GameLanguages::English);
     ControlBtn->SetValue(RuvaLife::ControlType() == RuvaLife::ControlTypes::Dynamic);
     for (ImageButtonUI* caption : gameObject().GetComponentsInChildren<ImageButtonUI>(true)) {
@@ -94,6 +115,16 @@ void PanelSettingsUI::ToggleReduceMotion() {
 
 void PanelSettingsUI::TogglePointer() {
     ComfortSettings::SetTaskPointer(!ComfortSettings::TaskPointer());
+    Changed();
+}
+
+void PanelSettingsUI::StepTextSize() {
+    ComfortSettings::SetTextSize(ComfortSettings::NextTextSize(ComfortSettings::TextSizeSet()));
+    Changed();
+}
+
+void PanelSettingsUI::ToggleHand() {
+    ComfortSettings::SetLeftHanded(!ComfortSettings::LeftHanded());
     Changed();
 }
 

@@ -1,7 +1,8 @@
 // The settings a player reaches from the menu's options and from the pause panel: swipe
-// sensitivity, reduced motion, the pointer to the next task point, the language and the
-// control type, and the saves taken out as one file or brought back from one. Every change
-// is stored at once, so it holds in the next run too.
+// sensitivity, reduced motion, the pointer to the next task point, the language, the
+// control type, the text size and the hand the HUD is laid out for, and the saves taken out
+// as one file or brought back from one. Every change is stored at once, so it holds in the
+// next run too.
 #pragma once
 
 #include <functional>
@@ -12,6 +13,7 @@ namespace engine {
 class GameObject;
 class UiText;
 }  // namespace engine
+class ImageButtonUI;
 class SliderUI;
 class ToggleImageButtonUI;
 class UiFactory;
@@ -26,6 +28,9 @@ public:
     ToggleImageButtonUI* PointerBtn = nullptr;
     ToggleImageButtonUI* LanguageBtn = nullptr;
     ToggleImageButtonUI* ControlBtn = nullptr;
+    // Steps through the text sizes, its caption naming the one in use.
+    ImageButtonUI* TextSizeBtn = nullptr;
+    ToggleImageButtonUI* HandBtn = nullptr;
     // What the last export or import did.
     engine::UiText* SavesText = nullptr;
     // Called after any change, so the scene can redraw its own texts and switches.
@@ -40,6 +45,8 @@ public:
     void ToggleReduceMotion();
     void TogglePointer();
     void ToggleLanguage();
+    void StepTextSize();
+    void ToggleHand();
     void ToggleControl();
     void ExportSaves();
     // Asks for a save file; the answer is taken in Update, which may be frames later.

@@ -9,6 +9,7 @@
 #include "engine/core/UiImage.h"
 #include "engine/core/UiRect.h"
 #include "framework/helpers/DisplayHelper.h"
+#include "state/ComfortSettings.h"
 #include "ui/widgets/ImageButtonUI.h"
 #include "ui/widgets/KeyCaptionUI.h"
 #include "ui/widgets/LoadingImgUI.h"
@@ -50,6 +51,7 @@ void UiFactory::Fill(engine::GameObject& object) {
 }
 
 engine::GameObject& UiFactory::Canvas(const std::string& name, int sortingOrder) {
+    ComfortSettings::ApplyTextSize();
     engine::GameObject& object = _scene.CreateObject(name);
     object.AddComponent<engine::UiCanvas>().sortingOrder = sortingOrder;
     auto& rect = object.AddComponent<engine::UiRect>();
