@@ -97,12 +97,26 @@ Box Ink(const engine::UiText& text, const Box& rect, const engine::Font& font) {
     return quads.empty() ? rect : Box(rect.x + lo.x, rect.y + lo.y, hi - lo);
 }
 
+// A label held to its designed size by a tight box is no larger for the player who asked.
+void CheckGrowth(const engine::UiText& text, const Box& rect, const engine::Font& font,
+                 std::vector<std::string>& out) {
+    const float scale = engine::TextScale::Get();
+    const float size = font.ShownSize(text, {rect.z, rect.w}, scale);
+    const float halfway = text.fontSize * (1.0f + scale) * 0.5f;
+    if (size < halfway) {
+        out.push_back(Named(text.gameObject()) + " \"" + text.text + "\" grows to " +
+                      std::to_string(size) + " of " + std::to_string(text.fontSize * scale) +
+                      " in its box " + Print(rect));
+    }
+}
+
 void CheckTexts(engine::Scene& scene, const engine::Font& font, std::vector<std::string>& out) {
     for (const engine::UiText* text : scene.FindObjectsOfType<engine::UiText>()) {
         if (text->text.empty() || !Shown(*text, text->color.a)) {
             continue;
         }
         const Box rect = RectOf(text->gameObject());
+        CheckGrowth(*text, rect, font, out);
         const Box ink = Ink(*text, rect, font);
         if (!Inside(ink, rect, kSlack)) {
             out.push_back(Named(text->gameObject()) + " \"" + text->text +

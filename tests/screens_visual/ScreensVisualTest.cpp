@@ -29,6 +29,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
+#include "engine/core/TextScale.h"
 #include "engine/platform/desktop/DesktopWindow.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
@@ -37,6 +38,7 @@
 #include "level/LevelContoller.h"
 #include "level/data/LevelData.h"
 #include "screens_visual/LayoutFaults.h"
+#include "state/ComfortSettings.h"
 #include "state/FreshGame.h"
 #include "state/RuvaLife.h"
 #include "tasks/TaskController.h"
@@ -126,7 +128,8 @@ protected:
     }
 
     // A new game in `language`, started on the main menu as the program starts it.
-    void NewGame(GameLanguages language, const std::string& tag) {
+    void NewGame(GameLanguages language, const std::string& tag,
+                 ComfortSettings::TextSize size = ComfortSettings::TextSize::Normal) {
         EndGame();
         _game = std::make_unique<gametest::FreshGame>();
         _engine = std::make_unique<engine::Engine>(engine::EngineSettings{_dir / tag, {}, 1});
@@ -135,6 +138,7 @@ protected:
         engine::Screen::Set(screen.x, screen.y, 0.0f);
         FileManager::SetFolder(&_engine->dataFolder());
         RuvaLife::SetLanguage(language);
+        ComfortSettings::SetTextSize(size);
         GameScenes::Register(_level);
         engine::SceneManager::LoadScene(RuvaLife::kMenuScene);
         engine::SceneManager::ApplyPending();
@@ -240,16 +244,18 @@ protected:
     // Every text inside its box and what it sits on, one caption size per row of like
     // buttons, and no two shown panels overlapping.
     void ExpectLaidOut(const std::string& name) {
+        const std::string where = name + " (" +
+                                  (RuvaLife::Language() == GameLanguages::English ? "en" : "ru") +
+                                  ", text x" + std::to_string(engine::TextScale::Get()) + ")";
         for (const std::string& fault : LayoutFaults::Find(scene(), _font)) {
-            ADD_FAILURE() << name << " ("
-                          << (RuvaLife::Language() == GameLanguages::English ? "en" : "ru")
-                          << "): " << fault;
+            ADD_FAILURE() << where << ": " << fault;
         }
     }
 
     // Every screen of the walk through a new game, in the order a player meets them.
-    void TakeAll(GameLanguages language, const std::string& tag, std::vector<Shot>& shots) {
-        NewGame(language, tag);
+    void TakeAll(GameLanguages language, const std::string& tag, std::vector<Shot>& shots,
+                 ComfortSettings::TextSize size = ComfortSettings::TextSize::Normal) {
+        NewGame(language, tag, size);
         Run(1.0);
         Capture(shots, "menu");
 
@@ -437,6 +443,32 @@ TEST_F(ScreensVisualTest, EveryScreenInBothLanguagesShowsItselfAndDiffersFromThe
         if (english[i].hasText) {
             EXPECT_GT(Difference(english[i].image, russian[i].image), 0.002)
                 << english[i].name << " shows the same words in both languages";
+        }
+    }
+}
+
+// Every screen at the larger text sizes, in both languages, on a phone held upright and on a
+// screen wider than tall (a desktop window or a tablet on its side, large enough to play).
+TEST_F(ScreensVisualTest, EveryScreenAtEachTextSizeBothLanguagesAndBothWaysUpIsLaidOutWhole) {
+    using Size = ComfortSettings::TextSize;
+    const std::pair<Size, const char*> sizes[] = {
+        {Size::Normal, "normal"}, {Size::Large, "large"}, {Size::Largest, "largest"}};
+    const std::pair<GameLanguages, const char*> languages[] = {{GameLanguages::English, "en"},
+                                                               {GameLanguages::Russian, "ru"}};
+    for (const auto& [window, way] :
+         {std::pair{kWindowOnItsSide, "-side"}, std::pair{kWindow, ""}}) {
+        ASSERT_TRUE(_window.Resize(window));
+        for (const auto& [size, sizeName] : sizes) {
+            if (size == Size::Normal && window == kWindow) {
+                continue;  // the test above
+            }
+            for (const auto& [language, languageName] : languages) {
+                const std::string tag = std::string(languageName) + "-" + sizeName + way;
+                std::vector<Shot> shots;
+                ASSERT_NO_FATAL_FAILURE(TakeAll(language, tag, shots, size));
+                EXPECT_EQ(shots.size(), 14u) << tag;
+                Save(shots, tag);
+            }
         }
     }
 }

@@ -63,6 +63,6 @@ void LevelComfortsBuilder::Build(UiFactory& f, engine::GameObject& hud, engine::
     pause.Confirm->Covers = &pause.gameObject();
 
     PanelLoseUI& lose = *built.PanelLose;
-    lose.KeptTxt = &f.Text(lose.gameObject(), "KeptTxt", {30.0f, 250.0f}, {500.0f, 60.0f},
+    lose.KeptTxt = &f.Text(lose.gameObject(), "KeptTxt", {30.0f, 250.0f}, {500.0f, 130.0f},
                            UiStyle::HintSize, UiStyle::HillDark);
 }

@@ -479,23 +479,24 @@ void Builder::BuildTutorial() {
 void Builder::BuildPause() {
     // The backdrop is made first so it lies under its card.
     SubstrateUI& backdrop = f.Backdrop(panels, "PauseBackdrop");
-    // Taller than its buttons: the list of keys sits under them.
-    engine::GameObject& card = Card("Pause", {134.0f, 150.0f}, {500.0f, 980.0f});
+    // Taller than its buttons: the list of keys sits under them, room for it at the largest
+    // text size.
+    engine::GameObject& card = Card("Pause", {84.0f, 80.0f}, {600.0f, 1150.0f});
     auto& pause = card.AddComponent<PanelPauseUI>();
     pause.Substrate = &backdrop;
     std::tie(pause.TitleBackTxt, pause.TitleTxt) =
-        f.Shadowed(card, "Title", {30.0f, 36.0f}, {440.0f, 90.0f}, 64.0f, S::Primary);
+        f.Shadowed(card, "Title", {30.0f, 36.0f}, {540.0f, 90.0f}, 64.0f, S::Primary);
     PanelPauseUI* p = &pause;
-    pause.PlayBtn = &f.Button(card, "PlayBtn", {70.0f, 170.0f}, {360.0f, 110.0f}, S::Accent,
+    pause.PlayBtn = &f.Button(card, "PlayBtn", {120.0f, 170.0f}, {360.0f, 110.0f}, S::Accent,
                               Caption::Of("levelui.continue"), [p] { p->OnContinue(); });
     pause.RestartBtn =
-        &f.Button(card, "RestartBtn", {70.0f, 310.0f}, {360.0f, 110.0f}, S::Secondary,
+        &f.Button(card, "RestartBtn", {120.0f, 310.0f}, {360.0f, 110.0f}, S::Secondary,
                   Caption::Of("levelui.restart"), [p] { p->OnRestart(); });
-    pause.ExitBtn = &f.Button(card, "ExitBtn", {70.0f, 450.0f}, {360.0f, 110.0f}, S::Primary,
+    pause.ExitBtn = &f.Button(card, "ExitBtn", {120.0f, 450.0f}, {360.0f, 110.0f}, S::Primary,
                               Caption::Of("levelui.exit"), [p] { p->OnExit(); });
-    pause.SettingsBtn = &f.Button(card, "SettingsBtn", {70.0f, 590.0f}, {360.0f, 110.0f}, S::Calm,
+    pause.SettingsBtn = &f.Button(card, "SettingsBtn", {120.0f, 590.0f}, {360.0f, 110.0f}, S::Calm,
                                   Caption::Of("pause.settings"), [p] { p->OnSettings(); });
-    pause.KeysTxt = &f.Text(card, "KeysTxt", {30.0f, 725.0f}, {440.0f, 235.0f}, 28.0f, S::Ink);
+    pause.KeysTxt = &f.Text(card, "KeysTxt", {30.0f, 720.0f}, {540.0f, 400.0f}, 28.0f, S::Ink);
     built.PanelPause = &pause;
 }
 
@@ -529,7 +530,7 @@ void Builder::BuildControls() {
 void Builder::BuildLose() {
     // The backdrop is made first so it lies under its card.
     SubstrateUI& backdrop = f.Backdrop(panels, "LoseBackdrop");
-    engine::GameObject& card = Card("Lose", {104.0f, 380.0f}, {560.0f, 520.0f});
+    engine::GameObject& card = Card("Lose", {104.0f, 340.0f}, {560.0f, 600.0f});
     auto& lose = card.AddComponent<PanelLoseUI>();
     lose.Substrate = &backdrop;
     std::tie(lose.TitleBackTxt, lose.TitleTxt) =
@@ -537,9 +538,9 @@ void Builder::BuildLose() {
     std::tie(lose.DescBackTxt, lose.DescTxt) =
         f.Shadowed(card, "Desc", {30.0f, 160.0f}, {500.0f, 90.0f}, 40.0f, S::Ink);
     PanelLoseUI* p = &lose;
-    lose.RestartBtn = &f.Button(card, "RestartBtn", {40.0f, 320.0f}, {230.0f, 110.0f}, S::Accent,
+    lose.RestartBtn = &f.Button(card, "RestartBtn", {40.0f, 400.0f}, {230.0f, 110.0f}, S::Accent,
                                 Caption::Of("levelui.restart"), [p] { p->OnRestart(); });
-    lose.ExitBtn = &f.Button(card, "ExitBtn", {290.0f, 320.0f}, {230.0f, 110.0f}, S::Primary,
+    lose.ExitBtn = &f.Button(card, "ExitBtn", {290.0f, 400.0f}, {230.0f, 110.0f}, S::Primary,
                              Caption::Of("levelui.exit"), [p] { p->OnExit(); });
     built.PanelLose = &lose;
 }
