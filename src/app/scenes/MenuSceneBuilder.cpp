@@ -142,7 +142,7 @@ void BuildAbout(UiFactory& ui, GameObject& canvas, MainController& menu) {
     }
     panel.Line3Text = &ui.Text(root, "Line3Text", {40.0f, 1040.0f}, {580.0f, 100.0f},
                                UiStyle::HintSize, UiStyle::Ink);
-    menu.LanguagePictures.push_back(&ui.Button(root, "CloseBtn", {180.0f, 1140.0f}, {300.0f, 90.0f},
+    menu.LanguagePictures.push_back(&ui.Button(root, "CloseBtn", {180.0f, 1138.0f}, {300.0f, 96.0f},
                                                UiStyle::Primary, Caption::Of("menu.back"),
                                                [m] { m->HideAbout(); }));
     root.SetActive(false);

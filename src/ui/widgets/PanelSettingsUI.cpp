@@ -27,7 +27,7 @@ Caption TextSizeCaption(ComfortSettings::TextSize size) {
 
 PanelSettingsUI& PanelSettingsUI::Build(UiFactory& ui, engine::GameObject& canvas) {
     SubstrateUI& backdrop = ui.Backdrop(canvas, "SettingsBackdrop");
-    engine::GameObject& root = ui.Panel(canvas, "PanelSettings", {54.0f, 16.0f}, {660.0f, 1248.0f});
+    engine::GameObject& root = ui.Panel(canvas, "PanelSettings", {54.0f, 12.0f}, {660.0f, 1256.0f});
     auto& panel = root.AddComponent<PanelSettingsUI>();
     panel.Substrate = &backdrop;
     PanelSettingsUI* p = &panel;
@@ -73,7 +73,7 @@ PanelSettingsUI& PanelSettingsUI::Build(UiFactory& ui, engine::GameObject& canva
               Caption::Of("settings.import_saves"), [p] { p->ImportSaves(); });
     panel.SavesText = &ui.Text(root, "SavesText", {30.0f, row(8)}, {600.0f, 70.0f},
                                UiStyle::HintSize, UiStyle::Ink);
-    ui.Button(root, "CloseBtn", {180.0f, row(8) + 74.0f}, {300.0f, 90.0f}, UiStyle::Primary,
+    ui.Button(root, "CloseBtn", {180.0f, row(8) + 74.0f}, {300.0f, 96.0f}, UiStyle::Primary,
               Caption::Of("settings.back"), [p] { p->Hide(); });
     root.SetActive(false);
     return panel;
