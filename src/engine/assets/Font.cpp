@@ -224,6 +224,14 @@ float Font::ShownSize(const UiText& text, const glm::vec2& box, float scale) con
     return low;
 }
 
+float Font::CaptionSize(std::string_view caption, const glm::vec2& box) const {
+    constexpr float kPad = 4.0f;
+    const auto lines = static_cast<float>(std::count(caption.begin(), caption.end(), '\n') + 1);
+    const glm::vec2 picture(Measure(caption, kBakeSize) + 2 * kPad,
+                            LineHeight(kBakeSize) * lines + 2 * kPad);
+    return kBakeSize * std::min(box.x / picture.x, box.y / picture.y);
+}
+
 bool Font::Holds(std::string_view utf8, float size, const glm::vec2& box, bool wrap) const {
     const GlyphSet& set = Layout(utf8);
     const float scale = size / kBakeSize;

@@ -53,6 +53,10 @@ public:
     // and no word is broken, never less than designed (the designed size fits its box).
     float ShownSize(const UiText& text, const glm::vec2& box, float scale) const;
 
+    // The size a caption (a "text:" picture: the text on its lines with a small margin round
+    // it, never wrapped) is drawn at to fill `box` without leaving it, in the box's units.
+    float CaptionSize(std::string_view caption, const glm::vec2& box) const;
+
     // Text to draw on the screen at `pixelSize` screen pixels, laid out in a box of screen
     // pixels from the glyph set of that size; each glyph's corner lies on a whole pixel.
     struct Drawn {

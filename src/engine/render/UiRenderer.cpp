@@ -55,6 +55,7 @@ QuadBatch::QuadList UiRenderer::Collect(Scene& scene, const glm::vec2& area) {
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](UiCanvas* a, UiCanvas* b) { return a->sortingOrder < b->sortingOrder; });
     _scale = ScreenLayout::scale();
+    MeasureCaptionRows(scene);
     _quads.Begin(glm::ortho(0.0f, area.x, area.y, 0.0f, -1.0f, 1.0f), true, area);
     for (UiCanvas* canvas : canvases) {
         Visit(canvas->gameObject());
@@ -151,20 +152,37 @@ void UiRenderer::DrawGlyphs(std::string_view utf8, float pixelSize, const glm::v
     }
 }
 
-void UiRenderer::DrawCaption(const UiImage& image, const glm::vec4& rect) {
-    // The caption's picture would be the text at the reference size with a margin round it;
-    // it is drawn as text of the size that picture would have in the rectangle.
-    constexpr float kSize = 48.0f;
-    constexpr float kPad = 4.0f;
+float UiRenderer::CaptionSize(const UiImage& image, const glm::vec4& rect) const {
     const std::string_view text =
         std::string_view(image.sprite).substr(std::string_view(AssetRegistry::kTextPrefix).size());
-    const Font& font = _textures.font();
-    const auto lines = static_cast<float>(std::count(text.begin(), text.end(), '\n') + 1);
-    const glm::vec2 picture(font.Measure(text, kSize) + 2 * kPad,
-                            font.LineHeight(kSize) * lines + 2 * kPad);
-    const glm::vec4 box = image.preserveAspect ? Fit(rect, picture.x / picture.y) : rect;
-    const float scale = std::min(box.z / picture.x, box.w / picture.y);
-    DrawGlyphs(text, kSize * scale, box, TextAlign::MiddleCenter, false, image.color);
+    const glm::vec4 band = image.CaptionBand(rect, _scale, TextScale::Get());
+    return _textures.font().CaptionSize(text, {band.z, band.w});
+}
+
+void UiRenderer::MeasureCaptionRows(Scene& scene) {
+    _rowSizes.clear();
+    for (const UiImage* image : scene.FindObjectsOfType<UiImage>()) {
+        if (image->captionRow == 0 || !image->enabled() || image->color.a <= 0.0f ||
+            !image->sprite.starts_with(AssetRegistry::kTextPrefix)) {
+            continue;
+        }
+        const float size = CaptionSize(*image, RectOf(image->gameObject()) * _scale);
+        const auto [it, added] = _rowSizes.try_emplace(image->captionRow, size);
+        it->second = std::min(it->second, size);
+    }
+}
+
+void UiRenderer::DrawCaption(const UiImage& image, const glm::vec4& rect) {
+    // Drawn as text of the size the caption's picture would have in the rectangle, no larger
+    // than the rest of its row.
+    const std::string_view text =
+        std::string_view(image.sprite).substr(std::string_view(AssetRegistry::kTextPrefix).size());
+    float size = CaptionSize(image, rect);
+    if (const auto row = _rowSizes.find(image.captionRow); row != _rowSizes.end()) {
+        size = std::min(size, row->second);
+    }
+    DrawGlyphs(text, size, image.CaptionBand(rect, _scale, TextScale::Get()),
+               TextAlign::MiddleCenter, false, image.color);
 }
 
 QuadBatch::QuadList UiRenderer::CollectGui(const glm::vec2& area) {

@@ -3,6 +3,8 @@
 // pixels, then the immediate drawings.
 #pragma once
 
+#include <cstddef>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -37,13 +39,18 @@ private:
     void DrawText(const UiText& text, const glm::vec4& rect);
     // Captions ("text:" sprites) are drawn as text of the size they fill, not as pictures.
     void DrawCaption(const UiImage& image, const glm::vec4& rect);
+    // The pixel size a caption fills `rect` (pixels) at, alone.
+    float CaptionSize(const UiImage& image, const glm::vec4& rect) const;
+    // The size each row of shown captions shares this frame.
+    void MeasureCaptionRows(Scene& scene);
     // Text at `pixelSize` screen pixels in a rectangle of screen pixels.
     void DrawGlyphs(std::string_view utf8, float pixelSize, const glm::vec4& rect, TextAlign align,
                     bool wrap, const glm::vec4& color);
 
     QuadBatch& _quads;
     TextureCache& _textures;
-    float _scale = 1.0f;  // pixels per working unit
+    float _scale = 1.0f;                     // pixels per working unit
+    std::map<std::size_t, float> _rowSizes;  // pixels, by UiImage::captionRow
 };
 
 }  // namespace engine
