@@ -352,6 +352,10 @@ protected:
     // A new game's level, past its intro and first hint.
     void IntoTheLevel(GameLanguages language, const std::string& tag) {
         NewGame(language, tag);
+        PlayIntoTheLevel();
+    }
+    // From the menu of a new game into its level, past its intro and first hint.
+    void PlayIntoTheLevel() {
         Run(1.0);
         EXPECT_TRUE(Tap("PlayBtn"));
         EXPECT_TRUE(RunUntil([&] { return scene().buildIndex() == RuvaLife::kStoryScene; }, 3));
@@ -467,10 +471,32 @@ TEST_F(ScreensVisualTest, EveryScreenAtEachTextSizeBothLanguagesAndBothWaysUpIsL
                 std::vector<Shot> shots;
                 ASSERT_NO_FATAL_FAILURE(TakeAll(language, tag, shots, size));
                 EXPECT_EQ(shots.size(), 14u) << tag;
+                // The README shows the screens with the most words at the largest size.
+                std::erase_if(shots, [&](const Shot& shot) {
+                    return size != Size::Largest || window != kWindow ||
+                           std::set<std::string>{"settings", "story", "dialog", "quest-log",
+                                                 "pause"}
+                                   .count(shot.name) == 0;
+                });
                 Save(shots, tag);
             }
         }
     }
+}
+
+// The left-handed HUD: laid out whole, and visibly not the right-handed one.
+TEST_F(ScreensVisualTest, TheLeftHandedHudIsLaidOutWholeAndMirrored) {
+    std::vector<Shot> shots;
+    NewGame(GameLanguages::English, "right");
+    ASSERT_NO_FATAL_FAILURE(PlayIntoTheLevel());
+    Capture(shots, "level-right-hand");
+    NewGame(GameLanguages::English, "left");
+    ComfortSettings::SetLeftHanded(true);
+    ASSERT_NO_FATAL_FAILURE(PlayIntoTheLevel());
+    Capture(shots, "level-left-hand");
+    ASSERT_EQ(shots.size(), 2u);
+    EXPECT_GT(Difference(shots[0].image, shots[1].image), 0.01) << "the HUD did not move";
+    Save({shots[1]}, "en");
 }
 
 }  // namespace
