@@ -55,10 +55,14 @@ QuadBatch::QuadList UiRenderer::Collect(Scene& scene, const glm::vec2& area) {
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](UiCanvas* a, UiCanvas* b) { return a->sortingOrder < b->sortingOrder; });
     _scale = ScreenLayout::scale();
-    MeasureCaptionRows(scene);
-    _quads.Begin(glm::ortho(0.0f, area.x, area.y, 0.0f, -1.0f, 1.0f), true, area);
+    _shown.clear();
     for (UiCanvas* canvas : canvases) {
         Visit(canvas->gameObject());
+    }
+    MeasureCaptionRows();
+    _quads.Begin(glm::ortho(0.0f, area.x, area.y, 0.0f, -1.0f, 1.0f), true, area);
+    for (const Shown& shown : _shown) {
+        Draw(shown);
     }
     return _quads.End();
 }
@@ -69,21 +73,27 @@ void UiRenderer::Visit(GameObject& object) {
     }
     const UiImage* image = object.GetComponent<UiImage>();
     const UiText* text = object.GetComponent<UiText>();
-    if ((image != nullptr && image->enabled()) || (text != nullptr && text->enabled())) {
-        const glm::vec4 rect = RectOf(object) * _scale;
-        if (image != nullptr && image->enabled()) {
-            DrawImage(*image, rect);
-            const UiButton* focused = UiKeyFocus::Focused();
-            if (focused != nullptr && object.GetComponent<UiButton>() == focused) {
-                DrawFocusRing(rect);
-            }
-        }
-        if (text != nullptr && text->enabled()) {
-            DrawText(*text, rect);
-        }
+    const bool drawsImage = image != nullptr && image->enabled();
+    const bool drawsText = text != nullptr && text->enabled();
+    if (drawsImage || drawsText) {
+        _shown.push_back(
+            {drawsImage ? image : nullptr, drawsText ? text : nullptr, RectOf(object) * _scale});
     }
     for (Transform* child : object.transform().children()) {
         Visit(child->gameObject());
+    }
+}
+
+void UiRenderer::Draw(const Shown& shown) {
+    if (shown.image != nullptr) {
+        DrawImage(*shown.image, shown.rect);
+        const UiButton* focused = UiKeyFocus::Focused();
+        if (focused != nullptr && shown.image->gameObject().GetComponent<UiButton>() == focused) {
+            DrawFocusRing(shown.rect);
+        }
+    }
+    if (shown.text != nullptr) {
+        DrawText(*shown.text, shown.rect);
     }
 }
 
@@ -159,14 +169,15 @@ float UiRenderer::CaptionSize(const UiImage& image, const glm::vec4& rect) const
     return _textures.font().CaptionSize(text, {band.z, band.w});
 }
 
-void UiRenderer::MeasureCaptionRows(Scene& scene) {
+void UiRenderer::MeasureCaptionRows() {
     _rowSizes.clear();
-    for (const UiImage* image : scene.FindObjectsOfType<UiImage>()) {
-        if (image->captionRow == 0 || !image->enabled() || image->color.a <= 0.0f ||
+    for (const Shown& shown : _shown) {
+        const UiImage* image = shown.image;
+        if (image == nullptr || image->captionRow == 0 || image->color.a <= 0.0f ||
             !image->sprite.starts_with(AssetRegistry::kTextPrefix)) {
             continue;
         }
-        const float size = CaptionSize(*image, RectOf(image->gameObject()) * _scale);
+        const float size = CaptionSize(*image, shown.rect);
         const auto [it, added] = _rowSizes.try_emplace(image->captionRow, size);
         it->second = std::min(it->second, size);
     }
