@@ -76,8 +76,8 @@ ComfortSettings::TextSize ComfortSettings::NextTextSize(TextSize size) {
 }
 
 float ComfortSettings::TextScale(TextSize size) {
-    // A quarter larger each step: the largest draws the smallest hint at 21 CSS pixels on a
-    // 390 px phone.
+    // A quarter larger each step: the largest asks 21 CSS pixels of the smallest hint (14 at
+    // the normal size) on a 390 px wide phone.
     return 1.0f + 0.25f * static_cast<float>(size);
 }
 

@@ -63,6 +63,8 @@ constexpr float kPhoneDpi = 320.0f;
 // The first task of a new game: the helper at the start, whose dialog opens on arrival.
 constexpr int kFirstTask = 16;
 constexpr int kWorld = 1;
+// The world map (see GameScenes).
+constexpr int kMapScene = 3;
 
 // A picture saved for a screen, and whether the screen shows words (so the language shows).
 struct Shot {
@@ -306,6 +308,12 @@ protected:
         PressKey(engine::KeyCode::Escape);
         Run(0.5);
 
+        ASSERT_TRUE(Tap("ControlsBtn"));
+        Run(0.6);
+        Capture(shots, "control-type");
+        ASSERT_TRUE(Tap("CloseBtn", "Controls"));
+        Run(0.5);
+
         ASSERT_TRUE(RunToTheFirstDialog());
         Run(1.0);
         Capture(shots, "dialog");
@@ -347,6 +355,11 @@ protected:
         Run(1.6);
         EXPECT_TRUE(scene().FindObjectOfType<PanelLoseUI>()->IsShowed);
         Capture(shots, "lose");
+
+        engine::SceneManager::LoadScene(kMapScene);
+        engine::SceneManager::ApplyPending();
+        Run(1.0);
+        Capture(shots, "map");
     }
 
     // A new game's level, past its intro and first hint.
@@ -433,7 +446,7 @@ TEST_F(ScreensVisualTest, EveryScreenInBothLanguagesShowsItselfAndDiffersFromThe
     Save(english, "en");
     ASSERT_NO_FATAL_FAILURE(TakeAll(GameLanguages::Russian, "ru", russian));
     Save(russian, "ru");
-    ASSERT_EQ(english.size(), 14u);
+    ASSERT_EQ(english.size(), 16u);
     ASSERT_EQ(russian.size(), english.size());
     ExpectDistinctScreens(english);
     ExpectDistinctScreens(russian);
@@ -470,7 +483,7 @@ TEST_F(ScreensVisualTest, EveryScreenAtEachTextSizeBothLanguagesAndBothWaysUpIsL
                 const std::string tag = std::string(languageName) + "-" + sizeName + way;
                 std::vector<Shot> shots;
                 ASSERT_NO_FATAL_FAILURE(TakeAll(language, tag, shots, size));
-                EXPECT_EQ(shots.size(), 14u) << tag;
+                EXPECT_EQ(shots.size(), 16u) << tag;
                 // The README shows the screens with the most words at the largest size.
                 std::erase_if(shots, [&](const Shot& shot) {
                     return size != Size::Largest || window != kWindow ||

@@ -216,7 +216,7 @@ float Font::ShownSize(const UiText& text, const glm::vec2& box, float scale) con
     if (scale <= 1.0f || text.text.empty() || Holds(text.text, high, box, text.wrap)) {
         return std::max(low, high);
     }
-    // A twentieth of the way between the two sizes is closer than a player can tell.
+    // Five halvings leave a thirty-second of the way between the sizes: closer than an eye tells.
     for (int step = 0; step < 5; ++step) {
         const float middle = (low + high) * 0.5f;
         (Holds(text.text, middle, box, text.wrap) ? low : high) = middle;

@@ -503,26 +503,27 @@ void Builder::BuildPause() {
 void Builder::BuildControls() {
     // The backdrop is made first so it lies under its card.
     SubstrateUI& backdrop = f.Backdrop(panels, "ControlsBackdrop");
-    engine::GameObject& card = Card("Controls", {48.0f, 200.0f}, {672.0f, 880.0f});
+    // Each option's words have room at the largest text size.
+    engine::GameObject& card = Card("Controls", {48.0f, 76.0f}, {672.0f, 1160.0f});
     auto& controls = card.AddComponent<PanelControlTypeUI>();
     controls.Substrate = &backdrop;
     std::tie(controls.TitleBackTxt, controls.TitleTxt) =
         f.Shadowed(card, "Title", {36.0f, 30.0f}, {600.0f, 90.0f}, S::TitleSize, S::Primary);
     PanelControlTypeUI* p = &controls;
     for (int i = 0; i < 2; ++i) {
-        const float y = 150.0f + 300.0f * static_cast<float>(i);
-        f.Image(card, "Option" + std::to_string(i + 1), {28.0f, y}, {616.0f, 276.0f}, S::Rounded,
+        const float y = 130.0f + 425.0f * static_cast<float>(i);
+        f.Image(card, "Option" + std::to_string(i + 1), {28.0f, y}, {616.0f, 405.0f}, S::Rounded,
                 S::Row);
         auto& check =
-            f.Check(card, "Check" + std::to_string(i + 1) + "Btn", {48.0f, y + 90.0f}, 96.0f,
+            f.Check(card, "Check" + std::to_string(i + 1) + "Btn", {48.0f, y + 154.0f}, 96.0f,
                     i == 0 ? std::function<void()>([p] { p->SetCheck1On(); })
                            : std::function<void()>([p] { p->SetCheck2On(); }));
         auto& desc = f.Text(card, "Desc" + std::to_string(i + 1) + "Txt", {164.0f, y + 12.0f},
-                            {464.0f, 252.0f}, S::RowSize, S::Ink, engine::TextAlign::MiddleLeft);
+                            {464.0f, 381.0f}, S::RowSize, S::Ink, engine::TextAlign::MiddleLeft);
         (i == 0 ? controls.Check1Btn : controls.Check2Btn) = &check;
         (i == 0 ? controls.Desc1Txt : controls.Desc2Txt) = &desc;
     }
-    f.Button(card, "CloseBtn", {186.0f, 760.0f}, {300.0f, 96.0f}, S::Accent,
+    f.Button(card, "CloseBtn", {186.0f, 1000.0f}, {300.0f, 96.0f}, S::Accent,
              Caption::Of("levelui.done"), [p] { p->ClosePanel(); });
     built.PanelControls = &controls;
 }
