@@ -285,6 +285,7 @@ protected:
         Run(0.5);
         Capture(shots, "level-intro");
         Run(1.5);
+        Capture(shots, "tip");
         // The first hint waits on the start point; the player sends it away.
         EXPECT_TRUE(Tap("NextBtn", "Tutorial"));
         // Three coins picked up: the round's count shows them, the money stays as saved.
@@ -446,7 +447,7 @@ TEST_F(ScreensVisualTest, EveryScreenInBothLanguagesShowsItselfAndDiffersFromThe
     Save(english, "en");
     ASSERT_NO_FATAL_FAILURE(TakeAll(GameLanguages::Russian, "ru", russian));
     Save(russian, "ru");
-    ASSERT_EQ(english.size(), 16u);
+    ASSERT_EQ(english.size(), 17u);
     ASSERT_EQ(russian.size(), english.size());
     ExpectDistinctScreens(english);
     ExpectDistinctScreens(russian);
@@ -483,12 +484,12 @@ TEST_F(ScreensVisualTest, EveryScreenAtEachTextSizeBothLanguagesAndBothWaysUpIsL
                 const std::string tag = std::string(languageName) + "-" + sizeName + way;
                 std::vector<Shot> shots;
                 ASSERT_NO_FATAL_FAILURE(TakeAll(language, tag, shots, size));
-                EXPECT_EQ(shots.size(), 16u) << tag;
+                EXPECT_EQ(shots.size(), 17u) << tag;
                 // The README shows the screens with the most words at the largest size.
                 std::erase_if(shots, [&](const Shot& shot) {
                     return size != Size::Largest || window != kWindow ||
-                           std::set<std::string>{"settings", "story", "dialog", "quest-log",
-                                                 "pause"}
+                           std::set<std::string>{"settings", "story",     "tip",
+                                                 "dialog",   "quest-log", "pause"}
                                    .count(shot.name) == 0;
                 });
                 Save(shots, tag);

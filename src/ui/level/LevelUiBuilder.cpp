@@ -465,13 +465,14 @@ void Builder::BuildIntro() {
 }
 
 void Builder::BuildTutorial() {
-    engine::GameObject& card = Card("Tutorial", {48.0f, 700.0f}, {672.0f, 380.0f});
+    // Room for the longest hint at the larger text sizes, above the inventory and quest log.
+    engine::GameObject& card = Card("Tutorial", {48.0f, 520.0f}, {672.0f, 560.0f});
     auto& tutorial = card.AddComponent<PanelTutorialUI>();
     std::tie(tutorial.TitleBackTxt, tutorial.TitleTxt) =
-        f.Shadowed(card, "Hint", {32.0f, 28.0f}, {608.0f, 220.0f}, 34.0f, S::Ink);
+        f.Shadowed(card, "Hint", {32.0f, 28.0f}, {608.0f, 400.0f}, 34.0f, S::Ink);
     ILevelActions* level = &c;
     tutorial.NextBtn =
-        &f.Button(card, "NextBtn", {206.0f, 262.0f}, {260.0f, 96.0f}, S::Accent,
+        &f.Button(card, "NextBtn", {206.0f, 442.0f}, {260.0f, 96.0f}, S::Accent,
                   Caption::Of("levelui.got_it"), [level] { level->HideTutorialPanel(); });
     built.PanelTutorial = &tutorial;
 }
