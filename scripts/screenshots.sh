@@ -13,5 +13,5 @@ cmake --build "$build" -j"$jobs" --target ruva_tests
 mkdir -p "$out"
 rm -f "$out"/*.png
 RUVA_SCREENSHOTS_DIR="$out" xvfb-run -a -s "-screen 0 1800x1800x24" \
-    "$build/tests/ruva_tests" --gtest_filter='ScreensVisualTest.*'
+    "$build/tests/ruva_tests" --gtest_filter='ScreensVisualTest.*:*TownMapPictures.*'
 ls "$out"

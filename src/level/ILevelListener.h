@@ -16,7 +16,7 @@ public:
     // How the money changed: shown as it is, or spent or earned just now.
     enum class Money { Shown, Spent, Earned };
     // The HUD windows a shortcut opens.
-    enum class Window { Inventory, QuestLog };
+    enum class Window { Inventory, QuestLog, TownMap };
 
     virtual ~ILevelListener() = default;
 

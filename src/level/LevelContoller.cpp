@@ -200,6 +200,8 @@ void LevelContoller::RunWindowKeys() {
         _events.Publish(&Ev::OnWindowWanted, Ev::Window::QuestLog);
     } else if (Input::GetKeyDown(KeyCode::I)) {
         _events.Publish(&Ev::OnWindowWanted, Ev::Window::Inventory);
+    } else if (Input::GetKeyDown(KeyCode::M)) {
+        _events.Publish(&Ev::OnWindowWanted, Ev::Window::TownMap);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "engine/assets/Font.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -225,7 +226,8 @@ TEST(FontLoad, JunkAndTruncatedFilesAreRefused) {
         real.substr(0, real.size() / 2),
         std::string("\0\1\0\0\xff\xff", 6) + std::string(16, '\0'),  // too many tables
     };
-    const auto file = std::filesystem::temp_directory_path() / "ruva-broken-font.ttf";
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("ruva-broken-font-" + std::to_string(getpid()) + ".ttf");
     for (const std::string& bytes : cases) {
         std::ofstream(file, std::ios::binary) << bytes;
         Font font;

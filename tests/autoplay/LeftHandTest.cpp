@@ -34,9 +34,9 @@ constexpr glm::ivec2 kScreen{780, 1688};
 const engine::Screen::Insets kInsets{94.0f, 0.0f, 68.0f, 60.0f};
 
 // The HUD's controls and read-outs that keep to a side of the screen.
-const char* const kSidePieces[] = {"PauseBtn",     "ControlsBtn",  "NextTurn",
-                                   "InventoryBtn", "BigQuestsBtn", "HeroChangeBtn",
-                                   "Money",        "Keys",         "Coins"};
+const char* const kSidePieces[] = {"PauseBtn",     "ControlsBtn", "NextTurn",      "InventoryBtn",
+                                   "BigQuestsBtn", "TownMapBtn",  "HeroChangeBtn", "Money",
+                                   "Keys",         "Coins"};
 
 using Rects = std::map<std::string, glm::vec4>;
 

@@ -50,6 +50,7 @@
 #include "ui/level/PanelActionUI.h"
 #include "ui/level/PanelLoseUI.h"
 #include "ui/level/PanelPauseUI.h"
+#include "ui/level/PanelTownMapUI.h"
 #include "ui/level/PanelWinUI.h"
 
 namespace {
@@ -331,6 +332,14 @@ protected:
         EXPECT_TRUE(hud().BigQuestPlace->IsShowed);
         Capture(shots, "quest-log");
 
+        // The streets run on the way to the first dialog, the farm the quest names, the target.
+        PressKey(engine::KeyCode::M);
+        Run(0.6);
+        EXPECT_TRUE(hud().TownMap->IsShowed);
+        Capture(shots, "town-map");
+        PressKey(engine::KeyCode::M);
+        Run(0.5);
+
         // A key picked up and not yet kept: Restart asks first.
         RestartLevel();
         level().OnGoldKeyCollected();
@@ -447,7 +456,7 @@ TEST_F(ScreensVisualTest, EveryScreenInBothLanguagesShowsItselfAndDiffersFromThe
     Save(english, "en");
     ASSERT_NO_FATAL_FAILURE(TakeAll(GameLanguages::Russian, "ru", russian));
     Save(russian, "ru");
-    ASSERT_EQ(english.size(), 17u);
+    ASSERT_EQ(english.size(), 18u);
     ASSERT_EQ(russian.size(), english.size());
     ExpectDistinctScreens(english);
     ExpectDistinctScreens(russian);
@@ -484,7 +493,7 @@ TEST_F(ScreensVisualTest, EveryScreenAtEachTextSizeBothLanguagesAndBothWaysUpIsL
                 const std::string tag = std::string(languageName) + "-" + sizeName + way;
                 std::vector<Shot> shots;
                 ASSERT_NO_FATAL_FAILURE(TakeAll(language, tag, shots, size));
-                EXPECT_EQ(shots.size(), 17u) << tag;
+                EXPECT_EQ(shots.size(), 18u) << tag;
                 // The README shows the screens with the most words at the largest size.
                 std::erase_if(shots, [&](const Shot& shot) {
                     return size != Size::Largest || window != kWindow ||

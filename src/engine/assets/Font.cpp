@@ -213,13 +213,13 @@ std::vector<Font::Quad> Font::Arrange(std::string_view utf8, float size, const g
 float Font::ShownSize(const UiText& text, const glm::vec2& box, float scale) const {
     float low = text.fontSize;
     float high = text.fontSize * scale;
-    if (scale <= 1.0f || text.text.empty() || Holds(text.text, high, box, text.wrap)) {
+    if (scale <= 1.0f || text.text.empty() || Fits(text.text, high, box, text.wrap)) {
         return std::max(low, high);
     }
     // Five halvings leave a thirty-second of the way between the sizes: closer than an eye tells.
     for (int step = 0; step < 5; ++step) {
         const float middle = (low + high) * 0.5f;
-        (Holds(text.text, middle, box, text.wrap) ? low : high) = middle;
+        (Fits(text.text, middle, box, text.wrap) ? low : high) = middle;
     }
     return low;
 }
@@ -232,7 +232,7 @@ float Font::CaptionSize(std::string_view caption, const glm::vec2& box) const {
     return kBakeSize * std::min(box.x / picture.x, box.y / picture.y);
 }
 
-bool Font::Holds(std::string_view utf8, float size, const glm::vec2& box, bool wrap) const {
+bool Font::Fits(std::string_view utf8, float size, const glm::vec2& box, bool wrap) const {
     const GlyphSet& set = Layout(utf8);
     const float scale = size / kBakeSize;
     const std::vector<Line> lines = Lines(set, utf8, scale, box.x, wrap);
@@ -254,6 +254,18 @@ bool Font::Holds(std::string_view utf8, float size, const glm::vec2& box, bool w
         start = end + 1;
     }
     return true;
+}
+
+bool Font::Holds(float pixelSize, std::string_view utf8) const {
+    if (!loaded() || !(pixelSize > 0.0f)) {
+        return true;
+    }
+    const int size = std::clamp(static_cast<int>(std::lround(pixelSize)), 1, kLargestBaked);
+    if (size != kBakeSize && _sized.count(size) == 0) {
+        return false;
+    }
+    std::set<char32_t> chars = size == kBakeSize ? _layoutChars : _asked[size];
+    return !Ask(chars, utf8);
 }
 
 Font::Drawn Font::ArrangePixels(std::string_view utf8, float pixelSize, const glm::vec2& box,

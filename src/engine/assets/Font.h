@@ -71,6 +71,9 @@ public:
     // starting costs only the glyphs on screen; a new character re-bakes the set.
     const GlyphSet* Sized(int pixelSize, std::string_view utf8) const;
 
+    // Whether `utf8` drawn at `pixelSize` (as ArrangePixels takes it) needs no glyph baked.
+    bool Holds(float pixelSize, std::string_view utf8) const;
+
     // Sizes above this are drawn scaled up from it.
     static constexpr int kLargestBaked = 512;
 
@@ -81,7 +84,7 @@ private:
     static std::vector<Line> Lines(const GlyphSet& set, std::string_view utf8, float scale,
                                    float maxWidth, bool wrap);
     // Whether `utf8` at `size` fits `box` whole: every line, every word unbroken.
-    bool Holds(std::string_view utf8, float size, const glm::vec2& box, bool wrap) const;
+    bool Fits(std::string_view utf8, float size, const glm::vec2& box, bool wrap) const;
     static std::vector<Quad> Place(const GlyphSet& set, std::string_view utf8, float scale,
                                    const glm::vec2& box, TextAlign align, bool wrap, bool snap);
 

@@ -37,6 +37,7 @@
 #include "ui/level/PanelIntroUI.h"
 #include "ui/level/PanelLoseUI.h"
 #include "ui/level/PanelPauseUI.h"
+#include "ui/level/PanelTownMapUI.h"
 #include "ui/level/PanelTutorialUI.h"
 #include "ui/level/PanelWinUI.h"
 #include "ui/widgets/DarkerUI.h"
@@ -89,6 +90,8 @@ private:
     void BuildIntro();
     void BuildTutorial();
     void BuildPause();
+    // The town map window, its HUD button and its button in the pause panel.
+    void BuildTownMap(PanelActionUI& action);
     void BuildControls();
     void BuildLose();
     void BuildWin();
@@ -119,6 +122,7 @@ LevelUiPanels Builder::Run(bool withTutorial) {
         BuildTutorial();
     }
     BuildPause();
+    BuildTownMap(action);
     BuildControls();
     BuildLose();
     BuildWin();
@@ -139,7 +143,7 @@ void Builder::Subscribe() {
     if (built.PanelTutorial != nullptr) {
         listeners.push_back(built.PanelTutorial);
     }
-    listeners.insert(listeners.end(), {&action, action.Money, _coins, action.Arrows,
+    listeners.insert(listeners.end(), {&action, action.TownMap, action.Money, _coins, action.Arrows,
                                        action.HeroChanger, built.PanelControls, built.PanelPause,
                                        built.PanelLose, built.PanelWin, built.LoadingImg});
     for (ILevelListener* listener : listeners) {
@@ -486,19 +490,32 @@ void Builder::BuildPause() {
     auto& pause = card.AddComponent<PanelPauseUI>();
     pause.Substrate = &backdrop;
     std::tie(pause.TitleBackTxt, pause.TitleTxt) =
-        f.Shadowed(card, "Title", {30.0f, 36.0f}, {540.0f, 90.0f}, 64.0f, S::Primary);
+        f.Shadowed(card, "Title", {30.0f, 30.0f}, {540.0f, 90.0f}, 64.0f, S::Primary);
     PanelPauseUI* p = &pause;
-    pause.PlayBtn = &f.Button(card, "PlayBtn", {120.0f, 170.0f}, {360.0f, 110.0f}, S::Accent,
+    pause.PlayBtn = &f.Button(card, "PlayBtn", {120.0f, 140.0f}, {360.0f, 104.0f}, S::Accent,
                               Caption::Of("levelui.continue"), [p] { p->OnContinue(); });
     pause.RestartBtn =
-        &f.Button(card, "RestartBtn", {120.0f, 310.0f}, {360.0f, 110.0f}, S::Secondary,
+        &f.Button(card, "RestartBtn", {120.0f, 258.0f}, {360.0f, 104.0f}, S::Secondary,
                   Caption::Of("levelui.restart"), [p] { p->OnRestart(); });
-    pause.ExitBtn = &f.Button(card, "ExitBtn", {120.0f, 450.0f}, {360.0f, 110.0f}, S::Primary,
+    pause.ExitBtn = &f.Button(card, "ExitBtn", {120.0f, 376.0f}, {360.0f, 104.0f}, S::Primary,
                               Caption::Of("levelui.exit"), [p] { p->OnExit(); });
-    pause.SettingsBtn = &f.Button(card, "SettingsBtn", {120.0f, 590.0f}, {360.0f, 110.0f}, S::Calm,
+    pause.MapBtn = &f.Button(card, "MapBtn", {120.0f, 494.0f}, {360.0f, 104.0f}, S::Calm,
+                             Caption::Of("townmap.open"), [p] { p->OnMap(); });
+    pause.SettingsBtn = &f.Button(card, "SettingsBtn", {120.0f, 612.0f}, {360.0f, 104.0f}, S::Calm,
                                   Caption::Of("pause.settings"), [p] { p->OnSettings(); });
-    pause.KeysTxt = &f.Text(card, "KeysTxt", {30.0f, 720.0f}, {540.0f, 400.0f}, 28.0f, S::Ink);
+    pause.KeysTxt = &f.Text(card, "KeysTxt", {30.0f, 730.0f}, {540.0f, 390.0f}, 28.0f, S::Ink);
     built.PanelPause = &pause;
+}
+
+void Builder::BuildTownMap(PanelActionUI& action) {
+    PanelTownMapUI& map = PanelTownMapUI::Build(f, panels);
+    action.TownMap = &map;
+    built.PanelPause->Map = &map;
+    PanelActionUI* root = &action;
+    // Over the inventory: the bottom row's middle is the task panel's start button.
+    ImageButtonUI& button = f.IconButton(hud, "TownMapBtn", {24.0f, 1004.0f}, 116.0f, S::Secondary,
+                                         "hud-town-map", [root] { root->ShowTownMap(); });
+    UiFactory::Pin(button.gameObject(), UiFactory::BottomLeft);
 }
 
 void Builder::BuildControls() {

@@ -53,6 +53,19 @@ EM_JS(void, ruva_resume_audio_on_gesture, (), {
     events.forEach(function(name) { document.addEventListener(name, resume, true); });
 });
 
+EM_JS(int, ruva_player_has_acted, (), {
+    if (Module.ruvaActed === undefined) {
+        Module.ruvaActed = false;
+        var events = ["pointerdown", "touchstart", "mousedown", "keydown"];
+        var acted = function() {
+            Module.ruvaActed = true;
+            events.forEach(function(name) { document.removeEventListener(name, acted, true); });
+        };
+        events.forEach(function(name) { document.addEventListener(name, acted, true); });
+    }
+    return Module.ruvaActed ? 1 : 0;
+});
+
 // Side 0..3: top, right, bottom, left; only finite, non-negative numbers count.
 EM_JS(double, ruva_safe_area_inset, (int side), {
     var area = window.ruvaSafeAreaOverride || window.ruvaSafeArea || {};
@@ -90,6 +103,10 @@ bool BrowserPage::OpenInNewTab(const std::string& url) {
 
 void BrowserPage::ResumeAudioOnGesture() {
     ruva_resume_audio_on_gesture();
+}
+
+bool BrowserPage::PlayerHasActed() {
+    return ruva_player_has_acted() != 0;
 }
 
 Screen::Insets BrowserPage::SafeAreaCss() {

@@ -21,6 +21,9 @@ public:
     // Browsers keep audio suspended until the player interacts with the page: resumes the
     // sound on each touch, click or key until it runs.
     static void ResumeAudioOnGesture();
+    // Whether the player has touched, clicked or pressed a key on the page yet: sound cannot
+    // play before, so it is made only then, and the start does not wait for it.
+    static bool PlayerHasActed();
     // The safe-area insets in CSS pixels as the page measures them (window.ruvaSafeArea, or a
     // test's window.ruvaSafeAreaOverride); none when the page gives none.
     static Screen::Insets SafeAreaCss();
