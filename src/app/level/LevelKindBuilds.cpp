@@ -11,6 +11,8 @@
 #include "app/level/LevelParts.h"
 #include "art/Palette.h"
 #include "art/TownsfolkModels.h"
+#include "engine/assets/AssetRegistry.h"
+#include "engine/assets/Utf8.h"
 #include "engine/core/AudioSource.h"
 #include "engine/core/BoxCollider.h"
 #include "engine/core/GameObject.h"
@@ -18,6 +20,7 @@
 #include "engine/core/Rigidbody.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SpriteRenderer.h"
+#include "framework/GameTexts.h"
 #include "level/EpisodeGroupLogic.h"
 #include "level/HeroChangerLogic.h"
 #include "level/LevelContoller.h"
@@ -38,6 +41,7 @@
 #include "level/objects/MoneyLogic.h"
 #include "level/objects/PrizeTimeLogic.h"
 #include "level/objects/RollstoneStarterLogic.h"
+#include "level/objects/SignBlockLogic.h"
 #include "level/objects/StaticFireLogic.h"
 #include "level/objects/SwampGolemLogic.h"
 #include "level/objects/SwampGolemObjectLogic.h"
@@ -411,15 +415,55 @@ GameObject* MakeTaskPoint(Site& s, const LevelEntry& e, const std::string& name)
     return &obj;
 }
 
+// How big a sign's text stands over the crossing: its lines `kSignLine` units high, each
+// character about `kSignCharacter` of a line wide (the caption keeps its own proportions).
+constexpr float kSignLine = 0.9f;
+constexpr float kSignCharacter = 0.55f;
+constexpr float kSignHeight = 4.5f;
+
+glm::vec2 SignTextSize(const std::string& text) {
+    std::size_t lines = 1;
+    std::size_t longest = 0;
+    std::size_t line = 0;
+    for (char32_t c : engine::Utf8::Decode(text)) {
+        if (c == U'\n') {
+            ++lines;
+            line = 0;
+        } else {
+            longest = std::max(longest, ++line);
+        }
+    }
+    return {kSignLine * kSignCharacter * static_cast<float>(longest) + kSignLine * 0.3f,
+            kSignLine * 1.2f * static_cast<float>(lines)};
+}
+
+// A wooden board over the crossing, shown while a hero stands there: the sign's text in
+// either language (texts "signs.<n>") on a dark board a little further from the camera.
 GameObject* MakeSignPoint(Site& s, const LevelEntry& e, const std::string& name) {
     GameObject& obj = LevelParts::Make(s.scene, name, &s.signs, e.at);
     auto& sign = obj.AddComponent<SignDotLogic>();
     sign.SignIndexNum = e.Integer("sign");
-    GameObject& board = LevelParts::Make(s.scene, "Board", &obj, {0.0f, 0.0f}, {}, 2.5f);
+    const std::string key = "signs." + std::to_string(sign.SignIndexNum);
+    sign.SpriteEn =
+        engine::AssetRegistry::kTextPrefix + GameTexts::Get(GameLanguages::English, key);
+    sign.SpriteRu =
+        engine::AssetRegistry::kTextPrefix + GameTexts::Get(GameLanguages::Russian, key);
+    GameObject& board = LevelParts::Make(s.scene, "Board", &obj, {0.0f, 0.0f}, {}, kSignHeight);
+    auto& plank = board.AddComponent<engine::SpriteRenderer>();
+    plank.sprite = "ui:panel";
+    plank.color = art::palette::kDarkWood;
+    const glm::vec2 text = glm::max(SignTextSize(GameTexts::Get(GameLanguages::English, key)),
+                                    SignTextSize(GameTexts::Get(GameLanguages::Russian, key)));
+    plank.size = text + glm::vec2(0.6f);
+    // Nearer the camera than the board, so it is drawn over it.
+    GameObject& caption = LevelParts::Make(s.scene, "Text", &board, {0.3f, 0.0f}, {}, 0.0f);
+    sign.SpriteRender = &caption.AddComponent<engine::SpriteRenderer>();
+    sign.SpriteRender->size = text;
+    sign.SpriteRender->color = art::palette::kPaper;
     sign.AnimObject = &board;
-    sign.SpriteRender = &board.AddComponent<engine::SpriteRenderer>();
-    sign.SpriteRender->size = {2.0f, 1.0f};
-    sign.Anim = LevelParts::Anim(board);
+    sign.Anim = LevelParts::Anim(board, LevelAnimations::Sign());
+    board.AddComponent<SignBlockLogic>();
+    board.SetActive(false);
     LevelParts::Make(s.scene, "Post", &obj, {0.0f, 0.0f}, "fence", 0.0f);
     LevelParts::Volume(obj, glm::vec2(LevelBuilder::kCheckpointSize));
     return &obj;
