@@ -53,6 +53,7 @@
 #include "tasks/PercWorld1Perc1Logic.h"
 #include "tasks/SignDotLogic.h"
 #include "tasks/TaskDotLogic.h"
+#include "tasks/world1/World1Signs.h"
 
 namespace {
 
@@ -438,22 +439,23 @@ glm::vec2 SignTextSize(const std::string& text) {
 }
 
 // A wooden board over the crossing, shown while a hero stands there: the sign's text in
-// either language (texts "signs.<n>") on a dark board a little further from the camera.
+// either language (World1Signs) on a dark board a little further from the camera.
 GameObject* MakeSignPoint(Site& s, const LevelEntry& e, const std::string& name) {
     GameObject& obj = LevelParts::Make(s.scene, name, &s.signs, e.at);
     auto& sign = obj.AddComponent<SignDotLogic>();
     sign.SignIndexNum = e.Integer("sign");
-    const std::string key = "signs." + std::to_string(sign.SignIndexNum);
-    sign.SpriteEn =
-        engine::AssetRegistry::kTextPrefix + GameTexts::Get(GameLanguages::English, key);
-    sign.SpriteRu =
-        engine::AssetRegistry::kTextPrefix + GameTexts::Get(GameLanguages::Russian, key);
+    const std::string key = World1Signs::TextKey(sign.SignIndexNum);
+    const std::string en = key.empty() ? "" : GameTexts::Get(GameLanguages::English, key);
+    const std::string ru = key.empty() ? "" : GameTexts::Get(GameLanguages::Russian, key);
+    if (!key.empty()) {
+        sign.SpriteEn = engine::AssetRegistry::kTextPrefix + en;
+        sign.SpriteRu = engine::AssetRegistry::kTextPrefix + ru;
+    }
     GameObject& board = LevelParts::Make(s.scene, "Board", &obj, {0.0f, 0.0f}, {}, kSignHeight);
     auto& plank = board.AddComponent<engine::SpriteRenderer>();
     plank.sprite = "ui:panel";
     plank.color = art::palette::kDarkWood;
-    const glm::vec2 text = glm::max(SignTextSize(GameTexts::Get(GameLanguages::English, key)),
-                                    SignTextSize(GameTexts::Get(GameLanguages::Russian, key)));
+    const glm::vec2 text = glm::max(SignTextSize(en), SignTextSize(ru));
     plank.size = text + glm::vec2(0.6f);
     // Nearer the camera than the board, so it is drawn over it.
     GameObject& caption = LevelParts::Make(s.scene, "Text", &board, {0.3f, 0.0f}, {}, 0.0f);
