@@ -420,7 +420,8 @@ GameObject* MakeTaskPoint(Site& s, const LevelEntry& e, const std::string& name)
 // character about `kSignCharacter` of a line wide (the caption keeps its own proportions).
 constexpr float kSignLine = 0.9f;
 constexpr float kSignCharacter = 0.55f;
-constexpr float kSignHeight = 4.5f;
+// High enough over the crossing that the board shows above a hero standing there.
+constexpr float kSignHeight = 6.5f;
 
 glm::vec2 SignTextSize(const std::string& text) {
     std::size_t lines = 1;
