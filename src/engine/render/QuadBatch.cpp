@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "engine/render/DrawKind.h"
+
 namespace engine {
 namespace {
 
@@ -268,6 +270,8 @@ void QuadBatch::DrawRun(const Run& run, const glm::mat4& matrix, RenderStats& st
     }
     // Texel for pixel, nearest sampling picks the texel bilinear sampling would, for less work.
     const bool nearest = run.exact && !run.plain;
+    MarkDrawKind(run.plain ? (run.opaque ? DrawKind::Flat : DrawKind::FlatBlend)
+                           : (run.opaque ? DrawKind::Texture : DrawKind::TextureBlend));
     if (nearest) {
         glBindSampler(0, _nearest);
     }

@@ -88,6 +88,14 @@ Renderer::Frame Renderer::Collect(Scene* scene, const glm::ivec2& framebuffer) {
     return frame;
 }
 
+CoverageProbe::Shares Renderer::MeasureCoverage(Scene* scene, const glm::ivec2& framebuffer) {
+    const Frame frame = Collect(scene, framebuffer);
+    RenderStats ignored;
+    const auto shares = _coverage.Measure(frame.size, [&] { Draw(frame, ignored); });
+    _textures.EndFrame();
+    return shares;
+}
+
 std::uint64_t Renderer::Signature(const Frame& frame) {
     FrameSignature signature;
     signature.Add(frame.size);

@@ -8,6 +8,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/CoverageProbe.h"
 #include "engine/render/FrameCache.h"
 #include "engine/render/QuadBatch.h"
 #include "engine/render/RenderPath.h"
@@ -47,6 +48,9 @@ public:
     // Draw calls and triangles of the last frame (one shown from the copy counts the copy
     // alone), and the frames drawn and reused so far.
     const RenderStats& lastFrame() const { return _stats; }
+    // The share of the picture each kind of draw shows last in the frame `Render` would draw
+    // now, drawn offscreen: the coverage the benchmark's pixel floor redraws.
+    CoverageProbe::Shares MeasureCoverage(Scene* scene, const glm::ivec2& framebuffer);
 
 private:
     void Draw(const Frame& frame, RenderStats& stats);
@@ -57,6 +61,7 @@ private:
     WorldRenderer _world;
     UiRenderer _ui{_quads, _textures};
     FrameCache _cache;
+    CoverageProbe _coverage;
     RenderStats _stats;
 };
 

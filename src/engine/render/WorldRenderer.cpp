@@ -14,6 +14,7 @@
 #include "engine/core/ScreenLayout.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/Time.h"
+#include "engine/render/DrawKind.h"
 #include "engine/render/Frustum.h"
 
 namespace engine {
@@ -540,6 +541,7 @@ void WorldRenderer::Draw(const Frame& frame, QuadBatch& quads, RenderStats& stat
     _meshProgram.Set("uShade", kShade);
     _meshProgram.Set("uSky", kSky);
     _meshProgram.Set("uSunLight", kSunLight);
+    MarkDrawKind(DrawKind::ColourDepth);
     // Standing models first and the ground after them, so the depth test rejects the ground
     // hidden behind buildings before it is shaded. Fog is taken per vertex, so the ground
     // (roads and lawns whose corners lie far away) goes without: it would grey whole pieces.
@@ -574,6 +576,7 @@ void WorldRenderer::Draw(const Frame& frame, QuadBatch& quads, RenderStats& stat
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    MarkDrawKind(DrawKind::FlatBlend);
     _shadowProgram.Use();
     _shadowProgram.Set("uViewProjection", view.viewProjection);
     // Shadows lie on the top ground layer in view (the plane y = 0 when there is no ground).

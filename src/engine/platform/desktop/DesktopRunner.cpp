@@ -102,9 +102,19 @@ void PrintFigures(std::vector<double> times, const RenderStats& stats, const Ren
         return times[std::min(times.size() - 1, static_cast<std::size_t>(share * times.size()))];
     };
     out << "frames " << times.size() << ", frame time median " << at(0.5) << " ms, p99 " << at(0.99)
-        << " ms, draw calls " << stats.drawCalls << ", triangles " << stats.triangles
+        << " ms, worst " << times.back() << " ms, draw calls " << stats.drawCalls << ", triangles " << stats.triangles
         << ", frames drawn " << stats.framesDrawn - before.framesDrawn << ", reused "
         << stats.framesReused - before.framesReused << "\n";
+}
+
+// The share of the picture each kind of draw shows in the state's last frame, for the
+// benchmark's pixel floor, which redraws that much of each with the cheapest shader.
+void PrintCoverage(const CoverageProbe::Shares& shares, std::ostream& out) {
+    out << "coverage";
+    for (std::size_t kind = 0; kind < kDrawKinds; ++kind) {
+        out << " " << kDrawKindNames[kind] << " " << shares[kind];
+    }
+    out << "\n";
 }
 
 long long UnixNanoseconds() {
@@ -182,6 +192,9 @@ int DesktopRunner::Benchmark(const AssetRegistry& assets, const BenchmarkPlan& p
         return 1;
     }
     PrintFigures(std::move(times), session.renderer.lastFrame(), before, out);
+    PrintCoverage(session.renderer.MeasureCoverage(SceneManager::GetActiveScene(),
+                                                   session.window.framebufferSize()),
+                  out);
     if (plan.screenshot.empty()) {
         return 0;
     }
