@@ -24,6 +24,8 @@ public:
 
     // Defines the copy's shaders (compiled on the first copy).
     void Init();
+    // Compiles the copy's shaders now, not on the first frame shown from the copy.
+    void Warm() { _copy.Use(); }
     // Shows in the framebuffer bound now (the window's) the frame of `size` pixels that `signature`
     // names: drawn by `draw` straight there when it differs from the last frame shown; drawn into
     // the kept copy and copied from it when it is the second alike; copied alone after that. The

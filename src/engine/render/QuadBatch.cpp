@@ -70,6 +70,11 @@ QuadBatch::~QuadBatch() {
     glDeleteVertexArrays(1, &_vao);
 }
 
+void QuadBatch::Warm() {
+    _program.Use();
+    _plainProgram.Use();
+}
+
 bool QuadBatch::Init() {
     _program.Define(kVertex, kFragment, "quads");
     _plainProgram.Define(kVertex, kPlainFragment, "plain quads");

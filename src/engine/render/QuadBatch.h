@@ -47,6 +47,8 @@ public:
     ~QuadBatch();
 
     bool Init();
+    // Compiles the shaders now, not on the first frame that draws with them.
+    void Warm();
     // Starts collecting quads drawn through `matrix` (positions to clip space). `regroup`: the
     // quads are flat (z = 0) so those that do not overlap may be drawn in any order; else they
     // are drawn exactly in the order added. `framebuffer`: the size in pixels they are drawn

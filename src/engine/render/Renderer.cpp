@@ -52,7 +52,18 @@ bool Renderer::Init() {
     return _quads.Init() && _world.Init();
 }
 
+long Renderer::Made() const {
+    return _textures.uploads() + _world.uploads() + GlProgram::builds();
+}
+
 void Renderer::Render(Scene* scene, const glm::ivec2& framebuffer) {
+    const long made = Made();
+    if (scene != nullptr && scene != _warmed) {
+        _world.Warm(*scene, _textures);
+        _quads.Warm();
+        _cache.Warm();
+        _warmed = scene;
+    }
     const Frame frame = Collect(scene, framebuffer);
     RenderStats cost;
     bool reused = false;
@@ -64,6 +75,7 @@ void Renderer::Render(Scene* scene, const glm::ivec2& framebuffer) {
     }
     cost.framesDrawn = _stats.framesDrawn + (reused ? 0 : 1);
     cost.framesReused = _stats.framesReused + (reused ? 1 : 0);
+    cost.uploads = Made() - made;
     _stats = cost;
     // Textures replaced while collecting live until the frame that may sample them is drawn.
     _textures.EndFrame();

@@ -39,7 +39,8 @@ public:
 
     // Compiles the shaders and loads the font (needs a current GLES 3 context).
     bool Init();
-    // `scene` may be null (the sky colour only).
+    // `scene` may be null (the sky colour only). The first frame of a scene first uploads
+    // everything it names and compiles the world's shaders, so that later frames make nothing.
     void Render(Scene* scene, const glm::ivec2& framebuffer);
     // What `Render` would draw; uploads pictures and models on first use, draws nothing.
     Frame Collect(Scene* scene, const glm::ivec2& framebuffer);
@@ -54,6 +55,8 @@ public:
 
 private:
     void Draw(const Frame& frame, RenderStats& stats);
+    // Pictures, models and shader programs made so far.
+    long Made() const;
 
     RenderPath _path;
     TextureCache _textures;
@@ -63,6 +66,7 @@ private:
     FrameCache _cache;
     CoverageProbe _coverage;
     RenderStats _stats;
+    const Scene* _warmed = nullptr;  // the scene last warmed (compared, never followed)
 };
 
 }  // namespace engine

@@ -65,7 +65,8 @@ void TextureCache::EndFrame() {
     }
 }
 
-GpuTexture TextureCache::Upload(const Image& image, bool mipmaps) {
+GpuTexture TextureCache::Upload(const Image& image) {
+    ++_uploads;
     GpuTexture texture;
     texture.width = std::max(image.width, 1);
     texture.height = std::max(image.height, 1);
@@ -80,9 +81,6 @@ GpuTexture TextureCache::Upload(const Image& image, bool mipmaps) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    if (mipmaps) {
-        MakeMipmaps(texture);
-    }
     return texture;
 }
 
@@ -90,11 +88,23 @@ void TextureCache::MakeMipmaps(GpuTexture& texture) {
     if (texture.mipmapped) {
         return;
     }
+    ++_uploads;
     glBindTexture(GL_TEXTURE_2D, texture.id);
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     texture.mipmapped = true;
     texture.serial = NextSerial();
+}
+
+void TextureCache::WarmMipmaps() {
+    if (_mipmapsWarm) {
+        return;
+    }
+    _mipmapsWarm = true;
+    Image probe(4, 4);
+    GpuTexture texture = Upload(probe);
+    MakeMipmaps(texture);
+    glDeleteTextures(1, &texture.id);
 }
 
 bool TextureCache::Minifies(glm::vec2 size, glm::vec2 drawn) {
@@ -104,7 +114,7 @@ bool TextureCache::Minifies(glm::vec2 size, glm::vec2 drawn) {
 void TextureCache::Init() {
     Image white(1, 1);
     white.rgba = {255, 255, 255, 255};
-    _white = Upload(white, false);
+    _white = Upload(white);
     _white.plain = true;
     _font.Load(Font::DefaultPath());
 }
@@ -119,7 +129,7 @@ const GpuTexture& TextureCache::Glyphs(const GlyphSet& set) {
         }
         serial = set.serial();
         // Drawn texel for pixel, so no smaller copies are needed.
-        texture = Upload(set.atlas(), false);
+        texture = Upload(set.atlas());
     }
     return texture;
 }
@@ -129,7 +139,7 @@ TextureCache::Entry& TextureCache::EntryOf(const std::string& name) {
     if (it == _sprites.end()) {
         engine::Sprite sprite = _assets.MakeSprite(name, &_font);
         Entry entry;
-        entry.texture = Upload(sprite.image, false);
+        entry.texture = Upload(sprite.image);
         entry.texture.border = sprite.border;
         entry.texture.whiteMiddle = WhiteInside(sprite.image, sprite.border);
         entry.texture.opaque = AllOpaque(sprite.image);
@@ -162,7 +172,7 @@ const GpuTexture& TextureCache::SpriteAt(const std::string& name, glm::vec2 draw
     auto [it, made] = entry.copies.try_emplace({wanted.x, wanted.y});
     it->second.used = ++_uses;
     if (made) {
-        it->second.texture = Upload(Downscale(entry.image, wanted.x, wanted.y), false);
+        it->second.texture = Upload(Downscale(entry.image, wanted.x, wanted.y));
         it->second.texture.opaque = entry.texture.opaque;
         // Sizes that come and go (a picture growing as it opens) must not pile up: the copy
         // used longest ago goes, once the frame's quads that may sample it are drawn.

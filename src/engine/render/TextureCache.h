@@ -55,9 +55,13 @@ public:
     // it is sampled about texel for pixel. The last few sizes of each sprite are kept.
     const GpuTexture& SpriteAt(const std::string& name, glm::vec2 drawn);
 
-    static GpuTexture Upload(const Image& image, bool mipmaps);
     // Whether a texture of `size` texels drawn over `drawn` pixels is shown noticeably smaller.
     static bool Minifies(glm::vec2 size, glm::vec2 drawn);
+    // Makes a picture's smaller copies once, so the driver prepares that work now rather than
+    // on the frame a picture in the world first shows (a software rasteriser compiles it).
+    void WarmMipmaps();
+    // Pictures uploaded and smaller copies made so far.
+    long uploads() const { return _uploads; }
 
 private:
     struct Copy {
@@ -72,7 +76,8 @@ private:
     static constexpr std::size_t kCopiesKept = 4;
 
     Entry& EntryOf(const std::string& name);
-    static void MakeMipmaps(GpuTexture& texture);
+    GpuTexture Upload(const Image& image);
+    void MakeMipmaps(GpuTexture& texture);
 
     const AssetRegistry& _assets;
     Font _font;
@@ -80,6 +85,8 @@ private:
     std::map<int, std::pair<long, GpuTexture>> _glyphs;  // set serial and atlas, by pixel size
     std::map<std::string, Entry> _sprites;
     long _uses = 0;
+    long _uploads = 0;
+    bool _mipmapsWarm = false;
     std::vector<unsigned>
         _retired;  // replaced atlases and dropped copies, deleted at the frame's end
 };

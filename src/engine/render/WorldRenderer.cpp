@@ -233,6 +233,7 @@ const WorldRenderer::GpuMesh& WorldRenderer::Mesh(const std::string& name) {
     }
     // An unknown name is reported by the registry and drawn as a cube. The ground reorders its
     // triangles (its own first, markings after), so it works on a copy.
+    ++_uploads;
     MeshData copy = _assets.Mesh(name);
     const MeshData* data = &copy;
     GpuMesh mesh;
@@ -521,6 +522,34 @@ WorldRenderer::Frame WorldRenderer::Collect(Scene& scene, const CameraView& view
     }
     frame.sprites = CollectSprites(scene, view, quads, textures);
     return frame;
+}
+
+void WorldRenderer::Warm(Scene& scene, TextureCache& textures) {
+    const auto models = scene.FindObjectsOfType<MeshRenderer>(true);
+    const auto sprites = scene.FindObjectsOfType<SpriteRenderer>(true);
+    if (models.empty() && sprites.empty()) {
+        return;  // no world to draw: its shaders wait
+    }
+    _meshProgram.Use();
+    _shadowProgram.Use();
+    textures.WarmMipmaps();
+    for (const MeshRenderer* renderer : models) {
+        if (renderer->mesh.empty()) {
+            continue;
+        }
+        Mesh(renderer->mesh);
+        // An animated model is drawn in parts, each its own model.
+        if (const auto* animator = renderer->gameObject().GetComponentInParent<Animator>()) {
+            for (const auto& part : _assets.PoseOf(renderer->mesh, *animator, 0.0f)) {
+                Mesh(part.mesh);
+            }
+        }
+    }
+    for (const SpriteRenderer* sprite : sprites) {
+        if (!sprite->sprite.empty()) {
+            textures.Sprite(sprite->sprite, true);
+        }
+    }
 }
 
 void WorldRenderer::Draw(const Frame& frame, QuadBatch& quads, RenderStats& stats) {

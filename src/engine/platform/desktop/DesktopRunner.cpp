@@ -102,9 +102,9 @@ void PrintFigures(std::vector<double> times, const RenderStats& stats, const Ren
         return times[std::min(times.size() - 1, static_cast<std::size_t>(share * times.size()))];
     };
     out << "frames " << times.size() << ", frame time median " << at(0.5) << " ms, p99 " << at(0.99)
-        << " ms, worst " << times.back() << " ms, draw calls " << stats.drawCalls << ", triangles " << stats.triangles
-        << ", frames drawn " << stats.framesDrawn - before.framesDrawn << ", reused "
-        << stats.framesReused - before.framesReused << "\n";
+        << " ms, worst " << times.back() << " ms, draw calls " << stats.drawCalls << ", triangles "
+        << stats.triangles << ", frames drawn " << stats.framesDrawn - before.framesDrawn
+        << ", reused " << stats.framesReused - before.framesReused << "\n";
 }
 
 // The share of the picture each kind of draw shows in the state's last frame, for the
@@ -167,6 +167,7 @@ int DesktopRunner::Benchmark(const AssetRegistry& assets, const BenchmarkPlan& p
     const InputFrame idle;
     std::vector<double> times;
     RenderStats before;
+    long uploads = 0;  // made on the measured frames after the first
     auto last = Clock::now();
     for (long frame = 0; frame < measuredFrom + std::max(plan.frames, 1L); ++frame) {
         const auto start = Clock::now();
@@ -184,6 +185,9 @@ int DesktopRunner::Benchmark(const AssetRegistry& assets, const BenchmarkPlan& p
             out << "first frame at " << UnixNanoseconds() << "\n";
         }
         last = start;
+        if (frame > measuredFrom) {
+            uploads += session.renderer.lastFrame().uploads;
+        }
         if (frame >= measuredFrom) {
             times.push_back(Seconds(Clock::now() - start) * 1000.0);
         }
@@ -192,6 +196,7 @@ int DesktopRunner::Benchmark(const AssetRegistry& assets, const BenchmarkPlan& p
         return 1;
     }
     PrintFigures(std::move(times), session.renderer.lastFrame(), before, out);
+    out << "uploads after the first measured frame " << uploads << "\n";
     PrintCoverage(session.renderer.MeasureCoverage(SceneManager::GetActiveScene(),
                                                    session.window.framebufferSize()),
                   out);
