@@ -88,6 +88,9 @@ def frame_figures(cmd):
         "worst": float(re.search(rf"worst {number} ms", out).group(1)),
         "peak": peak,
     }
+    made = re.search(r"uploads after the first measured frame (\d+)", out)
+    if made:
+        figures["made"] = int(made.group(1))
     coverage = re.search(r"coverage (.*)", out)
     if coverage:
         words = coverage.group(1).split()
@@ -231,13 +234,16 @@ def main():
     # turns as well. The pixel floor is drawn from the coverage of the state's first run.
     worst = {"clear": 0.0, "pixels": 0.0, "hitch": 0.0, "memory": 0.0}
     for name in args.states:
-        games, floors, pixels, bares = [], [], [], []
+        games, pixels, bares = [], [], []
+        # Measured in a run of its own: drawing it offscreen takes memory the frames do not.
+        coverage = frame_figures(bench.game_cmd(*bench.frame_args(name, paths[name]),
+                                                "--benchmark-coverage"))["coverage"]
         bare = [str(bench.bare), "frames", str(args.frames)]
         for _ in range(max(args.runs // 2, 1) + 1):
             bares.append(frame_figures(bare))
             games.append(frame_figures(bench.game_cmd(*bench.frame_args(name, paths[name]))))
             floor = [str(bench.bare), "floor", str(args.frames)]
-            pixels.append(frame_figures(floor + floor_bands(games[0]["coverage"])))
+            pixels.append(frame_figures(floor + floor_bands(coverage)))
         if args.shots:
             shot = pathlib.Path(args.shots) / f"{name}.png"
             shot.parent.mkdir(parents=True, exist_ok=True)
@@ -250,12 +256,13 @@ def main():
         bare_peak = statistics.median(b["peak"] for b in bares)
         ratios = {"clear": t / f, "pixels": t / p, "hitch": hitch, "memory": peak / bare_peak}
         worst = {k: max(v, ratios[k]) for k, v in worst.items()}
-        cover = " ".join(f"{k} {v:.2f}" for k, v in games[0]["coverage"].items() if v > 0.005)
+        cover = " ".join(f"{k} {v:.2f}" for k, v in coverage.items() if v > 0.005)
         print(f"frames {name:9s}: median {t:.2f} ms, clear-and-swap floor {f:.2f} ms, ratio "
               f"{ratios['clear']:.2f}; pixel floor {p:.2f} ms, ratio {ratios['pixels']:.2f}; "
               f"worst frame {hitch:.2f}x the median; peak memory {peak:.0f} KB, bare window "
               f"{bare_peak:.0f} KB, ratio {ratios['memory']:.2f}")
-        print(f"  coverage {name}: {cover}")
+        made = max(g["made"] for g in games)
+        print(f"  coverage {name}: {cover}; made after the first measured frame: {made}")
     print(f"frames worst ratios: clear-and-swap {worst['clear']:.2f} (for information), pixel "
           f"floor {worst['pixels']:.2f} (goal <= 1.3), worst frame {worst['hitch']:.2f}x the "
           f"median (goal <= 2), memory {worst['memory']:.2f} (goal <= 1.3)")

@@ -197,9 +197,11 @@ int DesktopRunner::Benchmark(const AssetRegistry& assets, const BenchmarkPlan& p
     }
     PrintFigures(std::move(times), session.renderer.lastFrame(), before, out);
     out << "uploads after the first measured frame " << uploads << "\n";
-    PrintCoverage(session.renderer.MeasureCoverage(SceneManager::GetActiveScene(),
-                                                   session.window.framebufferSize()),
-                  out);
+    if (plan.coverage) {
+        PrintCoverage(session.renderer.MeasureCoverage(SceneManager::GetActiveScene(),
+                                                       session.window.framebufferSize()),
+                      out);
+    }
     if (plan.screenshot.empty()) {
         return 0;
     }
