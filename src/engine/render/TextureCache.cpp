@@ -84,27 +84,25 @@ GpuTexture TextureCache::Upload(const Image& image) {
     return texture;
 }
 
-void TextureCache::MakeMipmaps(GpuTexture& texture) {
-    if (texture.mipmapped) {
+void TextureCache::MakeMipmaps(Entry& entry) {
+    GpuTexture& texture = entry.texture;
+    if (texture.mipmapped || entry.image.empty()) {
         return;
     }
     ++_uploads;
     glBindTexture(GL_TEXTURE_2D, texture.id);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Each level halves the last, made here: the driver's own mipmapping costs a software
+    // rasteriser tens of milliseconds a picture.
+    Image level = entry.image;
+    for (GLint index = 1; level.width > 1 || level.height > 1; ++index) {
+        level = Downscale(level, std::max(level.width / 2, 1), std::max(level.height / 2, 1));
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, level.rgba.data());
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     texture.mipmapped = true;
     texture.serial = NextSerial();
-}
-
-void TextureCache::WarmMipmaps() {
-    if (_mipmapsWarm) {
-        return;
-    }
-    _mipmapsWarm = true;
-    Image probe(4, 4);
-    GpuTexture texture = Upload(probe);
-    MakeMipmaps(texture);
-    glDeleteTextures(1, &texture.id);
 }
 
 bool TextureCache::Minifies(glm::vec2 size, glm::vec2 drawn) {
@@ -150,13 +148,13 @@ TextureCache::Entry& TextureCache::EntryOf(const std::string& name) {
 }
 
 const GpuTexture& TextureCache::Sprite(const std::string& name, bool minified) {
-    GpuTexture& texture = EntryOf(name).texture;
+    Entry& entry = EntryOf(name);
     // Nine-slice pictures keep their corners at their own size, so they need no smaller copies
     // (and sampling without them costs much less on software rasterisers).
-    if (minified && texture.border <= 0) {
-        MakeMipmaps(texture);
+    if (minified && entry.texture.border <= 0) {
+        MakeMipmaps(entry);
     }
-    return texture;
+    return entry.texture;
 }
 
 const GpuTexture& TextureCache::SpriteAt(const std::string& name, glm::vec2 drawn) {

@@ -57,9 +57,6 @@ public:
 
     // Whether a texture of `size` texels drawn over `drawn` pixels is shown noticeably smaller.
     static bool Minifies(glm::vec2 size, glm::vec2 drawn);
-    // Makes a picture's smaller copies once, so the driver prepares that work now rather than
-    // on the frame a picture in the world first shows (a software rasteriser compiles it).
-    void WarmMipmaps();
     // Pictures uploaded and smaller copies made so far.
     long uploads() const { return _uploads; }
 
@@ -77,7 +74,8 @@ private:
 
     Entry& EntryOf(const std::string& name);
     GpuTexture Upload(const Image& image);
-    void MakeMipmaps(GpuTexture& texture);
+    // Uploads the smaller copies of `entry`'s picture, once.
+    void MakeMipmaps(Entry& entry);
 
     const AssetRegistry& _assets;
     Font _font;
@@ -86,7 +84,6 @@ private:
     std::map<std::string, Entry> _sprites;
     long _uses = 0;
     long _uploads = 0;
-    bool _mipmapsWarm = false;
     std::vector<unsigned>
         _retired;  // replaced atlases and dropped copies, deleted at the frame's end
 };

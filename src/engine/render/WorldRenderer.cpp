@@ -532,7 +532,6 @@ void WorldRenderer::Warm(Scene& scene, TextureCache& textures) {
     }
     _meshProgram.Use();
     _shadowProgram.Use();
-    textures.WarmMipmaps();
     for (const MeshRenderer* renderer : models) {
         if (renderer->mesh.empty()) {
             continue;
