@@ -38,6 +38,9 @@ public:
     // The atlas as a picture, white with the coverage in alpha, made on each call: the set keeps
     // only the coverage, a quarter of the picture's size.
     Image atlas() const;
+    // The atlas's coverage, a byte a texel, row by row, and its size.
+    const std::vector<std::uint8_t>& coverage() const { return _coverage; }
+    glm::ivec2 size() const { return {_width, _height}; }
     float ascent() const { return _ascent; }
     float lineHeight() const { return _lineHeight; }
     bool empty() const { return _glyphs.empty(); }

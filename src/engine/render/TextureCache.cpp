@@ -66,17 +66,22 @@ void TextureCache::EndFrame() {
 }
 
 GpuTexture TextureCache::Upload(const Image& image) {
+    const std::uint8_t transparent[4] = {0, 0, 0, 0};
+    return image.empty() ? Upload({1, 1}, GL_RGBA, transparent)
+                         : Upload({image.width, image.height}, GL_RGBA, image.rgba.data());
+}
+
+GpuTexture TextureCache::Upload(glm::ivec2 size, unsigned format, const std::uint8_t* texels) {
     ++_uploads;
     GpuTexture texture;
-    texture.width = std::max(image.width, 1);
-    texture.height = std::max(image.height, 1);
+    texture.width = size.x;
+    texture.height = size.y;
     texture.serial = NextSerial();
     glGenTextures(1, &texture.id);
     glBindTexture(GL_TEXTURE_2D, texture.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const std::uint8_t transparent[4] = {0, 0, 0, 0};
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, image.empty() ? transparent : image.rgba.data());
+    const auto internal = format == GL_RGBA ? GL_RGBA8 : static_cast<GLint>(format);
+    glTexImage2D(GL_TEXTURE_2D, 0, internal, size.x, size.y, 0, format, GL_UNSIGNED_BYTE, texels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -126,8 +131,15 @@ const GpuTexture& TextureCache::Glyphs(const GlyphSet& set) {
             _retired.push_back(texture.id);
         }
         serial = set.serial();
-        // Drawn texel for pixel, so no smaller copies are needed.
-        texture = Upload(set.atlas());
+        // Drawn texel for pixel, so no smaller copies are needed. White with the coverage in
+        // alpha: two bytes a texel give the same samples as four.
+        const std::vector<std::uint8_t>& coverage = set.coverage();
+        std::vector<std::uint8_t> texels(coverage.size() * 2, 255);
+        for (std::size_t i = 0; i < coverage.size(); ++i) {
+            texels[i * 2 + 1] = coverage[i];
+        }
+        texture = coverage.empty() ? Upload(Image{})
+                                   : Upload(set.size(), GL_LUMINANCE_ALPHA, texels.data());
     }
     return texture;
 }

@@ -3,6 +3,7 @@
 // plain white texture for flat colours.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
@@ -74,6 +75,8 @@ private:
 
     Entry& EntryOf(const std::string& name);
     GpuTexture Upload(const Image& image);
+    // `texels` of `size`, in the GL pixel `format`, each channel a byte.
+    GpuTexture Upload(glm::ivec2 size, unsigned format, const std::uint8_t* texels);
     // Uploads the smaller copies of `entry`'s picture, once.
     void MakeMipmaps(Entry& entry);
 
