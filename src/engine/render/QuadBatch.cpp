@@ -259,12 +259,7 @@ void QuadBatch::DrawRun(const Run& run, const glm::mat4& matrix, RenderStats& st
     if (!run.plain) {
         program.Set("uTexture", 0);
     }
-    glBindVertexArray(_vao);
-    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
-    // A fresh store each time: rewriting the one an earlier draw still reads would make the
-    // driver wait for that draw to finish.
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(run.vertices.size() * sizeof(Vertex)),
-                 run.vertices.data(), GL_STREAM_DRAW);
+    Bind(run);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, run.texture);
     const auto quads = static_cast<GLsizei>(run.vertices.size() / 4);
@@ -289,6 +284,44 @@ void QuadBatch::DrawRun(const Run& run, const glm::mat4& matrix, RenderStats& st
     }
     glBindVertexArray(0);
     stats.Add(1, quads * 2);
+}
+
+void QuadBatch::Bind(const Run& run) {
+    glBindVertexArray(_vao);
+    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
+    // A fresh store each time: rewriting the one an earlier draw still reads would make the
+    // driver wait for that draw to finish.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(run.vertices.size() * sizeof(Vertex)),
+                 run.vertices.data(), GL_STREAM_DRAW);
+}
+
+void QuadBatch::DrawOccluders(const QuadList& list, RenderStats& stats) {
+    const bool any =
+        std::any_of(list.runs.begin(), list.runs.end(), [](const Run& run) { return run.opaque; });
+    if (!any || _path != RenderPath::Shortcuts || !_plainProgram.Use()) {
+        return;
+    }
+    _plainProgram.Set("uMatrix", list.matrix);
+    // The nearest depth, and no colour: what is drawn before the quads fails the depth test
+    // under them, before it is shaded; the quads themselves are drawn later, over it.
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    glDepthMask(GL_TRUE);
+    glDepthRangef(0.0f, 0.0f);
+    for (const Run& run : list.runs) {
+        if (run.opaque) {
+            Bind(run);
+            const auto quads = static_cast<GLsizei>(run.vertices.size() / 4);
+            glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr);
+            stats.Add(1, quads * 2);
+        }
+    }
+    glBindVertexArray(0);
+    glDepthRangef(0.0f, 1.0f);
+    glDepthFunc(GL_LESS);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 QuadBatch::QuadList QuadBatch::End() {

@@ -132,6 +132,8 @@ void Renderer::Draw(const Frame& frame, RenderStats& stats) {
     // bits is a slow masked pass on software rasterisers.
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     if (frame.world) {
+        _quads.DrawOccluders(frame.canvases, stats);
+        _quads.DrawOccluders(frame.gui, stats);
         _world.Draw(*frame.world, _quads, stats);
     }
     glDisable(GL_DEPTH_TEST);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -168,11 +169,13 @@ int DesktopRunner::Benchmark(const AssetRegistry& assets, const BenchmarkPlan& p
     std::vector<double> times;
     RenderStats before;
     long uploads = 0;  // made on the measured frames after the first
+    std::clock_t cpuFrom = 0;
     auto last = Clock::now();
     for (long frame = 0; frame < measuredFrom + std::max(plan.frames, 1L); ++frame) {
         const auto start = Clock::now();
         if (frame == measuredFrom) {
             before = session.renderer.lastFrame();
+            cpuFrom = std::clock();
         }
         const InputFrame* input = !scripted              ? nullptr
                                   : frame < scriptFrames ? &plan.script[frame]
@@ -195,7 +198,12 @@ int DesktopRunner::Benchmark(const AssetRegistry& assets, const BenchmarkPlan& p
     if (times.empty()) {
         return 1;
     }
+    // The processor time of every thread, the rasteriser's too, less bent by a busy machine
+    // than the wall clock.
+    const double cpu = static_cast<double>(std::clock() - cpuFrom) * 1000.0 / CLOCKS_PER_SEC /
+                       static_cast<double>(times.size());
     PrintFigures(std::move(times), session.renderer.lastFrame(), before, out);
+    out << "processor time " << cpu << " ms a frame\n";
     out << "uploads after the first measured frame " << uploads << "\n";
     if (plan.coverage) {
         PrintCoverage(session.renderer.MeasureCoverage(SceneManager::GetActiveScene(),
