@@ -24,6 +24,7 @@
 #include "engine/core/UiImage.h"
 #include "engine/core/UiRect.h"
 #include "engine/platform/desktop/DesktopWindow.h"
+#include "engine/render/Screenshot.h"
 
 namespace {
 
@@ -136,6 +137,40 @@ TEST_F(RenderWarmthGpu, CoverageSortsEachPixelByTheLastKindOfDrawOnIt) {
     EXPECT_GT(models, 0.01);
     EXPECT_NEAR(world[static_cast<std::size_t>(DrawKind::Clear)] + models, 0.375, 0.01);
     EXPECT_NEAR(world[static_cast<std::size_t>(DrawKind::Flat)], 0.375, 0.01);
+}
+
+TEST_F(RenderWarmthGpu, AFarPictureSamplesSmallerCopiesMadeOfAllItsTexels) {
+    // Red and blue columns, wider than high so the copies reach one texel along each side at
+    // different levels: a chain left short would leave the picture unsampleable (black), and a
+    // far picture sampled without copies shows one colour or the other.
+    engine::AssetRegistry assets;
+    assets.AddSprite("Stripes", [](const std::string&) {
+        engine::Image image(64, 16);
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                std::uint8_t* p = image.At(x, y);
+                p[0] = x % 2 == 0 ? 255 : 0;
+                p[2] = x % 2 == 0 ? 0 : 255;
+                p[3] = 255;
+            }
+        }
+        return engine::Sprite{image, 0};
+    });
+    Renderer renderer(assets);
+    ASSERT_TRUE(renderer.Init());
+    engine::GameObject& eye = _scene.CreateObject("Camera");
+    eye.AddComponent<engine::Camera>();
+    eye.transform().SetPosition({0, 0, -30});
+    engine::GameObject& sign = _scene.CreateObject("Sign");
+    auto& picture = sign.AddComponent<engine::SpriteRenderer>();
+    picture.sprite = "Stripes";
+    picture.size = {0.8f, 0.2f};  // about 15 pixels across: a quarter of its texels
+    renderer.Render(&_scene, kSize);
+    const engine::Image shown = engine::Screenshot::Read({kSize.x / 2, kSize.y / 2, 1, 1});
+    const std::uint8_t* p = shown.At(0, 0);
+    EXPECT_NEAR(p[0], 128, 24) << "red";
+    EXPECT_NEAR(p[1], 0, 8) << "green";
+    EXPECT_NEAR(p[2], 128, 24) << "blue";
 }
 
 }  // namespace
