@@ -57,6 +57,14 @@ void FrameCache::Init() {
     _copy.Define(kCopyVertex, kCopyFragment, "frame copy");
 }
 
+void FrameCache::Warm() {
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    if (samples > 0) {
+        _copy.Use();
+    }
+}
+
 bool FrameCache::Present(std::uint64_t signature, glm::ivec2 size,
                          const std::function<void()>& draw, RenderStats& stats) {
     const bool same = _last == signature;

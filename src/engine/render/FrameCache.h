@@ -24,8 +24,9 @@ public:
 
     // Defines the copy's shaders (compiled on the first copy).
     void Init();
-    // Compiles the copy's shaders now, not on the first frame shown from the copy.
-    void Warm() { _copy.Use(); }
+    // Compiles the copy's shaders now, not on the first frame shown from the copy, when the
+    // framebuffer bound now (the window's) needs them: a multisampled one takes a drawn copy.
+    void Warm();
     // Shows in the framebuffer bound now (the window's) the frame of `size` pixels that `signature`
     // names: drawn by `draw` straight there when it differs from the last frame shown; when it
     // is the second alike, drawn there too and copied into the kept copy (a multisampled window's
