@@ -254,13 +254,16 @@ def main():
         hitch = statistics.median(g["worst"] / g["median"] for g in games)
         peak = statistics.median(g["peak"] for g in games)
         bare_peak = statistics.median(b["peak"] for b in bares)
+        # The pixel floor compiles a shader of each kind, which a bare window does not: what
+        # the software rasteriser's compiler takes alone, beside the bare window's.
+        floor_peak = statistics.median(x["peak"] for x in pixels)
         ratios = {"clear": t / f, "pixels": t / p, "hitch": hitch, "memory": peak / bare_peak}
         worst = {k: max(v, ratios[k]) for k, v in worst.items()}
         cover = " ".join(f"{k} {v:.2f}" for k, v in coverage.items() if v > 0.005)
         print(f"frames {name:9s}: median {t:.2f} ms, clear-and-swap floor {f:.2f} ms, ratio "
               f"{ratios['clear']:.2f}; pixel floor {p:.2f} ms, ratio {ratios['pixels']:.2f}; "
               f"worst frame {hitch:.2f}x the median; peak memory {peak:.0f} KB, bare window "
-              f"{bare_peak:.0f} KB, ratio {ratios['memory']:.2f}")
+              f"{bare_peak:.0f} KB, ratio {ratios['memory']:.2f} (pixel floor {floor_peak:.0f} KB)")
         made = max(g["made"] for g in games)
         print(f"  coverage {name}: {cover}; made after the first measured frame: {made}")
     print(f"frames worst ratios: clear-and-swap {worst['clear']:.2f} (for information), pixel "
