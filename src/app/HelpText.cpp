@@ -90,7 +90,10 @@ const std::vector<HelpText::Section>& HelpText::Sections() {
            "draw N frames unpaced and print frame-time figures (after playing the --replay "
            "FILE, when given)"},
           {"--benchmark-warmup W",
-           "measure from frame W of the --replay FILE on, its input still played"}}},
+           "measure from frame W of the --replay FILE on, its input still played"},
+          {"--benchmark-coverage",
+           "after the benchmark, print the share of the screen each kind of draw shows in "
+           "the last frame"}}},
         {"Keys",
          "A swipe with the mouse sends the hero running too; a gamepad's d-pad and A work as "
          "the arrows and Space.",

@@ -185,11 +185,9 @@ int main(int argc, char** argv) {
     return engine::WebRunner::Run(assets);
 #elif defined(RUVA_HAS_DESKTOP)
     if (options.benchmarkFrames > 0) {
-        engine::BenchmarkPlan plan{options.benchmarkFrames,
-                                   {},
-                                   options.fixedDt,
-                                   options.screenshot,
-                                   options.benchmarkWarmup};
+        engine::BenchmarkPlan plan{options.benchmarkFrames, {},
+                                   options.fixedDt,         options.screenshot,
+                                   options.benchmarkWarmup, options.benchmarkCoverage};
         if (replay) {
             plan.script = replay->frames;
         }

@@ -38,7 +38,7 @@ public:
     bool loaded() const { return !_layout.empty(); }
     // The reference set's atlas (white glyphs, coverage in alpha), for pictures of text: it
     // holds the characters of every text measured or arranged so far.
-    const Image& atlas() const { return _layout.atlas(); }
+    Image atlas() const { return _layout.atlas(); }
 
     // Width of one line of text at `size` (the line's height in the same units).
     float Measure(std::string_view utf8, float size) const;
