@@ -1,6 +1,9 @@
 #include "tools/ObjectBuilderScript.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include <glm/glm.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Rotation.h"
@@ -101,9 +104,13 @@ void ObjectBuilderScript::LobStopLeft() {
 
 void ObjectBuilderScript::PlaceJumper() {
     Begin();
-    GameObject* pad = PlacePiece(MazePiece::Named("jumper"), {{"dir", "idle"}});
+    // A pad throws the hero along a road that leads on from it; idle would throw him nowhere.
+    const std::string open = OpenHere();
+    const char* dir = MazeGrid::NameOfLetter(open.empty() ? 'U' : open[0]);
+    GameObject* pad = PlacePiece(MazePiece::Named("jumper"), {{"dir", dir}});
     if (auto* jumper = pad != nullptr ? pad->GetComponent<JumperLogic>() : nullptr) {
-        jumper->JumpDir = HeroMoveDirection::Idle;
+        jumper->JumpDir = LevelData::DirectionFromName(dir);
+        MazeEditorPrefabs::ShowJumpDir(*pad, jumper->JumpDir);
     }
 }
 
@@ -112,22 +119,38 @@ void ObjectBuilderScript::PlaceThorns() {
     PlacePiece(MazePiece::Named("thorns"), Json::object());
 }
 
+// A new button works the nearest door (or pad) of the level, so it is never saved unlinked
+// when there is something to link; the designer may pick another in the property panel.
 void ObjectBuilderScript::PlaceDoorButton() {
     Begin();
-    PlacePiece(MazePiece::Named("doorButton"), Json::object());
+    const MazePiece& piece = MazePiece::Named("doorButton");
+    Json fields = Json::object();
+    if (const Json* door = Nearest(MazePiece::Named("door").Kind().name)) {
+        fields["doors"] = Json::array({Json{{"door", (*door)["id"]}, {"time", 5}}});
+    }
+    PlacePiece(piece, fields);
 }
 
 void ObjectBuilderScript::PlaceJumperButton() {
     Begin();
-    PlacePiece(MazePiece::Named("jumperButton"), Json::object());
+    const MazePiece& piece = MazePiece::Named("jumperButton");
+    Json fields = Json::object();
+    if (const Json* pad = Nearest(MazePiece::Named("jumper").Kind().name)) {
+        // The button turns the pad round, so pressing it changes where the pad throws.
+        const char now = MazeGrid::LetterOfName(pad->value("dir", ""));
+        const char turned = MazeGrid::Turned(std::string(1, now == '\0' ? 'D' : now), 180.0f)[0];
+        fields["pads"] =
+            Json::array({Json{{"pad", (*pad)["id"]}, {"dir", MazeGrid::NameOfLetter(turned)}}});
+    }
+    PlacePiece(piece, fields);
 }
 
 void ObjectBuilderScript::PlaceDoorVert() {
-    PlaceDoor({MazeGrid::kStep, 0.0f}, {-MazeGrid::kStep, 0.0f}, 0.0f, "up", "down");
+    PlaceDoor({kDoorReach, 0.0f}, {-kDoorReach, 0.0f}, 0.0f, "up", "down");
 }
 
 void ObjectBuilderScript::PlaceDoorHor() {
-    PlaceDoor({0.0f, MazeGrid::kStep}, {0.0f, -MazeGrid::kStep}, 90.0f, "left", "right");
+    PlaceDoor({0.0f, kDoorReach}, {0.0f, -kDoorReach}, 90.0f, "left", "right");
 }
 
 bool ObjectBuilderScript::Undo() {
@@ -145,6 +168,18 @@ bool ObjectBuilderScript::Undo() {
 }
 
 void ObjectBuilderScript::Lob(const std::string& pref, float yaw, const std::string& exits) {
+    // A checkpoint opens only the ways a road really leads on; a piece dropped where no road
+    // meets it yet keeps its own, for the roads the designer lays next.
+    const std::string open = OpenHere();
+    std::string stops;
+    for (char c : exits) {
+        if (open.find(c) != std::string::npos) {
+            stops += c;
+        }
+    }
+    if (stops.empty()) {
+        stops = exits;
+    }
     Begin();
     Copy(pref, Position, kPictureHeight, yaw, PlacerSpriteLobs, -90.0f);
     if (pref == SpriteLobNonePref) {
@@ -158,9 +193,33 @@ void ObjectBuilderScript::Lob(const std::string& pref, float yaw, const std::str
     for (const Json& road : MazeGrid::CellRoads(Position, arms)) {
         Record(road);
     }
-    if (!exits.empty()) {
-        MakeCheckpoint(Position, exits);
+    if (!stops.empty()) {
+        MakeCheckpoint(Position, stops);
     }
+}
+
+std::string ObjectBuilderScript::OpenHere() const {
+    return Level != nullptr ? MazeGrid::OpenExits(Level->entries(), Position) : std::string();
+}
+
+const ObjectBuilderScript::Json* ObjectBuilderScript::Nearest(const std::string& kind) const {
+    const Json* best = nullptr;
+    float bestDistance = 0.0f;
+    if (Level == nullptr) {
+        return nullptr;
+    }
+    for (const Json& e : Level->entries()) {
+        const auto at = MazeGrid::PointOf(e.contains("at") ? e["at"] : Json());
+        if (e.value("kind", "") != kind || !e.contains("id") || !at) {
+            continue;
+        }
+        const float distance = glm::distance(*at, Position);
+        if (best == nullptr || distance < bestDistance) {
+            best = &e;
+            bestDistance = distance;
+        }
+    }
+    return best;
 }
 
 std::string ObjectBuilderScript::MakeCheckpoint(glm::vec2 at, const std::string& exits,
@@ -204,11 +263,28 @@ GameObject* ObjectBuilderScript::PlacePiece(const MazePiece& piece, const Json& 
 
 void ObjectBuilderScript::PlaceDoor(glm::vec2 sideA, glm::vec2 sideB, float yaw, const char* dirA,
                                     const char* dirB) {
+    // While the door is shut each checkpoint leads back along the corridor and into any road
+    // meeting it there, so a hero who reaches the door can always turn back.
+    auto closedExits = [&](glm::vec2 side, const char* towardDoor) {
+        const char door = MazeGrid::LetterOfName(towardDoor);
+        std::string exits = MazeGrid::Turned(std::string(1, door), 180.0f);
+        if (Level != nullptr) {
+            exits += MazeGrid::OpenExits(Level->entries(), Position + side);
+        }
+        exits.erase(std::remove(exits.begin(), exits.end(), door), exits.end());
+        return MazeGrid::Sorted(exits);
+    };
+    const std::string exitsA = closedExits(sideA, dirA);
+    const std::string exitsB = closedExits(sideB, dirB);
     Begin();
+    Record({{"kind", "road"},
+            {"from", MazeGrid::Point(Position + sideA)},
+            {"to", MazeGrid::Point(Position + sideB)},
+            {"width", MazeGrid::Number(MazeGrid::kRoadWidth)}});
     GameObject* a = nullptr;
     GameObject* b = nullptr;
-    const std::string nameA = MakeCheckpoint(Position + sideA, "", &a);
-    const std::string nameB = MakeCheckpoint(Position + sideB, "", &b);
+    const std::string nameA = MakeCheckpoint(Position + sideA, exitsA, &a);
+    const std::string nameB = MakeCheckpoint(Position + sideB, exitsB, &b);
     const MazePiece& piece = MazePiece::Named("door");
     const std::string name = NextName(piece.prefix, GameState::Current().builder.jumpPointNum);
     GameObject* obj = CopyPiece(piece, Position, yaw);

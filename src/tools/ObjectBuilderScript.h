@@ -29,6 +29,8 @@ public:
     static constexpr float kJumperHeight = -0.469f;
     static constexpr float kDoorHeight = 0.24f;
     static constexpr float kMarkerHeight = -2.0f;
+    // How far a door's two checkpoints stand from it: a street's width, as the town has them.
+    static constexpr float kDoorReach = 4.0f;
 
     // The cursor: x and z of the level grid.
     glm::vec2 Position{0.0f};
@@ -102,6 +104,10 @@ private:
         std::vector<engine::GameObject*> objects;
     };
 
+    // The ways a level road leads on from the cursor.
+    std::string OpenHere() const;
+    // The entry of `kind` with an id nearest the cursor, or null.
+    const Json* Nearest(const std::string& kind) const;
     void Lob(const std::string& pref, float yaw, const std::string& exits);
     // Makes a checkpoint and its level entry; returns its name.
     std::string MakeCheckpoint(glm::vec2 at, const std::string& exits,

@@ -166,6 +166,8 @@ TEST_F(MazeEditorTest, EveryRoadPieceLaysItsPictureCheckpointAndRoads) {
     int stopNum = 0;
     for (const RoadCase& c : kRoads) {
         SCOPED_TRACE(c.pref + std::string(" ") + c.arms);
+        // A cell apart, so no piece's road leads into the next one.
+        builder->ChangePositionRight();
         builder->ChangePositionRight();
         const glm::vec2 at = builder->Position;
         const std::size_t entriesBefore = editor->level().size();
@@ -273,7 +275,8 @@ TEST_F(MazeEditorTest, NumbersAreSharedAcrossObjectsAndShownAsLabels) {
 
     GameObject* pad = Children(builder->PlacerButtons)[0];
     EXPECT_TRUE(Near(pad->transform().position(), {0, -0.469f, 0}));
-    EXPECT_EQ(pad->GetComponent<JumperLogic>()->JumpDir, HeroMoveDirection::Idle);
+    // No road leads from the pad yet: it throws Up rather than standing idle.
+    EXPECT_EQ(pad->GetComponent<JumperLogic>()->JumpDir, HeroMoveDirection::Up);
     EXPECT_TRUE(Near(Children(builder->PlacerObstacles)[0]->transform().position(), {0, 0, 2}));
 
     const std::vector<std::string> kinds{"jumpPad", "trap", "groundButton", "jumpButton"};
@@ -300,27 +303,34 @@ struct DoorCase {
     LevelCheckpointDirection openA, openB;
     const char* dirA;
     const char* dirB;
+    // While shut, each checkpoint leads back along the corridor.
+    const char* exitsA;
+    const char* exitsB;
 };
 
-TEST_F(MazeEditorTest, DoorSetsMakeTwoClosedCheckpointsAndALinkedDoor) {
+TEST_F(MazeEditorTest, DoorSetsMakeTwoCheckpointsLeadingBackAndALinkedDoor) {
     Open(_dir / "new.json");
     const DoorCase cases[] = {
         {&ObjectBuilderScript::PlaceDoorVert,
-         {2, 0},
-         {-2, 0},
+         {4, 0},
+         {-4, 0},
          0.0f,
          LevelCheckpointDirection::Up,
          LevelCheckpointDirection::Down,
          "up",
-         "down"},
+         "down",
+         "D",
+         "U"},
         {&ObjectBuilderScript::PlaceDoorHor,
-         {0, 2},
-         {0, -2},
+         {0, 4},
+         {0, -4},
          90.0f,
          LevelCheckpointDirection::Left,
          LevelCheckpointDirection::Right,
          "left",
-         "right"},
+         "right",
+         "R",
+         "L"},
     };
     for (const DoorCase& c : cases) {
         SCOPED_TRACE(c.dirA);
@@ -335,9 +345,9 @@ TEST_F(MazeEditorTest, DoorSetsMakeTwoClosedCheckpointsAndALinkedDoor) {
         GameObject* b = stops.back();
         EXPECT_TRUE(Near(a->transform().position(), {at.x + c.sideA.x, -1.44f, at.y + c.sideA.y}));
         EXPECT_TRUE(Near(b->transform().position(), {at.x + c.sideB.x, -1.44f, at.y + c.sideB.y}));
-        for (GameObject* stop : {a, b}) {
-            EXPECT_FALSE(stop->GetComponent<StopLogic>()->CanMoveAnyDirections());
-        }
+        const Json& entries = editor->level().entries();
+        EXPECT_EQ(entries[entries.size() - 3]["exits"], c.exitsA);
+        EXPECT_EQ(entries[entries.size() - 2]["exits"], c.exitsB);
         GameObject* doorObj = Children(builder->PlacerDoors).back();
         EXPECT_TRUE(Near(doorObj->transform().position(), {at.x, 0.24f, at.y}));
         EXPECT_LT(engine::Rotation::Angle(doorObj->transform().rotation(),
@@ -441,7 +451,7 @@ TEST_F(MazeEditorTest, EditingKeepsEveryEntryAndSavesAValidLevel) {
     const LevelEntry* door = data.data->FindById("Door_0");
     ASSERT_NE(door, nullptr);
     EXPECT_EQ(door->fields["links"][0]["checkpoint"], "StopPoint_2");
-    EXPECT_EQ(data.data->FindById("Jumper_1")->Text("dir"), "idle");
+    EXPECT_EQ(data.data->FindById("Jumper_1")->Text("dir"), "up");
 }
 
 TEST_F(MazeEditorTest, ReopeningShowsTheTownAndContinuesWithFreeNames) {
@@ -612,3 +622,112 @@ TEST_F(MazeEditorTest, LabelsFollowTheirPiecesOnTheScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+// A level of town roads only, as the designer finds it before placing pieces on them.
+fs::path RoadsLevel(const fs::path& dir,
+                    const std::vector<std::pair<glm::vec2, glm::vec2>>& roads) {
+    Json entries = Json::array();
+    for (const auto& [from, to] : roads) {
+        entries.push_back(
+            {{"kind", "road"}, {"from", MazeGrid::Point(from)}, {"to", MazeGrid::Point(to)}});
+    }
+    const fs::path file = dir / "roads.json";
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << Json{{"entries", entries}}.dump();
+    return file;
+}
+
+const Json& EntryWithId(const MazeLevelFile& level, const std::string& id) {
+    for (const Json& e : level.entries()) {
+        if (e.value("id", "") == id) {
+            return e;
+        }
+    }
+    static const Json none;
+    return none;
+}
+
+}  // namespace
+
+// A door across a corridor with a side street at one checkpoint: shut, each side leads back
+// and into the side street, never nowhere; the button, pad and pad button come linked.
+TEST_F(MazeEditorTest, ADoorItsButtonAndAPadAreSavedSoAHeroIsNeverStuck) {
+    Open(RoadsLevel(_dir, {{{-12, 0}, {12, 0}}, {{4, 0}, {4, 8}}}));
+    builder->PlaceDoorVert();
+    builder->ChangePositionDown();
+    builder->PlaceDoorButton();
+    builder->Position = {4, 4};
+    builder->PlaceJumper();
+    builder->Position = {8, 0};
+    builder->PlaceJumperButton();
+    std::string message;
+    ASSERT_TRUE(editor->level().Save(message)) << message;
+    const auto data = LevelData::Load(editor->level().path());
+    ASSERT_TRUE(data) << data.error;
+
+    const MazeLevelFile& level = editor->level();
+    const Json& door = EntryWithId(level, "Door_0");
+    ASSERT_TRUE(door.contains("links"));
+    const Json& down = EntryWithId(level, door["links"][0]["checkpoint"]);
+    const Json& up = EntryWithId(level, door["links"][1]["checkpoint"]);
+    EXPECT_EQ(down["at"], Json::array({4, 0}));
+    EXPECT_EQ(down["exits"], "RD");
+    EXPECT_EQ(up["at"], Json::array({-4, 0}));
+    EXPECT_EQ(up["exits"], "U");
+
+    const Json& button = EntryWithId(level, "BtnDoor_1");
+    ASSERT_TRUE(button.contains("doors"));
+    EXPECT_EQ(button["doors"][0]["door"], "Door_0");
+    EXPECT_EQ(EntryWithId(level, "Jumper_2")["dir"], "right");
+    const Json& padButton = EntryWithId(level, "BtnJumper_3");
+    ASSERT_TRUE(padButton.contains("pads"));
+    EXPECT_EQ(padButton["pads"][0]["pad"], "Jumper_2");
+    EXPECT_EQ(padButton["pads"][0]["dir"], "left");
+}
+
+struct MeetCase {
+    const char* name;
+    std::vector<std::pair<glm::vec2, glm::vec2>> roads;
+    void (ObjectBuilderScript::*place)();
+    const char* exits;
+};
+
+// A junction's checkpoint opens the ways roads really lead on from it; in open ground, where
+// the designer has yet to lay the roads, it keeps the piece's own.
+TEST_F(MazeEditorTest, AJunctionsExitsFollowTheRoadsThatMeetThere) {
+    const MeetCase cases[] = {
+        {"crossing on a straight street",
+         {{{-10, 0}, {10, 0}}},
+         &ObjectBuilderScript::LobFour,
+         "UD"},
+        {"crossing where a side street starts",
+         {{{-10, 0}, {10, 0}}, {{0, 0}, {0, 10}}},
+         &ObjectBuilderScript::LobFour,
+         "URD"},
+        {"T-junction at a street's end",
+         {{{0, 0}, {10, 0}}},
+         &ObjectBuilderScript::LobCrossLeft,
+         "D"},
+        {"crossing beside a street, not on it",
+         {{{-10, 3}, {10, 3}}},
+         &ObjectBuilderScript::LobFour,
+         "URDL"},
+        {"crossing in open ground", {}, &ObjectBuilderScript::LobFour, "URDL"},
+    };
+    for (const MeetCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(RoadsLevel(_dir, c.roads));
+        std::invoke(c.place, *builder);
+        EXPECT_EQ(editor->level().entries().back()["exits"], c.exits);
+    }
+    // The builder's own straight pieces are roads too.
+    Open(_dir / "pieces.json");
+    builder->LobDirectVertical();
+    builder->ChangePositionDown();
+    builder->ChangePositionDown();
+    builder->LobDirectVertical();
+    builder->ChangePositionUp();
+    builder->LobFour();
+    EXPECT_EQ(editor->level().entries().back()["exits"], "UD");
+}
