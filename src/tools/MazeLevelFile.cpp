@@ -4,6 +4,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/core/Log.h"
 #include "level/data/LevelData.h"
 
 namespace {
@@ -44,11 +45,7 @@ bool MazeLevelFile::Open(const std::filesystem::path& path) {
     _dirty = false;
     std::error_code ec;
     if (!std::filesystem::exists(path, ec) && !ec) {
-        Json root = Json::object();
-        root["name"] = path.stem().string();
-        root["world"] = 1;
-        root["entries"] = Json::array();
-        Reset(std::move(root));
+        Reset(Template(path.stem().string()));
         _editable = true;
         return true;
     }
@@ -69,6 +66,34 @@ bool MazeLevelFile::Open(const std::filesystem::path& path) {
     Reset(Json::parse(text.str()));
     _editable = true;
     return true;
+}
+
+// A level that plays from the start: the hero on a street that runs him into the exit.
+MazeLevelFile::Json MazeLevelFile::Template(const std::string& name) {
+    Json root = Json::object();
+    root["name"] = name;
+    root["world"] = 1;
+    root["entries"] = Json::array({
+        Json{{"kind", "hero"}, {"hero", 1}, {"at", {0, 0}}, {"exits", "R"}, {"current", true}},
+        Json{{"kind", "road"}, {"from", {0, 0}}, {"to", {0, 16}}, {"width", 4}},
+        Json{{"kind", "exit"}, {"id", "Exit"}, {"at", {0, 16}}},
+    });
+    return root;
+}
+
+std::filesystem::path MazeLevelFile::WorkingCopy(const std::filesystem::path& dataRoot,
+                                                 const std::filesystem::path& shipped) {
+    const std::filesystem::path copy = dataRoot / "levels" / shipped.filename();
+    std::error_code ec;
+    if (!std::filesystem::exists(copy, ec)) {
+        std::filesystem::create_directories(copy.parent_path(), ec);
+        std::filesystem::copy_file(shipped, copy, ec);
+        if (ec) {
+            engine::Log::Error("maze builder: cannot copy " + shipped.string() + " to " +
+                               copy.string() + ": " + ec.message());
+        }
+    }
+    return copy;
 }
 
 void MazeLevelFile::Reset(Json root) {

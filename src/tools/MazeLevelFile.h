@@ -13,8 +13,15 @@ class MazeLevelFile {
 public:
     using Json = nlohmann::ordered_json;
 
-    // Reads `path`. A missing file starts a new, empty level that a save creates; a file that
-    // is not valid level data is left alone: the level is not editable and `error` says why.
+    // The builder's own copy of the shipped level `shipped` in the data folder, made from it
+    // when there is none yet, so that editing never touches the game's content by accident.
+    static std::filesystem::path WorkingCopy(const std::filesystem::path& dataRoot,
+                                             const std::filesystem::path& shipped);
+    // What a new level starts as: a hero, a street and the exit at its end, named `name`.
+    static Json Template(const std::string& name);
+
+    // Reads `path`. A missing file starts a new level from the template that a save creates; a file
+    // that is not valid level data is left alone: the level is not editable and `error` says why.
     bool Open(const std::filesystem::path& path);
 
     const std::filesystem::path& path() const { return _path; }

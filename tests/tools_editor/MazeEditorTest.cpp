@@ -82,6 +82,12 @@ protected:
         }
         FAIL() << "no piece " << name;
     }
+    // A level with nothing in it yet, for laying pieces on clear ground.
+    fs::path EmptyLevel() {
+        const fs::path file = _dir / "new.json";
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << R"({"entries": []})";
+        return file;
+    }
     fs::path CopyFixture() {
         const fs::path file = _dir / "town.json";
         fs::copy_file(fs::path(RUVA_FIXTURES) / "tools_editor" / "town.json", file,
@@ -162,7 +168,7 @@ std::string DrawnArms(GameObject& picture) {
 }
 
 TEST_F(MazeEditorTest, EveryRoadPieceLaysItsPictureCheckpointAndRoads) {
-    Open(_dir / "new.json");
+    Open(EmptyLevel());
     int stopNum = 0;
     for (const RoadCase& c : kRoads) {
         SCOPED_TRACE(c.pref + std::string(" ") + c.arms);
@@ -217,7 +223,7 @@ TEST_F(MazeEditorTest, EveryRoadPieceLaysItsPictureCheckpointAndRoads) {
 }
 
 TEST_F(MazeEditorTest, ArrowsMoveTheCursorAndSpacePlacesWithoutMovingIt) {
-    Open(_dir / "new.json");
+    Open(EmptyLevel());
     const struct {
         KeyCode key;
         glm::vec2 to;
@@ -250,7 +256,7 @@ TEST_F(MazeEditorTest, ArrowsMoveTheCursorAndSpacePlacesWithoutMovingIt) {
 }
 
 TEST_F(MazeEditorTest, NumbersAreSharedAcrossObjectsAndShownAsLabels) {
-    Open(_dir / "new.json");
+    Open(EmptyLevel());
     builder->LobFour();
     builder->PlaceJumper();
     builder->ChangePositionRight();
@@ -309,7 +315,7 @@ struct DoorCase {
 };
 
 TEST_F(MazeEditorTest, DoorSetsMakeTwoCheckpointsLeadingBackAndALinkedDoor) {
-    Open(_dir / "new.json");
+    Open(EmptyLevel());
     const DoorCase cases[] = {
         {&ObjectBuilderScript::PlaceDoorVert,
          {4, 0},
@@ -386,7 +392,7 @@ TEST_F(MazeEditorTest, DoorSetsMakeTwoCheckpointsLeadingBackAndALinkedDoor) {
 }
 
 TEST_F(MazeEditorTest, BackspaceTakesBackTheLastPlacementButNotItsNumbers) {
-    Open(_dir / "new.json");
+    Open(EmptyLevel());
     builder->LobFour();
     const std::size_t afterFirst = editor->level().size();
     builder->ChangePositionUp();
@@ -560,17 +566,26 @@ TEST_F(MazeEditorTest, AFileThatIsNoLevelIsShownReadOnlyAndNeverOverwritten) {
     }
 }
 
-TEST_F(MazeEditorTest, ANewLevelIsCreatedOnSaveAndAnUnwritableOneReportsIt) {
+TEST_F(MazeEditorTest, ANewLevelStartsPlayableAndIsCreatedOnSave) {
     const fs::path file = _dir / "fresh.json";
     Open(file);
     EXPECT_TRUE(editor->level().editable());
-    Press({KeyCode::Space});
     Press({KeyCode::S});
     const auto data = LevelData::Load(file);
     ASSERT_TRUE(data) << data.error;
     EXPECT_EQ(data.data->name, "fresh");
+    // The hero runs along the street into the exit at its end.
+    const auto heroes = data.data->OfKind("hero");
+    const auto exits = data.data->OfKind("exit");
+    ASSERT_EQ(heroes.size(), 1u);
+    ASSERT_EQ(exits.size(), 1u);
+    const glm::vec2 way = exits[0]->at - heroes[0]->at;
+    EXPECT_EQ(MazeGrid::OpenExits(editor->level().entries(), heroes[0]->at),
+              heroes[0]->Text("exits"));
+    EXPECT_EQ(way, glm::vec2(0, glm::length(way)));
 
     Open(_dir / "missing" / "deep.json");
+    EXPECT_EQ(editor->level().size(), 3u);
     Press({KeyCode::Space});
     Press({KeyCode::S});
     EXPECT_EQ(editor->message().rfind("not saved", 0), 0u) << editor->message();
@@ -578,7 +593,7 @@ TEST_F(MazeEditorTest, ANewLevelIsCreatedOnSaveAndAnUnwritableOneReportsIt) {
 }
 
 TEST_F(MazeEditorTest, EscapeQuitsAtOnceOnlyWhenNothingIsUnsaved) {
-    Open(_dir / "new.json");
+    Open(EmptyLevel());
     Press({KeyCode::Escape});
     EXPECT_TRUE(engine::Application::quitRequested());
 
@@ -598,7 +613,7 @@ TEST_F(MazeEditorTest, EscapeQuitsAtOnceOnlyWhenNothingIsUnsaved) {
 }
 
 TEST_F(MazeEditorTest, LabelsFollowTheirPiecesOnTheScreen) {
-    Open(_dir / "new.json");
+    Open(EmptyLevel());
     builder->LobFour();
     world.Frame();
     auto* label = world.scene().Find("EditorUi/Numbering/Label StopPoint_0");
@@ -730,4 +745,24 @@ TEST_F(MazeEditorTest, AJunctionsExitsFollowTheRoadsThatMeetThere) {
     builder->ChangePositionUp();
     builder->LobFour();
     EXPECT_EQ(editor->level().entries().back()["exits"], "UD");
+}
+
+// Without a named file the builder works on a copy in the data folder, made once and then
+// kept, so the shipped level is never edited by accident.
+TEST_F(MazeEditorTest, TheDefaultFileIsACopyInTheDataFolder) {
+    const fs::path shipped = CopyFixture();
+    const std::string original = ReadAll(shipped);
+    const fs::path data = _dir / "data";
+    const fs::path copy = MazeLevelFile::WorkingCopy(data, shipped);
+    EXPECT_EQ(copy, data / "levels" / shipped.filename());
+    EXPECT_EQ(ReadAll(copy), original);
+
+    Open(copy);
+    builder->LobFour();
+    Press({KeyCode::S});
+    EXPECT_EQ(ReadAll(shipped), original);
+    const std::string edited = ReadAll(copy);
+    EXPECT_NE(edited, original);
+    EXPECT_EQ(MazeLevelFile::WorkingCopy(data, shipped), copy);
+    EXPECT_EQ(ReadAll(copy), edited);
 }
