@@ -1,5 +1,9 @@
 #include "tools/MazeEditor.h"
 
+#include <algorithm>
+
+#include <glm/glm.hpp>
+
 #include "engine/core/Application.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
@@ -30,9 +34,10 @@ constexpr float kBehind = 0.35f;
 
 const char* const kHelp =
     "Maze builder\n"
-    "Arrows: move the cursor    Q / E: previous / next piece\n"
-    "Space or Enter: place the piece    Backspace: take back the last placement\n"
-    "S: save    Esc: quit    T: near / far view    I: hide this help";
+    "Arrows: cursor   Q / E: previous / next tool   G or Tab: next group\n"
+    "Space / Enter: place   Del / X: delete here   M: move here   C: copy here\n"
+    "Z or Backspace: undo   Y: redo   F: next fault   S: save   Esc: quit\n"
+    "T: near / far   O: whole level   - / =: zoom   I: hide this help";
 
 GameObject& Ui(GameObject& parent, const std::string& name, glm::vec2 at, glm::vec2 size) {
     GameObject& obj = parent.scene().CreateObject(name, &parent.transform());
@@ -83,35 +88,6 @@ MarkerPointer& MakeMarker(engine::Scene& scene) {
 
 }  // namespace
 
-const std::vector<MazeEditor::Tool>& MazeEditor::Tools() {
-    using B = ObjectBuilderScript;
-    static const std::vector<Tool> tools{
-        {"LobDirectHorizontal", "straight road, Left - Right", &B::LobDirectHorizontal},
-        {"LobDirectVertical", "straight road, Up - Down", &B::LobDirectVertical},
-        {"LobUpRight", "bend Up - Right, checkpoint", &B::LobUpRight},
-        {"LobRightDown", "bend Right - Down, checkpoint", &B::LobRightDown},
-        {"LobLeftDown", "bend Down - Left, checkpoint", &B::LobLeftDown},
-        {"LobUpLeft", "bend Up - Left, checkpoint", &B::LobUpLeft},
-        {"LobCrossUp", "T-junction Up, Right, Left, checkpoint", &B::LobCrossUp},
-        {"LobCrossRight", "T-junction Up, Right, Down, checkpoint", &B::LobCrossRight},
-        {"LobCrossDown", "T-junction Right, Down, Left, checkpoint", &B::LobCrossDown},
-        {"LobCrossLeft", "T-junction Up, Down, Left, checkpoint", &B::LobCrossLeft},
-        {"LobFour", "crossing, checkpoint", &B::LobFour},
-        {"LobStopUp", "dead end, open Down, checkpoint", &B::LobStopUp},
-        {"LobStopRight", "dead end, open Left, checkpoint", &B::LobStopRight},
-        {"LobStopDown", "dead end, open Up, checkpoint", &B::LobStopDown},
-        {"LobStopLeft", "dead end, open Right, checkpoint", &B::LobStopLeft},
-        {"LobNone", "empty cell", &B::LobNone},
-        {"PlaceJumper", "jump pad", &B::PlaceJumper},
-        {"PlaceThorns", "thorns", &B::PlaceThorns},
-        {"PlaceDoorButton", "ground button for doors", &B::PlaceDoorButton},
-        {"PlaceJumperButton", "button that turns jump pads", &B::PlaceJumperButton},
-        {"PlaceDoorVert", "timed door across an Up - Down corridor", &B::PlaceDoorVert},
-        {"PlaceDoorHor", "timed door across a Left - Right corridor", &B::PlaceDoorHor},
-    };
-    return tools;
-}
-
 void MazeEditor::BuildScene(engine::Scene& scene, const std::filesystem::path& levelFile) {
     scene.BeginBuild();
     MazeEditorPrefabs::Register();
@@ -126,6 +102,8 @@ void MazeEditor::BuildScene(engine::Scene& scene, const std::filesystem::path& l
     builder.PlacerButtons = &scene.CreateObject("PlacerButtons");
     builder.PlacerObstacles = &scene.CreateObject("PlacerObstacles");
     GameObject& others = scene.CreateObject("PlacerOthers");
+    editor.Others = &others;
+    editor._tools = MazePalette::Tools();
     builder.Marker = &MakeMarker(scene);
     builder.Marker->SetPosition(builder.Position);
 
@@ -143,9 +121,11 @@ void MazeEditor::BuildScene(engine::Scene& scene, const std::filesystem::path& l
     auto& numbering = numbers.AddComponent<MazeNumbering>();
     numbering.Eye = editor.Eye;
     builder.Numbering = &numbering;
-    Panel(canvas, "Help", {16.0f, 16.0f}, {736.0f, 150.0f}, &editor.HelpPanel).text = kHelp;
+    Panel(canvas, "Help", {16.0f, 16.0f}, {736.0f, 170.0f}, &editor.HelpPanel).text = kHelp;
     editor.HelpPanel->GetComponent<engine::UiRect>()->anchor = {0.5f, 0.0f};
-    editor.StatusText = &Panel(canvas, "Status", {16.0f, 1280.0f - 166.0f}, {736.0f, 150.0f});
+    editor.PaletteText = &Panel(canvas, "Palette", {16.0f, 200.0f}, {300.0f, 520.0f});
+    editor.PaletteText->fontSize = 18.0f;
+    editor.StatusText = &Panel(canvas, "Status", {16.0f, 1280.0f - 206.0f}, {736.0f, 190.0f});
     editor.StatusText->transform().parent()->gameObject().GetComponent<engine::UiRect>()->anchor = {
         0.5f, 1.0f};
 
@@ -157,6 +137,7 @@ void MazeEditor::BuildScene(engine::Scene& scene, const std::filesystem::path& l
     editor._message = !editor._level.editable() ? editor._level.error() + " (read only)"
                       : existed                 ? "opened " + levelFile.string()
                                 : "new level " + levelFile.string() + ", made on the first save";
+    editor.Recheck();
     editor.Follow();
     editor.ShowStatus();
     scene.EndBuild();
@@ -166,6 +147,32 @@ void MazeEditor::Update() {
     HandleKeys();
     Follow();
     ShowStatus();
+}
+
+std::vector<std::size_t> MazeEditor::Selection() const {
+    std::vector<std::size_t> out;
+    if (Builder == nullptr) {
+        return out;
+    }
+    const auto& entries = _level.entries();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const MazeLevelFile::Json& e = entries[i];
+        const auto at = MazeGrid::PointOf(e.contains("at") ? e["at"] : MazeLevelFile::Json());
+        const auto cell = MazeGrid::CellRoadOf(e);
+        const glm::vec2 where = cell ? cell->at : at.value_or(glm::vec2(1.0e9f));
+        if (glm::all(glm::lessThan(glm::abs(where - Builder->Position),
+                                   glm::vec2(MazeGrid::kStep * 0.5f)))) {
+            out.push_back(i);
+        }
+    }
+    return out;
+}
+
+void MazeEditor::Change(const std::string& what) {
+    _undo.push_back(_level.entries());
+    _redo.clear();
+    _quitAsked = false;
+    _message = what;
 }
 
 void MazeEditor::HandleKeys() {
@@ -182,26 +189,44 @@ void MazeEditor::HandleKeys() {
     for (const auto& [key, move] : moves) {
         if (Input::GetKeyDown(key)) {
             (Builder->*move)();
+            _overview = false;
         }
     }
-    const int count = static_cast<int>(Tools().size());
+    const int count = static_cast<int>(_tools.size());
     if (Input::GetKeyDown(KeyCode::Q)) {
         _tool = (_tool + count - 1) % count;
     }
     if (Input::GetKeyDown(KeyCode::E)) {
         _tool = (_tool + 1) % count;
     }
-    if (Input::GetKeyDown(KeyCode::Space) || Input::GetKeyDown(KeyCode::Return)) {
-        Place();
-    }
-    if (Input::GetKeyDown(KeyCode::Backspace)) {
-        _message = Builder->Undo() ? "took back the last placement" : "nothing to take back";
+    if (Input::GetKeyDown(KeyCode::G) || Input::GetKeyDown(KeyCode::Tab)) {
+        const std::string group = tool().group;
+        for (int i = 1; i <= count; ++i) {
+            if (_tools[static_cast<std::size_t>((_tool + i) % count)].group != group) {
+                _tool = (_tool + i) % count;
+                break;
+            }
+        }
     }
     if (Input::GetKeyDown(KeyCode::T)) {
         _farView = !_farView;
+        _overview = false;
+    }
+    if (Input::GetKeyDown(KeyCode::O)) {
+        _overview = !_overview;
+    }
+    if (Input::GetKeyDown(KeyCode::Minus)) {
+        _zoom = std::min(_zoom * 1.25f, 8.0f);
+    }
+    if (Input::GetKeyDown(KeyCode::Equals)) {
+        _zoom = std::max(_zoom / 1.25f, 0.25f);
     }
     if (Input::GetKeyDown(KeyCode::I) && HelpPanel != nullptr) {
         HelpPanel->SetActive(!HelpPanel->activeSelf());
+    }
+    HandleEditKeys();
+    if (Input::GetKeyDown(KeyCode::F)) {
+        NextFinding();
     }
     if (Input::GetKeyDown(KeyCode::S)) {
         Save();
@@ -211,15 +236,163 @@ void MazeEditor::HandleKeys() {
     }
 }
 
-void MazeEditor::Place() {
-    if (!_level.editable()) {
+void MazeEditor::HandleEditKeys() {
+    using engine::Input;
+    const bool edits = Input::GetKeyDown(KeyCode::Space) || Input::GetKeyDown(KeyCode::Return) ||
+                       Input::GetKeyDown(KeyCode::Delete) || Input::GetKeyDown(KeyCode::X) ||
+                       Input::GetKeyDown(KeyCode::M) || Input::GetKeyDown(KeyCode::C);
+    if (edits && !_level.editable()) {
         _message = "read only: " + _level.error();
         return;
     }
-    const Tool& tool = Tools()[static_cast<std::size_t>(_tool)];
-    (Builder->*tool.place)();
-    _quitAsked = false;
-    _message = std::string("placed ") + tool.name;
+    if (Input::GetKeyDown(KeyCode::Space) || Input::GetKeyDown(KeyCode::Return)) {
+        Place();
+    }
+    if (Input::GetKeyDown(KeyCode::Delete) || Input::GetKeyDown(KeyCode::X)) {
+        Delete();
+    }
+    if (Input::GetKeyDown(KeyCode::M) || Input::GetKeyDown(KeyCode::C)) {
+        if (_carried) {
+            Drop();
+        } else {
+            Carry(Input::GetKeyDown(KeyCode::C));
+        }
+    }
+    if (Input::GetKeyDown(KeyCode::Backspace) || Input::GetKeyDown(KeyCode::Z)) {
+        Undo();
+    }
+    if (Input::GetKeyDown(KeyCode::Y)) {
+        Redo();
+    }
+}
+
+void MazeEditor::Place() {
+    Change("placed " + tool().name);
+    if (tool().place != nullptr) {
+        (Builder->*tool().place)();
+    } else {
+        Builder->PlaceKind(tool().kind);
+        Redraw();
+    }
+    Recheck();
+}
+
+void MazeEditor::Undo() {
+    if (_undo.empty()) {
+        _message = "nothing to take back";
+        return;
+    }
+    _redo.push_back(_level.entries());
+    _level.SetEntries(std::move(_undo.back()));
+    _undo.pop_back();
+    _message = "took back the last change";
+    Redraw();
+    Recheck();
+}
+
+void MazeEditor::Redo() {
+    if (_redo.empty()) {
+        _message = "nothing to do again";
+        return;
+    }
+    _undo.push_back(_level.entries());
+    _level.SetEntries(std::move(_redo.back()));
+    _redo.pop_back();
+    _message = "did the change again";
+    Redraw();
+    Recheck();
+}
+
+void MazeEditor::Delete() {
+    const std::vector<std::size_t> chosen = Selection();
+    if (chosen.empty()) {
+        _message = "nothing here to delete";
+        return;
+    }
+    Change("deleted " + std::to_string(chosen.size()) + " entries here");
+    MazeLevelFile::Json kept = MazeLevelFile::Json::array();
+    const auto& entries = _level.entries();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (std::find(chosen.begin(), chosen.end(), i) == chosen.end()) {
+            kept.push_back(entries[i]);
+        }
+    }
+    _level.SetEntries(std::move(kept));
+    Redraw();
+    Recheck();
+}
+
+void MazeEditor::Carry(bool copy) {
+    std::vector<std::size_t> chosen = Selection();
+    if (chosen.empty()) {
+        _message = "nothing here to " + std::string(copy ? "copy" : "move");
+        return;
+    }
+    _message = std::string(copy ? "copying " : "moving ") + std::to_string(chosen.size()) +
+               " entries: go to the new place and press M or C";
+    _carried = Carried{std::move(chosen), Builder->Position, copy};
+}
+
+void MazeEditor::Drop() {
+    const Carried carried = *_carried;
+    _carried.reset();
+    const glm::vec2 by = Builder->Position - carried.from;
+    Change(std::string(carried.copy ? "copied " : "moved ") +
+           std::to_string(carried.entries.size()) + " entries");
+    MazeLevelFile::Json entries = _level.entries();
+    for (std::size_t index : carried.entries) {
+        MazeLevelFile::Json moved = entries[index];
+        for (const char* key : {"at", "from", "to"}) {
+            if (auto point =
+                    MazeGrid::PointOf(moved.contains(key) ? moved[key] : MazeLevelFile::Json())) {
+                moved[key] = MazeGrid::Point(*point + by);
+            }
+        }
+        if (carried.copy && moved.contains("id") && moved["id"].is_string()) {
+            moved["id"] = Builder->FreeName(moved["id"].get<std::string>());
+        }
+        if (carried.copy) {
+            entries.push_back(std::move(moved));
+        } else {
+            entries[index] = std::move(moved);
+        }
+    }
+    _level.SetEntries(std::move(entries));
+    Redraw();
+    Recheck();
+}
+
+void MazeEditor::NextFinding() {
+    if (_findings.empty()) {
+        _message = "no faults found";
+        return;
+    }
+    const MazeChecks::Finding& f = _findings[_nextFinding++ % _findings.size()];
+    Builder->Position = glm::round(f.at / MazeGrid::kStep) * MazeGrid::kStep;
+    Builder->MoveBy(glm::vec2(0.0f));
+    _overview = false;
+    _message = MazeChecks::Describe(f);
+}
+
+void MazeEditor::Redraw() {
+    for (GameObject* placer :
+         {Builder->PlacerSpriteLobs, Builder->PlacerStops, Builder->PlacerDoors,
+          Builder->PlacerButtons, Builder->PlacerObstacles, Others}) {
+        if (placer == nullptr) {
+            continue;
+        }
+        for (engine::Transform* child : placer->transform().children()) {
+            scene().Destroy(child->gameObject());
+        }
+    }
+    if (Others != nullptr) {
+        MazeLevelView::Show(*Builder, *Others);
+    }
+}
+
+void MazeEditor::Recheck() {
+    _findings = MazeChecks::Run(_level.root(), _level.path().string());
+    _nextFinding = 0;
 }
 
 void MazeEditor::Save() {
@@ -241,22 +414,52 @@ void MazeEditor::Follow() {
     if (Eye == nullptr || Builder == nullptr) {
         return;
     }
-    const float height = _farView ? kFarHeight : kNearHeight;
-    const glm::vec3 target{Builder->Position.x, 0.0f, Builder->Position.y};
+    glm::vec2 centre = Builder->Position;
+    float height = (_farView ? kFarHeight : kNearHeight) * _zoom;
+    if (_overview) {
+        const auto [low, high] = _level.Bounds();
+        centre = (low + high) * 0.5f;
+        // Tall enough for the level's long side to fill the portrait screen.
+        height = std::max(high.x - low.x, (high.y - low.y) * 2.0f) * 0.9f + kNearHeight;
+    }
+    const glm::vec3 target{centre.x, 0.0f, centre.y};
     const glm::vec3 eye = target + glm::vec3(height * kBehind, height, 0.0f);
     Eye->transform().SetPosition(eye);
     Eye->transform().SetRotation(engine::Rotation::LookRotation(target - eye));
+    Eye->farClip = std::max(Eye->farClip, height * 3.0f);
 }
 
 void MazeEditor::ShowStatus() {
     if (StatusText == nullptr || Builder == nullptr) {
         return;
     }
-    const Tool& tool = Tools()[static_cast<std::size_t>(_tool)];
     auto coord = [](float v) { return MazeGrid::Number(v).dump(); };
-    StatusText->text = "Piece " + std::to_string(_tool + 1) + "/" + std::to_string(Tools().size()) +
-                       ": " + tool.name + " - " + tool.description + "\nCursor x " +
-                       coord(Builder->Position.x) + ", z " + coord(Builder->Position.y) +
-                       "    entries " + std::to_string(_level.size()) +
-                       (_level.dirty() ? "    (unsaved)" : "") + "\n" + _message;
+    std::string here;
+    for (std::size_t i : Selection()) {
+        const auto& e = _level.entries()[i];
+        if (e.value("kind", "") != "road") {
+            here += (here.empty() ? "" : ", ") + e.value("id", e.value("kind", ""));
+        }
+    }
+    StatusText->text =
+        tool().group + ": " + tool().name + "\nCursor x " + coord(Builder->Position.x) + ", z " +
+        coord(Builder->Position.y) + (here.empty() ? "" : "   here: " + here) + "\nentries " +
+        std::to_string(_level.size()) + (_level.dirty() ? " (unsaved)" : "") + "   faults " +
+        std::to_string(_findings.size()) +
+        (_findings.empty() ? "" : ": " + MazeChecks::Describe(_findings.front())) + "\n" + _message;
+    ShowPalette();
+}
+
+// The tools of the chosen one's group, the chosen one marked.
+void MazeEditor::ShowPalette() {
+    if (PaletteText == nullptr) {
+        return;
+    }
+    std::string text = "[" + tool().group + "]  G: next group\n";
+    for (const Tool& t : _tools) {
+        if (t.group == tool().group) {
+            text += (&t == &tool() ? "> " : "   ") + t.name + "\n";
+        }
+    }
+    PaletteText->text = text;
 }

@@ -6,6 +6,9 @@
 
 #include "engine/core/Log.h"
 #include "level/data/LevelData.h"
+#include "tools/MazeGrid.h"
+
+#include <glm/glm.hpp>
 
 namespace {
 
@@ -106,21 +109,39 @@ void MazeLevelFile::Reset(Json root) {
     }
 }
 
+std::pair<glm::vec2, glm::vec2> MazeLevelFile::Bounds() const {
+    glm::vec2 low(1.0e9f);
+    glm::vec2 high(-1.0e9f);
+    for (const Json& e : entries()) {
+        for (const char* key : {"at", "from", "to"}) {
+            if (auto point = MazeGrid::PointOf(e.contains(key) ? e[key] : Json())) {
+                low = glm::min(low, *point);
+                high = glm::max(high, *point);
+            }
+        }
+    }
+    if (low.x > high.x) {
+        return {glm::vec2(-10.0f), glm::vec2(10.0f)};
+    }
+    return {low, high};
+}
+
+int MazeLevelFile::World() const {
+    return _root.contains("world") && _root["world"].is_number_integer() ? _root["world"].get<int>()
+                                                                         : 1;
+}
+
+void MazeLevelFile::SetEntries(Json entries) {
+    _root["entries"] = std::move(entries);
+    Reset(std::move(_root));
+    _dirty = true;
+}
+
 void MazeLevelFile::Add(Json entry) {
     if (entry.contains("id") && entry["id"].is_string()) {
         _ids.insert(entry["id"].get<std::string>());
     }
     _root["entries"].push_back(std::move(entry));
-    _dirty = true;
-}
-
-void MazeLevelFile::Truncate(std::size_t count) {
-    Json& list = _root["entries"];
-    if (count >= list.size()) {
-        return;
-    }
-    list.erase(list.begin() + static_cast<std::ptrdiff_t>(count), list.end());
-    Reset(std::move(_root));
     _dirty = true;
 }
 

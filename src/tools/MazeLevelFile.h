@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
+
+#include <glm/vec2.hpp>
 
 #include <nlohmann/json.hpp>
 
@@ -30,11 +33,16 @@ public:
     // Changed since it was opened or last saved.
     bool dirty() const { return _dirty; }
 
+    const Json& root() const { return _root; }
     const Json& entries() const { return _root["entries"]; }
+    // The corners of the box round every point of the level (a small box for an empty one).
+    std::pair<glm::vec2, glm::vec2> Bounds() const;
+    // The level's world (1 when the file gives none).
+    int World() const;
+    // Puts `entries` in place of the level's (undo, redo, delete and moves go through here).
+    void SetEntries(Json entries);
     std::size_t size() const { return entries().size(); }
     void Add(Json entry);
-    // Drops the entries from `count` on (undoing the latest additions).
-    void Truncate(std::size_t count);
     bool HasId(const std::string& id) const { return _ids.count(id) > 0; }
 
     // The file's text: top-level fields one per line, one entry per line.

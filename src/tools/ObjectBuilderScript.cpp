@@ -1,6 +1,7 @@
 #include "tools/ObjectBuilderScript.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include <glm/glm.hpp>
@@ -10,10 +11,12 @@
 #include "engine/core/Scene.h"
 #include "level/StopLogic.h"
 #include "level/data/LevelData.h"
+#include "level/data/LevelKinds.h"
 #include "level/objects/DoorLogic.h"
 #include "level/objects/JumperLogic.h"
 #include "level/objects/MarkerPointer.h"
 #include "state/GameState.h"
+#include "state/TaskData.h"
 #include "tools/MazeGrid.h"
 #include "tools/MazeLevelFile.h"
 #include "tools/MazeNumbering.h"
@@ -38,6 +41,15 @@ void ObjectBuilderScript::MoveBy(glm::vec2 step) {
     if (Marker != nullptr) {
         Marker->SetPosition(Position);
     }
+}
+
+std::string ObjectBuilderScript::FreeName(const std::string& id) const {
+    const std::string base = id.substr(0, id.find_last_not_of("0123456789") + 1);
+    int number = 1;
+    while (Level != nullptr && Level->HasId(base + std::to_string(number))) {
+        ++number;
+    }
+    return base + std::to_string(number);
 }
 
 void ObjectBuilderScript::ChangePositionUp() {
@@ -103,7 +115,6 @@ void ObjectBuilderScript::LobStopLeft() {
 }
 
 void ObjectBuilderScript::PlaceJumper() {
-    Begin();
     // A pad throws the hero along a road that leads on from it; idle would throw him nowhere.
     const std::string open = OpenHere();
     const char* dir = MazeGrid::NameOfLetter(open.empty() ? 'U' : open[0]);
@@ -115,14 +126,12 @@ void ObjectBuilderScript::PlaceJumper() {
 }
 
 void ObjectBuilderScript::PlaceThorns() {
-    Begin();
     PlacePiece(MazePiece::Named("thorns"), Json::object());
 }
 
 // A new button works the nearest door (or pad) of the level, so it is never saved unlinked
 // when there is something to link; the designer may pick another in the property panel.
 void ObjectBuilderScript::PlaceDoorButton() {
-    Begin();
     const MazePiece& piece = MazePiece::Named("doorButton");
     Json fields = Json::object();
     if (const Json* door = Nearest(MazePiece::Named("door").Kind().name)) {
@@ -132,7 +141,6 @@ void ObjectBuilderScript::PlaceDoorButton() {
 }
 
 void ObjectBuilderScript::PlaceJumperButton() {
-    Begin();
     const MazePiece& piece = MazePiece::Named("jumperButton");
     Json fields = Json::object();
     if (const Json* pad = Nearest(MazePiece::Named("jumper").Kind().name)) {
@@ -153,18 +161,80 @@ void ObjectBuilderScript::PlaceDoorHor() {
     PlaceDoor({0.0f, kDoorReach}, {0.0f, -kDoorReach}, 90.0f, "left", "right");
 }
 
-bool ObjectBuilderScript::Undo() {
-    if (_history.empty()) {
-        return false;
+void ObjectBuilderScript::PlaceKind(const std::string& name) {
+    const LevelKind* kind = LevelKinds::Find(name);
+    if (kind == nullptr) {
+        return;
     }
-    for (GameObject* object : _history.back().objects) {
-        scene().Destroy(*object);
+    std::string prefix = name;
+    prefix[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(prefix[0])));
+    Json entry{{"kind", name},
+               {"id", NextName(prefix + "_", GameState::Current().builder.jumpPointNum)}};
+    for (const LevelField& field : kind->fields) {
+        if (!field.required) {
+            continue;
+        }
+        if (Json value = ValueFor(field); !value.is_null()) {
+            entry[field.name] = std::move(value);
+        }
     }
-    if (Level != nullptr) {
-        Level->Truncate(_history.back().entriesBefore);
+    // The first hero of a level is the one the player leads.
+    if (name == "hero" && Nearest("hero") == nullptr) {
+        entry["current"] = true;
     }
-    _history.pop_back();
-    return true;
+    Record(entry);
+}
+
+ObjectBuilderScript::Json ObjectBuilderScript::ValueFor(const LevelField& field) const {
+    using T = LevelField::Type;
+    const std::string open = OpenHere();
+    if (field.name == "at") {
+        return MazeGrid::Point(Position);
+    }
+    if (!field.fallback.is_null()) {
+        return field.fallback;
+    }
+    if (!field.ref.empty()) {
+        const Json* target = Nearest(field.ref.substr(0, field.ref.find('|')));
+        return target != nullptr ? (*target)["id"] : Json();
+    }
+    if (field.namesTask) {
+        const TaskData tasks;
+        const int world = Level != nullptr ? Level->World() : 1;
+        for (int task = 0; task < TaskData::kWorld1TaskCount; ++task) {
+            if (tasks.GetTaskModel(world, task) != nullptr) {
+                return task;
+            }
+        }
+        return Json();
+    }
+    if (!field.choices.empty()) {
+        return field.type == T::Integer ? Json(std::stoi(field.choices.front()))
+                                        : Json(field.choices.front());
+    }
+    switch (field.type) {
+        case T::Exits:
+            return open.empty() ? "R" : open;
+        case T::Direction:
+        case T::ExitDirection:
+            return MazeGrid::NameOfLetter(open.empty() ? 'U' : open[0]);
+        case T::Route:
+            return Json::array({"left", "right"});
+        case T::IntList:
+            return Json::array({1});
+        case T::Integer:
+        case T::Number:
+            return 1;
+        case T::Bool:
+            return false;
+        case T::Point:
+            return MazeGrid::Point(Position);
+        case T::Objects:
+            return Json::array();
+        case T::Text:
+            break;
+    }
+    return "";
 }
 
 void ObjectBuilderScript::Lob(const std::string& pref, float yaw, const std::string& exits) {
@@ -180,7 +250,6 @@ void ObjectBuilderScript::Lob(const std::string& pref, float yaw, const std::str
     if (stops.empty()) {
         stops = exits;
     }
-    Begin();
     Copy(pref, Position, kPictureHeight, yaw, PlacerSpriteLobs, -90.0f);
     if (pref == SpriteLobNonePref) {
         Record({{"kind", "decoration"},
@@ -276,7 +345,6 @@ void ObjectBuilderScript::PlaceDoor(glm::vec2 sideA, glm::vec2 sideB, float yaw,
     };
     const std::string exitsA = closedExits(sideA, dirA);
     const std::string exitsB = closedExits(sideB, dirB);
-    Begin();
     Record({{"kind", "road"},
             {"from", MazeGrid::Point(Position + sideA)},
             {"to", MazeGrid::Point(Position + sideB)},
@@ -318,9 +386,6 @@ GameObject* ObjectBuilderScript::Copy(const std::string& pref, glm::vec2 at, flo
     GameObject* obj =
         scene().Instantiate(pref, {at.x, height, at.y}, engine::Rotation::Euler(tilt, yaw, 0.0f),
                             parent != nullptr ? &parent->transform() : nullptr);
-    if (obj != nullptr && !_history.empty()) {
-        _history.back().objects.push_back(obj);
-    }
     return obj;
 }
 
@@ -331,10 +396,6 @@ std::string ObjectBuilderScript::NextName(const std::string& prefix, int& counte
     }
     ++counter;
     return name;
-}
-
-void ObjectBuilderScript::Begin() {
-    _history.push_back({Level != nullptr ? Level->size() : 0, {}});
 }
 
 void ObjectBuilderScript::Record(const Json& entry) {

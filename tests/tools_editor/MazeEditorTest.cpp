@@ -72,10 +72,10 @@ protected:
         world.Frame(0.02, frame);
         world.Frame();
     }
-    // Picks the piece list entry `name` with Q and E, as a designer would.
+    // Picks the palette's tool `name` with Q and E, as a designer would.
     void Choose(const std::string& name) {
-        for (int i = 0; i < static_cast<int>(MazeEditor::Tools().size()); ++i) {
-            if (MazeEditor::Tools()[static_cast<std::size_t>(editor->toolIndex())].name == name) {
+        for (std::size_t i = 0; i < editor->tools().size(); ++i) {
+            if (editor->tool().name == name) {
                 return;
             }
             Press({KeyCode::E});
@@ -240,19 +240,17 @@ TEST_F(MazeEditorTest, ArrowsMoveTheCursorAndSpacePlacesWithoutMovingIt) {
     EXPECT_EQ(editor->level().size(), 0u);
     EXPECT_TRUE(Children(builder->PlacerSpriteLobs).empty());
 
-    Choose("LobUpRight");
+    Choose("Bend Up - Right");
     Press({KeyCode::Space});
     EXPECT_EQ(builder->Position, glm::vec2(0, 2));
     ASSERT_EQ(Children(builder->PlacerStops).size(), 1u);
     EXPECT_TRUE(Near(Children(builder->PlacerStops)[0]->transform().position(), {0, -1.44f, 2}));
 
     Press({KeyCode::Q});
-    EXPECT_EQ(MazeEditor::Tools()[static_cast<std::size_t>(editor->toolIndex())].name,
-              std::string("LobDirectVertical"));
+    EXPECT_EQ(editor->tool().name, "Straight road, Up - Down");
     Press({KeyCode::Q});
     Press({KeyCode::Q});
-    EXPECT_EQ(MazeEditor::Tools()[static_cast<std::size_t>(editor->toolIndex())].name,
-              std::string("PlaceDoorHor"));
+    EXPECT_EQ(static_cast<std::size_t>(editor->toolIndex()), editor->tools().size() - 1);
 }
 
 TEST_F(MazeEditorTest, NumbersAreSharedAcrossObjectsAndShownAsLabels) {
@@ -391,25 +389,43 @@ TEST_F(MazeEditorTest, DoorSetsMakeTwoCheckpointsLeadingBackAndALinkedDoor) {
                      .left);
 }
 
-TEST_F(MazeEditorTest, BackspaceTakesBackTheLastPlacementButNotItsNumbers) {
+TEST_F(MazeEditorTest, UndoAndRedoWalkTheRunsChangesButNumbersStayUsed) {
     Open(EmptyLevel());
-    builder->LobFour();
-    const std::size_t afterFirst = editor->level().size();
-    builder->ChangePositionUp();
-    Choose("PlaceDoorVert");
+    Choose("Crossing");
     Press({KeyCode::Space});
+    const std::size_t afterFirst = editor->level().size();
+    Press({KeyCode::UpArrow});
+    Press({KeyCode::UpArrow});
+    Choose("Timed door across Up - Down");
+    Press({KeyCode::Space});
+    const Json withDoor = editor->level().entries();
     EXPECT_EQ(Children(builder->PlacerStops).size(), 3u);
     Press({KeyCode::Backspace});
     EXPECT_EQ(editor->level().size(), afterFirst);
     EXPECT_EQ(Children(builder->PlacerStops).size(), 1u);
     EXPECT_TRUE(Children(builder->PlacerDoors).empty());
+    world.Frame();
     EXPECT_EQ(Labels(), (std::vector<std::string>{"S0"}));
 
-    builder->LobFour();
-    EXPECT_EQ(Children(builder->PlacerStops).back()->name(), "StopPoint_3");
-    Press({KeyCode::Backspace});
-    Press({KeyCode::Backspace});
-    Press({KeyCode::Backspace});
+    Press({KeyCode::Y});
+    EXPECT_EQ(editor->level().entries(), withDoor);
+    EXPECT_EQ(Children(builder->PlacerStops).size(), 3u);
+    EXPECT_EQ(Children(builder->PlacerDoors).size(), 1u);
+    Press({KeyCode::Z});
+    Press({KeyCode::Y});
+    Press({KeyCode::Y});
+    EXPECT_EQ(editor->message(), "nothing to do again");
+
+    // A new change after an undo drops what could be done again.
+    Press({KeyCode::Z});
+    Choose("Crossing");
+    Press({KeyCode::Space});
+    EXPECT_EQ(editor->level().entries().back()["id"], "StopPoint_3");
+    Press({KeyCode::Y});
+    EXPECT_EQ(editor->message(), "nothing to do again");
+    Press({KeyCode::Z});
+    Press({KeyCode::Z});
+    Press({KeyCode::Z});
     EXPECT_EQ(editor->level().size(), 0u);
     EXPECT_EQ(editor->message(), "nothing to take back");
 }
@@ -430,12 +446,12 @@ TEST_F(MazeEditorTest, EditingKeepsEveryEntryAndSavesAValidLevel) {
     Open(file);
     Press({KeyCode::DownArrow});
     Press({KeyCode::DownArrow});
-    Choose("LobCrossLeft");
+    Choose("T-junction Up, Down, Left");
     Press({KeyCode::Space});
     Press({KeyCode::DownArrow});
-    Choose("PlaceDoorVert");
+    Choose("Timed door across Up - Down");
     Press({KeyCode::Return});
-    Choose("PlaceJumper");
+    Choose("Jump pad");
     Press({KeyCode::Space});
     Press({KeyCode::S});
 
