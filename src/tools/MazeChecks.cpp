@@ -191,5 +191,6 @@ std::vector<Finding> MazeChecks::Run(const Json& root, const std::string& fileNa
 }
 
 std::string MazeChecks::Describe(const Finding& f) {
-    return f.entry + " at " + MazeGrid::Point(f.at).dump() + " " + f.problem;
+    const glm::vec2 shown = glm::round(f.at * 10.0f) / 10.0f;
+    return f.entry + " at " + MazeGrid::Point(shown).dump() + " " + f.problem;
 }

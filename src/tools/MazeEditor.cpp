@@ -31,6 +31,10 @@ constexpr float kNearHeight = 18.0f;
 constexpr float kFarHeight = 45.0f;
 // How far the camera stands behind the cursor (along Down), per unit of height.
 constexpr float kBehind = 0.35f;
+// The town's streets are this wide and its checkpoints stand on this grid.
+constexpr float kGridStep = 4.0f;
+const glm::vec4 kLawn{0.42f, 0.62f, 0.32f, 1.0f};
+const glm::vec4 kGridLine{0.34f, 0.52f, 0.26f, 1.0f};
 
 const char* const kHelp =
     "Maze builder\n"
@@ -86,6 +90,48 @@ MarkerPointer& MakeMarker(engine::Scene& scene) {
     return pointer;
 }
 
+// A lawn under the whole level and lines every street width, so that a new level has ground
+// and every piece a place on the town's grid.
+void MakeGround(engine::Scene& scene, const MazeLevelFile& level) {
+    const auto [low, high] = level.Bounds();
+    const float margin = 24.0f;
+    const glm::vec2 from = glm::floor((low - margin) / kGridStep) * kGridStep;
+    const glm::vec2 to = glm::ceil((high + margin) / kGridStep) * kGridStep;
+    GameObject& ground = scene.CreateObject("EditorGround");
+    auto bar = [&](const std::string& name, glm::vec3 at, glm::vec3 size, glm::vec4 color) {
+        GameObject& obj = scene.CreateObject(name, &ground.transform());
+        obj.transform().SetLocalPosition(at);
+        obj.transform().SetLocalScale(size);
+        auto& mesh = obj.AddComponent<engine::MeshRenderer>();
+        mesh.mesh = "cube";
+        mesh.color = color;
+        mesh.castShadow = false;
+    };
+    const glm::vec2 mid = (from + to) * 0.5f;
+    const glm::vec2 span = to - from;
+    bar("Lawn", {mid.x, -0.6f, mid.y}, {span.x, 0.1f, span.y}, kLawn);
+    for (float x = from.x; x <= to.x; x += kGridStep) {
+        bar("GridX", {x + kGridStep * 0.5f, -0.54f, mid.y}, {0.08f, 0.02f, span.y}, kGridLine);
+    }
+    for (float z = from.y; z <= to.y; z += kGridStep) {
+        bar("GridZ", {mid.x, -0.54f, z + kGridStep * 0.5f}, {span.x, 0.02f, 0.08f}, kGridLine);
+    }
+}
+
+// Where the designer starts: at the hero the player leads, else at the origin.
+glm::vec2 StartPoint(const MazeLevelFile& level) {
+    glm::vec2 start{0.0f};
+    bool found = false;
+    for (const auto& e : level.entries()) {
+        const auto at = MazeGrid::PointOf(e.contains("at") ? e["at"] : MazeLevelFile::Json());
+        if (e.value("kind", "") == "hero" && at && (!found || e.value("current", false))) {
+            start = *at;
+            found = true;
+        }
+    }
+    return glm::round(start / MazeGrid::kStep) * MazeGrid::kStep;
+}
+
 }  // namespace
 
 void MazeEditor::BuildScene(engine::Scene& scene, const std::filesystem::path& levelFile) {
@@ -120,10 +166,11 @@ void MazeEditor::BuildScene(engine::Scene& scene, const std::filesystem::path& l
     numbers.GetComponent<engine::UiRect>()->fill = true;
     auto& numbering = numbers.AddComponent<MazeNumbering>();
     numbering.Eye = editor.Eye;
+    numbering.Reach = MazeGrid::kStep;
     builder.Numbering = &numbering;
     Panel(canvas, "Help", {16.0f, 16.0f}, {736.0f, 170.0f}, &editor.HelpPanel).text = kHelp;
     editor.HelpPanel->GetComponent<engine::UiRect>()->anchor = {0.5f, 0.0f};
-    editor.PaletteText = &Panel(canvas, "Palette", {16.0f, 200.0f}, {300.0f, 520.0f});
+    editor.PaletteText = &Panel(canvas, "Palette", {16.0f, 200.0f}, {300.0f, 500.0f});
     editor.PaletteText->fontSize = 18.0f;
     editor.StatusText = &Panel(canvas, "Status", {16.0f, 1280.0f - 206.0f}, {736.0f, 190.0f});
     editor.StatusText->transform().parent()->gameObject().GetComponent<engine::UiRect>()->anchor = {
@@ -133,6 +180,9 @@ void MazeEditor::BuildScene(engine::Scene& scene, const std::filesystem::path& l
     const bool existed = std::filesystem::exists(levelFile, ec);
     editor._level.Open(levelFile);
     builder.Level = &editor._level;
+    MakeGround(scene, editor._level);
+    builder.Position = StartPoint(editor._level);
+    builder.Marker->SetPosition(builder.Position);
     MazeLevelView::Show(builder, others);
     editor._message = !editor._level.editable() ? editor._level.error() + " (read only)"
                       : existed                 ? "opened " + levelFile.string()
@@ -145,6 +195,9 @@ void MazeEditor::BuildScene(engine::Scene& scene, const std::filesystem::path& l
 
 void MazeEditor::Update() {
     HandleKeys();
+    if (Builder->Numbering != nullptr) {
+        Builder->Numbering->Focus = Builder->Position;
+    }
     Follow();
     ShowStatus();
 }

@@ -87,7 +87,9 @@ void MazeNumbering::LateUpdate() {
     for (const Label& label : _labels) {
         const glm::vec3 at = label.anchor->transform().position();
         const glm::vec3 corner{at.x + kCorner.x, 0.0f, at.z + kCorner.y};
-        const auto point = Eye != nullptr ? ToWorking(*Eye, corner) : std::optional<glm::vec2>();
+        const bool near = Reach < 0.0f || glm::distance(glm::vec2(at.x, at.z), Focus) <= Reach;
+        const auto point =
+            Eye != nullptr && near ? ToWorking(*Eye, corner) : std::optional<glm::vec2>();
         label.text->SetActive(point.has_value());
         if (point) {
             auto* rect = label.text->GetComponent<engine::UiRect>();
