@@ -16,6 +16,8 @@
 #include "engine/core/UiRect.h"
 #include "engine/core/UiText.h"
 #include "level/objects/MarkerPointer.h"
+#include "state/GameState.h"
+#include "state/RuvaLife.h"
 #include "tools/MazeEditorPrefabs.h"
 #include "tools/MazeGrid.h"
 #include "tools/MazeLevelView.h"
@@ -118,6 +120,22 @@ void MakeGround(engine::Scene& scene, const MazeLevelFile& level) {
     }
 }
 
+// The builder's work while a play-test runs: the level's entries, the history and the cursor.
+struct Session {
+    std::filesystem::path file;
+    bool waiting = false;
+    MazeLevelFile::Json entries;
+    std::vector<MazeLevelFile::Json> undo;
+    std::vector<MazeLevelFile::Json> redo;
+    glm::vec2 cursor{0.0f};
+    int tool = 0;
+    bool dirty = false;
+};
+
+Session& TheSession() {
+    return GameState::Current().Extension<Session>("builder.session");
+}
+
 // Where the designer starts: at the hero the player leads, else at the origin.
 glm::vec2 StartPoint(const MazeLevelFile& level) {
     glm::vec2 start{0.0f};
@@ -134,7 +152,8 @@ glm::vec2 StartPoint(const MazeLevelFile& level) {
 
 }  // namespace
 
-void MazeEditor::BuildScene(engine::Scene& scene, const std::filesystem::path& levelFile) {
+void MazeEditor::BuildScene(engine::Scene& scene, const std::filesystem::path& levelFile,
+                            PlayTest play) {
     scene.BeginBuild();
     MazeEditorPrefabs::Register();
     ObjectBuilderScript::ResetNumbers();
@@ -149,6 +168,7 @@ void MazeEditor::BuildScene(engine::Scene& scene, const std::filesystem::path& l
     builder.PlacerObstacles = &scene.CreateObject("PlacerObstacles");
     GameObject& others = scene.CreateObject("PlacerOthers");
     editor.Others = &others;
+    editor._play = std::move(play);
     editor._tools = MazePalette::Tools();
     builder.Marker = &MakeMarker(scene);
     builder.Marker->SetPosition(builder.Position);
@@ -183,6 +203,7 @@ void MazeEditor::BuildScene(engine::Scene& scene, const std::filesystem::path& l
     MakeGround(scene, editor._level);
     builder.Position = StartPoint(editor._level);
     builder.Marker->SetPosition(builder.Position);
+    editor.Resume();
     MazeLevelView::Show(builder, others);
     editor._message = !editor._level.editable() ? editor._level.error() + " (read only)"
                       : existed                 ? "opened " + levelFile.string()
@@ -190,6 +211,7 @@ void MazeEditor::BuildScene(engine::Scene& scene, const std::filesystem::path& l
     editor.Recheck();
     editor.Follow();
     editor.ShowStatus();
+    RuvaLife::OnScreenLoaded();
     scene.EndBuild();
 }
 
@@ -280,6 +302,9 @@ void MazeEditor::HandleKeys() {
     HandleEditKeys();
     if (Input::GetKeyDown(KeyCode::F)) {
         NextFinding();
+    }
+    if (Input::GetKeyDown(KeyCode::P)) {
+        PlayHere();
     }
     if (Input::GetKeyDown(KeyCode::S)) {
         Save();
@@ -425,6 +450,59 @@ void MazeEditor::NextFinding() {
     Builder->MoveBy(glm::vec2(0.0f));
     _overview = false;
     _message = MazeChecks::Describe(f);
+}
+
+void MazeEditor::PlayHere() {
+    if (!_play) {
+        _message = "play-testing needs the game: run ruvalife --editor";
+        return;
+    }
+    MazeLevelFile::Json root = _level.root();
+    MazeLevelFile::Json* hero = nullptr;
+    for (auto& e : root["entries"]) {
+        if (e.value("kind", "") == "hero" && (hero == nullptr || e.value("current", false))) {
+            hero = &e;
+        }
+    }
+    if (hero == nullptr) {
+        hero = &root["entries"].emplace_back(
+            MazeLevelFile::Json{{"kind", "hero"}, {"hero", 1}, {"current", true}});
+    }
+    const std::string open = MazeGrid::OpenExits(_level.entries(), Builder->Position);
+    (*hero)["at"] = MazeGrid::Point(Builder->Position);
+    if (!open.empty() || !hero->contains("exits")) {
+        (*hero)["exits"] = open;
+    }
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("ruvalife-play-" + _level.path().stem().string() + ".json");
+    std::string problem;
+    if (!MazeLevelFile::Write(root, file, problem)) {
+        _message = "cannot play: " + problem;
+        return;
+    }
+    Keep();
+    _play(file);
+}
+
+void MazeEditor::Keep() const {
+    TheSession() = {_level.path(),     true,  _level.entries(), _undo, _redo,
+                    Builder->Position, _tool, _level.dirty()};
+}
+
+void MazeEditor::Resume() {
+    Session& kept = TheSession();
+    if (!kept.waiting || kept.file != _level.path() || !_level.editable()) {
+        return;
+    }
+    kept.waiting = false;
+    _level.SetEntries(kept.entries);
+    _level.MarkSaved(!kept.dirty);
+    _undo = kept.undo;
+    _redo = kept.redo;
+    _tool = kept.tool;
+    Builder->Position = kept.cursor;
+    Builder->MoveBy(glm::vec2(0.0f));
+    _message = "back from the play-test";
 }
 
 void MazeEditor::Redraw() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,10 +36,15 @@ public:
     engine::UiText* StatusText = nullptr;
     engine::UiText* PaletteText = nullptr;
 
+    // Starts a round of the level file it is given; the round's end comes back to the builder.
+    using PlayTest = std::function<void(const std::filesystem::path&)>;
+
     // Builds the editor for `levelFile` into `scene`: the cursor, the town as the file has
     // it, the camera over the cursor and the help. A missing file is a new level made from
-    // the template.
-    static void BuildScene(engine::Scene& scene, const std::filesystem::path& levelFile);
+    // the template. Back from a play-test, the work, its history and the cursor are as they
+    // were left. `play` is what P starts (none: P says it cannot).
+    static void BuildScene(engine::Scene& scene, const std::filesystem::path& levelFile,
+                           PlayTest play = {});
 
     MazeLevelFile& level() { return _level; }
     const std::vector<Tool>& tools() const { return _tools; }
@@ -65,6 +71,11 @@ private:
     void Carry(bool copy);
     void Drop();
     void NextFinding();
+    // P: the level as it is now, with the hero at the cursor, played in the game.
+    void PlayHere();
+    // Keeps the work for the return from a play-test, and takes it back on the return.
+    void Keep() const;
+    void Resume();
     void Save();
     void Quit();
     // Draws every entry again from the level, after a change the builder did not draw.
@@ -81,6 +92,7 @@ private:
         bool copy = false;
     };
 
+    PlayTest _play;
     MazeLevelFile _level;
     std::vector<Tool> _tools;
     int _tool = 0;

@@ -146,10 +146,14 @@ void MazeLevelFile::Add(Json entry) {
 }
 
 std::string MazeLevelFile::Text() const {
+    return TextOf(_root);
+}
+
+std::string MazeLevelFile::TextOf(const Json& root) {
     std::ostringstream out;
     out << "{\n";
     const char* sep = "";
-    for (const auto& [key, value] : _root.items()) {
+    for (const auto& [key, value] : root.items()) {
         out << sep << "  " << Json(key).dump() << ": ";
         if (key == "entries" && value.is_array() && !value.empty()) {
             out << "[\n";
@@ -169,18 +173,15 @@ std::string MazeLevelFile::Text() const {
     return out.str();
 }
 
-bool MazeLevelFile::Save(std::string& message) {
-    if (!_editable) {
-        message = "not saved: " + _error;
-        return false;
-    }
-    const std::string text = Text();
-    const auto checked = LevelData::Parse(text, _path.string());
+bool MazeLevelFile::Write(const Json& root, const std::filesystem::path& path,
+                          std::string& problem) {
+    const std::string text = TextOf(root);
+    const auto checked = LevelData::Parse(text, path.string());
     if (!checked) {
-        message = "not saved: " + checked.error;
+        problem = checked.error;
         return false;
     }
-    std::filesystem::path temp = _path;
+    std::filesystem::path temp = path;
     temp += ".tmp";
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
@@ -190,16 +191,29 @@ bool MazeLevelFile::Save(std::string& message) {
             out.close();
             std::error_code ignored;
             std::filesystem::remove(temp, ignored);
-            message = "not saved: " + temp.string() + " cannot be written";
+            problem = temp.string() + " cannot be written";
             return false;
         }
     }
     std::error_code ec;
-    std::filesystem::rename(temp, _path, ec);
+    std::filesystem::rename(temp, path, ec);
     if (ec) {
         std::error_code ignored;
         std::filesystem::remove(temp, ignored);
-        message = "not saved: " + _path.string() + ": " + ec.message();
+        problem = path.string() + ": " + ec.message();
+        return false;
+    }
+    return true;
+}
+
+bool MazeLevelFile::Save(std::string& message) {
+    if (!_editable) {
+        message = "not saved: " + _error;
+        return false;
+    }
+    std::string problem;
+    if (!Write(_root, _path, problem)) {
+        message = "not saved: " + problem;
         return false;
     }
     _dirty = false;

@@ -47,6 +47,12 @@ public:
 
     // The file's text: top-level fields one per line, one entry per line.
     std::string Text() const;
+    static std::string TextOf(const Json& root);
+    // Writes `root` to `path` through a temporary copy once it loads as a level; false with
+    // `problem` saying why not.
+    static bool Write(const Json& root, const std::filesystem::path& path, std::string& problem);
+    // Marks the level as saved (or not), as the file on the disk stands to it.
+    void MarkSaved(bool saved) { _dirty = !saved; }
     // Checks the text as level data, then replaces the file through a temporary copy, so
     // a failed write never leaves half a town. False with `message` saying why.
     bool Save(std::string& message);

@@ -782,3 +782,46 @@ TEST_F(MazeEditorTest, TheDefaultFileIsACopyInTheDataFolder) {
     EXPECT_EQ(MazeLevelFile::WorkingCopy(data, shipped), copy);
     EXPECT_EQ(ReadAll(copy), edited);
 }
+
+// P plays the level as it stands, unsaved work too, with the hero at the cursor and heading
+// along the roads there; back from the round the work, its history and the cursor are kept.
+TEST_F(MazeEditorTest, PlayFromHereStartsTheLevelWithTheHeroAtTheCursorAndComesBack) {
+    const fs::path file = _dir / "play.json";
+    std::vector<fs::path> played;
+    auto open = [&] {
+        engine::SceneManager::Register(kEditorScene, "MazeEditor", [&](engine::Scene& scene) {
+            MazeEditor::BuildScene(scene, file, [&](const fs::path& p) { played.push_back(p); });
+        });
+        engine::SceneManager::LoadScene(kEditorScene);
+        engine::SceneManager::ApplyPending();
+        world.Frame();
+        editor = world.scene().FindObjectOfType<MazeEditor>();
+        builder = editor->Builder;
+    };
+    open();
+    Choose("Coin");
+    Press({KeyCode::RightArrow});
+    Press({KeyCode::RightArrow});
+    Press({KeyCode::RightArrow});
+    Press({KeyCode::RightArrow});
+    Press({KeyCode::Space});
+    Press({KeyCode::P});
+    ASSERT_EQ(played.size(), 1u);
+    const auto data = LevelData::Load(played[0]);
+    ASSERT_TRUE(data) << data.error;
+    const LevelEntry* hero = data.data->OfKind("hero")[0];
+    EXPECT_EQ(hero->at, glm::vec2(0, 8));
+    EXPECT_EQ(hero->Text("exits"), "RL");
+    EXPECT_EQ(data.data->OfKind("coin").size(), 1u);
+    EXPECT_FALSE(fs::exists(file));
+
+    open();
+    EXPECT_EQ(builder->Position, glm::vec2(0, 8));
+    EXPECT_TRUE(editor->level().dirty());
+    EXPECT_EQ(editor->level().size(), 4u);
+    Press({KeyCode::Z});
+    EXPECT_EQ(editor->level().size(), 3u);
+    // A later opening is a fresh start from the file.
+    open();
+    EXPECT_EQ(builder->Position, glm::vec2(0, 0));
+}
