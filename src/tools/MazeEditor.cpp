@@ -11,6 +11,7 @@
 #include "engine/core/MeshRenderer.h"
 #include "engine/core/Rotation.h"
 #include "engine/core/Scene.h"
+#include "engine/core/ScreenLayout.h"
 #include "engine/core/UiCanvas.h"
 #include "engine/core/UiImage.h"
 #include "engine/core/UiRect.h"
@@ -33,6 +34,8 @@ constexpr float kNearHeight = 18.0f;
 constexpr float kFarHeight = 45.0f;
 // How far the camera stands behind the cursor (along Down), per unit of height.
 constexpr float kBehind = 0.35f;
+// A pointer that moves this far (interface units) while held drags instead of clicking.
+constexpr float kDragStart = 12.0f;
 // The town's streets are this wide and its checkpoints stand on this grid.
 constexpr float kGridStep = 4.0f;
 const glm::vec4 kLawn{0.42f, 0.62f, 0.32f, 1.0f};
@@ -217,6 +220,7 @@ void MazeEditor::BuildScene(engine::Scene& scene, const std::filesystem::path& l
 
 void MazeEditor::Update() {
     HandleKeys();
+    HandleMouse();
     if (Builder->Numbering != nullptr) {
         Builder->Numbering->Focus = Builder->Position;
     }
@@ -265,6 +269,7 @@ void MazeEditor::HandleKeys() {
         if (Input::GetKeyDown(key)) {
             (Builder->*move)();
             _overview = false;
+            _pan = glm::vec2(0.0f);
         }
     }
     const int count = static_cast<int>(_tools.size());
@@ -341,6 +346,43 @@ void MazeEditor::HandleEditKeys() {
     }
     if (Input::GetKeyDown(KeyCode::Y)) {
         Redo();
+    }
+}
+
+void MazeEditor::HandleMouse() {
+    using engine::Input;
+    if (Eye == nullptr || Builder == nullptr) {
+        return;
+    }
+    const glm::vec2 pointer = engine::ScreenLayout::ToCanvas(glm::vec2(Input::mousePosition()));
+    if (Input::GetMouseButtonDown(0)) {
+        _pressedAt = pointer;
+        _pointerWas = pointer;
+        _dragging = false;
+    }
+    if (!_pressedAt) {
+        return;
+    }
+    if (glm::distance(pointer, *_pressedAt) > kDragStart) {
+        _dragging = true;
+    }
+    const auto was = MazeNumbering::ToGround(*Eye, _pointerWas);
+    const auto now = MazeNumbering::ToGround(*Eye, pointer);
+    if (_dragging && was && now) {
+        // The ground under the pointer stays under it.
+        _pan += *was - *now;
+        Follow();
+    }
+    _pointerWas = pointer;
+    if (!Input::GetMouseButton(0)) {
+        if (!_dragging && now) {
+            const glm::vec2 view = Builder->Position + _pan;
+            Builder->Position = glm::round(*now / MazeGrid::kStep) * MazeGrid::kStep;
+            Builder->MoveBy(glm::vec2(0.0f));
+            _pan = view - Builder->Position;
+        }
+        _pressedAt.reset();
+        _dragging = false;
     }
 }
 
@@ -449,6 +491,7 @@ void MazeEditor::NextFinding() {
     Builder->Position = glm::round(f.at / MazeGrid::kStep) * MazeGrid::kStep;
     Builder->MoveBy(glm::vec2(0.0f));
     _overview = false;
+    _pan = glm::vec2(0.0f);
     _message = MazeChecks::Describe(f);
 }
 
@@ -545,7 +588,7 @@ void MazeEditor::Follow() {
     if (Eye == nullptr || Builder == nullptr) {
         return;
     }
-    glm::vec2 centre = Builder->Position;
+    glm::vec2 centre = Builder->Position + _pan;
     float height = (_farView ? kFarHeight : kNearHeight) * _zoom;
     if (_overview) {
         const auto [low, high] = _level.Bounds();

@@ -63,6 +63,8 @@ private:
     void Change(const std::string& what);
     void HandleKeys();
     void HandleEditKeys();
+    // A click puts the cursor on the cell under the pointer; a drag pans the view.
+    void HandleMouse();
     void Place();
     void Undo();
     void Redo();
@@ -107,4 +109,10 @@ private:
     bool _overview = false;
     // The view's height, as a share of the near or far one.
     float _zoom = 1.0f;
+    // How far a drag moved the view off the cursor, and the drag under way (where the pointer
+    // went down, in interface units, and where it was last frame).
+    glm::vec2 _pan{0.0f};
+    std::optional<glm::vec2> _pressedAt;
+    glm::vec2 _pointerWas{0.0f};
+    bool _dragging = false;
 };

@@ -33,6 +33,10 @@ public:
     // when it lies behind the camera or off the screen.
     static std::optional<glm::vec2> ToWorking(const engine::Camera& eye, const glm::vec3& world);
 
+    // The ground point (y = 0) seen at `canvas` (interface units, origin top-left) through
+    // `eye`; none when that ray never meets the ground ahead.
+    static std::optional<glm::vec2> ToGround(const engine::Camera& eye, glm::vec2 canvas);
+
     void LateUpdate() override;
 
 private:

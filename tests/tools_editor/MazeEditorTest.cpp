@@ -9,11 +9,13 @@
 
 #include "../engine/EventLog.h"
 #include "engine/core/Application.h"
+#include "engine/core/Camera.h"
 #include "engine/core/InputFrame.h"
 #include "engine/core/MeshRenderer.h"
 #include "engine/core/Rotation.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/ScreenLayout.h"
 #include "engine/core/UiRect.h"
 #include "engine/core/UiText.h"
 #include "level/StopLogic.h"
@@ -824,4 +826,37 @@ TEST_F(MazeEditorTest, PlayFromHereStartsTheLevelWithTheHeroAtTheCursorAndComesB
     // A later opening is a fresh start from the file.
     open();
     EXPECT_EQ(builder->Position, glm::vec2(0, 0));
+}
+
+// A click puts the cursor on the cell under the pointer and leaves the view; a drag carries
+// the ground under the pointer along with it and leaves the cursor.
+TEST_F(MazeEditorTest, AClickPlacesTheCursorAndADragPansTheView) {
+    Open(EmptyLevel());
+    auto pointer = [&](glm::vec2 canvas, bool held) {
+        engine::InputFrame frame;
+        frame.pointerHeld = held;
+        frame.pointerPosition = engine::ScreenLayout::ToPixels(canvas);
+        world.Frame(0.02, frame);
+    };
+    const auto target = MazeNumbering::ToWorking(*editor->Eye, {8.3f, 0.0f, 3.8f});
+    ASSERT_TRUE(target.has_value());
+    const glm::vec3 eyeBefore = editor->Eye->transform().position();
+    pointer(*target, true);
+    pointer(*target, false);
+    EXPECT_EQ(builder->Position, glm::vec2(8, 4));
+    EXPECT_TRUE(Near(editor->Eye->transform().position(), eyeBefore));
+
+    const glm::vec2 from{384, 700};
+    const glm::vec2 to{300, 500};
+    const auto grabbed = MazeNumbering::ToGround(*editor->Eye, from);
+    ASSERT_TRUE(grabbed.has_value());
+    pointer(from, true);
+    for (int i = 1; i <= 5; ++i) {
+        pointer(glm::mix(from, to, static_cast<float>(i) / 5.0f), true);
+    }
+    pointer(to, false);
+    EXPECT_EQ(builder->Position, glm::vec2(8, 4));
+    const auto under = MazeNumbering::ToGround(*editor->Eye, to);
+    ASSERT_TRUE(under.has_value());
+    EXPECT_LT(glm::distance(*under, *grabbed), 0.5f);
 }
