@@ -51,12 +51,21 @@ private:
     }
 
     void Heroes() {
+        int heroes = 0;
+        int keys = 0;
         for (const Json& e : _entries) {
-            if (Kind(e) == "hero") {
-                return;
+            heroes += Kind(e) == "hero" ? 1 : 0;
+            keys += Kind(e) == "key" ? 1 : 0;
+        }
+        if (heroes == 0) {
+            _found.push_back({_entries.size(), "level", glm::vec2(0.0f), "has no hero"});
+        }
+        for (std::size_t i = 0; i < _entries.size(); ++i) {
+            if (Kind(_entries[i]) == "exit" && keys < MazeChecks::kKeysToOpen) {
+                Report(_entries[i], i,
+                       "never opens: it needs 3 keys and the level has " + std::to_string(keys));
             }
         }
-        _found.push_back({_entries.size(), "level", glm::vec2(0.0f), "has no hero"});
     }
 
     // A hero sent along an exit that no road follows runs off into empty space.

@@ -1,7 +1,7 @@
 // The maze builder's live checks of a level: what the loader would refuse, and the design
-// faults that load but do not play (no hero, exits into nowhere, an unlinked button or pad,
-// checkpoints too close, an entry inside a house, a door a hero can be trapped at), each
-// naming the entry and where it is, so the builder can jump to it.
+// faults that load but do not play (no hero, an exit too few keys open, exits into nowhere, an
+// unlinked button or pad, checkpoints too close, an entry inside a house, a door a hero can be
+// trapped at), each naming the entry and where it is, so the builder can jump to it.
 #pragma once
 
 #include <cstddef>
@@ -22,6 +22,8 @@ public:
         std::string problem;
     };
 
+    // The exit opens once the hero has this many keys.
+    static constexpr int kKeysToOpen = 3;
     // Checkpoints closer than this put a hero inside two at once.
     static constexpr float kCheckpointSpacing = 4.0f;
 

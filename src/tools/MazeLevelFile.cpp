@@ -71,15 +71,19 @@ bool MazeLevelFile::Open(const std::filesystem::path& path) {
     return true;
 }
 
-// A level that plays from the start: the hero on a street that runs him into the exit.
+// A level that plays from the start: the hero on a street past the three keys that open the
+// exit at its end.
 MazeLevelFile::Json MazeLevelFile::Template(const std::string& name) {
     Json root = Json::object();
     root["name"] = name;
     root["world"] = 1;
     root["entries"] = Json::array({
         Json{{"kind", "hero"}, {"hero", 1}, {"at", {0, 0}}, {"exits", "R"}, {"current", true}},
-        Json{{"kind", "road"}, {"from", {0, 0}}, {"to", {0, 16}}, {"width", 4}},
-        Json{{"kind", "exit"}, {"id", "Exit"}, {"at", {0, 16}}},
+        Json{{"kind", "road"}, {"from", {0, 0}}, {"to", {0, 24}}, {"width", 4}},
+        Json{{"kind", "key"}, {"id", "Key_1"}, {"at", {0, 6}}},
+        Json{{"kind", "key"}, {"id", "Key_2"}, {"at", {0, 12}}},
+        Json{{"kind", "key"}, {"id", "Key_3"}, {"at", {0, 18}}},
+        Json{{"kind", "exit"}, {"id", "Exit"}, {"at", {0, 24}}},
     });
     return root;
 }

@@ -20,7 +20,8 @@ public:
     // when there is none yet, so that editing never touches the game's content by accident.
     static std::filesystem::path WorkingCopy(const std::filesystem::path& dataRoot,
                                              const std::filesystem::path& shipped);
-    // What a new level starts as: a hero, a street and the exit at its end, named `name`.
+    // What a new level starts as: a hero, a street, the three keys and the exit at its end,
+    // named `name`.
     static Json Template(const std::string& name);
 
     // Reads `path`. A missing file starts a new level from the template that a save creates; a file

@@ -52,7 +52,8 @@ Json Level(const std::string& extra) {
     return Json::parse(R"({"entries": [
         {"kind": "hero", "hero": 1, "at": [0, 0], "exits": "R", "current": true},
         {"kind": "road", "from": [0, 0], "to": [0, 16]},
-        {"kind": "exit", "at": [0, 16]})" +
+        {"kind": "key", "at": [0, 4]}, {"kind": "key", "at": [0, 6]}, {"kind": "key", "at": [0, 8]},
+        {"kind": "exit", "id": "out", "at": [0, 16]})" +
                        (extra.empty() ? "" : ", " + extra) + "]}");
 }
 
@@ -80,13 +81,16 @@ TEST(MazeChecksTest, EachPlantedFaultIsFoundNamingItsEntry) {
     }
 }
 
-TEST(MazeChecksTest, ALevelWithoutAHeroSaysSo) {
+TEST(MazeChecksTest, ALevelWithoutAHeroOrKeysSaysSo) {
     enginetest::World world;
     const auto found =
-        MazeChecks::Run(Json::parse(R"({"entries": [{"kind": "exit", "at": [0, 0]}]})"), "x");
-    ASSERT_EQ(found.size(), 1u);
-    EXPECT_EQ(found[0].entry, "level");
-    EXPECT_EQ(found[0].problem, "has no hero");
+        MazeChecks::Run(Json::parse(R"({"entries": [{"kind": "exit", "id": "out", "at": [0, 0]},
+                                    {"kind": "key", "at": [4, 0]}]})"),
+                        "x");
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(MazeChecks::Describe(found[0]), "level at [0,0] has no hero");
+    EXPECT_EQ(MazeChecks::Describe(found[1]),
+              "out at [0,0] never opens: it needs 3 keys and the level has 1");
 }
 
 }  // namespace

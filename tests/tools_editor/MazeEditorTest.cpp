@@ -603,7 +603,7 @@ TEST_F(MazeEditorTest, ANewLevelStartsPlayableAndIsCreatedOnSave) {
     EXPECT_EQ(way, glm::vec2(0, glm::length(way)));
 
     Open(_dir / "missing" / "deep.json");
-    EXPECT_EQ(editor->level().size(), 3u);
+    EXPECT_EQ(editor->level().size(), MazeLevelFile::Template("t")["entries"].size());
     Press({KeyCode::Space});
     Press({KeyCode::S});
     EXPECT_EQ(editor->message().rfind("not saved", 0), 0u) << editor->message();
@@ -822,7 +822,7 @@ TEST_F(MazeEditorTest, PlayFromHereStartsTheLevelWithTheHeroAtTheCursorAndComesB
     EXPECT_TRUE(editor->level().dirty());
     EXPECT_EQ(editor->level().size(), 4u);
     Press({KeyCode::Z});
-    EXPECT_EQ(editor->level().size(), 3u);
+    EXPECT_EQ(editor->level().size(), MazeLevelFile::Template("t")["entries"].size());
     // A later opening is a fresh start from the file.
     open();
     EXPECT_EQ(builder->Position, glm::vec2(0, 0));
