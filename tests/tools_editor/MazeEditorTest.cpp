@@ -820,9 +820,10 @@ TEST_F(MazeEditorTest, PlayFromHereStartsTheLevelWithTheHeroAtTheCursorAndComesB
     open();
     EXPECT_EQ(builder->Position, glm::vec2(0, 8));
     EXPECT_TRUE(editor->level().dirty());
-    EXPECT_EQ(editor->level().size(), 4u);
+    const std::size_t fresh = MazeLevelFile::Template("t")["entries"].size();
+    EXPECT_EQ(editor->level().size(), fresh + 1);
     Press({KeyCode::Z});
-    EXPECT_EQ(editor->level().size(), MazeLevelFile::Template("t")["entries"].size());
+    EXPECT_EQ(editor->level().size(), fresh);
     // A later opening is a fresh start from the file.
     open();
     EXPECT_EQ(builder->Position, glm::vec2(0, 0));
