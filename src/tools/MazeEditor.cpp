@@ -594,7 +594,7 @@ void MazeEditor::Follow() {
         const auto [low, high] = _level.Bounds();
         centre = (low + high) * 0.5f;
         // Tall enough for the level's long side to fill the portrait screen.
-        height = std::max(high.x - low.x, (high.y - low.y) * 2.0f) * 0.9f + kNearHeight;
+        height = (std::max(high.x - low.x, (high.y - low.y) * 2.0f) * 0.9f + kNearHeight) * _zoom;
     }
     const glm::vec3 target{centre.x, 0.0f, centre.y};
     const glm::vec3 eye = target + glm::vec3(height * kBehind, height, 0.0f);

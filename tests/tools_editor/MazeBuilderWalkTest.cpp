@@ -4,6 +4,7 @@
 // The same level with each design fault planted shows the fault, naming the entry.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -63,9 +64,14 @@ protected:
         }
         FAIL() << "no tool " << name;
     }
-    // Clicks the ground at `at`, which puts the cursor there.
+    // Clicks the ground at `at`, which puts the cursor there; a point out of sight is brought
+    // into it by zooming out.
     void Click(glm::vec2 at) {
-        const auto seen = MazeNumbering::ToWorking(*editor->Eye, {at.x, 0.0f, at.y});
+        auto seen = MazeNumbering::ToWorking(*editor->Eye, {at.x, 0.0f, at.y});
+        for (int zoom = 0; zoom < 8 && !seen; ++zoom) {
+            Press(KeyCode::Minus);
+            seen = MazeNumbering::ToWorking(*editor->Eye, {at.x, 0.0f, at.y});
+        }
         ASSERT_TRUE(seen.has_value()) << at.x << ", " << at.y;
         for (bool held : {true, false}) {
             engine::InputFrame frame;
@@ -129,3 +135,143 @@ TEST_F(MazeBuilderWalk, TheTemplatePlaysToTheExit) {
 }
 
 }  // namespace
+
+namespace {
+
+bool Reported(const MazeEditor& editor, const std::string& entry, const std::string& problem) {
+    for (const auto& f : editor.findings()) {
+        if (f.entry == entry && f.problem.find(problem) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string Findings(const MazeEditor& editor) {
+    std::string out;
+    for (const auto& f : editor.findings()) {
+        out += MazeChecks::Describe(f) + "\n";
+    }
+    return out;
+}
+
+std::string IdAt(MazeEditor& editor, const std::string& kind) {
+    for (std::size_t i : editor.Selection()) {
+        const auto& e = editor.level().entries()[i];
+        if (e.value("kind", "") == kind) {
+            return e.value("id", "");
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+TEST_F(MazeBuilderWalk, ALevelLaidOutByHandPlaysFromTheHeroToTheExitAndShowsEachFault) {
+    const fs::path file = fs::path(world.dir()) / "handmade.json";
+    Open(file);
+    // The exit goes to the far end of a longer street.
+    Click({0, 24});
+    Press(KeyCode::M);
+    Click({0, 44});
+    Press(KeyCode::M);
+    Choose("Straight road, Left - Right");
+    Click({0, 24});
+    for (int z = 24; z <= 44; z += 2) {
+        Press(KeyCode::Space);
+        Press(KeyCode::RightArrow);
+    }
+    // A side street up from a crossing, a jump pad at its end and the pad's button on it.
+    Choose("Straight road, Up - Down");
+    for (float x : {-2.0f, -4.0f, -6.0f}) {
+        Click({x, 30});
+        Press(KeyCode::Space);
+    }
+    PlaceAt({0, 30}, "Crossing");
+    PlaceAt({-6, 30}, "Jump pad");
+    PlaceAt({-4, 30}, "Jump pad button");
+    // A door the hero opens on his way with the button before it.
+    PlaceAt({0, 38}, "Timed door across Left - Right");
+    PlaceAt({0, 22}, "Door button");
+    // One of the template's keys moves over, a coin, and a townsperson with his task point.
+    Click({0, 18});
+    Press(KeyCode::X);
+    PlaceAt({0, 26}, "Key");
+    PlaceAt({0, 28}, "Coin");
+    PlaceAt({6, 14}, "Townsperson");
+    PlaceAt({6, 18}, "Task point");
+    ASSERT_TRUE(editor->findings().empty()) << Findings(*editor);
+    Press(KeyCode::S);
+    ASSERT_FALSE(editor->level().dirty()) << editor->message();
+
+    const auto laid = LevelData::Load(file);
+    ASSERT_TRUE(laid) << laid.error;
+    for (const char* kind : {"road", "checkpoint", "door", "groundButton", "jumpPad", "jumpButton",
+                             "key", "coin", "townsperson", "taskPoint", "exit"}) {
+        EXPECT_FALSE(laid.data->OfKind(kind).empty()) << kind;
+    }
+    EXPECT_EQ(
+        laid.data->FindById(
+            laid.data->OfKind("groundButton")[0]->fields["doors"][0]["door"].get<std::string>()),
+        laid.data->OfKind("door")[0]);
+
+    // Each fault planted by hand is reported naming its entry, and F takes the cursor there.
+    struct Plant {
+        const char* name;
+        glm::vec2 at;
+        std::function<void()> plant;
+        std::function<std::string()> entry;
+        const char* problem;
+    };
+    const std::string hero = "level";
+    std::string button;
+    const Plant plants[] = {
+        {"no hero", {0, 0}, [&] { Press(KeyCode::X); }, [&] { return hero; }, "has no hero"},
+        {"a crossing in open ground",
+         {12, 40},
+         [&] {
+             Choose("Crossing");
+             Press(KeyCode::Space);
+         },
+         [&] { return IdAt(*editor, "checkpoint"); },
+         "leads off the road"},
+        {"checkpoints too close",
+         {0, 32},
+         [&] {
+             Choose("Checkpoint");
+             Press(KeyCode::Space);
+         },
+         [&] { return IdAt(*editor, "checkpoint"); },
+         "closer than 4"},
+        {"a door's button left without its door",
+         {0, 38},
+         [&] { Press(KeyCode::X); },
+         [&] { return button; },
+         "will not load"},
+    };
+    Click({0, 22});
+    button = IdAt(*editor, "groundButton");
+    for (const Plant& p : plants) {
+        SCOPED_TRACE(p.name);
+        Click(p.at);
+        p.plant();
+        const std::string entry = p.entry();
+        EXPECT_TRUE(Reported(*editor, entry, p.problem)) << entry << "\n" << Findings(*editor);
+        // F goes round the findings, taking the cursor to each.
+        const std::size_t count = editor->findings().size();
+        for (std::size_t i = 0; i < count && editor->message().find(entry) == std::string::npos;
+             ++i) {
+            Press(KeyCode::F);
+        }
+        EXPECT_NE(editor->message().find(entry), std::string::npos) << editor->message();
+        for (const auto& f : editor->findings()) {
+            if (f.entry == entry && entry != hero) {
+                EXPECT_EQ(builder->Position, glm::round(f.at / 2.0f) * 2.0f);
+            }
+        }
+        Press(KeyCode::Z);
+        EXPECT_TRUE(editor->findings().empty()) << Findings(*editor);
+    }
+
+    EXPECT_TRUE(PlayToTheExit(file, 60.0));
+}
