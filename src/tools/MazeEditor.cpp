@@ -16,6 +16,7 @@
 #include "engine/core/UiImage.h"
 #include "engine/core/UiRect.h"
 #include "engine/core/UiText.h"
+#include "level/data/LevelField.h"
 #include "level/objects/MarkerPointer.h"
 #include "state/GameState.h"
 #include "state/RuvaLife.h"
@@ -23,6 +24,7 @@
 #include "tools/MazeGrid.h"
 #include "tools/MazeLevelView.h"
 #include "tools/MazeNumbering.h"
+#include "tools/MazeProperties.h"
 #include "tools/ObjectBuilderScript.h"
 
 namespace {
@@ -46,7 +48,8 @@ const char* const kHelp =
     "Arrows: cursor   Q / E: previous / next tool   G or Tab: next group\n"
     "Space / Enter: place   Del / X: delete here   M: move here   C: copy here\n"
     "Z or Backspace: undo   Y: redo   F: next fault   S: save   Esc: quit\n"
-    "T: near / far   O: whole level   - / =: zoom   I: hide this help";
+    "N / V: next field / value   P: play from here   T: near / far   O: whole level\n"
+    "- / =: zoom   mouse: click puts the cursor, drag pans   I: hide this help";
 
 GameObject& Ui(GameObject& parent, const std::string& name, glm::vec2 at, glm::vec2 size) {
     GameObject& obj = parent.scene().CreateObject(name, &parent.transform());
@@ -191,10 +194,17 @@ void MazeEditor::BuildScene(engine::Scene& scene, const std::filesystem::path& l
     numbering.Eye = editor.Eye;
     numbering.Reach = MazeGrid::kStep;
     builder.Numbering = &numbering;
-    Panel(canvas, "Help", {16.0f, 16.0f}, {736.0f, 170.0f}, &editor.HelpPanel).text = kHelp;
+    Panel(canvas, "Help", {16.0f, 16.0f}, {736.0f, 176.0f}, &editor.HelpPanel).text = kHelp;
     editor.HelpPanel->GetComponent<engine::UiRect>()->anchor = {0.5f, 0.0f};
     editor.PaletteText = &Panel(canvas, "Palette", {16.0f, 200.0f}, {300.0f, 500.0f});
     editor.PaletteText->fontSize = 18.0f;
+    editor.PropertiesText = &Panel(canvas, "Properties", {452.0f, 200.0f}, {300.0f, 330.0f});
+    editor.PropertiesText->fontSize = 18.0f;
+    editor.PropertiesText->transform()
+        .parent()
+        ->gameObject()
+        .GetComponent<engine::UiRect>()
+        ->anchor = {1.0f, 0.0f};
     editor.StatusText = &Panel(canvas, "Status", {16.0f, 1280.0f - 206.0f}, {736.0f, 190.0f});
     editor.StatusText->transform().parent()->gameObject().GetComponent<engine::UiRect>()->anchor = {
         0.5f, 1.0f};
@@ -307,6 +317,12 @@ void MazeEditor::HandleKeys() {
     HandleEditKeys();
     if (Input::GetKeyDown(KeyCode::F)) {
         NextFinding();
+    }
+    if (Input::GetKeyDown(KeyCode::N)) {
+        ++_field;
+    }
+    if (Input::GetKeyDown(KeyCode::V) && _level.editable()) {
+        NextValue();
     }
     if (Input::GetKeyDown(KeyCode::P)) {
         PlayHere();
@@ -493,6 +509,60 @@ void MazeEditor::NextFinding() {
     _overview = false;
     _pan = glm::vec2(0.0f);
     _message = MazeChecks::Describe(f);
+}
+
+std::optional<std::size_t> MazeEditor::Selected() const {
+    for (std::size_t i : Selection()) {
+        if (_level.entries()[i].value("kind", "") != "road") {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+void MazeEditor::NextValue() {
+    const auto chosen = Selected();
+    const auto fields = chosen ? MazeProperties::Fields(_level.entries()[*chosen])
+                               : std::vector<const LevelField*>{};
+    if (fields.empty()) {
+        _message = "nothing here to set";
+        return;
+    }
+    const LevelField& field = *fields[_field % fields.size()];
+    MazeLevelFile::Json entries = _level.entries();
+    MazeLevelFile::Json& entry = entries[*chosen];
+    const MazeLevelFile::Json value = MazeProperties::Next(field, entry, entries, _level.World());
+    Change("set " + field.name + " to " + (value.is_null() ? "its default" : value.dump()));
+    if (value.is_null()) {
+        entry.erase(field.name);
+    } else {
+        entry[field.name] = value;
+    }
+    _level.SetEntries(std::move(entries));
+    Redraw();
+    Recheck();
+}
+
+// The selection's fields, the chosen one marked, with the keys that set them.
+void MazeEditor::ShowProperties() {
+    if (PropertiesText == nullptr) {
+        return;
+    }
+    const auto chosen = Selected();
+    if (!chosen) {
+        PropertiesText->text = "Nothing selected:\nmove the cursor onto\nan entry to set it";
+        return;
+    }
+    const auto& entry = _level.entries()[*chosen];
+    const auto fields = MazeProperties::Fields(entry);
+    std::string text = entry.value("id", entry.value("kind", "")) + " (" + entry.value("kind", "") +
+                       ")\nN: next field  V: next value\n";
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const std::string& name = fields[i]->name;
+        text += (i == _field % fields.size() ? "> " : "   ") + name + ": " +
+                (entry.contains(name) ? entry[name].dump() : "(default)") + "\n";
+    }
+    PropertiesText->text = text;
 }
 
 void MazeEditor::PlayHere() {

@@ -35,6 +35,7 @@ public:
     engine::GameObject* Others = nullptr;
     engine::UiText* StatusText = nullptr;
     engine::UiText* PaletteText = nullptr;
+    engine::UiText* PropertiesText = nullptr;
 
     // Starts a round of the level file it is given; the round's end comes back to the builder.
     using PlayTest = std::function<void(const std::filesystem::path&)>;
@@ -73,6 +74,11 @@ private:
     void Carry(bool copy);
     void Drop();
     void NextFinding();
+    // The entry the property panel shows: the first under the cursor that is not a road.
+    std::optional<std::size_t> Selected() const;
+    // V: the chosen field of the selection to its next value picked from the level.
+    void NextValue();
+    void ShowProperties();
     // P: the level as it is now, with the hero at the cursor, played in the game.
     void PlayHere();
     // Keeps the work for the return from a play-test, and takes it back on the return.
@@ -98,6 +104,8 @@ private:
     MazeLevelFile _level;
     std::vector<Tool> _tools;
     int _tool = 0;
+    // The property panel's chosen field (N steps through them).
+    std::size_t _field = 0;
     std::string _message;
     std::vector<MazeLevelFile::Json> _undo;
     std::vector<MazeLevelFile::Json> _redo;

@@ -861,3 +861,52 @@ TEST_F(MazeEditorTest, AClickPlacesTheCursorAndADragPansTheView) {
     ASSERT_TRUE(under.has_value());
     EXPECT_LT(glm::distance(*under, *grabbed), 0.5f);
 }
+
+// N picks a field of the entry under the cursor and V steps it through values picked from the
+// level: the exits roads open, a direction, the doors a button may work, the world's tasks.
+TEST_F(MazeEditorTest, ThePropertyPanelSetsFieldsFromChoicesTheLevelOffers) {
+    Open(RoadsLevel(_dir, {{{-10, 0}, {10, 0}}, {{0, -10}, {0, 10}}}));
+    auto value = [&](const char* field) {
+        const Json& e = editor->level().entries()[editor->Selection().back()];
+        return e.contains(field) ? e[field] : Json();
+    };
+    Choose("Checkpoint");
+    Press({KeyCode::Space});
+    EXPECT_EQ(value("exits"), "URDL");
+    Press({KeyCode::V});
+    EXPECT_EQ(value("exits"), "");
+    Press({KeyCode::V});
+    EXPECT_EQ(value("exits"), "U");
+    Press({KeyCode::Z});
+    EXPECT_EQ(value("exits"), "");
+
+    builder->Position = {6, 0};
+    Choose("Jump pad");
+    Press({KeyCode::Space});
+    EXPECT_EQ(value("dir"), "up");
+    Press({KeyCode::V});
+    EXPECT_EQ(value("dir"), "right");
+
+    builder->Position = {-30, 0};
+    Choose("Timed door across Up - Down");
+    Press({KeyCode::Space});
+    const Json door = editor->level().entries().back()["id"];
+    builder->Position = {-40, 0};
+    Choose("Door button");
+    Press({KeyCode::Space});
+    EXPECT_EQ(value("doors")[0]["door"], door);
+    const Json steps[] = {Json(), Json::array(), Json::array({Json{{"door", door}}})};
+    for (const Json& step : steps) {
+        Press({KeyCode::V});
+        EXPECT_EQ(value("doors"), step);
+    }
+
+    builder->Position = {20, 20};
+    Choose("Task point");
+    Press({KeyCode::Space});
+    const Json first = value("task");
+    Press({KeyCode::V});
+    EXPECT_NE(value("task"), first);
+    std::string message;
+    EXPECT_TRUE(editor->level().Save(message)) << message;
+}

@@ -135,6 +135,10 @@ KeyCode DesktopInput::FromGlfwKey(int glfwKey) {
             return KeyCode::G;
         case GLFW_KEY_M:
             return KeyCode::M;
+        case GLFW_KEY_N:
+            return KeyCode::N;
+        case GLFW_KEY_V:
+            return KeyCode::V;
         case GLFW_KEY_O:
             return KeyCode::O;
         case GLFW_KEY_P:
