@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <set>
+#include <sstream>
 
 #include <glm/glm.hpp>
 
@@ -200,6 +201,10 @@ std::vector<Finding> MazeChecks::Run(const Json& root, const std::string& fileNa
 }
 
 std::string MazeChecks::Describe(const Finding& f) {
-    const glm::vec2 shown = glm::round(f.at * 10.0f) / 10.0f;
-    return f.entry + " at " + MazeGrid::Point(shown).dump() + " " + f.problem;
+    auto number = [](float v) {
+        std::ostringstream out;
+        out << std::round(v * 10.0f) / 10.0f;
+        return out.str();
+    };
+    return f.entry + " at [" + number(f.at.x) + ", " + number(f.at.y) + "] " + f.problem;
 }

@@ -40,7 +40,6 @@ constexpr float kBehind = 0.35f;
 constexpr float kDragStart = 12.0f;
 // The town's streets are this wide and its checkpoints stand on this grid.
 constexpr float kGridStep = 4.0f;
-const glm::vec4 kLawn{0.42f, 0.62f, 0.32f, 1.0f};
 const glm::vec4 kGridLine{0.34f, 0.52f, 0.26f, 1.0f};
 
 const char* const kHelp =
@@ -49,7 +48,7 @@ const char* const kHelp =
     "Space / Enter: place   Del / X: delete here   M: move here   C: copy here\n"
     "Z or Backspace: undo   Y: redo   F: next fault   S: save   Esc: quit\n"
     "N / V: next field / value   P: play from here   T: near / far   O: whole level\n"
-    "- / =: zoom   mouse: click puts the cursor, drag pans   I: hide this help";
+    "- / =: zoom   mouse: click puts the cursor, drag pans   I: hide the panels";
 
 GameObject& Ui(GameObject& parent, const std::string& name, glm::vec2 at, glm::vec2 size) {
     GameObject& obj = parent.scene().CreateObject(name, &parent.transform());
@@ -106,18 +105,19 @@ void MakeGround(engine::Scene& scene, const MazeLevelFile& level) {
     const glm::vec2 from = glm::floor((low - margin) / kGridStep) * kGridStep;
     const glm::vec2 to = glm::ceil((high + margin) / kGridStep) * kGridStep;
     GameObject& ground = scene.CreateObject("EditorGround");
-    auto bar = [&](const std::string& name, glm::vec3 at, glm::vec3 size, glm::vec4 color) {
+    auto bar = [&](const std::string& name, glm::vec3 at, glm::vec3 size, glm::vec4 color,
+                   const char* look = "cube") {
         GameObject& obj = scene.CreateObject(name, &ground.transform());
         obj.transform().SetLocalPosition(at);
         obj.transform().SetLocalScale(size);
         auto& mesh = obj.AddComponent<engine::MeshRenderer>();
-        mesh.mesh = "cube";
+        mesh.mesh = look;
         mesh.color = color;
         mesh.castShadow = false;
     };
     const glm::vec2 mid = (from + to) * 0.5f;
     const glm::vec2 span = to - from;
-    bar("Lawn", {mid.x, -0.6f, mid.y}, {span.x, 0.1f, span.y}, kLawn);
+    bar("Lawn", {mid.x, -0.6f, mid.y}, {span.x, 0.5f, span.y}, glm::vec4(1.0f), "grass");
     for (float x = from.x; x <= to.x; x += kGridStep) {
         bar("GridX", {x + kGridStep * 0.5f, -0.54f, mid.y}, {0.08f, 0.02f, span.y}, kGridLine);
     }
@@ -311,8 +311,15 @@ void MazeEditor::HandleKeys() {
     if (Input::GetKeyDown(KeyCode::Equals)) {
         _zoom = std::max(_zoom / 1.25f, 0.25f);
     }
+    // I clears the view of the help, the palette and the property panel, and brings them back.
     if (Input::GetKeyDown(KeyCode::I) && HelpPanel != nullptr) {
-        HelpPanel->SetActive(!HelpPanel->activeSelf());
+        const bool show = !HelpPanel->activeSelf();
+        HelpPanel->SetActive(show);
+        for (engine::UiText* text : {PaletteText, PropertiesText}) {
+            if (text != nullptr) {
+                text->transform().parent()->gameObject().SetActive(show);
+            }
+        }
     }
     HandleEditKeys();
     if (Input::GetKeyDown(KeyCode::F)) {
@@ -692,6 +699,7 @@ void MazeEditor::ShowStatus() {
         std::to_string(_findings.size()) +
         (_findings.empty() ? "" : ": " + MazeChecks::Describe(_findings.front())) + "\n" + _message;
     ShowPalette();
+    ShowProperties();
 }
 
 // The tools of the chosen one's group, the chosen one marked.

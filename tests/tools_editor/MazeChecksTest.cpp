@@ -88,9 +88,9 @@ TEST(MazeChecksTest, ALevelWithoutAHeroOrKeysSaysSo) {
                                     {"kind": "key", "at": [4, 0]}]})"),
                         "x");
     ASSERT_EQ(found.size(), 2u);
-    EXPECT_EQ(MazeChecks::Describe(found[0]), "level at [0,0] has no hero");
+    EXPECT_EQ(MazeChecks::Describe(found[0]), "level at [0, 0] has no hero");
     EXPECT_EQ(MazeChecks::Describe(found[1]),
-              "out at [0,0] never opens: it needs 3 keys and the level has 1");
+              "out at [0, 0] never opens: it needs 3 keys and the level has 1");
 }
 
 }  // namespace
