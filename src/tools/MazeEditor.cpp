@@ -413,6 +413,9 @@ void MazeEditor::Place() {
     Change("placed " + tool().name);
     if (tool().place != nullptr) {
         (Builder->*tool().place)();
+        if (Builder->TakeReconnected()) {
+            Redraw();
+        }
     } else {
         Builder->PlaceKind(tool().kind);
         Redraw();

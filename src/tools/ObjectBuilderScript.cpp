@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <utility>
 
 #include <glm/glm.hpp>
 
@@ -265,6 +266,50 @@ void ObjectBuilderScript::Lob(const std::string& pref, float yaw, const std::str
     if (!stops.empty()) {
         MakeCheckpoint(Position, stops);
     }
+    Reconnect(arms);
+}
+
+// A road laid up to a junction's cell opens the junction's checkpoint that way, when its own
+// piece has an arm there; its other exits stay as they are.
+void ObjectBuilderScript::Reconnect(const std::string& arms) {
+    if (Level == nullptr) {
+        return;
+    }
+    Json entries = Level->entries();
+    bool changed = false;
+    for (char arm : arms) {
+        const glm::vec2 cell = Position + MazeGrid::Vector(arm) * MazeGrid::kStep;
+        std::string cellArms;
+        for (const Json& e : entries) {
+            if (const auto road = MazeGrid::CellRoadOf(e); road && road->at == cell) {
+                cellArms += road->exits;
+            }
+        }
+        const std::string open = MazeGrid::OpenExits(entries, cell);
+        for (Json& e : entries) {
+            const auto at = MazeGrid::PointOf(e.contains("at") ? e["at"] : Json());
+            if (e.value("kind", "") != "checkpoint" || !at || *at != cell ||
+                !e["exits"].is_string()) {
+                continue;
+            }
+            std::string exits = e["exits"].get<std::string>();
+            for (char c : cellArms) {
+                if (open.find(c) != std::string::npos && exits.find(c) == std::string::npos) {
+                    exits += c;
+                    changed = true;
+                }
+            }
+            e["exits"] = MazeGrid::Sorted(exits);
+        }
+    }
+    if (changed) {
+        Level->SetEntries(std::move(entries));
+        _reconnected = true;
+    }
+}
+
+bool ObjectBuilderScript::TakeReconnected() {
+    return std::exchange(_reconnected, false);
 }
 
 std::string ObjectBuilderScript::OpenHere() const {

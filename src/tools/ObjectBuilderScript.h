@@ -93,6 +93,10 @@ public:
     void PlaceDoorVert();
     void PlaceDoorHor();
 
+    // Whether a road placed since the last call opened a neighbouring checkpoint's exits, so
+    // that its look must be drawn again from the level.
+    bool TakeReconnected();
+
     // Places an entry of `kind` at the cursor as the kinds declare it: its required fields
     // filled in from the level (the roads leading on, the nearest entry a reference may name,
     // the first task of the world), its optional ones left to their defaults. The view is
@@ -115,6 +119,7 @@ private:
     // What a new entry gives the required field `field`; null when the level has nothing
     // it could name.
     Json ValueFor(const LevelField& field) const;
+    void Reconnect(const std::string& arms);
     void Lob(const std::string& pref, float yaw, const std::string& exits);
     // Makes a checkpoint and its level entry; returns its name.
     std::string MakeCheckpoint(glm::vec2 at, const std::string& exits,
@@ -129,4 +134,6 @@ private:
     // The next number with `prefix` that names nothing in the level yet.
     std::string NextName(const std::string& prefix, int& counter);
     void Record(const Json& entry);
+
+    bool _reconnected = false;
 };

@@ -910,3 +910,33 @@ TEST_F(MazeEditorTest, ThePropertyPanelSetsFieldsFromChoicesTheLevelOffers) {
     std::string message;
     EXPECT_TRUE(editor->level().Save(message)) << message;
 }
+
+// Roads laid later up to a junction open its checkpoint that way, and its look follows.
+TEST_F(MazeEditorTest, RoadsLaidUpToAJunctionLaterOpenItsCheckpoint) {
+    Open(RoadsLevel(_dir, {{{-10, 0}, {10, 0}}}));
+    Choose("Crossing");
+    Press({KeyCode::Space});
+    const std::string id = editor->level().entries().back()["id"];
+    EXPECT_EQ(EntryWithId(editor->level(), id)["exits"], "UD");
+    Choose("Straight road, Left - Right");
+    Press({KeyCode::RightArrow});
+    Press({KeyCode::Space});
+    EXPECT_EQ(EntryWithId(editor->level(), id)["exits"], "URD");
+    // A road that ends short of the junction's cell opens nothing.
+    Press({KeyCode::LeftArrow});
+    Press({KeyCode::LeftArrow});
+    Press({KeyCode::LeftArrow});
+    Press({KeyCode::LeftArrow});
+    Press({KeyCode::Space});
+    EXPECT_EQ(EntryWithId(editor->level(), id)["exits"], "URD");
+    Press({KeyCode::RightArrow});
+    Press({KeyCode::Space});
+    EXPECT_EQ(EntryWithId(editor->level(), id)["exits"], "URD");
+    Press({KeyCode::RightArrow});
+    Press({KeyCode::Space});
+    EXPECT_EQ(EntryWithId(editor->level(), id)["exits"], "URDL");
+    const auto* stop = world.scene().Find("PlacerStops/" + id)->GetComponent<StopLogic>();
+    EXPECT_TRUE(stop->CanMoveLeft && stop->CanMoveRight && stop->CanMoveUp && stop->CanMoveDown);
+    Press({KeyCode::Z});
+    EXPECT_EQ(EntryWithId(editor->level(), id)["exits"], "URD");
+}
