@@ -36,6 +36,9 @@ constexpr float kNearHeight = 18.0f;
 constexpr float kFarHeight = 45.0f;
 // How far the camera stands behind the cursor (along Down), per unit of height.
 constexpr float kBehind = 0.35f;
+// The palette's lines are this far apart, and this many carry an icon.
+constexpr float kPaletteLine = 18.0f;
+constexpr int kIconLines = 26;
 // A pointer that moves this far (interface units) while held drags instead of clicking.
 constexpr float kDragStart = 12.0f;
 // The town's streets are this wide and its checkpoints stand on this grid.
@@ -198,6 +201,15 @@ void MazeEditor::BuildScene(engine::Scene& scene, const std::filesystem::path& l
     editor.HelpPanel->GetComponent<engine::UiRect>()->anchor = {0.5f, 0.0f};
     editor.PaletteText = &Panel(canvas, "Palette", {16.0f, 200.0f}, {300.0f, 500.0f});
     editor.PaletteText->fontSize = 18.0f;
+    GameObject& palette = editor.PaletteText->transform().parent()->gameObject();
+    for (int line = 1; line <= kIconLines; ++line) {
+        GameObject& icon =
+            Ui(palette, "Icon", {276.0f, 12.0f + kPaletteLine * static_cast<float>(line)},
+               glm::vec2(kPaletteLine - 4.0f));
+        auto& image = icon.AddComponent<engine::UiImage>();
+        image.raycastTarget = false;
+        editor.PaletteIcons.push_back(&image);
+    }
     editor.PropertiesText = &Panel(canvas, "Properties", {452.0f, 200.0f}, {300.0f, 330.0f});
     editor.PropertiesText->fontSize = 18.0f;
     editor.PropertiesText->transform()
@@ -711,10 +723,22 @@ void MazeEditor::ShowPalette() {
         return;
     }
     std::string text = "[" + tool().group + "]  G: next group\n";
+    std::size_t line = 0;
     for (const Tool& t : _tools) {
-        if (t.group == tool().group) {
-            text += (&t == &tool() ? "> " : "   ") + t.name + "\n";
+        if (t.group != tool().group) {
+            continue;
         }
+        text += (&t == &tool() ? "> " : "   ") + t.name + "\n";
+        if (line < PaletteIcons.size()) {
+            const MazePalette::Icon icon = MazePalette::IconOf(t);
+            PaletteIcons[line]->sprite = icon.sprite;
+            PaletteIcons[line]->color = icon.color;
+            PaletteIcons[line]->gameObject().SetActive(true);
+        }
+        ++line;
+    }
+    for (; line < PaletteIcons.size(); ++line) {
+        PaletteIcons[line]->gameObject().SetActive(false);
     }
     PaletteText->text = text;
 }

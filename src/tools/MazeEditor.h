@@ -21,6 +21,7 @@ namespace engine {
 class Camera;
 class GameObject;
 class Scene;
+class UiImage;
 class UiText;
 }  // namespace engine
 class ObjectBuilderScript;
@@ -36,6 +37,8 @@ public:
     engine::UiText* StatusText = nullptr;
     engine::UiText* PaletteText = nullptr;
     engine::UiText* PropertiesText = nullptr;
+    // One icon beside each line of the palette's group.
+    std::vector<engine::UiImage*> PaletteIcons;
 
     // Starts a round of the level file it is given; the round's end comes back to the builder.
     using PlayTest = std::function<void(const std::filesystem::path&)>;

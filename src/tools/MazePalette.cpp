@@ -84,6 +84,28 @@ const std::map<std::string, std::vector<MazePalette::Tool>>& Pieces() {
 
 }  // namespace
 
+MazePalette::Icon MazePalette::IconOf(const Tool& tool) {
+    static const std::map<std::string, std::string> pictures{
+        {"coin", "hud-coin"},
+        {"key", "hud-key-gold"},
+        {"timeBonus", "hud-clock"},
+        {"taskPoint", "hud-quest-book"},
+        {"heroChanger", "hud-hero-change"},
+        {"item", "item:1"},
+        {"exit", "win-star"},
+    };
+    static const std::map<std::string, glm::vec4> colors{
+        {"Roads", {0.62f, 0.64f, 0.7f, 1.0f}},   {"Objects", {0.98f, 0.8f, 0.25f, 1.0f}},
+        {"People", {0.95f, 0.55f, 0.25f, 1.0f}}, {"Hazards", {0.9f, 0.25f, 0.2f, 1.0f}},
+        {"Other", {0.7f, 0.7f, 0.7f, 1.0f}},
+    };
+    if (const auto picture = pictures.find(tool.kind); picture != pictures.end()) {
+        return {picture->second, glm::vec4(1.0f)};
+    }
+    const auto color = colors.find(tool.group);
+    return {"ui:circle", color != colors.end() ? color->second : glm::vec4(1.0f)};
+}
+
 const std::vector<std::string>& MazePalette::Groups() {
     static const std::vector<std::string> groups{"Roads", "Objects", "People", "Hazards", "Other"};
     return groups;

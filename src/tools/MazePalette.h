@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec4.hpp>
+
 class ObjectBuilderScript;
 
 class MazePalette {
@@ -19,6 +21,14 @@ public:
         // The builder's operation for a piece; null: the kind's entry, placed as it is declared.
         void (ObjectBuilderScript::*place)() = nullptr;
     };
+
+    // A tool's icon: a picture of the game's (the coin, the key, the clock...) or, for a kind
+    // without one, a disc in its group's colour.
+    struct Icon {
+        std::string sprite;
+        glm::vec4 color{1.0f};
+    };
+    static Icon IconOf(const Tool& tool);
 
     // Every tool, group by group in the order of Groups(), each group in the kinds' order.
     static std::vector<Tool> Tools();

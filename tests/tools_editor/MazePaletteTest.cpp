@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "../engine/EventLog.h"
+#include "art/SpriteLibrary.h"
+#include "engine/assets/AssetRegistry.h"
 #include "level/data/LevelData.h"
 #include "level/data/LevelKinds.h"
 #include "tools/MazeLevelFile.h"
@@ -51,6 +53,20 @@ TEST(MazePaletteTest, HoldsEveryKindByReadableNameInItsGroup) {
     EXPECT_EQ(more.back().kind, "lantern");
     EXPECT_EQ(more.back().group, "Other");
     LevelKinds::Remove("lantern");
+}
+
+// A misspelt picture name would show the registry's fallback panel in the palette.
+TEST(MazePaletteTest, EveryIconIsAPictureTheGameDraws) {
+    enginetest::World world;
+    engine::AssetRegistry assets;
+    art::SpriteLibrary::AddTo(assets);
+    const auto names = assets.SpriteNames();
+    for (const auto& tool : MazePalette::Tools()) {
+        const std::string sprite = MazePalette::IconOf(tool).sprite;
+        const bool item = sprite.rfind(art::SpriteLibrary::kItemPrefix, 0) == 0;
+        EXPECT_TRUE(item || std::find(names.begin(), names.end(), sprite) != names.end())
+            << tool.name << ": " << sprite;
+    }
 }
 
 // Every tool, each dropped on its own spot of a new level, leaves a level the loader takes.
