@@ -102,6 +102,8 @@ KeyCode DesktopInput::FromGlfwKey(int glfwKey) {
             return KeyCode::T;
         case GLFW_KEY_I:
             return KeyCode::I;
+        case GLFW_KEY_M:
+            return KeyCode::M;
         case GLFW_KEY_W:
             return KeyCode::W;
         case GLFW_KEY_A:
@@ -133,8 +135,6 @@ KeyCode DesktopInput::FromGlfwKey(int glfwKey) {
             return KeyCode::F;
         case GLFW_KEY_G:
             return KeyCode::G;
-        case GLFW_KEY_M:
-            return KeyCode::M;
         case GLFW_KEY_N:
             return KeyCode::N;
         case GLFW_KEY_V:
