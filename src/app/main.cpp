@@ -28,6 +28,7 @@
 #include "engine/platform/web/WebRunner.h"
 #else
 #include "app/ToolModes.h"
+#include "tools/MazeLevelFile.h"
 #endif
 #if defined(RUVA_HAS_DESKTOP)
 #include <iostream>
@@ -153,7 +154,10 @@ int main(int argc, char** argv) {
     }
 #ifndef __EMSCRIPTEN__
     if (options.editor) {
-        ToolModes::RegisterEditor(levelFile);
+        // Unless a file is named, the builder edits its own copy, never the shipped level.
+        ToolModes::RegisterEditor(options.level.empty() ? MazeLevelFile::WorkingCopy(
+                                                              engine.dataFolder().root(), levelFile)
+                                                        : levelFile);
         options.scene = ToolModes::kEditorScene;
     }
 #endif
