@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../engine/EventLog.h"
+#include "engine/core/WholeFile.h"
 #include "tools/MazeChecks.h"
 #include "tools/MazeLevelFile.h"
 
@@ -94,3 +95,12 @@ TEST(MazeChecksTest, ALevelWithoutAHeroOrKeysSaysSo) {
 }
 
 }  // namespace
+
+// The town the game ships is held to the builder's own checks.
+TEST(MazeChecksTest, TheShippedTownHasNoFindings) {
+    const auto text = engine::WholeFile::ReadText(std::string(RUVA_CONTENT) + "/world1/level.json");
+    ASSERT_TRUE(text);
+    for (const MazeChecks::Finding& finding : MazeChecks::Run(Json::parse(*text), "level.json")) {
+        ADD_FAILURE() << MazeChecks::Describe(finding);
+    }
+}
