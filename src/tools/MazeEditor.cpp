@@ -1,6 +1,7 @@
 #include "tools/MazeEditor.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/glm.hpp>
 
@@ -51,7 +52,7 @@ const char* const kHelp =
     "Space / Enter: place   Del / X: delete here   M: move here   C: copy here\n"
     "Z or Backspace: undo   Y: redo   F: next fault   S: save   Esc: quit\n"
     "N / V: next field / value   P: play from here   T: near / far   O: whole level\n"
-    "- / =: zoom   mouse: click puts the cursor, drag pans   I: hide the panels";
+    "- / = or the wheel: zoom   mouse: click puts the cursor, drag pans   I: hide the panels";
 
 GameObject& Ui(GameObject& parent, const std::string& name, glm::vec2 at, glm::vec2 size) {
     GameObject& obj = parent.scene().CreateObject(name, &parent.transform());
@@ -322,6 +323,10 @@ void MazeEditor::HandleKeys() {
     }
     if (Input::GetKeyDown(KeyCode::Equals)) {
         _zoom = std::max(_zoom / 1.25f, 0.25f);
+    }
+    // The wheel rolled away from the designer comes closer, as the = key does.
+    if (Input::mouseWheel() != 0.0f) {
+        _zoom = std::clamp(_zoom * std::pow(1.25f, -Input::mouseWheel()), 0.25f, 8.0f);
     }
     // I clears the view of the help, the palette and the property panel, and brings them back.
     if (Input::GetKeyDown(KeyCode::I) && HelpPanel != nullptr) {

@@ -65,11 +65,14 @@ protected:
         FAIL() << "no tool " << name;
     }
     // Clicks the ground at `at`, which puts the cursor there; a point out of sight is brought
-    // into it by zooming out.
+    // into it by zooming out with the wheel rolled towards the designer.
     void Click(glm::vec2 at) {
         auto seen = MazeNumbering::ToWorking(*editor->Eye, {at.x, 0.0f, at.y});
         for (int zoom = 0; zoom < 8 && !seen; ++zoom) {
-            Press(KeyCode::Minus);
+            engine::InputFrame wheel;
+            wheel.wheel = -1.0f;
+            world.Frame(0.02, wheel);
+            world.Frame();
             seen = MazeNumbering::ToWorking(*editor->Eye, {at.x, 0.0f, at.y});
         }
         ASSERT_TRUE(seen.has_value()) << at.x << ", " << at.y;

@@ -61,6 +61,7 @@ struct InputState {
     bool pointerDown = false;
     bool pointerUp = false;
     glm::vec2 pointer{0.0f};
+    float wheel = 0.0f;
     std::vector<Touch> touches;
     Kind last = Kind::None;
     bool anyKey = false;  // a key went down at some time in this run

@@ -38,6 +38,10 @@ bool Input::GetMouseButtonUp(int button) {
     return button == 0 && State().pointerUp;
 }
 
+float Input::mouseWheel() {
+    return State().wheel;
+}
+
 glm::vec3 Input::mousePosition() {
     const InputState& s = State();
     return {s.pointer.x, s.pointer.y, 0.0f};
@@ -86,6 +90,7 @@ void Input::Apply(const InputFrame& frame) {
     s.pointerUp = !frame.pointerHeld && s.pointerHeld;
     s.pointerHeld = frame.pointerHeld;
     s.pointer = frame.pointerPosition;
+    s.wheel = frame.wheel;
     s.touches = frame.touches;
 }
 

@@ -20,6 +20,8 @@ public:
     static bool GetMouseButtonUp(int button);
     // Pixels, origin bottom-left, z = 0.
     static glm::vec3 mousePosition();
+    // Mouse wheel steps this frame: positive rolled away from the player, negative towards.
+    static float mouseWheel();
     static int touchCount();
     // The i-th touch; a default touch when i is out of range.
     static Touch GetTouch(int index);

@@ -35,6 +35,9 @@ void to_json(nlohmann::json& out, const InputFrame& frame) {
     }
     out["held"] = frame.pointerHeld;
     out["pos"] = {frame.pointerPosition.x, frame.pointerPosition.y};
+    if (frame.wheel != 0.0f) {
+        out["wheel"] = frame.wheel;
+    }
     for (const Touch& t : frame.touches) {
         out["touches"].push_back({t.fingerId, t.position.x, t.position.y, t.deltaPosition.x,
                                   t.deltaPosition.y, static_cast<int>(t.phase)});
@@ -48,6 +51,9 @@ void from_json(const nlohmann::json& in, InputFrame& frame) {
     frame.pointerHeld = in.at("held").get<bool>();
     const auto& pos = in.at("pos");
     frame.pointerPosition = {CheckedFloat(pos.at(0)), CheckedFloat(pos.at(1))};
+    if (const auto wheel = in.find("wheel"); wheel != in.end()) {
+        frame.wheel = CheckedFloat(*wheel);
+    }
     for (const auto& t : in.value("touches", nlohmann::json::array())) {
         const int phase = CheckedInteger<int>(t.at(5));
         if (phase < 0 || phase > static_cast<int>(TouchPhase::Canceled)) {

@@ -17,6 +17,7 @@ struct InputFrame {
     std::vector<KeyCode> released;  // went up this frame
     bool pointerHeld = false;       // primary pointer (mouse button 0 or first finger)
     glm::vec2 pointerPosition{0.0f};
+    float wheel = 0.0f;  // mouse wheel steps this frame, away from the player positive
     std::vector<Touch> touches;
 
     bool operator==(const InputFrame&) const = default;

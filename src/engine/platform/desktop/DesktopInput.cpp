@@ -69,6 +69,7 @@ InputFrame DesktopInput::BuildFrame() {
     frame.pressed = std::exchange(_pressed, {});
     frame.released = std::exchange(_released, {});
     frame.pointerPosition = _pointer;
+    frame.wheel = std::exchange(_wheel, 0.0f);
     // A click that went down and up between two frames still shows as held for one frame,
     // so taps are never lost; the release is reported on the next frame.
     bool held = _buttonDown || _pressPending;

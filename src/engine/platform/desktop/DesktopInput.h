@@ -27,6 +27,8 @@ public:
     void OnPointerButton(bool down);
     // The cursor moved, in framebuffer pixels (origin bottom-left).
     void OnPointerMoved(const glm::vec2& pixels);
+    // The wheel turned by `steps` (away from the player positive).
+    void OnWheel(float steps) { _wheel += steps; }
     void SetPad(const PadState& pad);
     // The frame's input; clears the events collected since the last call.
     InputFrame BuildFrame();
@@ -46,6 +48,7 @@ private:
     std::vector<KeyCode> _pressed;
     std::vector<KeyCode> _released;
     glm::vec2 _pointer{0.0f};
+    float _wheel = 0.0f;  // steps since the last frame
     glm::vec2 _lastTouch{0.0f};
     bool _buttonDown = false;    // the button as the mouse has it now
     bool _pressPending = false;  // went down since the last frame

@@ -103,6 +103,9 @@ bool DesktopWindow::Open(const WindowLook& look, glm::ivec2 size) {
             Of(w)._input.OnPointerButton(action == GLFW_PRESS);
         }
     });
+    glfwSetScrollCallback(_window, [](GLFWwindow* w, double, double y) {
+        Of(w)._input.OnWheel(static_cast<float>(y));
+    });
     glfwSetCursorPosCallback(_window, [](GLFWwindow* w, double x, double y) {
         DesktopWindow& self = Of(w);
         int ww = 1;
