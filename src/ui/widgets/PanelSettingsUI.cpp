@@ -33,16 +33,6 @@ PanelSettingsUI& PanelSettingsUI::Build(UiFactory& ui, engine::GameObject& canva
     PanelSettingsUI* p = &panel;
     std::tie(panel.TitleBackText, panel.TitleText) = ui.Shadowed(
         root, "Title", {0.0f, 24.0f}, {660.0f, 80.0f}, UiStyle::TitleSize, UiStyle::Primary);
-    panel.SensitivityText = &ui.Text(root, "SensitivityText", {60.0f, 120.0f}, {540.0f, 60.0f},
-                                     UiStyle::BodySize, UiStyle::Ink);
-    panel.SensitivitySlider = &ui.Slider(root, "SensitivitySlider", {80.0f, 180.0f}, 500.0f);
-    panel.SensitivitySlider->Min = ComfortSettings::kMinSensitivity;
-    panel.SensitivitySlider->Max = ComfortSettings::kMaxSensitivity;
-    panel.SensitivitySlider->Step = 10;
-    panel.SensitivitySlider->OnChanged = [p](int value) {
-        ComfortSettings::SetSwipeSensitivity(value);
-        p->Changed();
-    };
     // One row every 100 units, each a finger's height on a phone. The settings fill two pages:
     // the game's, and the text, captions, vibration and hand on the second.
     const auto row = [](int i) { return 280.0f + 100.0f * static_cast<float>(i); };
@@ -50,6 +40,16 @@ PanelSettingsUI& PanelSettingsUI::Build(UiFactory& ui, engine::GameObject& canva
     engine::GameObject& more = ui.Node(root, "More", {0.0f, 0.0f}, {660.0f, 1256.0f});
     panel.MainPage = &first;
     panel.MorePage = &more;
+    panel.SensitivityText = &ui.Text(first, "SensitivityText", {60.0f, 120.0f}, {540.0f, 60.0f},
+                                     UiStyle::BodySize, UiStyle::Ink);
+    panel.SensitivitySlider = &ui.Slider(first, "SensitivitySlider", {80.0f, 180.0f}, 500.0f);
+    panel.SensitivitySlider->Min = ComfortSettings::kMinSensitivity;
+    panel.SensitivitySlider->Max = ComfortSettings::kMaxSensitivity;
+    panel.SensitivitySlider->Step = 10;
+    panel.SensitivitySlider->OnChanged = [p](int value) {
+        ComfortSettings::SetSwipeSensitivity(value);
+        p->Changed();
+    };
     panel.ReduceMotionBtn =
         &ui.Toggle(first, "ReduceMotionBtn", {40.0f, row(0)}, {580.0f, 96.0f},
                    Caption::Of("settings.reduce_motion_on"),
