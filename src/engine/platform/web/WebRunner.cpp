@@ -28,6 +28,7 @@
 #include "engine/platform/web/BrowserPage.h"
 #include "engine/platform/web/WebCanvas.h"
 #include "engine/platform/web/WebFileExchange.h"
+#include "engine/platform/web/WebScreenReader.h"
 #include "engine/platform/web/WebStorage.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenBounds.h"
@@ -80,6 +81,7 @@ struct WebSession {
     const AssetRegistry& assets;
     WebCanvas canvas;
     std::unique_ptr<Renderer> renderer;
+    WebScreenReader screenReader;
     std::optional<DesktopAudio> audio;  // opened after the first frame, so that comes sooner
     WebStorage storage;
     double lastTime = 0.0;
@@ -138,6 +140,7 @@ void Frame() {
         input = s.played < s.script.size() ? s.script[s.played++] : InputFrame{};
     }
     s.engine.loop().Frame(dt, input);
+    s.screenReader.Publish(s.canvas.cssPerPixel());
     if (s.canvas.TakeRestored()) {
         s.renderer = StartRenderer(s.assets);
     }

@@ -1,0 +1,63 @@
+// The shown screen as assistive technology reads it: each button a tap could reach now (the
+// key focus's walk) with the name the game gives it and where it is drawn, and the lines the
+// game wants spoken. The browser page mirrors the buttons as its own and reports presses and
+// focus back. Off (and free) until the game says how its buttons are named.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <glm/vec4.hpp>
+
+namespace engine {
+
+class Scene;
+class UiButton;
+
+struct AccessibleButton {
+    int id = 0;            // the button's object id, stable while it lives
+    std::string label;     // in the player's language
+    glm::vec4 rect{0.0f};  // x, y, width, height in screen pixels from the top-left
+
+    bool operator==(const AccessibleButton&) const = default;
+};
+
+class AccessibleUi {
+public:
+    struct Naming {
+        std::function<std::string(const UiButton&)> label;
+        // The language the labels are in, as a tag ("en", "ru").
+        std::function<std::string()> language;
+    };
+
+    // Turns the mirror on with the game's naming (empty functions turn it off).
+    static void SetNaming(Naming naming);
+    static bool On();
+
+    // Once per frame: first the page's presses and focus, then (Refresh, after the frame's
+    // updates) the list again; the version changes only when the list, its language or the
+    // focus did.
+    static void ApplyPage(Scene& scene);
+    static void Refresh(Scene& scene);
+    static const std::vector<AccessibleButton>& Buttons();
+    static const std::string& Language();
+    // The id of the focused button, 0 when none.
+    static int FocusedId();
+    static std::uint64_t Version();
+
+    // From the page: press or focus (0: nothing focused) the button of `id` at the next
+    // frame; an id no longer shown is ignored.
+    static void Press(int id);
+    static void Focus(int id);
+    // Drops the list and what the page asked (its scene is going away).
+    static void Forget();
+
+    // A line for the screen reader to say (a dialog's line, a notice); dropped while off.
+    static void Say(const std::string& text);
+    // The lines said since the last call.
+    static std::vector<std::string> TakeSaid();
+};
+
+}  // namespace engine
