@@ -98,6 +98,8 @@ const std::vector<HelpText::Section>& HelpText::Sections() {
           {"I", "open the inventory"},
           {"Q or T", "open the quest log"},
           {"Escape", "back; pause while running"},
+          {"Tab, Shift+Tab", "move the focus to the next or the previous button"},
+          {"Return", "press the focused button"},
           {"F11", "full screen on and off"}}},
         {"Files",
          "",
