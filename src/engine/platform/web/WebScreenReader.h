@@ -7,8 +7,6 @@
 
 #include <cstdint>
 
-#include <glm/vec2.hpp>
-
 namespace engine {
 
 class WebScreenReader {
