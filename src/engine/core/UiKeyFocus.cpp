@@ -58,10 +58,6 @@ std::vector<UiButton*> ReachableUnder(Scene& scene, const GameObject& root) {
     return out;
 }
 
-std::vector<UiButton*> ReachableIn(Scene& scene, const UiKeyGroup& group) {
-    return ReachableUnder(scene, group.gameObject());
-}
-
 // The buttons the keys walk and whether they are a key group's (only a group takes the arrows).
 struct Walk {
     std::vector<UiButton*> buttons;
@@ -82,7 +78,7 @@ Walk WalkOf(Scene& scene) {
     for (UiCanvas* canvas : canvases) {
         const auto groups = canvas->gameObject().GetComponentsInChildren<UiKeyGroup>();
         for (auto it = groups.rbegin(); it != groups.rend(); ++it) {
-            std::vector<UiButton*> buttons = ReachableIn(scene, **it);
+            std::vector<UiButton*> buttons = ReachableUnder(scene, (*it)->gameObject());
             if (!buttons.empty()) {
                 return {std::move(buttons), true};
             }
