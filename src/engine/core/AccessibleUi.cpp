@@ -1,6 +1,7 @@
 #include "engine/core/AccessibleUi.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "engine/core/EngineState.h"
@@ -30,6 +31,21 @@ AccessibleButton Describe(const UiButton& button, const AccessibleUi::Naming& na
     return {button.gameObject().id(), naming.label(button), rect};
 }
 
+// The page's focus and presses since the last frame, on the buttons shown; the page's focus
+// wins over the keys' of this frame.
+void ApplyPage(const std::vector<UiButton*>& shown) {
+    AccessibleUiState& s = State();
+    if (const std::optional<int> focus = std::exchange(s.pageFocus, std::nullopt)) {
+        UiKeyFocus::Focus(ShownButton(shown, *focus));
+    }
+    for (const int id : std::exchange(s.presses, {})) {
+        if (UiButton* button = ShownButton(shown, id)) {
+            UiKeyFocus::Focus(button);
+            button->Click();
+        }
+    }
+}
+
 }  // namespace
 
 void AccessibleUi::SetNaming(Naming naming) {
@@ -43,32 +59,16 @@ bool AccessibleUi::On() {
     return naming.label && naming.language;
 }
 
-void AccessibleUi::ApplyPage(Scene& scene) {
-    AccessibleUiState& s = State();
-    if (!On() || (s.presses.empty() && !s.pageFocus)) {
-        return;
-    }
-    const std::vector<UiButton*> shown = UiKeyFocus::Reachable(scene);
-    if (const std::optional<int> focus = std::exchange(s.pageFocus, std::nullopt)) {
-        UiKeyFocus::Focus(ShownButton(shown, *focus));
-    }
-    for (const int id : std::exchange(s.presses, {})) {
-        if (UiButton* button = ShownButton(shown, id)) {
-            UiKeyFocus::Focus(button);
-            button->Click();
-        }
-    }
-}
-
-void AccessibleUi::Refresh(Scene& scene) {
-    AccessibleUiState& s = State();
+void AccessibleUi::Update(const std::vector<UiButton*>& shown) {
     if (!On()) {
         return;
     }
+    ApplyPage(shown);
+    AccessibleUiState& s = State();
     std::vector<AccessibleButton> buttons;
     int focusedId = 0;
     const UiButton* focused = EngineState::Current().gui.focused;
-    for (const UiButton* button : UiKeyFocus::Reachable(scene)) {
+    for (const UiButton* button : shown) {
         buttons.push_back(Describe(*button, s.naming));
         focusedId = button == focused ? buttons.back().id : focusedId;
     }

@@ -13,7 +13,6 @@
 
 namespace engine {
 
-class Scene;
 class UiButton;
 
 struct AccessibleButton {
@@ -36,11 +35,10 @@ public:
     static void SetNaming(Naming naming);
     static bool On();
 
-    // Once per frame: first the page's presses and focus, then (Refresh, after the frame's
-    // updates) the list again; the version changes only when the list, its language or the
-    // focus did.
-    static void ApplyPage(Scene& scene);
-    static void Refresh(Scene& scene);
+    // Once per frame, on the buttons the keys walk now (`shown`, as UiKeyFocus::Process gives
+    // them): the page's presses and focus, then the list again. The version changes only when
+    // the list, its language or the focus did.
+    static void Update(const std::vector<UiButton*>& shown);
     static const std::vector<AccessibleButton>& Buttons();
     static const std::string& Language();
     // The id of the focused button, 0 when none.

@@ -45,14 +45,12 @@ void GameLoop::Frame(double unscaledSeconds, const InputFrame& input) {
 
     if (scene != nullptr) {
         UiSystem::Process(*scene);
-        UiKeyFocus::Process(*scene);
-        AccessibleUi::ApplyPage(*scene);
+        AccessibleUi::Update(UiKeyFocus::Process(*scene));
         scene->RunUpdate();
         scene->RunLateUpdate();
         Gui::Clear();
         scene->RunGui();
         scene->EndOfFrame();
-        AccessibleUi::Refresh(*scene);
     }
     SceneManager::ApplyPending();
     ++clock.frameCount;

@@ -160,13 +160,14 @@ std::vector<UiButton*> UiKeyFocus::Reachable(Scene& scene) {
     return WalkOf(scene).buttons;
 }
 
-void UiKeyFocus::Process(Scene& scene) {
+std::vector<UiButton*> UiKeyFocus::Process(Scene& scene) {
     UiButton*& focused = FocusSlot();
-    const Walk walk = WalkOf(scene);
+    Walk walk = WalkOf(scene);
     focused = walk.buttons.empty() ? nullptr : Moved(walk, focused);
     if (focused != nullptr && Input::GetKeyDown(KeyCode::Return)) {
         focused->Click();
     }
+    return std::move(walk.buttons);
 }
 
 void UiKeyFocus::Focus(UiButton* button) {

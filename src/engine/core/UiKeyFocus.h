@@ -13,8 +13,9 @@ class UiButton;
 
 class UiKeyFocus {
 public:
-    // Reads this frame's keys and moves or presses the focus (called once per frame).
-    static void Process(Scene& scene);
+    // Reads this frame's keys and moves or presses the focus (called once per frame); gives
+    // the buttons the keys walk now.
+    static std::vector<UiButton*> Process(Scene& scene);
     // The focused button while keys are in use, or null.
     static UiButton* Focused();
     // The buttons the keys walk now, in reading order (top to bottom, left to right).
