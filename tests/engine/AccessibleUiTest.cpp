@@ -2,6 +2,7 @@
 // Shift+Tab on screens with and without a key group, the list's order, names, pixels and
 // version, and the page's presses and focus landing on the right button or on none.
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,12 +75,18 @@ protected:
         return focused != nullptr ? focused->gameObject().name() : "none";
     }
 
-    // Names the buttons by their object, in the language `language`.
+    // Names the buttons by their object, in the language `language`; the buttons in
+    // `switches` are switches in the state kept there.
     void NameButtons(const std::string& language = "en") {
-        engine::AccessibleUi::SetNaming({[language](const engine::UiButton& b) {
-                                             return b.gameObject().name() + "-" + language;
-                                         },
-                                         [language] { return language; }});
+        engine::AccessibleUi::SetNaming(
+            {[language](const engine::UiButton& b) {
+                 return b.gameObject().name() + "-" + language;
+             },
+             [language] { return language; },
+             [this](const engine::UiButton& b) -> std::optional<bool> {
+                 const auto found = switches.find(b.gameObject().name());
+                 return found == switches.end() ? std::nullopt : std::optional(found->second);
+             }});
     }
 
     std::vector<std::string> Labels() {
@@ -96,6 +103,7 @@ protected:
     engine::GameObject* canvas = nullptr;
     std::map<std::string, engine::UiButton*> buttons;
     std::map<std::string, int> clicks;
+    std::map<std::string, bool> switches;
 };
 
 TEST_F(AccessibleUiTest, TabAndShiftTabWalkTheScreenInReadingOrderAndComeRound) {
@@ -193,6 +201,21 @@ TEST_F(AccessibleUiTest, TheVersionMovesOnlyWhenTheListItsLanguageOrTheFocusChan
     Key(KeyCode::Tab);
     EXPECT_NE(engine::AccessibleUi::Version(), russian);
     EXPECT_EQ(engine::AccessibleUi::FocusedId(), IdOf("Left"));
+}
+
+TEST_F(AccessibleUiTest, ASwitchSaysWhetherItIsOnAndTurningItMovesTheVersion) {
+    switches["Low"] = false;
+    NameButtons();
+    world.Frame();
+    const auto& listed = engine::AccessibleUi::Buttons();
+    ASSERT_EQ(listed.size(), 3u);
+    EXPECT_EQ(listed[0].on, std::nullopt) << "a plain button is no switch";
+    EXPECT_EQ(listed[2].on, std::optional(false));
+    const auto off = engine::AccessibleUi::Version();
+    switches["Low"] = true;
+    world.Frame();
+    EXPECT_EQ(engine::AccessibleUi::Buttons()[2].on, std::optional(true));
+    EXPECT_NE(engine::AccessibleUi::Version(), off);
 }
 
 TEST_F(AccessibleUiTest, APagePressClicksItsButtonOnceAndFocusesIt) {

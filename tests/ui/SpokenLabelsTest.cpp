@@ -1,5 +1,6 @@
 // What a screen reader calls a button, built as the interface builds them: a plate under a root
 // that holds its caption or icon picture, in either language.
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "ui/widgets/SpokenLabels.h"
 #include "ui/widgets/SpokenNameUI.h"
 #include "ui/widgets/ToggleImageButtonUI.h"
+#include "ui/widgets/UiStyle.h"
 
 namespace {
 
@@ -67,10 +69,14 @@ TEST_F(SpokenLabelsTest, AnIconIsSaidByWhatItDoesAndAGivenNameWinsOverAnything) 
     auto& toggle = root->AddComponent<ToggleImageButtonUI>();
     toggle.Img =
         &world.scene().CreateObject("Mark", &root->transform()).AddComponent<engine::UiImage>();
-    toggle.SpriteToggleOnEn = toggle.SpriteToggleOnRu = "check-on";
-    toggle.SpriteToggleOffEn = toggle.SpriteToggleOffRu = "check-off";
+    toggle.SpriteToggleOnEn = toggle.SpriteToggleOnRu = UiStyle::CheckOn;
+    toggle.SpriteToggleOffEn = toggle.SpriteToggleOffRu = UiStyle::CheckOff;
     toggle.UpdateLanguage();
     EXPECT_EQ(SpokenLabels::Of(check), "") << "a check box's picture has no words";
+    EXPECT_EQ(SpokenLabels::On(check), std::optional(false));
+    toggle.SetValue(true);
+    EXPECT_EQ(SpokenLabels::On(check), std::optional(true));
+    EXPECT_EQ(SpokenLabels::On(pause), std::nullopt) << "a plain button is no switch";
     SpokenNameUI::Give(*root, {"Manual control", "Ручное управление"});
     EXPECT_EQ(SpokenLabels::Of(check), "Manual control");
     RuvaLife::Language() = GameLanguages::Russian;

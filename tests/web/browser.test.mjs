@@ -1278,6 +1278,22 @@ test('a screen reader finds the shown buttons of the menu, the pause and a dialo
                 ...[1, 2, 3].map((n) => t.spoken.reset_switch.replace('{number}', n))], `${lang} options`);
             // The focus went with the panel that opened.
             assert.ok(await page.evaluate(() => document.activeElement.parentNode.id === 'ruva-buttons'));
+            // The check boxes say whether they are on; a switch whose caption says it does not.
+            const pressed = (name) => page.getByRole('button', { name, exact: true }).getAttribute('aria-pressed');
+            const controls = [t.spoken.control_dynamic, t.spoken.control_manual];
+            const before = await Promise.all(controls.map(pressed));
+            assert.deepEqual([...before].sort(), ['false', 'true'], `${lang}: the control check boxes`);
+            assert.equal(await pressed(t.spoken.reset_switch.replace('{number}', 1)), 'false');
+            assert.equal(await pressed(t.menu.sound_on), null);
+            const off = controls[before.indexOf('false')];
+            await pressByKeyboard(off, `${lang} options`);
+            for (const deadline = Date.now() + 5000; await pressed(off) !== 'true';) {
+                assert.ok(Date.now() < deadline, `${lang}: ${off} did not turn on`);
+                await page.waitForTimeout(100);
+            }
+            assert.equal(await pressed(controls[before.indexOf('true')]), 'false');
+            // The game plays on with the control it had.
+            await pressByKeyboard(controls[before.indexOf('true')], `${lang} options`);
             await pressByKeyboard(t.menu.back, `${lang} options`);
             await expectButtons(menu, `${lang} menu again`);
         }
@@ -1313,13 +1329,14 @@ test('a screen reader finds the shown buttons of the menu, the pause and a dialo
             await page.waitForTimeout(200);
         }
         await expectButtons([...hud, t.levelui.next], 'dialog');
-        const first = await heard();
-        assert.ok(first.length >= 1, `no dialog line in the live region: ${JSON.stringify(await spoken())}`);
-        await pressByKeyboard(t.levelui.next, 'dialog');
+        const first = (await heard()).at(-1);
+        assert.ok(first, `no dialog line in the live region: ${JSON.stringify(await spoken())}`);
+        // Next waits while the line comes in, as a tap does: pressed until it reads on.
         const deadline = Date.now() + 10000;
-        while ((await heard()).length <= first.length) {
-            assert.ok(Date.now() < deadline, 'Next read no further line out');
-            await page.waitForTimeout(200);
+        while ((await heard()).at(-1) === first) {
+            assert.ok(Date.now() < deadline, `Next read no further line out: ${JSON.stringify(await spoken())}`);
+            await pressByKeyboard(t.levelui.next, 'dialog');
+            await page.waitForTimeout(700);
         }
     } catch (error) {
         failWithLog(error);

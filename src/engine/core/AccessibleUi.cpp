@@ -28,7 +28,8 @@ UiButton* ShownButton(const std::vector<UiButton*>& shown, int id) {
 AccessibleButton Describe(const UiButton& button, const AccessibleUi::Naming& naming) {
     const glm::vec4 rect =
         button.gameObject().GetComponent<UiRect>()->WorldRect() * ScreenLayout::scale();
-    return {button.gameObject().id(), naming.label(button), rect};
+    return {button.gameObject().id(), naming.label(button), rect,
+            naming.on ? naming.on(button) : std::nullopt};
 }
 
 // The page's focus and presses since the last frame, on the buttons shown; the page's focus

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,10 @@ namespace engine {
 class UiButton;
 
 struct AccessibleButton {
-    int id = 0;            // the button's object id, stable while it lives
-    std::string label;     // in the player's language
-    glm::vec4 rect{0.0f};  // x, y, width, height in screen pixels from the top-left
+    int id = 0;              // the button's object id, stable while it lives
+    std::string label;       // in the player's language
+    glm::vec4 rect{0.0f};    // x, y, width, height in screen pixels from the top-left
+    std::optional<bool> on;  // a switch's state, when only its picture tells it
 
     bool operator==(const AccessibleButton&) const = default;
 };
@@ -29,6 +31,8 @@ public:
         std::function<std::string(const UiButton&)> label;
         // The language the labels are in, as a tag ("en", "ru").
         std::function<std::string()> language;
+        // A switch's state (may be left empty: no button is a switch).
+        std::function<std::optional<bool>(const UiButton&)> on;
     };
 
     // Turns the mirror on with the game's naming (empty functions turn it off).

@@ -84,10 +84,21 @@ std::string SpokenLabels::Of(const engine::UiButton& button) {
     return FirstText(*holder);
 }
 
+std::optional<bool> SpokenLabels::On(const engine::UiButton& button) {
+    for (const engine::GameObject* object : OwnAndRoot(button)) {
+        const auto* toggle = object ? object->GetComponent<ToggleImageButtonUI>() : nullptr;
+        const engine::UiImage* picture = object ? ShownPicture(*object) : nullptr;
+        if (toggle != nullptr && picture != nullptr && SaidBy(picture->sprite).empty()) {
+            return toggle->IsOn();
+        }
+    }
+    return std::nullopt;
+}
+
 std::string SpokenLabels::LanguageTag() {
     return RuvaLife::Language() == GameLanguages::Russian ? "ru" : "en";
 }
 
 engine::AccessibleUi::Naming SpokenLabels::Naming() {
-    return {&SpokenLabels::Of, &SpokenLabels::LanguageTag};
+    return {&SpokenLabels::Of, &SpokenLabels::LanguageTag, &SpokenLabels::On};
 }

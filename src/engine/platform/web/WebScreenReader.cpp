@@ -10,7 +10,7 @@
 
 // clang-format off
 // Puts the page's buttons in step with the list: each kept by its id (so the one focused stays
-// focused), in the list's order; when the focused one went away, the focus goes to the first
+// focused), in the list's order, a switch saying whether it is on; when the focused one went away, the focus goes to the first
 // new one, and it follows the game's focus while it is among them. The page's focus never
 // moves to the buttons by itself, so pointer play keeps it on the canvas.
 EM_JS(void, ruva_mirror_show, (const char* json), {
@@ -36,6 +36,8 @@ EM_JS(void, ruva_mirror_show, (const char* json), {
             });
         }
         if (b.textContent !== item.label) b.textContent = item.label;
+        if (item.on === null) b.removeAttribute('aria-pressed');
+        else b.setAttribute('aria-pressed', String(item.on));
         var r = item.rect;
         b.style.left = r[0] + 'px';
         b.style.top = r[1] + 'px';
@@ -90,7 +92,10 @@ void WebScreenReader::Publish(float cssPerPixel) {
         nlohmann::json buttons = nlohmann::json::array();
         for (const AccessibleButton& b : AccessibleUi::Buttons()) {
             const glm::vec4 r = b.rect * cssPerPixel;
-            buttons.push_back({{"id", b.id}, {"label", b.label}, {"rect", {r.x, r.y, r.z, r.w}}});
+            buttons.push_back({{"id", b.id},
+                               {"label", b.label},
+                               {"rect", {r.x, r.y, r.z, r.w}},
+                               {"on", b.on ? nlohmann::json(*b.on) : nlohmann::json()}});
         }
         const nlohmann::json state = {{"lang", AccessibleUi::Language()},
                                       {"focus", AccessibleUi::FocusedId()},
