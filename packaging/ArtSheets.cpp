@@ -1,6 +1,8 @@
 // ruva_art_sheets: writes contact sheets of the game's drawn pictures as PNG files into a
 // folder (docs/art through scripts/art-sheets.sh): the items with their English titles, the
-// faces, the HUD's key slots from 0 to 3 keys with its buttons, and the speech bubbles.
+// faces, the HUD's key slots from 0 to 3 keys with its buttons, the speech bubbles, and the
+// town's models as the level camera sees them: the named places, the houses' variants, and
+// the streets' things with the farm's animals.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -12,9 +14,14 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
+#include "art/AnimalModels.h"
 #include "art/Artwork.h"
+#include "art/HouseModels.h"
 #include "art/ItemPicture.h"
+#include "art/ModelPreview.h"
 #include "art/Palette.h"
+#include "art/PlaceModels.h"
+#include "art/StreetProps.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/assets/Caption.h"
 #include "engine/assets/Font.h"
@@ -98,6 +105,17 @@ Image KeyRow(const engine::AssetRegistry& assets, int keys) {
     return row;
 }
 
+// One cell per model, each drawn as the level camera sees it and labelled with its name.
+std::vector<Cell> Models(const engine::AssetRegistry& assets,
+                         const std::vector<std::string>& names) {
+    std::vector<Cell> cells;
+    for (const std::string& name : names) {
+        cells.push_back(
+            {art::ModelPreview::Draw(assets.Mesh(name), 256), name, palette::model::kGrass});
+    }
+    return cells;
+}
+
 bool Write(const std::filesystem::path& file, const Image& image) {
     return stbi_write_png(file.string().c_str(), image.width, image.height, 4, image.rgba.data(),
                           image.width * 4) != 0;
@@ -163,7 +181,17 @@ int main(int argc, char** argv) {
     const std::vector<Cell> bubbles{{bubble, "speaker on the left", palette::kSkyBlue},
                                     {mirrored, "speaker on the right", palette::kSkyBlue}};
 
+    std::vector<std::string> street = art::StreetProps::Names();
+    for (const std::string& animal : art::AnimalModels::Names()) {
+        street.push_back(animal);
+    }
+
     bool ok = Write(dir / "items.png", Sheet(items, 6, 128, font));
+    ok = ok &&
+         Write(dir / "places.png", Sheet(Models(assets, art::PlaceModels::Names()), 6, 192, font));
+    ok = ok && Write(dir / "houses.png",
+                     Sheet(Models(assets, art::HouseModels::Variants()), 6, 192, font));
+    ok = ok && Write(dir / "street.png", Sheet(Models(assets, street), 5, 192, font));
     ok = ok && Write(dir / "faces.png", Sheet(faces, 6, 128, font));
     ok = ok && Write(dir / "hud.png", Sheet(hud, 4, 160, font));
     ok = ok && Write(dir / "bubbles.png", Sheet(bubbles, 2, 192, font));

@@ -6,6 +6,7 @@
 # Each target works in build-fuzz/runs/<target>/: its log (fuzz-0.log), any crash, leak or
 # timeout input, and the corpus it grew (the seeds in fuzz/corpus/ stay as committed).
 set -euo pipefail
+source "$(dirname "$0")/jobs.sh"
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-60}"
 shift || true
@@ -25,7 +26,7 @@ if [ ${#targets[@]} -eq 0 ]; then
     done
 fi
 # Only the fuzz targets: the rest of the tree is built and tested with g++.
-cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"
+cmake --build "$build" -j"$jobs" --target "${targets[@]}"
 
 export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -6,12 +6,12 @@
 # Usage: scripts/monkey.sh [SEEDS] [FRAMES] [FIRST_SEED]; RUVA_BUILD_DIR picks the build folder
 # (build-asan: under the sanitizers, whose reports fail the seed), RUVA_JOBS the parallel runs.
 set -euo pipefail
+source "$(dirname "$0")/jobs.sh"
 cd "$(dirname "$0")/.."
 seeds="${1:-500}"
 frames="${2:-20000}"
 first="${3:-1}"
 build="${RUVA_BUILD_DIR:-build}"
-jobs="${RUVA_JOBS:-$(nproc)}"
 # A build folder that exists keeps its own configuration (a sanitizer build, say).
 [ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$jobs" --target ruvalife >/dev/null

@@ -4,6 +4,7 @@
 # start and after every game hour, and the frame cost of the first and the last hour.
 # Usage: scripts/soak.sh [GAME_HOURS] [SEED] [MILESTONE]; RUVA_BUILD_DIR picks the build folder.
 set -euo pipefail
+source "$(dirname "$0")/jobs.sh"
 cd "$(dirname "$0")/.."
 hours="${1:-4}"
 seed="${2:-1}"
@@ -11,7 +12,7 @@ milestone="${3:-episode4}"
 build="${RUVA_BUILD_DIR:-build}"
 # A build folder that exists keeps its own configuration (a sanitizer build, say).
 [ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"$(nproc)" --target ruvalife >/dev/null
+cmake --build "$build" -j"$jobs" --target ruvalife >/dev/null
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 if [[ "$milestone" != fresh ]]; then

@@ -3,12 +3,13 @@
 # writes docs/sounds/README.md listing them. Needs sox (scripts/install-deps.sh installs it).
 # Usage: bash scripts/sound-sheets.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
+source "$(dirname "$0")/jobs.sh"
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build}"
 out="$root/docs/sounds"
 command -v sox >/dev/null || { echo "sox is missing: bash scripts/install-deps.sh" >&2; exit 1; }
 [ -f "$build/CMakeCache.txt" ] || cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" --target ruva_sounds -j8 >/dev/null
+cmake --build "$build" --target ruva_sounds -j"$jobs" >/dev/null
 wavs="$(mktemp -d)"
 trap 'rm -rf "$wavs"' EXIT
 "$build/ruva_sounds" "$wavs"

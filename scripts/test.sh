@@ -3,9 +3,9 @@
 # test and then all in one process, a headless build without the desktop backends, and one
 # under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
+source "$(dirname "$0")/jobs.sh"
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-jobs="$(nproc)"
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"

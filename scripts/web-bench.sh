@@ -4,6 +4,7 @@
 # first argument is --reuse; other arguments go to tests/web/bench.mjs (--runs N, --frames N,
 # --no-slow, then the states to count, all five when none is named).
 set -euo pipefail
+source "$(dirname "$0")/jobs.sh"
 cd "$(dirname "$0")/.."
 if [ "${1:-}" = "--reuse" ]; then
     shift
@@ -16,7 +17,7 @@ fi
 # The states' recordings, cut from a walkthrough the desktop build's bot records (the page's
 # 768 x 1280 window at one device pixel per CSS pixel is the screen they are played on).
 cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DRUVA_TESTS=OFF >/dev/null
-cmake --build build-release -j"$(nproc)" --target ruvalife >/dev/null
+cmake --build build-release -j"$jobs" --target ruvalife >/dev/null
 export RUVA_BENCH_STATES="$PWD/build-web/bench-states"
 python3 scripts/bench.py --build build-release --write-states "$RUVA_BENCH_STATES" >/dev/null
 

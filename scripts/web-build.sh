@@ -4,6 +4,7 @@
 # that keeps the build for offline play; every text file also gzip- and brotli-compressed.
 # Also writes build-web/ruvalife-web-VERSION.zip, the plain files ready for a static host.
 set -euo pipefail
+source "$(dirname "$0")/jobs.sh"
 cd "$(dirname "$0")/.."
 export NODE_PATH=/usr/share/nodejs
 build=build-web
@@ -11,12 +12,12 @@ site="$build/site"
 
 emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DRUVA_TESTS=OFF -DRUVA_BENCH=OFF \
     -DRUVA_DESKTOP=OFF >/dev/null
-emmake cmake --build "$build" -j"$(nproc)" --target ruvalife
+emmake cmake --build "$build" -j"$jobs" --target ruvalife
 
 # The icons are drawn by a small program of the game's own, built for this machine.
 cmake -S . -B "$build/host" -DCMAKE_BUILD_TYPE=Release -DRUVA_TESTS=OFF -DRUVA_BENCH=OFF \
     -DRUVA_DESKTOP=OFF >/dev/null
-cmake --build "$build/host" -j"$(nproc)" --target ruva_icons >/dev/null
+cmake --build "$build/host" -j"$jobs" --target ruva_icons >/dev/null
 
 rm -rf "$site"
 mkdir -p "$site"

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Measures the browser build (scripts/web-build.sh) with Lighthouse on Debian's Chromium, as a
-# phone sees it, and prints the category scores and the audits that fall short. The reports
+# phone sees it, and prints per run the performance score, total blocking time, time to
+# interactive, download and longest main-thread task (as simulated on a 4x slower phone), then
+# the category scores and the audits that fall short. The reports
 # go to build-web/lighthouse.report.{html,json}.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,10 +23,24 @@ done
 flags="--headless --disable-gpu --disable-quic --no-first-run --disable-background-networking"
 flags+=" --disable-component-update --disable-sync --user-data-dir=$profile"
 [ "$(id -u)" -eq 0 ] && flags+=" --no-sandbox"
+# Three runs by default (RUVA_LIGHTHOUSE_RUNS), since one run on a shared machine says little;
+# each prints the figures the start is held to, the last also the scores and short audits.
+runs="${RUVA_LIGHTHOUSE_RUNS:-3}"
 out="$PWD/build-web/lighthouse"
-CHROME_PATH=/usr/bin/chromium web/lighthouse/node_modules/.bin/lighthouse "http://127.0.0.1:$port/" \
-    --form-factor=mobile --only-categories=performance,accessibility,best-practices,seo \
-    --chrome-flags="$flags" --output=json --output=html --output-path="$out" --quiet || true
+for run in $(seq 1 "$runs"); do
+    CHROME_PATH=/usr/bin/chromium web/lighthouse/node_modules/.bin/lighthouse "http://127.0.0.1:$port/" \
+        --form-factor=mobile --only-categories=performance,accessibility,best-practices,seo \
+        --chrome-flags="$flags" --output=json --output=html --output-path="$out" --quiet || true
+    node -e '
+const report = require(process.argv[1]);
+const a = report.audits;
+const tasks = (a["long-tasks"].details?.items ?? []).map((t) => t.duration);
+const ms = (id) => Math.round(a[id].numericValue);
+console.log(`run ${process.argv[2]}: performance ${Math.round(report.categories.performance.score * 100)},` +
+    ` total blocking time ${ms("total-blocking-time")} ms, time to interactive ${ms("interactive")} ms,` +
+    ` download ${Math.round(a["total-byte-weight"].numericValue / 1024)} KiB,` +
+    ` longest task ${Math.round(Math.max(0, ...tasks))} ms`);' "$out.report.json" "$run"
+done
 node -e '
 const report = require(process.argv[1]);
 for (const c of Object.values(report.categories)) console.log(`${c.title}: ${c.score}`);

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <sstream>
+
+#include "framework/helpers/StringHelper.h"
 
 namespace {
 
@@ -36,11 +37,10 @@ std::string Roff(std::string_view text) {
 // whatever already stands `first` columns into it.
 std::string Wrap(std::string_view text, std::size_t indent, std::size_t first) {
     constexpr std::size_t kColumns = 79;
-    std::istringstream words{std::string(text)};
     std::string out;
     std::size_t column = first;
     bool lineStart = true;
-    for (std::string word; words >> word; lineStart = false) {
+    for (std::string_view word : StringHelper::Words(text)) {
         if (!lineStart && column + 1 + word.size() > kColumns) {
             out += "\n" + std::string(indent, ' ');
             column = indent;
@@ -52,6 +52,7 @@ std::string Wrap(std::string_view text, std::size_t indent, std::size_t first) {
         }
         out += word;
         column += word.size();
+        lineStart = false;
     }
     return out + "\n";
 }
@@ -97,6 +98,7 @@ const std::vector<HelpText::Section>& HelpText::Sections() {
           {"Space", "swap heroes at a changer, start an offered task, read on in a dialog"},
           {"I", "open the inventory"},
           {"Q or T", "open the quest log"},
+          {"M", "open the town map"},
           {"Escape", "back; pause while running"},
           {"Tab, Shift+Tab", "move the focus to the next or the previous button"},
           {"Return", "press the focused button"},

@@ -104,20 +104,6 @@ MeshData Water() {
     return m.TopQuad({0.22f, kDecal, 0.25f}, {0.25f, 0.04f}, kRipple);
 }
 
-MeshData House(const glm::vec4& walls, const glm::vec4& roof, float height = 0.9f) {
-    MeshData m;
-    m.Box({0, height * 0.5f, 0}, {0.9f, height, 0.9f}, walls);
-    m.Roof({0, height, 0}, {1.0f, 0.5f, 1.04f}, roof);
-    m.Box({0.25f, height + 0.3f, 0.2f}, {0.12f, 0.35f, 0.12f}, kChimney);
-    m.FrontQuad({0, 0.25f, 0.452f}, {0.2f, 0.5f}, kWood);
-    const glm::vec4 glass = kWindowGlass;
-    for (float y = 0.6f; y < height - 0.1f; y += 0.35f) {
-        m.FrontQuad({-0.27f, y, 0.452f}, {0.18f, 0.18f}, glass);
-        m.FrontQuad({0.27f, y, 0.452f}, {0.18f, 0.18f}, glass);
-    }
-    return m;
-}
-
 MeshData Tree() {
     MeshData m;
     m.Cylinder({0, 0, 0}, 0.08f, 0.06f, 0.45f, 6, kWood);
@@ -373,74 +359,6 @@ MeshData Flag() {
     return m.Box({0.28f, 1.18f, 0}, {0.5f, 0.32f, 0.02f}, kFlagCloth);
 }
 
-MeshData Mill() {
-    MeshData m;
-    m.Cylinder({0, 0, 0}, 0.42f, 0.3f, 1.3f, 8, kMillWall);
-    m.Cylinder({0, 1.3f, 0}, 0.36f, 0.0f, 0.4f, 8, kMillRoof);
-    for (int i = 0; i < 4; ++i) {
-        MeshData blade;
-        blade.Box({0, 0.42f, 0}, {0.14f, 0.7f, 0.02f}, kWood);
-        for (auto& v : blade.vertices) {
-            const float a = glm::radians(90.0f * static_cast<float>(i) + 20.0f);
-            const glm::vec2 p(v.position.x, v.position.y);
-            v.position = glm::vec3(p.x * std::cos(a) - p.y * std::sin(a),
-                                   1.15f + p.x * std::sin(a) + p.y * std::cos(a), 0.4f);
-            m.vertices.push_back(v);
-        }
-    }
-    return m;
-}
-
-MeshData Market() {
-    MeshData m;
-    m.Box({0, 0.3f, 0}, {0.9f, 0.6f, 0.5f}, kWood);
-    for (float x : {-0.42f, 0.42f}) {
-        m.Box({x, 0.55f, 0.3f}, {0.05f, 1.1f, 0.05f}, kWood);
-    }
-    for (int i = 0; i < 4; ++i) {
-        const glm::vec4 stripe = i % 2 == 0 ? kAwningRed : kAwningWhite;
-        m.Box({-0.34f + 0.227f * static_cast<float>(i), 1.12f, 0.15f}, {0.23f, 0.05f, 0.7f},
-              stripe);
-    }
-    m.Sphere({-0.2f, 0.66f, 0}, 0.08f, kMarketOrange, 2, 5);
-    return m.Sphere({0.15f, 0.66f, 0.05f}, 0.08f, kMarketGreen, 2, 5);
-}
-
-MeshData Barn() {
-    MeshData m = House(kBarnWall, kBarnRoof, 0.8f);
-    return m.FrontQuad({0, 0.3f, 0.455f}, {0.45f, 0.6f}, kBarnDoor);
-}
-
-MeshData Battalion() {
-    MeshData m;
-    m.Box({0, 0.45f, 0}, {1.0f, 0.9f, 0.9f}, kBattalionWall);
-    for (float x : {-0.4f, -0.13f, 0.13f, 0.4f}) {
-        m.Box({x, 0.95f, 0.35f}, {0.15f, 0.14f, 0.15f}, kBattlement);
-    }
-    m.FrontQuad({0, 0.3f, 0.452f}, {0.3f, 0.6f}, kBattalionDoor);
-    return m;
-}
-
-MeshData CityHall() {
-    MeshData m;
-    const glm::vec4 wall = kCityHallWall;
-    m.Box({0, 0.5f, 0}, {1.0f, 1.0f, 0.9f}, wall);
-    m.Box({0, 1.25f, 0}, {0.4f, 0.5f, 0.4f}, wall);
-    m.Cylinder({0, 1.5f, 0}, 0.28f, 0.0f, 0.4f, 4, kCityHallSpire);
-    for (float x : {-0.3f, -0.1f, 0.1f, 0.3f}) {
-        m.Box({x, 0.45f, 0.47f}, {0.08f, 0.9f, 0.06f}, kCityHallColumn);
-    }
-    m.FrontQuad({0, 0.25f, 0.452f}, {0.16f, 0.5f}, kWood);
-    for (float x : {-0.45f, 0.45f}) {
-        MeshData flag = Flag();
-        for (auto& v : flag.vertices) {
-            v.position = v.position * 0.6f + glm::vec3(x, 1.0f, 0.35f);
-            m.vertices.push_back(v);
-        }
-    }
-    return m;
-}
-
 }  // namespace
 
 void MeshLibrary::AddTo(engine::AssetRegistry& assets) {
@@ -449,12 +367,6 @@ void MeshLibrary::AddTo(engine::AssetRegistry& assets) {
     assets.AddMesh("pavement", Pavement());
     assets.AddMesh("grass", Grass());
     assets.AddMesh("water", Water());
-    assets.AddMesh("house", House(kHouseWall, kHouseRoof));
-    assets.AddMesh("farm", Barn());
-    assets.AddMesh("mill", Mill());
-    assets.AddMesh("market", Market());
-    assets.AddMesh("battalion", Battalion());
-    assets.AddMesh("cityhall", CityHall());
     assets.AddMesh("tree", Tree());
     assets.AddMesh("fence", Fence());
     AddGate(assets, "door");

@@ -1,4 +1,4 @@
-// The game's models by name, made by our code from simple shapes: the town's ground, buildings
+// The game's models by name, made by our code from simple shapes: the town's ground, gates
 // and things, and its people. Ground tiles are one unit square with their top at y = 0;
 // everything else stands on y = 0 and faces +z, but for gates and rubble, which span a road
 // along z. People and gates also come in parts, so that poses can move their limbs and leaves.

@@ -221,6 +221,36 @@ inline constexpr glm::vec4 kRoad{0.36f, 0.37f, 0.4f, 1.0f};
 inline constexpr glm::vec4 kKerb{0.72f, 0.72f, 0.7f, 1.0f};
 inline constexpr glm::vec4 kHouseWall{0.96f, 0.88f, 0.7f, 1.0f};
 inline constexpr glm::vec4 kHouseRoof{0.8f, 0.3f, 0.22f, 1.0f};
+// The town's places, houses, street things and animals.
+inline constexpr glm::vec4 kBankStone{0.86f, 0.84f, 0.78f, 1.0f};
+inline constexpr glm::vec4 kBankRoof{0.45f, 0.5f, 0.55f, 1.0f};
+inline constexpr glm::vec4 kCastleStone{0.62f, 0.6f, 0.58f, 1.0f};
+inline constexpr glm::vec4 kCastleRoof{0.3f, 0.35f, 0.6f, 1.0f};
+inline constexpr glm::vec4 kPrisonStone{0.42f, 0.42f, 0.45f, 1.0f};
+inline constexpr glm::vec4 kIronBars{0.12f, 0.12f, 0.14f, 1.0f};
+inline constexpr glm::vec4 kWizardWall{0.45f, 0.35f, 0.65f, 1.0f};
+inline constexpr glm::vec4 kWizardRoof{0.2f, 0.25f, 0.6f, 1.0f};
+inline constexpr glm::vec4 kWindowGlow{1.0f, 0.85f, 0.4f, 1.0f};
+inline constexpr glm::vec4 kThatch{0.85f, 0.72f, 0.4f, 1.0f};
+inline constexpr glm::vec4 kSlate{0.35f, 0.38f, 0.45f, 1.0f};
+inline constexpr glm::vec4 kWallBlue{0.62f, 0.76f, 0.9f, 1.0f};
+inline constexpr glm::vec4 kWallPink{0.95f, 0.7f, 0.68f, 1.0f};
+inline constexpr glm::vec4 kWallGreen{0.66f, 0.82f, 0.6f, 1.0f};
+inline constexpr glm::vec4 kWallYellow{0.98f, 0.85f, 0.45f, 1.0f};
+inline constexpr glm::vec4 kWallWhite{0.97f, 0.96f, 0.93f, 1.0f};
+inline constexpr glm::vec4 kRoofGreen{0.3f, 0.5f, 0.35f, 1.0f};
+inline constexpr glm::vec4 kRoofBrown{0.5f, 0.32f, 0.2f, 1.0f};
+inline constexpr glm::vec4 kShutter{0.25f, 0.45f, 0.3f, 1.0f};
+inline constexpr glm::vec4 kSoil{0.4f, 0.26f, 0.15f, 1.0f};
+inline constexpr glm::vec4 kFlowerRed{0.95f, 0.25f, 0.3f, 1.0f};
+inline constexpr glm::vec4 kFlowerYellow{1.0f, 0.85f, 0.2f, 1.0f};
+inline constexpr glm::vec4 kFlowerViolet{0.7f, 0.4f, 0.9f, 1.0f};
+inline constexpr glm::vec4 kHay{0.93f, 0.8f, 0.35f, 1.0f};
+inline constexpr glm::vec4 kCowPatch{0.15f, 0.13f, 0.12f, 1.0f};
+inline constexpr glm::vec4 kSnout{0.95f, 0.65f, 0.65f, 1.0f};
+inline constexpr glm::vec4 kBeak{1.0f, 0.7f, 0.15f, 1.0f};
+inline constexpr glm::vec4 kComb{0.9f, 0.15f, 0.15f, 1.0f};
+inline constexpr glm::vec4 kBeetleShell{0.18f, 0.3f, 0.22f, 1.0f};
 }  // namespace model
 
 }  // namespace art::palette

@@ -169,6 +169,22 @@ Image QuestBook() {
                  {Shapes::Segment(P(.38f, .62f), P(.6f, .62f), 2.5f), kInk}});
 }
 
+// A folded town map: three leaves of paper, the middle one in shade, a street grid and a
+// red mark where the hero stands.
+Image TownMap() {
+    const auto leaf = [](float x0, float x1, float lift) {
+        return Shapes::Polygon(
+            {P(x0, .2f + lift), P(x1, .2f - lift), P(x1, .8f - lift), P(x0, .8f + lift)});
+    };
+    return Icon({{leaf(.14f, .38f, .04f), kPaper},
+                 {leaf(.38f, .62f, -.04f), WithAlpha(kPaper, 0.8f)},
+                 {leaf(.62f, .86f, .04f), kPaper},
+                 {Shapes::Segment(P(.2f, .5f), P(.8f, .5f), 2.5f), kInk},
+                 {Shapes::Segment(P(.5f, .3f), P(.5f, .7f), 2.5f), kInk},
+                 {Shapes::Segment(P(.3f, .5f), P(.3f, .7f), 2.5f), kInk},
+                 {Shapes::Circle(P(.7f, .38f), 9), kRed}});
+}
+
 Image Disc() {
     return Icon({{Shapes::Circle(P(.5f, .5f), 60), kWhite}});
 }
@@ -223,6 +239,7 @@ const std::pair<const char*, Draw> kPictures[] = {
     {"hud-pause", Flat<Pause>},
     {"hud-inventory", Flat<Satchel>},
     {"hud-quest-book", Flat<QuestBook>},
+    {"hud-town-map", Flat<TownMap>},
     {"hud-hero-change", Flat<HeroChange>},
     {"task-check", Flat<Tick>},
     {"quest-check", Flat<Tick>},

@@ -1,11 +1,11 @@
 #include "framework/GameTexts.h"
 
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/WholeFile.h"
 #include "framework/FrameworkState.h"
 
 namespace {
@@ -38,14 +38,12 @@ bool Flatten(const nlohmann::json& node, const std::string& key, GameTexts::Tabl
 }
 
 bool LoadFile(const std::filesystem::path& file, GameTexts::Table& table, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = engine::WholeFile::ReadText(file);
+    if (!text) {
         error = "cannot read " + file.string();
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!GameTexts::Parse(text.str(), table, error)) {
+    if (!GameTexts::Parse(*text, table, error)) {
         error = file.string() + ": " + error;
         return false;
     }

@@ -56,6 +56,8 @@ public:
     void Jump(HeroMoveDirection dir, glm::vec3 pos);
     // In the air, or not landed on a checkpoint since the last jump.
     bool InJump() const { return _inJump || !_postJumpLanded; }
+    // Flying from a jump pad, not yet down on a street.
+    bool InAir() const { return _inJump; }
     void StopRun();
     // With onlyInvers the immediate reaction to input, otherwise the checkpoint decision.
     void DoRunByDirection(glm::vec3 stopPos, bool onlyInvers);

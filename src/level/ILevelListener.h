@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/helpers/MoveDirection.h"
+#include "level/LevelCue.h"
 #include "level/PrizeTimes.h"
 #include "state/HeroTypes.h"
 
@@ -16,7 +17,7 @@ public:
     // How the money changed: shown as it is, or spent or earned just now.
     enum class Money { Shown, Spent, Earned };
     // The HUD windows a shortcut opens.
-    enum class Window { Inventory, QuestLog };
+    enum class Window { Inventory, QuestLog, TownMap };
 
     virtual ~ILevelListener() = default;
 
@@ -39,6 +40,9 @@ public:
     virtual void OnHeroSteered(MoveDirection /*dir*/) {}
     // The controlled hero stands on a hero changer (offered) or left it.
     virtual void OnHeroChangeOffered(bool /*offered*/, HeroTypes /*current*/) {}
+
+    // A sound that carries meaning was played (or would have been, with the sound off).
+    virtual void OnCue(LevelCue /*cue*/) {}
 
     virtual void OnRoundWon() {}
     // cause: LevelContoller's loss causes; culprit names what caught the hero, or is empty.

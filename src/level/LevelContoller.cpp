@@ -200,6 +200,8 @@ void LevelContoller::RunWindowKeys() {
         _events.Publish(&Ev::OnWindowWanted, Ev::Window::QuestLog);
     } else if (Input::GetKeyDown(KeyCode::I)) {
         _events.Publish(&Ev::OnWindowWanted, Ev::Window::Inventory);
+    } else if (Input::GetKeyDown(KeyCode::M)) {
+        _events.Publish(&Ev::OnWindowWanted, Ev::Window::TownMap);
     }
 }
 
@@ -352,7 +354,7 @@ void LevelContoller::ShowLosePanel(bool isTimeEnd, int dieNum) {
     _gameIsEnd = true;
     const std::string culprit =
         !isTimeEnd && _hero != nullptr ? ShowCulprit(_hero->transform().position()) : "";
-    SoundLose();
+    Cue(isTimeEnd ? LevelCue::TimeUp : LevelCue::Hit, AudioGameLose);
     _events.Publish(&Ev::OnRoundLost, isTimeEnd ? kLoseTime : dieNum, culprit);
 }
 
@@ -550,6 +552,11 @@ void LevelContoller::SoundDo(const engine::AudioClipRef& clip) {
     if (_audio != nullptr && clip != nullptr) {
         _audio->PlayOneShot(clip);
     }
+}
+
+void LevelContoller::Cue(LevelCue cue, const engine::AudioClipRef& clip) {
+    SoundDo(clip);
+    _events.Publish(&Ev::OnCue, cue);
 }
 
 void LevelContoller::SetActionArrowIdle() {

@@ -17,6 +17,7 @@
 #include "level/HeroMoveDirection.h"
 #include "level/ILevelActions.h"
 #include "level/ILevelTasks.h"
+#include "level/LevelCue.h"
 #include "level/LevelEvents.h"
 #include "level/PrizeTimes.h"
 #include "state/HeroTypes.h"
@@ -153,27 +154,28 @@ public:
     // The hero leans the camera and the HUD arrow through these.
     void SetActionArrowIdle();
 
-    // Sounds, each a one-shot on the controller's own source.
+    // Sounds, each a one-shot on the controller's own source; those that carry meaning are cues.
     void SoundClick() { SoundDo(AudioClick); }
     void SoundActionDialog() { SoundDo(AudioDialogDo); }
     void SoundHeroDoActionTask() { SoundDo(AudioActionSucc); }
-    void SoundHeroDoActionBadTask() { SoundDo(AudioActionFail); }
-    void SoundQuestCompleted() { SoundDo(AudioQuestCompleted); }
+    void SoundHeroDoActionBadTask() { Cue(LevelCue::ActionFailed, AudioActionFail); }
+    void SoundQuestCompleted() { Cue(LevelCue::QuestCompleted, AudioQuestCompleted); }
     void SoundWin() { SoundDo(AudioGameWin); }
-    void SoundLose() { SoundDo(AudioGameLose); }
-    void SoundGoldKey() { SoundDo(AudioKeyCollected); }
-    void SoundItemCollected() { SoundDo(AudioKeyCollected); }
-    void SoundPrizeTime() { SoundDo(AudioTimeCollected); }
-    void SoundRollStart() { SoundDo(AudioRollStartCollected); }
-    void SoundBugBowed() { SoundDo(AudioBugBowed); }
+    void SoundGoldKey() { Cue(LevelCue::KeyFound, AudioKeyCollected); }
+    void SoundItemCollected() { Cue(LevelCue::ItemFound, AudioKeyCollected); }
+    void SoundPrizeTime() { Cue(LevelCue::TimeBonus, AudioTimeCollected); }
+    void SoundRollStart() { Cue(LevelCue::StoneRolling, AudioRollStartCollected); }
+    void SoundBugBowed() { Cue(LevelCue::EnemyDefeated, AudioBugBowed); }
     void SoundHeroJump() { SoundDo(AudioJumpYo); }
     void SoundButtonJumpClick() { SoundDo(AudioButtonTap); }
     void SoundGroundButtonClick1() { SoundDo(AudioButtonTap); }
-    void SoundMoneySpend() override { SoundDo(AudioMoneySpend); }
-    void SoundHurryUp() override { SoundDo(AudioHurryUp); }
-    void SoundTimeTick() override { SoundDo(AudioTimeTick); }
+    void SoundMoneySpend() override { Cue(LevelCue::Money, AudioMoneySpend); }
+    void SoundHurryUp() override { Cue(LevelCue::HurryUp, AudioHurryUp); }
+    void SoundTimeTick() override { Cue(LevelCue::ClockTick, AudioTimeTick); }
     void SoundHeroMoveDo() { SoundDo(AudioHeroMove); }
     void SoundDo(const engine::AudioClipRef& clip);
+    // Plays a sound that carries meaning and tells the interface of it (OnCue).
+    void Cue(LevelCue cue, const engine::AudioClipRef& clip);
     void SoundExitActivated() {}
     void SoundTrapHlop() {}
     void SoundDoorOpen1() {}

@@ -56,6 +56,26 @@ void ComfortSettings::SetTaskPointer(bool on) {
     engine::PlayerPrefs::SetInt(kTaskPointerKey, on ? 1 : 0);
 }
 
+bool ComfortSettings::SoundCaptions() {
+    return engine::PlayerPrefs::GetInt(kSoundCaptionsKey, 0) == 1;
+}
+
+void ComfortSettings::SetSoundCaptions(bool on) {
+    engine::PlayerPrefs::SetInt(kSoundCaptionsKey, on ? 1 : 0);
+}
+
+bool ComfortSettings::Vibration() {
+    return engine::PlayerPrefs::GetInt(kVibrationKey, 1) == 1;
+}
+
+void ComfortSettings::SetVibration(bool on) {
+    engine::PlayerPrefs::SetInt(kVibrationKey, on ? 1 : 0);
+}
+
+bool ComfortSettings::VibrationActive() {
+    return Vibration() && !ReduceMotion();
+}
+
 float ComfortSettings::SwipeLength(float standardPixels) {
     return standardPixels * 100.0f / static_cast<float>(SwipeSensitivity());
 }

@@ -1,5 +1,6 @@
 // The player's comfort settings beyond the original switches: the sound and music volumes,
-// the swipe sensitivity, reduced motion and the pointer to the next task point. Each lives
+// the swipe sensitivity, reduced motion, the pointer to the next task point, captions for the
+// sounds that carry meaning and the phone's short vibrations. Each lives
 // under its own preference key, so the original keys keep their meaning; nothing is cached,
 // so a value stored in one run is the value the next run starts with.
 #pragma once
@@ -20,6 +21,8 @@ public:
     static inline const std::string kSensitivityKey = "SwpSens";
     static inline const std::string kReduceMotionKey = "RdcMot";
     static inline const std::string kTaskPointerKey = "TaskPtr";
+    static inline const std::string kSoundCaptionsKey = "SndCapt";
+    static inline const std::string kVibrationKey = "Vibrate";
 
     // Out-of-range values are clamped on the way in and on the way out (a hand-edited store).
     static int SoundVolume();
@@ -33,6 +36,14 @@ public:
     // On until the player turns it off.
     static bool TaskPointer();
     static void SetTaskPointer(bool on);
+    // Off until the player turns them on.
+    static bool SoundCaptions();
+    static void SetSoundCaptions(bool on);
+    // The player's switch, on until turned off.
+    static bool Vibration();
+    static void SetVibration(bool on);
+    // Whether the phone is to vibrate: the switch is on and Reduce motion is off.
+    static bool VibrationActive();
 
     // The swipe length in pixels for a standard length at the current sensitivity.
     static float SwipeLength(float standardPixels);

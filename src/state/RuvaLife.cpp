@@ -16,6 +16,7 @@
 #include "state/ProgressGuard.h"
 #include "state/SaveNotices.h"
 #include "state/StoryGallery.h"
+#include "state/TownMapRecord.h"
 
 namespace {
 
@@ -305,6 +306,7 @@ void RuvaLife::ReplaceSaves(const SaveSet::Files& files) {
 void RuvaLife::ResetGame() {
     ResetGameDataToDefault();
     SaveGame();
+    TownMapRecord::Forget();
 }
 
 void RuvaLife::ResetGameDataToDefault() {

@@ -174,3 +174,8 @@ void TaskController::Describe(nlohmann::json& out) const {
         out["currentTask"] = task->TaskIndex;
     }
 }
+
+const std::vector<TownPlace>& TaskController::TownPlaces() const {
+    static const std::vector<TownPlace> none;
+    return none;
+}

@@ -18,6 +18,7 @@
 #include "tasks/TaskDialogData.h"
 #include "tasks/TaskDialogPercData.h"
 #include "tasks/TaskLevelTitles.h"
+#include "tasks/TownPlace.h"
 
 namespace engine {
 class GameObject;
@@ -55,6 +56,8 @@ public:
     virtual TaskDialogData DoTaskDialog(TaskModel& taskModel, HeroTypes heroType);
     // The step that moves the story on now; none for a world without a guided story.
     virtual std::optional<StoryStep> NextStoryStep() const { return std::nullopt; }
+    // The places of the world's town its map can name; none for a world without a story.
+    virtual const std::vector<TownPlace>& TownPlaces() const;
 
     int worldNum() const override { return _worldNum; }
     int WorldNum() const { return _worldNum; }

@@ -2,6 +2,7 @@
 #include "engine/assets/Font.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -47,6 +48,18 @@ TEST_F(FontTest, LatinAndCyrillicHaveGlyphsOfTheirOwn) {
     const auto question = font().Arrange("?", 32, {500, 100}, TextAlign::UpperLeft, false);
     for (const auto& q : cyrillic) {
         EXPECT_NE(q.uv, question[0].uv);
+    }
+}
+
+// The signs the interface draws as pictures of text (the arrows, the dots of a talk, the note
+// beside a sound's caption) are no fallback either.
+TEST_F(FontTest, TheInterfaceSignsHaveGlyphsOfTheirOwn) {
+    for (const char* sign : {"•", "…", "↑", "→", "←", "↓", "♪"}) {
+        // Beside the fallback in one text, so both come from the same atlas.
+        const auto drawn =
+            font().Arrange(std::string("?") + sign, 32, {500, 100}, TextAlign::UpperLeft, false);
+        ASSERT_EQ(drawn.size(), 2u) << sign;
+        EXPECT_NE(drawn[1].uv, drawn[0].uv) << sign;
     }
 }
 
@@ -172,7 +185,8 @@ TEST(FontLoad, JunkAndTruncatedFilesAreRefused) {
         real.substr(0, real.size() / 2),
         std::string("\0\1\0\0\xff\xff", 6) + std::string(16, '\0'),  // too many tables
     };
-    const auto file = std::filesystem::temp_directory_path() / "ruva-broken-font.ttf";
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("ruva-broken-font-" + std::to_string(getpid()) + ".ttf");
     for (const std::string& bytes : cases) {
         std::ofstream(file, std::ios::binary) << bytes;
         Font font;

@@ -2,6 +2,7 @@
 // each language's own order, a missing key shows itself and is reported once, and a broken
 // file is named without losing the texts already read.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -19,7 +20,7 @@ class GameTextsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         _dir = fs::temp_directory_path() /
-               ("ruva-texts-" +
+               ("ruva-texts-" + std::to_string(getpid()) + "-" +
                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::create_directories(_dir);
         engine::Log::SetSink([this](engine::Log::Level level, const std::string& message) {

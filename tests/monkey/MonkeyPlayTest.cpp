@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "app/monkey/MonkeyRun.h"
 #include "level/data/LevelData.h"
@@ -24,10 +25,12 @@ const LevelData& Town() {
     return *town.data;
 }
 
-// A data folder for one run, holding the milestone's saves (none for a new game).
+// A data folder for one run, holding the milestone's saves (none for a new game); of this
+// process alone, so runs side by side never share one.
 fs::path FolderWith(const std::string& milestone, unsigned seed) {
     const fs::path dir =
-        fs::temp_directory_path() / ("ruva-monkey-" + milestone + "-" + std::to_string(seed));
+        fs::temp_directory_path() /
+        ("ruva-monkey-" + milestone + "-" + std::to_string(seed) + "-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     if (milestone != "new-game") {

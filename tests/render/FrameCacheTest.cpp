@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -297,6 +298,38 @@ TEST_F(FrameCacheGpu, AChangedFrameAfterReusedOnesIsDrawnAnew) {
     Shown(_renderer, smaller);
     EXPECT_TRUE(Shown(_renderer, smaller).rgba == resized.rgba);
     EXPECT_EQ(_renderer.lastFrame().framesReused, 5);
+}
+
+TEST_F(FrameCacheGpu, AWindowThatKeepsItsFrameIsNotDrawnToWhileFramesStayTheSame) {
+    // As a browser canvas: what was drawn last stays shown until the next draw.
+    Renderer renderer(GameAssets());
+    ASSERT_TRUE(renderer.Init(true));
+    const engine::Image drawn = Shown(renderer);
+    const engine::Image left = Shown(renderer);
+    Shown(renderer);
+    EXPECT_EQ(renderer.lastFrame().framesDrawn, 1);
+    EXPECT_EQ(renderer.lastFrame().framesReused, 2);
+    EXPECT_EQ(renderer.lastFrame().drawCalls, 0) << "not even a copy";
+    EXPECT_TRUE(left.rgba == drawn.rgba);
+    _corner.label->text = "Дальше";
+    EXPECT_TRUE(Shown(renderer).rgba == Fresh().rgba) << "a changed frame is drawn in full";
+    EXPECT_EQ(renderer.lastFrame().framesDrawn, 2);
+}
+
+TEST_F(FrameCacheGpu, AStartMakesWhatFitsInEachTurnAndDrawsTheWholeFrameOnceAllIsMade) {
+    Renderer renderer(GameAssets());
+    ASSERT_TRUE(renderer.Init());
+    const auto now = std::chrono::steady_clock::now();
+    // No time at all: each turn makes the one thing it starts on and leaves the rest.
+    int turns = 0;
+    while (!renderer.Prepare(&_scene, kSize, now - std::chrono::seconds(1)) && turns < 100) {
+        ++turns;
+    }
+    EXPECT_GT(turns, 1) << "the pictures and glyphs are spread over turns";
+    EXPECT_LT(turns, 100) << "and every turn gets on";
+    EXPECT_TRUE(renderer.Prepare(&_scene, kSize, now - std::chrono::seconds(1)))
+        << "once made, nothing is left however short the turn";
+    EXPECT_TRUE(Shown(renderer).rgba == Fresh().rgba);
 }
 
 // A multisampled framebuffer standing for the browser's window, which a blit may not write.

@@ -16,6 +16,7 @@
 
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "app/GameScenes.h"
 #include "app/autoplay/AutoplayBot.h"
@@ -165,7 +166,8 @@ protected:
         EXPECT_LE(copied, kShareSlack) << "frame " << frame << " shown from the kept copy";
         EXPECT_LE(shallowDepth, kShareSlack) << "frame " << frame << " on a 16-bit depth buffer";
         if (std::max({straight, copied, shallowDepth}) > kShareSlack) {
-            const auto dir = std::filesystem::temp_directory_path() / "ruva-plain-path";
+            const auto dir = std::filesystem::temp_directory_path() /
+                             ("ruva-plain-path-" + std::to_string(getpid()));
             std::filesystem::create_directories(dir);
             const std::string stem = std::string(GetParam().name) + "-" + std::to_string(frame);
             engine::Screenshot::WritePng(dir / (stem + "-plain.png"), plain);

@@ -52,6 +52,7 @@
 #include "ui/level/PanelActionUI.h"
 #include "ui/level/PanelLoseUI.h"
 #include "ui/level/PanelPauseUI.h"
+#include "ui/level/PanelTownMapUI.h"
 #include "ui/level/PanelWinUI.h"
 #include "ui/widgets/SpokenLabels.h"
 
@@ -337,6 +338,14 @@ protected:
         EXPECT_TRUE(hud().BigQuestPlace->IsShowed);
         Capture(shots, "quest-log");
 
+        // The streets run on the way to the first dialog, the farm the quest names, the target.
+        PressKey(engine::KeyCode::M);
+        Run(0.6);
+        EXPECT_TRUE(hud().TownMap->IsShowed);
+        Capture(shots, "town-map");
+        PressKey(engine::KeyCode::M);
+        Run(0.5);
+
         // A key picked up and not yet kept: Restart asks first.
         RestartLevel();
         level().OnGoldKeyCollected();
@@ -445,7 +454,7 @@ TEST_F(ScreensVisualTest, EveryScreenInBothLanguagesShowsItselfAndDiffersFromThe
     Save(english, "en");
     ASSERT_NO_FATAL_FAILURE(TakeAll(GameLanguages::Russian, "ru", russian));
     Save(russian, "ru");
-    ASSERT_EQ(english.size(), 14u);
+    ASSERT_EQ(english.size(), 15u);
     ASSERT_EQ(russian.size(), english.size());
     ExpectDistinctScreens(english);
     ExpectDistinctScreens(russian);

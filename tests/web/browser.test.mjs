@@ -1175,6 +1175,27 @@ test('once the game is up the page asks the browser once to keep its storage', a
     }
 });
 
+test('a pulse the game asks for reaches the phone\'s vibration, kept short; without one nothing fails', async () => {
+    try {
+        await newPhone();
+        const logged = log.length;
+        await context.addInitScript(() => {
+            window.ruvaPulses = [];
+            navigator.vibrate = (ms) => { window.ruvaPulses.push(ms); return true; };
+        });
+        await open(false);
+        await page.evaluate(() => { Module._ruva_test_pulse(40); Module._ruva_test_pulse(100000); });
+        assert.deepEqual(await page.evaluate(() => window.ruvaPulses), [40, 500]);
+
+        // A browser that cannot vibrate (most desktops) is left alone.
+        await page.evaluate(() => { navigator.vibrate = undefined; Module._ruva_test_pulse(40); });
+        assert.equal(await page.locator('#loading.failed').count(), 0);
+        assert.ok(!log.slice(logged).some((line) => line.startsWith('page error')), 'the pulse threw');
+    } catch (error) {
+        failWithLog(error);
+    }
+});
+
 // Takes what the game was handed since the last look (an array of bytes, or null).
 const delivered = () => page.evaluate(() => {
     Module._ruva_test_take_delivered();
@@ -1309,11 +1330,11 @@ test('a screen reader finds the shown buttons of the menu, the pause and a dialo
         assert.ok((await spoken()).includes(t.tutorial.hint1) || (await spoken()).includes(t.tutorial.keys_hint1),
             `the tip was not read out: ${JSON.stringify(await spoken())}`);
         await pressByKeyboard(t.levelui.got_it, 'tip');
-        const hud = [t.spoken.controls, t.spoken.pause, t.spoken.inventory, t.spoken.quests];
+        const hud = [t.spoken.controls, t.spoken.pause, t.spoken.town_map, t.spoken.inventory, t.spoken.quests];
         await expectButtons(hud, 'the running round');
 
         await pressByKeyboard(t.spoken.pause, 'the running round');
-        await expectButtons([t.levelui.continue, t.levelui.restart, t.levelui.exit, t.pause.settings], 'pause');
+        await expectButtons([t.levelui.continue, t.levelui.restart, t.levelui.exit, t.pause.settings, t.townmap.open], 'pause');
         await pressByKeyboard(t.levelui.continue, 'pause');
         await expectButtons(hud, 'the round again');
 

@@ -29,6 +29,7 @@
 #include "level/LevelContoller.h"
 #include "level/LevelPrefabs.h"
 #include "level/StopLogic.h"
+#include "level/TownExplorerLogic.h"
 #include "level/TurnMarkerLogic.h"
 #include "level/data/LevelDataTasks.h"
 #include "level/data/LevelKinds.h"
@@ -203,6 +204,9 @@ void Build::MakeController() {
         _controller = &_controllerObj->AddComponent<LevelContoller>();
         _controller->TaskController = &tasks;
     }
+    auto& explorer = _controllerObj->AddComponent<TownExplorerLogic>();
+    explorer.Level = _controller;
+    explorer.Streets = TownStreets::Of(_data);
     GameObject& music = _scene.CreateObject("Music", &_controllerObj->transform());
     auto& source = music.AddComponent<engine::AudioSource>();
     source.loop = true;

@@ -9,7 +9,9 @@
 #include "app/level/LevelAnimations.h"
 #include "app/level/LevelBuilder.h"
 #include "app/level/LevelParts.h"
+#include "art/HouseModels.h"
 #include "art/Palette.h"
+#include "art/PlaceModels.h"
 #include "art/TownsfolkModels.h"
 #include "engine/core/AudioSource.h"
 #include "engine/core/BoxCollider.h"
@@ -104,12 +106,20 @@ GameObject* MakeCheckpoint(Site& s, const LevelEntry& e, const std::string& name
     return &obj;
 }
 
+// Houses and the named places go with the buildings, which a maintainer can hide at once.
+bool IsBuilding(const std::string& mesh) {
+    const std::vector<std::string> houses = art::HouseModels::Variants();
+    const std::vector<std::string> places = art::PlaceModels::Names();
+    return std::find(houses.begin(), houses.end(), mesh) != houses.end() ||
+           std::find(places.begin(), places.end(), mesh) != places.end();
+}
+
 GameObject* MakeDecoration(Site& s, const LevelEntry& e, const std::string& name) {
     const std::string mesh = e.Text("mesh");
-    GameObject* parent = mesh == "tree"    ? &s.trees
-                         : mesh == "house" ? &s.builds
-                         : mesh == "road"  ? &s.roads
-                                           : &s.level;
+    GameObject* parent = mesh == "tree"     ? &s.trees
+                         : IsBuilding(mesh) ? &s.builds
+                         : mesh == "road"   ? &s.roads
+                                            : &s.level;
     GameObject& obj =
         LevelParts::Make(s.scene, name, parent, e.at, mesh, kGround + LevelParts::GroundLift(mesh));
     const glm::vec2 size = e.Point("size");
@@ -321,14 +331,14 @@ GameObject* MakeFire(Site& s, const LevelEntry& e, const std::string& name) {
 
 GameObject* MakeFiend(Site& s, const LevelEntry& e, const std::string& name) {
     GameObject& obj = LevelParts::Make(s.scene, name, &s.level, e.at);
-    obj.AddComponent<engine::MeshRenderer>().mesh = "enemy";
+    obj.AddComponent<engine::MeshRenderer>().mesh = "beetle";
     obj.AddComponent<FiendLogic>().Anim = LevelParts::Anim(obj);
     return &obj;
 }
 
 GameObject* MakeAnimal(Site& s, const LevelEntry& e, const std::string& name) {
     GameObject& obj = LevelParts::Make(s.scene, name, &s.level, e.at);
-    obj.AddComponent<engine::MeshRenderer>().mesh = "person";
+    obj.AddComponent<engine::MeshRenderer>().mesh = e.Text("animal");
     obj.AddComponent<AnimalLogic>().Anim = LevelParts::Anim(obj);
     return &obj;
 }

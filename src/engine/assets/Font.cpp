@@ -210,6 +210,18 @@ std::vector<Font::Quad> Font::Arrange(std::string_view utf8, float size, const g
     return Place(Layout(utf8), utf8, size / kBakeSize, box, align, wrap, false);
 }
 
+bool Font::Holds(float pixelSize, std::string_view utf8) const {
+    if (!loaded() || !(pixelSize > 0.0f)) {
+        return true;
+    }
+    const int size = std::clamp(static_cast<int>(std::lround(pixelSize)), 1, kLargestBaked);
+    if (size != kBakeSize && _sized.count(size) == 0) {
+        return false;
+    }
+    std::set<char32_t> chars = size == kBakeSize ? _layoutChars : _asked[size];
+    return !Ask(chars, utf8);
+}
+
 Font::Drawn Font::ArrangePixels(std::string_view utf8, float pixelSize, const glm::vec2& box,
                                 TextAlign align, bool wrap) const {
     const GlyphSet* set =

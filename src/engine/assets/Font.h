@@ -62,6 +62,9 @@ public:
     // starting costs only the glyphs on screen; a new character re-bakes the set.
     const GlyphSet* Sized(int pixelSize, std::string_view utf8) const;
 
+    // Whether `utf8` drawn at `pixelSize` (as ArrangePixels takes it) needs no glyph baked.
+    bool Holds(float pixelSize, std::string_view utf8) const;
+
     // Sizes above this are drawn scaled up from it.
     static constexpr int kLargestBaked = 512;
 

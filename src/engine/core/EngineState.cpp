@@ -21,6 +21,7 @@ void EngineState::Clear() {
     dump = {};
     random = {};
     fileExchange = {};
+    haptics = {};
     scenes = {};
 }
 

@@ -24,6 +24,7 @@
 #include "engine/core/AudioBackend.h"
 #include "engine/core/FileExchange.h"
 #include "engine/core/Gui.h"
+#include "engine/core/Haptics.h"
 #include "engine/core/KeyCode.h"
 #include "engine/core/Log.h"
 #include "engine/core/Physics.h"
@@ -155,6 +156,10 @@ struct FileExchangeState {
     std::optional<FileExchange::Bytes> delivered;
 };
 
+struct HapticsState {
+    Haptics::Motor motor;  // empty: the device has none, pulses are dropped
+};
+
 struct RandomState {
     std::mt19937 generator{1u};
 };
@@ -189,6 +194,7 @@ struct EngineState {
     StateDumpState dump;
     RandomState random;
     FileExchangeState fileExchange;
+    HapticsState haptics;
     SceneState scenes;
 };
 

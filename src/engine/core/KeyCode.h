@@ -15,6 +15,7 @@ enum class KeyCode : int {
     D = 100,
     E = 101,
     I = 105,
+    M = 109,
     Q = 113,
     S = 115,
     T = 116,

@@ -53,7 +53,8 @@ FrameCache::~FrameCache() {
     Release();
 }
 
-void FrameCache::Init() {
+void FrameCache::Init(bool keepsItsFrame) {
+    _windowKeeps = keepsItsFrame;
     _copy.Define(kCopyVertex, kCopyFragment, "frame copy");
 }
 
@@ -69,17 +70,22 @@ bool FrameCache::Present(std::uint64_t signature, glm::ivec2 size,
         draw();
         return false;
     }
+    if (_windowKeeps) {
+        return true;
+    }
+    // The window is asked about once a kept copy, not every frame: in a browser such a
+    // question waits for the whole queue of drawing before it.
+    if (_holds && CopyTo(_window, stats)) {
+        return true;
+    }
     GLint window = 0;
     GLint samples = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &window);
     glGetIntegerv(GL_SAMPLES, &samples);
-    const auto target = static_cast<unsigned>(window);
-    if (_holds && samples == _samples && CopyTo(target, stats)) {
-        return true;
-    }
+    _window = static_cast<unsigned>(window);
     if (Target(size, samples)) {
-        Keep(draw, target);
-        if (CopyTo(target, stats)) {
+        Keep(draw, _window);
+        if (CopyTo(_window, stats)) {
             return false;
         }
     }

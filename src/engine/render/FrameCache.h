@@ -22,8 +22,10 @@ public:
     FrameCache& operator=(const FrameCache&) = delete;
     ~FrameCache();
 
-    // Defines the copy's shaders (compiled on the first copy).
-    void Init();
+    // Defines the copy's shaders (compiled on the first copy). A window that `keepsItsFrame`
+    // (a browser canvas shows its last frame until it is drawn to again) is left alone while
+    // the frames stay the same: no copy is kept or drawn.
+    void Init(bool keepsItsFrame = false);
     // Shows in the framebuffer bound now (the window's) the frame of `size` pixels that `signature`
     // names: drawn by `draw` straight there when it differs from the last frame shown; drawn into
     // the kept copy and copied from it when it is the second alike; copied alone after that. The
@@ -54,9 +56,11 @@ private:
     unsigned _keptColor = 0;  // the frame, one sample a pixel
     glm::ivec2 _size{0};
     int _samples = 0;
+    unsigned _window = 0;                // the framebuffer the kept copy is shown in
     std::optional<std::uint64_t> _last;  // the signature of the last frame shown
     bool _holds = false;                 // `_keptColor` holds the frame `_last` names
     bool _unavailable = false;           // no copy can be kept here: every frame is drawn
+    bool _windowKeeps = false;           // the window shows its last frame until drawn to
 };
 
 }  // namespace engine

@@ -46,9 +46,9 @@ void AddWorld(FrameSignature& signature, const WorldRenderer::Frame& world) {
 
 }  // namespace
 
-bool Renderer::Init() {
+bool Renderer::Init(bool windowKeepsItsFrame) {
     _textures.Init();
-    _cache.Init();
+    _cache.Init(windowKeepsItsFrame);
     return _quads.Init() && _world.Init();
 }
 
@@ -67,6 +67,15 @@ void Renderer::Render(Scene* scene, const glm::ivec2& framebuffer) {
     _stats = cost;
     // Textures replaced while collecting live until the frame that may sample them is drawn.
     _textures.EndFrame();
+}
+
+bool Renderer::Prepare(Scene* scene, const glm::ivec2& framebuffer,
+                       std::chrono::steady_clock::time_point deadline) {
+    _textures.MakeUntil(deadline);
+    Collect(scene, framebuffer);
+    _textures.MakeUntil(std::nullopt);
+    _textures.EndFrame();
+    return !_textures.TakeLeftUnmade();
 }
 
 Renderer::Frame Renderer::Collect(Scene* scene, const glm::ivec2& framebuffer) {

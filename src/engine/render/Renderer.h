@@ -3,6 +3,7 @@
 // frame draws is collected first; a frame equal to the last one is shown from a kept copy.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 
@@ -36,10 +37,16 @@ public:
     explicit Renderer(const AssetRegistry& assets, RenderPath path = RenderPath::Shortcuts)
         : _path(path), _textures(assets), _quads(path), _world(assets, path) {}
 
-    // Compiles the shaders and loads the font (needs a current GLES 3 context).
-    bool Init();
+    // Compiles the shaders and loads the font (needs a current GLES 3 context). A window that
+    // keeps its frame until drawn to again (a browser canvas) is not drawn to while the frames
+    // stay the same.
+    bool Init(bool windowKeepsItsFrame = false);
     // `scene` may be null (the sky colour only).
     void Render(Scene* scene, const glm::ivec2& framebuffer);
+    // Makes what `Render` would need for `scene` as far as time allows until `deadline`, and
+    // draws nothing; true when all of it is made. A start spreads its first frame so.
+    bool Prepare(Scene* scene, const glm::ivec2& framebuffer,
+                 std::chrono::steady_clock::time_point deadline);
     // What `Render` would draw; uploads pictures and models on first use, draws nothing.
     Frame Collect(Scene* scene, const glm::ivec2& framebuffer);
     // A fingerprint of every value in `frame` that decides its pixels.

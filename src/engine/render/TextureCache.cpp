@@ -1,5 +1,7 @@
 #include "engine/render/TextureCache.h"
 
+#include <utility>
+
 #include <GLES3/gl3.h>
 
 #include <algorithm>
@@ -106,7 +108,21 @@ void TextureCache::Init() {
     white.rgba = {255, 255, 255, 255};
     _white = Upload(white, false);
     _white.plain = true;
+    _unmade.texture = _white;
     _font.Load(Font::DefaultPath());
+}
+
+void TextureCache::MakeUntil(std::optional<std::chrono::steady_clock::time_point> deadline) {
+    _makeUntil = deadline;
+    _madeInTurn = false;
+}
+
+bool TextureCache::PastMaking() const {
+    return _makeUntil && _madeInTurn && std::chrono::steady_clock::now() > *_makeUntil;
+}
+
+bool TextureCache::TakeLeftUnmade() {
+    return std::exchange(_leftUnmade, false);
 }
 
 const GpuTexture& TextureCache::Glyphs(const GlyphSet& set) {
@@ -126,7 +142,12 @@ const GpuTexture& TextureCache::Glyphs(const GlyphSet& set) {
 
 TextureCache::Entry& TextureCache::EntryOf(const std::string& name) {
     auto it = _sprites.find(name);
+    if (it == _sprites.end() && PastMaking()) {
+        _leftUnmade = true;
+        return _unmade;
+    }
     if (it == _sprites.end()) {
+        NoteMade();
         engine::Sprite sprite = _assets.MakeSprite(name, &_font);
         Entry entry;
         entry.texture = Upload(sprite.image, false);
@@ -159,9 +180,14 @@ const GpuTexture& TextureCache::SpriteAt(const std::string& name, glm::vec2 draw
     // which would resample it soft instead of drawing it texel for pixel.
     const glm::ivec2 wanted = glm::clamp(glm::ivec2(glm::ceil(drawn - 1e-3f)), glm::ivec2(1),
                                          glm::ivec2(entry.texture.width, entry.texture.height));
+    if (PastMaking() && entry.copies.count({wanted.x, wanted.y}) == 0) {
+        _leftUnmade = true;
+        return entry.texture;
+    }
     auto [it, made] = entry.copies.try_emplace({wanted.x, wanted.y});
     it->second.used = ++_uses;
     if (made) {
+        NoteMade();
         it->second.texture = Upload(Downscale(entry.image, wanted.x, wanted.y), false);
         it->second.texture.opaque = entry.texture.opaque;
         // Sizes that come and go (a picture growing as it opens) must not pile up: the copy

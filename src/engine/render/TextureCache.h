@@ -3,7 +3,9 @@
 // plain white texture for flat colours.
 #pragma once
 
+#include <chrono>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,6 +57,20 @@ public:
     // it is sampled about texel for pixel. The last few sizes of each sprite are kept.
     const GpuTexture& SpriteAt(const std::string& name, glm::vec2 drawn);
 
+    // Until `deadline` a sprite or copy not made yet is made when asked for; after it, a
+    // stand-in comes back and the cache counts it as left unmade, so that a start can spread
+    // the making of its first frame over several turns (frames made so are not drawn). None:
+    // everything is made when asked for.
+    void MakeUntil(std::optional<std::chrono::steady_clock::time_point> deadline);
+    // Whether a deadline for making is set and has passed since something was made (each turn
+    // makes at least one thing, so a start always gets on); a caller that would make something
+    // then leaves it for a later turn and says so with LeaveUnmade, and notes what it makes.
+    bool PastMaking() const;
+    void LeaveUnmade() { _leftUnmade = true; }
+    void NoteMade() { _madeInTurn = true; }
+    // Whether anything was left unmade since the last call.
+    bool TakeLeftUnmade();
+
     static GpuTexture Upload(const Image& image, bool mipmaps);
     // Whether a texture of `size` texels drawn over `drawn` pixels is shown noticeably smaller.
     static bool Minifies(glm::vec2 size, glm::vec2 drawn);
@@ -79,6 +95,10 @@ private:
     GpuTexture _white;
     std::map<int, std::pair<long, GpuTexture>> _glyphs;  // set serial and atlas, by pixel size
     std::map<std::string, Entry> _sprites;
+    std::optional<std::chrono::steady_clock::time_point> _makeUntil;
+    Entry _unmade;  // stands for a sprite left unmade in a frame only prepared, never drawn
+    bool _leftUnmade = false;
+    bool _madeInTurn = false;
     long _uses = 0;
     std::vector<unsigned>
         _retired;  // replaced atlases and dropped copies, deleted at the frame's end

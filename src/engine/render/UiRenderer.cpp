@@ -134,6 +134,13 @@ void UiRenderer::DrawText(const UiText& text, const glm::vec4& rect) {
 
 void UiRenderer::DrawGlyphs(std::string_view utf8, float pixelSize, const glm::vec4& rect,
                             TextAlign align, bool wrap, const glm::vec4& color) {
+    if (!_textures.font().Holds(pixelSize, utf8)) {
+        if (_textures.PastMaking()) {
+            _textures.LeaveUnmade();
+            return;
+        }
+        _textures.NoteMade();
+    }
     const Font::Drawn drawn =
         _textures.font().ArrangePixels(utf8, pixelSize, {rect.z, rect.w}, align, wrap);
     if (drawn.glyphs == nullptr) {

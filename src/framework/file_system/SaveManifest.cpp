@@ -1,14 +1,18 @@
 #include "framework/file_system/SaveManifest.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
-#include <sstream>
+#include <string_view>
+
+#include "framework/helpers/StringHelper.h"
 
 namespace {
 
 const char* const kHeading = "ruvalife-saves 1";
 
 template <typename T>
-bool ParseNumber(const std::string& text, T& value, int base = 10) {
+bool ParseNumber(std::string_view text, T& value, int base = 10) {
     const char* end = text.data() + text.size();
     const auto [at, error] = std::from_chars(text.data(), end, value, base);
     return error == std::errc() && at == end;
@@ -26,22 +30,23 @@ SaveManifest SaveManifest::Of(long generation, const std::map<std::string, Bytes
 }
 
 std::optional<SaveManifest> SaveManifest::Parse(const Bytes& bytes) {
-    std::istringstream in(std::string(bytes.begin(), bytes.end()));
-    std::string line;
-    if (!std::getline(in, line) || line != kHeading) {
+    const std::string text(bytes.begin(), bytes.end());
+    const std::size_t lineEnd = std::min(text.find('\n'), text.size());
+    if (std::string_view(text).substr(0, lineEnd) != kHeading) {
         return std::nullopt;
     }
+    const auto words = StringHelper::Words(std::string_view(text).substr(lineEnd));
     SaveManifest manifest;
-    std::string word, number;
-    if (!(in >> word >> number) || word != "generation" ||
-        !ParseNumber(number, manifest.generation) || manifest.generation < 0) {
+    if (words.size() < 2 || words[0] != "generation" ||
+        !ParseNumber(words[1], manifest.generation) || manifest.generation < 0 ||
+        words.size() % 3 != 2) {
         return std::nullopt;
     }
-    std::string name, size, checksum;
-    while (in >> name) {
+    for (std::size_t i = 2; i < words.size(); i += 3) {
+        const std::string name(words[i]);
         Entry entry;
-        if (!(in >> size >> checksum) || !IsPlainName(name) || !ParseNumber(size, entry.size) ||
-            !ParseNumber(checksum, entry.checksum, 16)) {
+        if (!IsPlainName(name) || !ParseNumber(words[i + 1], entry.size) ||
+            !ParseNumber(words[i + 2], entry.checksum, 16)) {
             return std::nullopt;
         }
         manifest.files[name] = entry;
@@ -50,12 +55,13 @@ std::optional<SaveManifest> SaveManifest::Parse(const Bytes& bytes) {
 }
 
 SaveManifest::Bytes SaveManifest::Format() const {
-    std::ostringstream out;
-    out << kHeading << "\ngeneration " << generation << "\n";
+    std::string text = std::string(kHeading) + "\ngeneration " + std::to_string(generation) + "\n";
     for (const auto& [name, entry] : files) {
-        out << name << " " << entry.size << " " << std::hex << entry.checksum << std::dec << "\n";
+        std::array<char, 16> hex{};
+        const auto end = std::to_chars(hex.begin(), hex.end(), entry.checksum, 16).ptr;
+        text +=
+            name + " " + std::to_string(entry.size) + " " + std::string(hex.begin(), end) + "\n";
     }
-    const std::string text = out.str();
     return Bytes(text.begin(), text.end());
 }
 

@@ -22,3 +22,14 @@ char StringHelper::GetRandomAnsiCodeForEng() {
     // Codes 97 ('a') up to 122 ('z') excluded.
     return static_cast<char>(engine::Random::Range(97, 122));
 }
+
+std::vector<std::string_view> StringHelper::Words(std::string_view text) {
+    constexpr std::string_view kSpaces = " \t\r\n\v\f";
+    std::vector<std::string_view> words;
+    for (std::size_t at = text.find_first_not_of(kSpaces); at != std::string_view::npos;) {
+        const std::size_t end = std::min(text.find_first_of(kSpaces, at), text.size());
+        words.push_back(text.substr(at, end - at));
+        at = text.find_first_not_of(kSpaces, end);
+    }
+    return words;
+}

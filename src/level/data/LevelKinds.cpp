@@ -17,8 +17,13 @@ using Shape = LevelKindLook::Shape;
 const std::vector<std::string> kLooks{"none", "up",       "upRight", "right", "rightDown",
                                       "down", "downLeft", "left",    "leftUp"};
 const std::vector<std::string> kMeshes{
-    "road",   "house", "tree", "fence", "water", "grass",  "pavement",  "flag",
-    "person", "stone", "cube", "farm",  "mill",  "market", "battalion", "cityhall"};
+    "road", "house", "tree", "fence", "water", "grass", "pavement", "flag", "person", "stone",
+    "cube", "farm", "mill", "market", "battalion", "cityhall",
+    // The other named places, the houses' variants and the streets' things.
+    "farmhouse", "bank", "barracks", "prison", "castle", "castlewall", "boathouse", "pier",
+    "wizardtower", "sawmill", "warehouse", "emptyhouse", "cottage", "townhouse", "thatchhouse",
+    "shophouse", "longhouse", "lamp", "bench", "flowerbed", "well", "cart", "haystack", "crates"};
+const std::vector<std::string> kAnimals{"cow", "sheep", "chicken"};
 
 LevelKindLook Marker(std::string mesh) {
     return {Shape::Marker, std::move(mesh), {}, {}};
@@ -139,8 +144,10 @@ std::list<LevelKind> MakeKinds() {
            F::Opt("interval", T::Number).Default(3)},
           Piece("thorns")),
         K("fire", AtOnly(), Marker("fire")),
-        K("fiend", AtOnly(), Marker("enemy")),
-        K("animal", AtOnly(), Marker("person")),
+        K("fiend", AtOnly(), Marker("beetle")),
+        K("animal",
+          {F::Req("at", T::Point), F::Opt("animal", T::Text).Choice(kAnimals).Default("sheep")},
+          {Shape::Marker, "sheep", "animal", {}}),
         K("decoration",
           {F::Req("at", T::Point), F::Req("mesh", T::Text).Choice(kMeshes),
            F::Opt("size", T::Point).Default({1, 1}), F::Opt("height", T::Number).Default(1),

@@ -13,6 +13,7 @@
 #include "tasks/PercWizardOdbolLogic.h"
 #include "tasks/PercWorld1Perc1Logic.h"
 #include "tasks/world1/World1StoryGuide.h"
+#include "tasks/world1/World1TownPlaces.h"
 
 namespace {
 
@@ -83,6 +84,10 @@ void TaskLevel1Controller::Init(LevelContoller& levelController) {
 
 std::optional<StoryStep> TaskLevel1Controller::NextStoryStep() const {
     return World1StoryGuide::Next();
+}
+
+const std::vector<TownPlace>& TaskLevel1Controller::TownPlaces() const {
+    return World1TownPlaces::All();
 }
 
 TaskHeroDatasChanges TaskLevel1Controller::GetHeroStartedChanges() {

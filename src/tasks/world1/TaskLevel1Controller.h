@@ -62,6 +62,7 @@ public:
     std::string GetInventoryItemTitle(int itemIndex) override;
     TaskDialogData DoTaskDialog(TaskModel& taskModel, HeroTypes heroType) override;
     std::optional<StoryStep> NextStoryStep() const override;
+    const std::vector<TownPlace>& TownPlaces() const override;
 
     // The fixed hero positions the story uses.
     const TaskDialogHeroChanges& StartPosDot1() const { return _startPosDot1; }

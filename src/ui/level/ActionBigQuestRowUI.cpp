@@ -8,7 +8,7 @@
 #include "state/BigQuestHints.h"
 #include "state/RuvaLife.h"
 #include "state/TaskBigQuestController.h"
-#include "tasks/TaskController.h"
+#include "tasks/StoryTarget.h"
 #include "ui/widgets/UiLabels.h"
 
 void ActionBigQuestRowUI::ShowRow(std::int16_t questNum) {
@@ -21,11 +21,9 @@ void ActionBigQuestRowUI::ShowRow(std::int16_t questNum) {
 }
 
 std::string ActionBigQuestRowUI::HintFor(std::int16_t questNum) const {
-    const auto* script = gameObject().scene().FindObjectOfType<TaskController>();
-    const std::optional<StoryStep> step =
-        script != nullptr ? script->NextStoryStep() : std::nullopt;
-    return step && step->quest == questNum ? RuvaLife::Text(step->hint)
-                                           : BigQuestHints::For(questNum);
+    const std::optional<StoryTarget> target = StoryTarget::In(gameObject().scene());
+    return target && target->step.quest == questNum ? RuvaLife::Text(target->step.hint)
+                                                    : BigQuestHints::For(questNum);
 }
 
 void ActionBigQuestRowUI::HideRow() {

@@ -1,5 +1,5 @@
-// Adds the level's comforts to its built interface: the "Saved" note and the pointer to the
-// next task point on the HUD, the
+// Adds the level's comforts to its built interface: the "Saved" note, the pointer to the next
+// task point and the captions of meaningful sounds on the HUD, the phone's pulses, the
 // question before Restart or Exit loses progress, the settings reached from the pause panel
 // and the lose panel's line on what was kept.
 #pragma once

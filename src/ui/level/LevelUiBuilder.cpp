@@ -37,6 +37,7 @@
 #include "ui/level/PanelIntroUI.h"
 #include "ui/level/PanelLoseUI.h"
 #include "ui/level/PanelPauseUI.h"
+#include "ui/level/PanelTownMapUI.h"
 #include "ui/level/PanelTutorialUI.h"
 #include "ui/level/PanelWinUI.h"
 #include "ui/widgets/DarkerUI.h"
@@ -90,6 +91,8 @@ private:
     void BuildIntro();
     void BuildTutorial();
     void BuildPause();
+    // The town map window, its HUD button and its button in the pause panel.
+    void BuildTownMap(PanelActionUI& action);
     void BuildControls();
     void BuildLose();
     void BuildWin();
@@ -120,6 +123,7 @@ LevelUiPanels Builder::Run(bool withTutorial) {
         BuildTutorial();
     }
     BuildPause();
+    BuildTownMap(action);
     BuildControls();
     BuildLose();
     BuildWin();
@@ -140,7 +144,7 @@ void Builder::Subscribe() {
     if (built.PanelTutorial != nullptr) {
         listeners.push_back(built.PanelTutorial);
     }
-    listeners.insert(listeners.end(), {&action, action.Money, _coins, action.Arrows,
+    listeners.insert(listeners.end(), {&action, action.TownMap, action.Money, _coins, action.Arrows,
                                        action.HeroChanger, built.PanelControls, built.PanelPause,
                                        built.PanelLose, built.PanelWin, built.LoadingImg});
     for (ILevelListener* listener : listeners) {
@@ -481,7 +485,7 @@ void Builder::BuildPause() {
     // The backdrop is made first so it lies under its card.
     SubstrateUI& backdrop = f.Backdrop(panels, "PauseBackdrop");
     // Taller than its buttons: the list of keys sits under them.
-    engine::GameObject& card = Card("Pause", {134.0f, 150.0f}, {500.0f, 980.0f});
+    engine::GameObject& card = Card("Pause", {134.0f, 90.0f}, {500.0f, 1110.0f});
     auto& pause = card.AddComponent<PanelPauseUI>();
     pause.Substrate = &backdrop;
     std::tie(pause.TitleBackTxt, pause.TitleTxt) =
@@ -494,10 +498,23 @@ void Builder::BuildPause() {
                   Caption::Of("levelui.restart"), [p] { p->OnRestart(); });
     pause.ExitBtn = &f.Button(card, "ExitBtn", {70.0f, 450.0f}, {360.0f, 110.0f}, S::Primary,
                               Caption::Of("levelui.exit"), [p] { p->OnExit(); });
-    pause.SettingsBtn = &f.Button(card, "SettingsBtn", {70.0f, 590.0f}, {360.0f, 110.0f}, S::Calm,
+    pause.MapBtn = &f.Button(card, "MapBtn", {70.0f, 590.0f}, {360.0f, 110.0f}, S::Calm,
+                             Caption::Of("townmap.open"), [p] { p->OnMap(); });
+    pause.SettingsBtn = &f.Button(card, "SettingsBtn", {70.0f, 730.0f}, {360.0f, 110.0f}, S::Calm,
                                   Caption::Of("pause.settings"), [p] { p->OnSettings(); });
-    pause.KeysTxt = &f.Text(card, "KeysTxt", {30.0f, 725.0f}, {440.0f, 235.0f}, 28.0f, S::Ink);
+    pause.KeysTxt = &f.Text(card, "KeysTxt", {30.0f, 865.0f}, {440.0f, 235.0f}, 28.0f, S::Ink);
     built.PanelPause = &pause;
+}
+
+void Builder::BuildTownMap(PanelActionUI& action) {
+    PanelTownMapUI& map = PanelTownMapUI::Build(f, panels);
+    action.TownMap = &map;
+    built.PanelPause->Map = &map;
+    PanelActionUI* root = &action;
+    // Over the inventory: the bottom row's middle is the task panel's start button.
+    ImageButtonUI& button = f.IconButton(hud, "TownMapBtn", {24.0f, 1004.0f}, 116.0f, S::Secondary,
+                                         "hud-town-map", [root] { root->ShowTownMap(); });
+    UiFactory::Pin(button.gameObject(), UiFactory::BottomLeft);
 }
 
 void Builder::BuildControls() {
@@ -535,6 +552,11 @@ void Builder::BuildLose() {
     engine::GameObject& card = Card("Lose", {104.0f, 380.0f}, {560.0f, 520.0f});
     auto& lose = card.AddComponent<PanelLoseUI>();
     lose.Substrate = &backdrop;
+    // A cross in a red disc where the win card has its star: the two endings differ by shape,
+    // not only by the colour of their titles.
+    engine::UiImage& badge =
+        f.Image(card, "Badge", {230.0f, -60.0f}, {100.0f, 100.0f}, S::Circle, S::Danger);
+    f.Image(badge.gameObject(), "Cross", {22.0f, 22.0f}, {56.0f, 56.0f}, "ui-close", S::Light);
     std::tie(lose.TitleBackTxt, lose.TitleTxt) =
         f.Shadowed(card, "Title", {30.0f, 40.0f}, {500.0f, 100.0f}, 68.0f, S::Danger);
     std::tie(lose.DescBackTxt, lose.DescTxt) =

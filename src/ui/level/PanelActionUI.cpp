@@ -20,6 +20,7 @@
 #include "ui/level/ActionTaskDialogUI.h"
 #include "ui/level/ActionTaskUI.h"
 #include "ui/level/ActionTimeUI.h"
+#include "ui/level/PanelTownMapUI.h"
 #include "ui/widgets/DarkerUI.h"
 #include "ui/widgets/ImageButtonUI.h"
 
@@ -32,6 +33,7 @@ void PanelActionUI::ListRequiredRefs(RequiredRefs& refs) const {
         .Need(ActionButtons, "ActionButtons")
         .Need(BigQuestPlace, "BigQuestPlace")
         .Need(InventoryPlace, "InventoryPlace")
+        .Need(TownMap, "TownMap")
         .Need(ExitOpenTxt, "ExitOpenTxt")
         .Need(QuestComplTxt, "QuestComplTxt")
         .Need(ItemGotTxt, "ItemGotTxt")
@@ -176,6 +178,24 @@ void PanelActionUI::HideInventoryDialog() {
     InventoryPlace->Hide();
 }
 
+void PanelActionUI::ShowTownMap() {
+    if (_selfDisabled || _controller == nullptr || _controller->IsGameOnPause()) {
+        return;
+    }
+    _selfDisabled = true;
+    _controller->JustPauseOn();
+    TownMap->Covers = nullptr;
+    ILevelActions* level = _controller;
+    TownMap->Open([this, level] {
+        _selfDisabled = false;
+        level->JustPauseOff();
+    });
+}
+
+void PanelActionUI::HideTownMap() {
+    TownMap->Close();
+}
+
 void PanelActionUI::OnPauseChanged(bool paused) {
     if (paused) {
         TryCloseAnyPanel();
@@ -190,12 +210,23 @@ void PanelActionUI::OnControlsChanged(bool shown) {
 
 // A window's own key closes it; the other window's key switches to that one.
 void PanelActionUI::OnWindowWanted(Window window) {
-    const bool wasOpen =
-        window == Window::Inventory ? InventoryPlace->IsShowed : BigQuestPlace->IsShowed;
+    const bool wasOpen = window == Window::Inventory  ? InventoryPlace->IsShowed
+                         : window == Window::QuestLog ? BigQuestPlace->IsShowed
+                                                      : TownMap->IsShowed;
     if (TryCloseAnyPanel() && wasOpen) {
         return;
     }
-    window == Window::Inventory ? ShowInventoryDialog() : ShowBigQuestDialog();
+    switch (window) {
+        case Window::Inventory:
+            ShowInventoryDialog();
+            break;
+        case Window::QuestLog:
+            ShowBigQuestDialog();
+            break;
+        case Window::TownMap:
+            ShowTownMap();
+            break;
+    }
 }
 
 // The hero-change button goes first, then the dialog's next line.
@@ -222,6 +253,10 @@ bool PanelActionUI::TryCloseAnyPanel() {
     }
     if (InventoryPlace->IsShowed) {
         HideInventoryDialog();
+        return true;
+    }
+    if (TownMap->IsShowed) {
+        HideTownMap();
         return true;
     }
     return false;

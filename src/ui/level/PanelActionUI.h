@@ -1,4 +1,4 @@
-// The level's HUD root: time, gold keys, the inventory and quest-log buttons and windows, the
+// The level's HUD root: time, gold keys, the inventory, quest-log and map buttons and windows, the
 // task panel with its dialog window, and the diagnostic label. It hears the level's events
 // about them and is the only way the task engine reaches any of them (the money, the arrow
 // and the hero-change button listen for themselves). Every reference below is required: the
@@ -31,6 +31,8 @@ class DarkerUI;
 class ImageButtonUI;
 class ILevelActions;
 
+class PanelTownMapUI;
+
 class PanelActionUI : public engine::Component,
                       public ILevelListener,
                       public ITaskUi,
@@ -44,6 +46,7 @@ public:
     ActionButtonPanelUI* ActionButtons = nullptr;
     ActionBigQuestPlaceUI* BigQuestPlace = nullptr;
     ActionInventoryPlaceUI* InventoryPlace = nullptr;
+    PanelTownMapUI* TownMap = nullptr;
     ImageButtonUI* ExitOpenTxt = nullptr;
     ImageButtonUI* QuestComplTxt = nullptr;
     // Names what a task has just given, since the item's flight alone does not say it.
@@ -82,6 +85,8 @@ public:
     void HideBigQuestDialog();
     void ShowInventoryDialog();
     void HideInventoryDialog();
+    void ShowTownMap();
+    void HideTownMap();
     bool TryCloseAnyPanel();
 
     // The task engine's side (ITaskUi).

@@ -6,6 +6,7 @@
 #include "state/ProgressGuard.h"
 #include "state/RuvaLife.h"
 #include "ui/level/LevelUiTexts.h"
+#include "ui/level/PanelTownMapUI.h"
 #include "ui/widgets/ImageButtonUI.h"
 #include "ui/widgets/PanelConfirmUI.h"
 #include "ui/widgets/PanelSettingsUI.h"
@@ -44,7 +45,7 @@ void PanelPauseUI::OnPauseChanged(bool paused) {
 }
 
 void PanelPauseUI::Relabel() {
-    for (ImageButtonUI* button : {PlayBtn, RestartBtn, ExitBtn, SettingsBtn}) {
+    for (ImageButtonUI* button : {PlayBtn, RestartBtn, ExitBtn, MapBtn, SettingsBtn}) {
         if (button != nullptr) {
             button->UpdateLanguage();
         }
@@ -98,11 +99,22 @@ bool PanelPauseUI::CloseInner() {
         Settings->Hide();
         return true;
     }
+    if (Map != nullptr && Map->IsShowed) {
+        Map->Close();
+        return true;
+    }
     return false;
 }
 
 void PanelPauseUI::OnSettings() {
     if (Settings != nullptr) {
         Settings->Open();
+    }
+}
+
+void PanelPauseUI::OnMap() {
+    if (Map != nullptr) {
+        Map->Covers = &gameObject();
+        Map->Open();
     }
 }

@@ -1,7 +1,7 @@
-// The pause panel: continue, restart the level or leave it for the main menu, and the
-// settings. Restart and Exit ask first when progress since the last save would be lost.
+// The pause panel: continue, restart the level or leave it for the main menu, the town map
+// and the settings. Restart and Exit ask first when progress since the last save would be lost.
 // Its listed scene references are required (ListRequiredRefs); the backdrop, the question
-// and the settings may be absent (then Restart and Exit act at once).
+// the map and the settings may be absent (then Restart and Exit act at once).
 #pragma once
 
 #include <functional>
@@ -18,6 +18,7 @@ class ImageButtonUI;
 class ILevelActions;
 class PanelConfirmUI;
 class PanelSettingsUI;
+class PanelTownMapUI;
 
 class PanelPauseUI : public ModalPanelUI, public ILevelListener, public IRequiredRefs {
 public:
@@ -30,6 +31,8 @@ public:
     engine::UiText* KeysTxt = nullptr;  // every key of the level, shown with a keyboard at hand
     PanelConfirmUI* Confirm = nullptr;
     PanelSettingsUI* Settings = nullptr;
+    ImageButtonUI* MapBtn = nullptr;
+    PanelTownMapUI* Map = nullptr;
 
     void ListRequiredRefs(RequiredRefs& refs) const override;
 
@@ -44,7 +47,9 @@ public:
     void OnRestart();
     void OnExit();
     void OnSettings();
-    // Closes the question or the settings when one is up (the back key); false otherwise.
+    // Opens the town map over the pause; closing it comes back here.
+    void OnMap();
+    // Closes the question, the map or the settings when one is up (the back key); false otherwise.
     bool CloseInner();
     // True when leaving now would lose something: progress not yet saved, or keys picked
     // up in this round.

@@ -17,7 +17,7 @@
 #include "level/HeroMan.h"
 #include "level/ILevelActions.h"
 #include "state/ComfortSettings.h"
-#include "tasks/TaskController.h"
+#include "tasks/StoryTarget.h"
 #include "tasks/TaskDotLogic.h"
 
 namespace {
@@ -45,17 +45,8 @@ void TaskPointerUI::Hide() {
 }
 
 void TaskPointerUI::Search() {
-    _target = nullptr;
-    const auto* script = gameObject().scene().FindObjectOfType<TaskController>();
-    const std::optional<StoryStep> step =
-        script != nullptr ? script->NextStoryStep() : std::nullopt;
-    if (!step) {
-        return;
-    }
-    const TaskDotLogic* dot = script->Flow().GetTaskDot(script->WorldNum(), step->task);
-    if (dot != nullptr && dot->Active()) {
-        _target = dot;
-    }
+    const std::optional<StoryTarget> target = StoryTarget::In(gameObject().scene());
+    _target = target ? target->dot : nullptr;
 }
 
 void TaskPointerUI::Update() {

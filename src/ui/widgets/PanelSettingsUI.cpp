@@ -17,7 +17,7 @@
 
 PanelSettingsUI& PanelSettingsUI::Build(UiFactory& ui, engine::GameObject& canvas) {
     SubstrateUI& backdrop = ui.Backdrop(canvas, "SettingsBackdrop");
-    engine::GameObject& root = ui.Panel(canvas, "PanelSettings", {54.0f, 70.0f}, {660.0f, 1140.0f});
+    engine::GameObject& root = ui.Panel(canvas, "PanelSettings", {54.0f, 2.0f}, {660.0f, 1276.0f});
     auto& panel = root.AddComponent<PanelSettingsUI>();
     panel.Substrate = &backdrop;
     PanelSettingsUI* p = &panel;
@@ -51,13 +51,20 @@ PanelSettingsUI& PanelSettingsUI::Build(UiFactory& ui, engine::GameObject& canva
         &ui.Toggle(root, "ControlBtn", {40.0f, row(3)}, {580.0f, 96.0f},
                    Caption::Of("settings.control_dynamic"), Caption::Of("settings.control_manual"),
                    [p] { p->ToggleControl(); });
-    ui.Button(root, "ExportBtn", {40.0f, row(4)}, {580.0f, 96.0f}, UiStyle::Secondary,
+    panel.CaptionsBtn = &ui.Toggle(
+        root, "CaptionsBtn", {40.0f, row(4)}, {580.0f, 96.0f}, Caption::Of("settings.captions_on"),
+        Caption::Of("settings.captions_off"), [p] { p->ToggleCaptions(); });
+    panel.VibrationBtn =
+        &ui.Toggle(root, "VibrationBtn", {40.0f, row(5)}, {580.0f, 96.0f},
+                   Caption::Of("settings.vibration_on"), Caption::Of("settings.vibration_off"),
+                   [p] { p->ToggleVibration(); });
+    ui.Button(root, "ExportBtn", {40.0f, row(6)}, {580.0f, 96.0f}, UiStyle::Secondary,
               Caption::Of("settings.export_saves"), [p] { p->ExportSaves(); });
-    ui.Button(root, "ImportBtn", {40.0f, row(5)}, {580.0f, 96.0f}, UiStyle::Secondary,
+    ui.Button(root, "ImportBtn", {40.0f, row(7)}, {580.0f, 96.0f}, UiStyle::Secondary,
               Caption::Of("settings.import_saves"), [p] { p->ImportSaves(); });
-    panel.SavesText = &ui.Text(root, "SavesText", {30.0f, row(6)}, {600.0f, 84.0f},
+    panel.SavesText = &ui.Text(root, "SavesText", {30.0f, row(8)}, {600.0f, 84.0f},
                                UiStyle::HintSize, UiStyle::Ink);
-    ui.Button(root, "CloseBtn", {180.0f, row(6) + 90.0f}, {300.0f, 100.0f}, UiStyle::Primary,
+    ui.Button(root, "CloseBtn", {180.0f, row(8) + 86.0f}, {300.0f, 100.0f}, UiStyle::Primary,
               Caption::Of("settings.back"), [p] { p->Hide(); });
     root.SetActive(false);
     return panel;
@@ -75,11 +82,14 @@ void PanelSettingsUI::Refresh() {
              RuvaLife::Text("settings.swipe_sensitivity",
                             {{"percent", std::to_string(ComfortSettings::SwipeSensitivity())}}));
     SensitivitySlider->SetValue(ComfortSettings::SwipeSensitivity());
-    for (ToggleImageButtonUI* toggle : {ReduceMotionBtn, PointerBtn, LanguageBtn, ControlBtn}) {
+    for (ToggleImageButtonUI* toggle :
+         {ReduceMotionBtn, PointerBtn, LanguageBtn, ControlBtn, CaptionsBtn, VibrationBtn}) {
         toggle->UpdateLanguage();
     }
     ReduceMotionBtn->SetValue(ComfortSettings::ReduceMotion());
     PointerBtn->SetValue(ComfortSettings::TaskPointer());
+    CaptionsBtn->SetValue(ComfortSettings::SoundCaptions());
+    VibrationBtn->SetValue(ComfortSettings::Vibration());
     LanguageBtn->SetValue(RuvaLife::Language() == GameLanguages::English);
     ControlBtn->SetValue(RuvaLife::ControlType() == RuvaLife::ControlTypes::Dynamic);
     for (ImageButtonUI* caption : gameObject().GetComponentsInChildren<ImageButtonUI>(true)) {
@@ -94,6 +104,16 @@ void PanelSettingsUI::ToggleReduceMotion() {
 
 void PanelSettingsUI::TogglePointer() {
     ComfortSettings::SetTaskPointer(!ComfortSettings::TaskPointer());
+    Changed();
+}
+
+void PanelSettingsUI::ToggleCaptions() {
+    ComfortSettings::SetSoundCaptions(!ComfortSettings::SoundCaptions());
+    Changed();
+}
+
+void PanelSettingsUI::ToggleVibration() {
+    ComfortSettings::SetVibration(!ComfortSettings::Vibration());
     Changed();
 }
 

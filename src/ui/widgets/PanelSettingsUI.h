@@ -1,7 +1,7 @@
 // The settings a player reaches from the menu's options and from the pause panel: swipe
-// sensitivity, reduced motion, the pointer to the next task point, the language and the
-// control type, and the saves taken out as one file or brought back from one. Every change
-// is stored at once, so it holds in the next run too.
+// sensitivity, reduced motion, the pointer to the next task point, the language, the
+// control type, captions of the sounds and the phone's vibration, and the saves taken out as one
+// file or brought back from one. Every change is stored at once, so it holds in the next run too.
 #pragma once
 
 #include <functional>
@@ -26,6 +26,8 @@ public:
     ToggleImageButtonUI* PointerBtn = nullptr;
     ToggleImageButtonUI* LanguageBtn = nullptr;
     ToggleImageButtonUI* ControlBtn = nullptr;
+    ToggleImageButtonUI* CaptionsBtn = nullptr;
+    ToggleImageButtonUI* VibrationBtn = nullptr;
     // What the last export or import did.
     engine::UiText* SavesText = nullptr;
     // Called after any change, so the scene can redraw its own texts and switches.
@@ -39,6 +41,8 @@ public:
     void Refresh();
     void ToggleReduceMotion();
     void TogglePointer();
+    void ToggleCaptions();
+    void ToggleVibration();
     void ToggleLanguage();
     void ToggleControl();
     void ExportSaves();

@@ -18,11 +18,12 @@ namespace {
 constexpr std::string_view kTextSprite = "text:";
 
 // The icons of the round buttons, by picture, and the texts that say what they do.
-constexpr std::array<std::pair<std::string_view, const char*>, 8> kIcons{{
+constexpr std::array<std::pair<std::string_view, const char*>, 9> kIcons{{
     {"hud-controls", "spoken.controls"},
     {"hud-pause", "spoken.pause"},
     {"hud-inventory", "spoken.inventory"},
     {"hud-quest-book", "spoken.quests"},
+    {"hud-town-map", "spoken.town_map"},
     {"hud-hero-change", "spoken.change_hero"},
     {"task-check", "spoken.do_task"},
     {"text:…", "spoken.talk"},

@@ -47,6 +47,7 @@ TEST(DesktopInput, GlfwKeysMapToTheGameKeys) {
         {GLFW_KEY_Q, KeyCode::Q},
         {GLFW_KEY_T, KeyCode::T},
         {GLFW_KEY_I, KeyCode::I},
+        {GLFW_KEY_M, KeyCode::M},
         {GLFW_KEY_SPACE, KeyCode::Space},
         {GLFW_KEY_ESCAPE, KeyCode::Escape},
         {GLFW_KEY_F11, KeyCode::F11},

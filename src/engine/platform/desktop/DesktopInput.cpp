@@ -102,6 +102,8 @@ KeyCode DesktopInput::FromGlfwKey(int glfwKey) {
             return KeyCode::T;
         case GLFW_KEY_I:
             return KeyCode::I;
+        case GLFW_KEY_M:
+            return KeyCode::M;
         case GLFW_KEY_W:
             return KeyCode::W;
         case GLFW_KEY_A:

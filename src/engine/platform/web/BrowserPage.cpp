@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "engine/core/Haptics.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -53,11 +54,30 @@ EM_JS(void, ruva_resume_audio_on_gesture, (), {
     events.forEach(function(name) { document.addEventListener(name, resume, true); });
 });
 
+EM_JS(int, ruva_player_has_acted, (), {
+    if (Module.ruvaActed === undefined) {
+        Module.ruvaActed = false;
+        var events = ["pointerdown", "touchstart", "mousedown", "keydown"];
+        var acted = function() {
+            Module.ruvaActed = true;
+            events.forEach(function(name) { document.removeEventListener(name, acted, true); });
+        };
+        events.forEach(function(name) { document.addEventListener(name, acted, true); });
+    }
+    return Module.ruvaActed ? 1 : 0;
+});
+
 // Side 0..3: top, right, bottom, left; only finite, non-negative numbers count.
 EM_JS(double, ruva_safe_area_inset, (int side), {
     var area = window.ruvaSafeAreaOverride || window.ruvaSafeArea || {};
     var value = Number(area[["top", "right", "bottom", "left"][side]]);
     return isFinite(value) && value > 0 ? value : 0;
+});
+
+EM_JS(void, ruva_vibrate, (int milliseconds), {
+    if (typeof navigator.vibrate === "function") {
+        navigator.vibrate(milliseconds);
+    }
 });
 
 EM_JS(void, ruva_report_first_frame, (), {
@@ -68,6 +88,12 @@ EM_JS(void, ruva_report_first_frame, (), {
 // clang-format on
 
 }  // namespace
+
+// A test seam for the browser test, which has no round to play for it: asks for one pulse as
+// the game does, so the test sees what reaches the browser's vibration.
+extern "C" EMSCRIPTEN_KEEPALIVE void ruva_test_pulse(int milliseconds) {
+    Haptics::Pulse(milliseconds);
+}
 
 std::string BrowserPage::Language() {
     // Language tags are short ("zh-Hant-TW"); a longer one is cut, which keeps its language.
@@ -92,9 +118,17 @@ void BrowserPage::ResumeAudioOnGesture() {
     ruva_resume_audio_on_gesture();
 }
 
+bool BrowserPage::PlayerHasActed() {
+    return ruva_player_has_acted() != 0;
+}
+
 Screen::Insets BrowserPage::SafeAreaCss() {
     auto side = [](int i) { return static_cast<float>(ruva_safe_area_inset(i)); };
     return {side(0), side(1), side(2), side(3)};
+}
+
+void BrowserPage::Vibrate(int milliseconds) {
+    ruva_vibrate(milliseconds);
 }
 
 void BrowserPage::ReportFirstFrame() {

@@ -209,6 +209,7 @@ KeyCode WebInput::FromDomCode(std::string_view code) {
         {"KeyQ", KeyCode::Q},
         {"KeyT", KeyCode::T},
         {"KeyI", KeyCode::I},
+        {"KeyM", KeyCode::M},
         {"KeyW", KeyCode::W},
         {"KeyA", KeyCode::A},
         {"KeyS", KeyCode::S},

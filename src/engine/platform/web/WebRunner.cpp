@@ -4,6 +4,7 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "engine/core/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Haptics.h"
 #include "engine/core/InputFrame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -82,7 +84,7 @@ struct WebSession {
     WebCanvas canvas;
     std::unique_ptr<Renderer> renderer;
     WebScreenReader screenReader;
-    std::optional<DesktopAudio> audio;  // opened after the first frame, so that comes sooner
+    std::optional<DesktopAudio> audio;  // opened once the player acts, so the start is sooner
     WebStorage storage;
     double lastTime = 0.0;
     bool firstFrameShown = false;
@@ -97,9 +99,12 @@ struct WebSession {
 
 WebSession* session = nullptr;
 
+// The longest a turn of the page spends making the first frame's pictures.
+constexpr std::chrono::milliseconds kStartSlice(12);
+
 std::unique_ptr<Renderer> StartRenderer(const AssetRegistry& assets) {
     auto renderer = std::make_unique<Renderer>(assets);
-    if (!renderer->Init()) {
+    if (!renderer->Init(true)) {
         Log::Error("cannot start the renderer");
         return nullptr;
     }
@@ -144,8 +149,14 @@ void Frame() {
     if (s.canvas.TakeRestored()) {
         s.renderer = StartRenderer(s.assets);
     }
-    if (s.renderer && !s.canvas.contextLost()) {
-        s.renderer->Render(SceneManager::GetActiveScene(), s.canvas.framebufferSize());
+    Scene* scene = SceneManager::GetActiveScene();
+    // Until the first frame shows, each turn of the page makes only what fits in a short
+    // slice, so the page stays responsive and the loading bar keeps moving.
+    const bool ready = s.firstFrameShown || !s.renderer ||
+                       s.renderer->Prepare(scene, s.canvas.framebufferSize(),
+                                           std::chrono::steady_clock::now() + kStartSlice);
+    if (s.renderer && !s.canvas.contextLost() && ready) {
+        s.renderer->Render(scene, s.canvas.framebufferSize());
     }
     s.storage.SyncIfChanged();
     // The page may learn only later that another tab wrote a newer save set.
@@ -156,9 +167,11 @@ void Frame() {
         // A page cannot close its own tab: the game stays where it is.
         Application::ResetQuit();
     }
-    if (!s.firstFrameShown) {
+    if (!s.firstFrameShown && ready) {
         s.firstFrameShown = true;
         BrowserPage::ReportFirstFrame();
+    }
+    if (!s.audio && s.firstFrameShown && BrowserPage::PlayerHasActed()) {
         // Music already playing carries over to the sound that starts now.
         AudioListener::UseBackend(&s.audio.emplace(s.assets));
         BrowserPage::ResumeAudioOnGesture();
@@ -191,6 +204,8 @@ int WebRunner::Run(const AssetRegistry& assets) {
         return 1;
     }
     Application::SetUrlOpener([](const std::string& url) { BrowserPage::OpenInNewTab(url); });
+    BrowserPage::PlayerHasActed();  // starts watching for the player's first touch or key
+    Haptics::SetMotor(&BrowserPage::Vibrate);
     made->lastTime = emscripten_get_now();
     // The session lives as long as the page; the browser drops it with the page.
     session = made.release();
