@@ -1,6 +1,11 @@
 #!/usr/bin/env python3
 """Start-up and frame-time figures of the desktop game, each beside its floor (a bare GLES
 window that only clears and swaps) measured in the same run, as medians of several runs.
+Each state's frames are also put beside its own pixel floor: the bare window drawing, once,
+as much of the screen with each kind of fragment as the state's last frame shows (the game
+measures that coverage at the end of its benchmark), with the cheapest shader of the kind.
+Beside them go the worst frame against the median, and the peak resident memory against the
+bare window's.
 
 Each state is reached by playing the start of a walkthrough recorded by the game's own bot
 (so the states follow the game as it changes), and checked in a windowless run before it is
@@ -10,6 +15,7 @@ Run under a display (scripts/bench.sh sets up Xvfb and two llvmpipe threads); --
 needs none."""
 import argparse
 import json
+import os
 import pathlib
 import re
 import statistics
@@ -45,9 +51,21 @@ HERO = "HeroRichPref(Clone)"
 
 def run(cmd):
     """The output of `cmd` and the wall clock (Unix ns) just before it started."""
-    started = time.time_ns()
-    out = subprocess.run(cmd, check=True, capture_output=True, text=True).stdout
+    out, started, _ = run_measured(cmd)
     return out, started
+
+
+def run_measured(cmd):
+    """As run, and the peak resident memory of `cmd` in KB."""
+    started = time.time_ns()
+    with subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                          text=True) as proc:
+        out = proc.stdout.read()
+        _, status, usage = os.wait4(proc.pid, 0)
+        proc.returncode = os.waitstatus_to_exitcode(status)
+    if proc.returncode != 0:
+        raise subprocess.CalledProcessError(proc.returncode, cmd, out)
+    return out, started, usage.ru_maxrss
 
 
 def first_frame_ms(cmd):
@@ -57,8 +75,34 @@ def first_frame_ms(cmd):
 
 
 def median_frame_ms(cmd):
-    out, _ = run(cmd)
-    return float(re.search(r"frame time median ([\d.e+-]+) ms", out).group(1))
+    return frame_figures(cmd)["median"]
+
+
+def frame_figures(cmd):
+    """The median and worst frame (ms), the peak memory (KB) and, from the game, the share of
+    the screen each kind of fragment covers."""
+    out, _, peak = run_measured(cmd)
+    number = r"([\d.e+-]+)"
+    figures = {
+        "median": float(re.search(rf"frame time median {number} ms", out).group(1)),
+        "worst": float(re.search(rf"worst {number} ms", out).group(1)),
+        "peak": peak,
+    }
+    made = re.search(r"uploads after the first measured frame (\d+)", out)
+    if made:
+        figures["made"] = int(made.group(1))
+    coverage = re.search(r"coverage (.*)", out)
+    if coverage:
+        words = coverage.group(1).split()
+        figures["coverage"] = {k: float(v) for k, v in zip(words[::2], words[1::2])}
+    return figures
+
+
+def floor_bands(coverage):
+    """The bare window's KIND=SHARE arguments for a state's coverage (the clear costs nothing
+    beyond the clear-and-swap floor)."""
+    return [f"{kind}={share:.4f}" for kind, share in coverage.items()
+            if kind != "clear" and share > 0.0]
 
 
 def active_objects(dump):
@@ -186,21 +230,45 @@ def main():
     print(f"start: first menu frame {start:.1f} ms, bare window {floor:.1f} ms, "
           f"ratio {start / floor:.2f} (goal <= 1.5)")
 
-    # Frames: each state beside the clear-and-swap floor, taken in turns as well.
-    worst = 0.0
+    # Frames: each state beside the clear-and-swap floor and its own pixel floor, taken in
+    # turns as well. The pixel floor is drawn from the coverage of the state's first run.
+    worst = {"clear": 0.0, "pixels": 0.0, "hitch": 0.0, "memory": 0.0}
     for name in args.states:
-        times, floors = [], []
+        games, pixels, bares = [], [], []
+        # Measured in a run of its own: drawing it offscreen takes memory the frames do not.
+        coverage = frame_figures(bench.game_cmd(*bench.frame_args(name, paths[name]),
+                                                "--benchmark-coverage"))["coverage"]
+        bare = [str(bench.bare), "frames", str(args.frames)]
         for _ in range(max(args.runs // 2, 1) + 1):
-            floors.append(median_frame_ms([str(bench.bare), "frames", str(args.frames)]))
-            times.append(median_frame_ms(bench.game_cmd(*bench.frame_args(name, paths[name]))))
+            bares.append(frame_figures(bare))
+            games.append(frame_figures(bench.game_cmd(*bench.frame_args(name, paths[name]))))
+            floor = [str(bench.bare), "floor", str(args.frames)]
+            pixels.append(frame_figures(floor + floor_bands(coverage)))
         if args.shots:
             shot = pathlib.Path(args.shots) / f"{name}.png"
             shot.parent.mkdir(parents=True, exist_ok=True)
             run(bench.game_cmd(*bench.frame_args(name, paths[name]), "--screenshot", str(shot)))
-        t, f = statistics.median(times), statistics.median(floors)
-        worst = max(worst, t / f)
-        print(f"frames {name:9s}: median {t:.2f} ms, floor {f:.2f} ms, ratio {t / f:.2f}")
-    print(f"frames worst ratio {worst:.2f} (goal <= 2.5)")
+        t = statistics.median(g["median"] for g in games)
+        f = statistics.median(b["median"] for b in bares)
+        p = statistics.median(x["median"] for x in pixels)
+        hitch = statistics.median(g["worst"] / g["median"] for g in games)
+        peak = statistics.median(g["peak"] for g in games)
+        bare_peak = statistics.median(b["peak"] for b in bares)
+        # The pixel floor compiles a shader of each kind, which a bare window does not: what
+        # the software rasteriser's compiler takes alone, beside the bare window's.
+        floor_peak = statistics.median(x["peak"] for x in pixels)
+        ratios = {"clear": t / f, "pixels": t / p, "hitch": hitch, "memory": peak / bare_peak}
+        worst = {k: max(v, ratios[k]) for k, v in worst.items()}
+        cover = " ".join(f"{k} {v:.2f}" for k, v in coverage.items() if v > 0.005)
+        print(f"frames {name:9s}: median {t:.2f} ms, clear-and-swap floor {f:.2f} ms, ratio "
+              f"{ratios['clear']:.2f}; pixel floor {p:.2f} ms, ratio {ratios['pixels']:.2f}; "
+              f"worst frame {hitch:.2f}x the median; peak memory {peak:.0f} KB, bare window "
+              f"{bare_peak:.0f} KB, ratio {ratios['memory']:.2f} (pixel floor {floor_peak:.0f} KB)")
+        made = max(g["made"] for g in games)
+        print(f"  coverage {name}: {cover}; made after the first measured frame: {made}")
+    print(f"frames worst ratios: clear-and-swap {worst['clear']:.2f} (for information), pixel "
+          f"floor {worst['pixels']:.2f} (goal <= 1.3), worst frame {worst['hitch']:.2f}x the "
+          f"median (goal <= 2), memory {worst['memory']:.2f} (goal <= 1.3)")
     if args.fills:
         measure_fills(bench, args)
     return 0

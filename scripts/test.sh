@@ -9,10 +9,11 @@ bash scripts/install-deps.sh
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
-# The window tests draw through Mesa under a virtual X display.
-(cd build && xvfb-run -a -s "-screen 0 1800x1800x24" ctest --output-on-failure -j"$jobs")
+# The window tests draw through Mesa under a virtual X display, kept up between windows: a
+# display that resets as each test's window closes refuses the next one now and then.
+(cd build && xvfb-run -a -s "-screen 0 1800x1800x24 -noreset" ctest --output-on-failure -j"$jobs")
 # The whole binary once more as one process: every test must also pass after the others.
-(cd build && xvfb-run -a -s "-screen 0 1800x1800x24" tests/ruva_tests)
+(cd build && xvfb-run -a -s "-screen 0 1800x1800x24 -noreset" tests/ruva_tests)
 
 # Without the window, renderer and sound backends the game, its art and every test that needs
 # no window still build and pass.

@@ -6,11 +6,18 @@
 //   bare_window frames N KIND      the same with one full screen of KIND fragments drawn
 //                                  between the clear and the swap (see kFills): what a frame
 //                                  pays for each screen of pixels it shades
+//   bare_window floor N KIND=SHARE...
+//                                  the same with a state's pixel floor drawn between: each
+//                                  KIND's SHARE of the screen (as the game's benchmark measures
+//                                  its coverage) drawn once, in bands, with the cheapest
+//                                  shader of that kind
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <GLES3/gl3.h>
@@ -20,27 +27,47 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// One kind of full-screen fragment: its shading and the state it is drawn with.
+// One kind of fragment: its shading and the state it is drawn with.
 struct Fill {
     const char* name;
     bool textured;
     bool nearest;  // texture sampled without filtering
     bool depth;    // depth tested and written
     bool blend;
+    bool colours = false;  // a colour interpolated between the corners, as the models have
 };
 
 constexpr Fill kFills[] = {
-    {"flat", false, false, false, false},          {"flat-depth", false, false, true, false},
-    {"flat-blend", false, false, false, true},     {"texture", true, false, false, false},
-    {"texture-nearest", true, true, false, false}, {"texture-blend", true, false, false, true},
+    {"flat", false, false, false, false},
+    {"flat-depth", false, false, true, false},
+    {"flat-blend", false, false, false, true},
+    {"texture", true, false, false, false},
+    {"texture-nearest", true, true, false, false},
+    {"texture-blend", true, false, false, true},
+    {"colour-depth", false, false, true, false, true},
 };
 
+// A band of the screen from uBand.x to uBand.y in device heights, as two triangles.
 const char* kFillVertex = R"(#version 300 es
+uniform vec2 uBand;
 out vec2 vUv;
+out vec4 vColor;
 void main() {
-    vec2 corner = vec2(float((gl_VertexID & 1) << 2), float((gl_VertexID & 2) << 1));
-    vUv = corner * 0.5;
-    gl_Position = vec4(corner - 1.0, 0.5, 1.0);
+    const int corners[6] = int[6](0, 1, 2, 2, 1, 3);
+    int corner = corners[gl_VertexID];
+    vec2 at = vec2(float(corner & 1), float(corner >> 1));
+    vUv = at;
+    vColor = vec4(at, 0.4, 1.0);
+    gl_Position = vec4(at.x * 2.0 - 1.0, mix(uBand.x, uBand.y, at.y), 0.5, 1.0);
+}
+)";
+
+const char* kColourFragment = R"(#version 300 es
+precision mediump float;
+in vec4 vColor;
+out vec4 outColor;
+void main() {
+    outColor = vColor;
 }
 )";
 
@@ -69,15 +96,16 @@ GLuint Compile(GLenum stage, const char* source) {
     return shader;
 }
 
-// Sets up `fill`'s program, texture and state, to be drawn by DrawFill every frame.
-void PrepareFill(const Fill& fill) {
-    const GLuint program = glCreateProgram();
-    glAttachShader(program, Compile(GL_VERTEX_SHADER, kFillVertex));
-    glAttachShader(program,
-                   Compile(GL_FRAGMENT_SHADER, fill.textured ? kTextureFragment : kFlatFragment));
-    glLinkProgram(program);
-    glUseProgram(program);
-    // A picture the size of a large interface panel, stretched over the screen.
+// One band of the screen drawn with one kind of fragment.
+struct Band {
+    const Fill* fill;
+    float share;  // of the screen's height
+    GLuint program = 0;
+    GLuint texture = 0;
+};
+
+// A picture the size of a large interface panel, stretched over the band.
+GLuint MakeTexture(bool nearest) {
     std::vector<unsigned> texels(256 * 256);
     for (std::size_t i = 0; i < texels.size(); ++i) {
         texels[i] = 0xc0000000u | static_cast<unsigned>(i * 2654435761u >> 8);
@@ -86,19 +114,39 @@ void PrepareFill(const Fill& fill) {
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 256, 256, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
-    const GLint filter = fill.nearest ? GL_NEAREST : GL_LINEAR;
+    const GLint filter = nearest ? GL_NEAREST : GL_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    GLuint vao = 0;
-    glGenVertexArrays(1, &vao);
-    glBindVertexArray(vao);
-    if (fill.depth) {
-        glEnable(GL_DEPTH_TEST);
+    return texture;
+}
+
+// Compiles `band`'s program and makes its texture, to be drawn by DrawBand every frame.
+void PrepareBand(Band& band) {
+    const Fill& fill = *band.fill;
+    band.program = glCreateProgram();
+    glAttachShader(band.program, Compile(GL_VERTEX_SHADER, kFillVertex));
+    const char* fragment = fill.textured  ? kTextureFragment
+                           : fill.colours ? kColourFragment
+                                          : kFlatFragment;
+    glAttachShader(band.program, Compile(GL_FRAGMENT_SHADER, fragment));
+    glLinkProgram(band.program);
+    if (fill.textured) {
+        band.texture = MakeTexture(fill.nearest);
     }
-    if (fill.blend) {
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    }
+}
+
+// Draws `band` from device height `bottom` up, in its own state; returns where it ends.
+float DrawBand(const Band& band, float bottom) {
+    const Fill& fill = *band.fill;
+    glUseProgram(band.program);
+    const float top = bottom + band.share * 2.0f;
+    glUniform2f(glGetUniformLocation(band.program, "uBand"), bottom, top);
+    glBindTexture(GL_TEXTURE_2D, band.texture);
+    (fill.depth ? glEnable : glDisable)(GL_DEPTH_TEST);
+    (fill.blend ? glEnable : glDisable)(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+    return top;
 }
 
 GLFWwindow* Open(bool egl) {
@@ -113,13 +161,14 @@ GLFWwindow* Open(bool egl) {
 }
 
 // One frame as cheap as a frame can be: the same clear the game does, then the swap; with
-// `fill`, one full-screen triangle of it in between.
-void ClearAndSwap(GLFWwindow* window, const Fill* fill = nullptr) {
+// `bands`, each of them drawn in between.
+void ClearAndSwap(GLFWwindow* window, const std::vector<Band>& bands = {}) {
     glfwPollEvents();
     glClearColor(0.5f, 0.7f, 0.9f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    if (fill != nullptr) {
-        glDrawArrays(GL_TRIANGLES, 0, 3);
+    float bottom = -1.0f;
+    for (const Band& band : bands) {
+        bottom = DrawBand(band, bottom);
     }
     glfwSwapBuffers(window);
 }
@@ -140,22 +189,44 @@ long long UnixNanoseconds() {
         .count();
 }
 
-int Frames(GLFWwindow* window, long count, const Fill* fill) {
-    if (fill != nullptr) {
-        PrepareFill(*fill);
+// The bands of KIND=SHARE arguments (a kind without a share fills the screen); false on
+// an unknown kind or a share outside 0..1.
+bool ParseBands(int argc, char** argv, std::vector<Band>& bands) {
+    float total = 0.0f;
+    for (int i = 0; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const std::size_t equals = arg.find('=');
+        const Fill* fill = FindFill(arg.substr(0, equals).c_str());
+        const float share =
+            equals != std::string::npos ? std::strtof(arg.c_str() + equals + 1, nullptr) : 1.0f;
+        total += share;
+        if (fill == nullptr || share < 0.0f || total > 1.001f) {
+            return false;
+        }
+        bands.push_back({fill, share});
+    }
+    return true;
+}
+
+int Frames(GLFWwindow* window, long count, std::vector<Band> bands) {
+    GLuint vao = 0;
+    glGenVertexArrays(1, &vao);
+    glBindVertexArray(vao);
+    for (Band& band : bands) {
+        PrepareBand(band);
     }
     std::vector<double> times;
     for (long i = 0; i < count; ++i) {
         const auto start = Clock::now();
-        ClearAndSwap(window, fill);
+        ClearAndSwap(window, bands);
         times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
     std::sort(times.begin(), times.end());
     const auto at = [&](double share) {
         return times[std::min(times.size() - 1, static_cast<std::size_t>(share * times.size()))];
     };
-    std::printf("frames %zu, frame time median %g ms, p99 %g ms\n", times.size(), at(0.5),
-                at(0.99));
+    std::printf("frames %zu, frame time median %g ms, p99 %g ms, worst %g ms\n", times.size(),
+                at(0.5), at(0.99), times.back());
     return 0;
 }
 
@@ -163,11 +234,15 @@ int Frames(GLFWwindow* window, long count, const Fill* fill) {
 
 int main(int argc, char** argv) {
     const bool start = argc == 2 && std::strcmp(argv[1], "start") == 0;
-    const bool frames = (argc == 3 || argc == 4) && std::strcmp(argv[1], "frames") == 0;
+    const bool frames = argc >= 3 && ((std::strcmp(argv[1], "frames") == 0 && argc <= 4) ||
+                                      std::strcmp(argv[1], "floor") == 0);
     const long count = frames ? std::atol(argv[2]) : 0;
-    const Fill* fill = argc == 4 ? FindFill(argv[3]) : nullptr;
-    if ((!start && count <= 0) || (argc == 4 && fill == nullptr)) {
-        std::fputs("usage: bare_window start | bare_window frames N [KIND]\n  KIND:", stderr);
+    std::vector<Band> bands;
+    if ((!start && count <= 0) || (frames && !ParseBands(argc - 3, argv + 3, bands))) {
+        std::fputs(
+            "usage: bare_window start | bare_window frames N [KIND] | "
+            "bare_window floor N KIND=SHARE...\n  KIND:",
+            stderr);
         for (const Fill& kind : kFills) {
             std::fprintf(stderr, " %s", kind.name);
         }
@@ -195,7 +270,7 @@ int main(int argc, char** argv) {
         glFinish();
         std::printf("first frame at %lld\n", UnixNanoseconds());
     } else {
-        status = Frames(window, count, fill);
+        status = Frames(window, count, std::move(bands));
     }
     glfwDestroyWindow(window);
     glfwTerminate();

@@ -29,9 +29,13 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     using Flag = std::function<void()>;
     using Valued = std::function<bool(const std::string&)>;
     const std::map<std::string, Flag> flags{
-        {"--help", [&] { c.help = true; }},         {"-h", [&] { c.help = true; }},
-        {"--headless", [&] { c.headless = true; }}, {"--autoplay", [&] { c.autoplay = true; }},
-        {"--editor", [&] { c.editor = true; }},     {"--version", [&] { c.version = true; }},
+        {"--help", [&] { c.help = true; }},
+        {"-h", [&] { c.help = true; }},
+        {"--headless", [&] { c.headless = true; }},
+        {"--autoplay", [&] { c.autoplay = true; }},
+        {"--editor", [&] { c.editor = true; }},
+        {"--version", [&] { c.version = true; }},
+        {"--benchmark-coverage", [&] { c.benchmarkCoverage = true; }},
     };
     const std::map<std::string, Valued> valued{
         {"--data-dir", [&](const std::string& v) { return !(c.dataDir = v).empty(); }},

@@ -27,9 +27,10 @@ struct CommandLine {
     std::filesystem::path replay;
     std::filesystem::path dumpState;
     std::filesystem::path screenshot;
-    long soakEvery = 0;         // > 0: random play prints memory and frame cost this often
-    long benchmarkWarmup = -1;  // >= 0: measure from this frame of the replay, not after it
-    long benchmarkFrames = 0;   // > 0: draw this many frames as fast as possible and report
+    long soakEvery = 0;              // > 0: random play prints memory and frame cost this often
+    long benchmarkWarmup = -1;       // >= 0: measure from this frame of the replay, not after it
+    bool benchmarkCoverage = false;  // after the benchmark, what each kind of draw covers
+    long benchmarkFrames = 0;        // > 0: draw this many frames as fast as possible and report
 
     // Nothing, with `error` filled, when an option is unknown, lacks its value or has a bad one.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args,

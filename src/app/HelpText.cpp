@@ -85,12 +85,17 @@ const std::vector<HelpText::Section>& HelpText::Sections() {
           {"--soak-every N", "with --monkey: print memory and frame cost every N frames"},
           {"--dump-state FILE", "write a JSON snapshot of the game at the end"},
           {"--screenshot FILE", "save a PNG of the last frame"},
-          {"--editor", "the maze builder on the level"},
+          {"--editor",
+           "the maze builder on --level FILE (a new one starts from a template), else on its copy "
+           "of world 1 in the data folder"},
           {"--benchmark-frames N",
            "draw N frames unpaced and print frame-time figures (after playing the --replay "
            "FILE, when given)"},
           {"--benchmark-warmup W",
-           "measure from frame W of the --replay FILE on, its input still played"}}},
+           "measure from frame W of the --replay FILE on, its input still played"},
+          {"--benchmark-coverage",
+           "after the benchmark, print the share of the screen each kind of draw shows in "
+           "the last frame"}}},
         {"Keys",
          "A swipe with the mouse sends the hero running too; a gamepad's d-pad and A work as "
          "the arrows and Space.",

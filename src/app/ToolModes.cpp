@@ -3,10 +3,12 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/GameScenes.h"
 #include "app/autoplay/AutoplayBot.h"
 #include "app/monkey/MonkeyRun.h"
 #include "app/monkey/MonkeySoak.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StateDump.h"
 #include "engine/headless/HeadlessRunner.h"
@@ -23,9 +25,26 @@ int Fail(const std::string& message, int status = 1) {
 }  // namespace
 
 void ToolModes::RegisterEditor(const std::filesystem::path& levelFile) {
-    engine::SceneManager::Register(kEditorScene, "MazeEditor", [levelFile](engine::Scene& scene) {
-        MazeEditor::BuildScene(scene, levelFile);
-    });
+    engine::SceneManager::Register(kEditorScene, "MazeEditor", EditorScene(levelFile));
+}
+
+// A play-test: the game's scenes on the builder's copy, every way out of the round (menu,
+// story, map) leading back to the builder.
+std::function<void(engine::Scene&)> ToolModes::EditorScene(const std::filesystem::path& levelFile) {
+    return [levelFile](engine::Scene& scene) {
+        MazeEditor::BuildScene(scene, levelFile, [levelFile](const std::filesystem::path& play) {
+            const auto level = LevelData::Load(play);
+            if (!level) {
+                engine::Log::Error(level.error);
+                return;
+            }
+            GameScenes::Register(*level.data);
+            for (int back : {0, 1, 3}) {
+                engine::SceneManager::Register(back, "MazeEditor", EditorScene(levelFile));
+            }
+            engine::SceneManager::LoadScene(2);
+        });
+    };
 }
 
 bool ToolModes::LoadReplay(CommandLine& options, std::optional<engine::InputRecording>& replay,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -12,7 +13,8 @@
 
 namespace engine {
 class Engine;
-}
+class Scene;
+}  // namespace engine
 class GameTexts;
 class LevelData;
 
@@ -23,6 +25,9 @@ public:
 
     // The maze builder on `levelFile` (--editor).
     static void RegisterEditor(const std::filesystem::path& levelFile);
+    // The builder's scene on `levelFile`, with its play-test: P plays the level in the game's
+    // own scenes, and the round's end leads back here.
+    static std::function<void(engine::Scene&)> EditorScene(const std::filesystem::path& levelFile);
 
     // Reads --replay into `replay` and takes its seed (unless one was given) and frame time;
     // false with `error` filled when the file is unreadable. No --replay: true, nothing read.

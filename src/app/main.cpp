@@ -30,6 +30,7 @@
 #include "ui/widgets/SpokenLabels.h"
 #else
 #include "app/ToolModes.h"
+#include "tools/MazeLevelFile.h"
 #endif
 #if defined(RUVA_HAS_DESKTOP)
 #include <iostream>
@@ -157,7 +158,10 @@ int main(int argc, char** argv) {
     }
 #ifndef __EMSCRIPTEN__
     if (options.editor) {
-        ToolModes::RegisterEditor(levelFile);
+        // Unless a file is named, the builder edits its own copy, never the shipped level.
+        ToolModes::RegisterEditor(options.level.empty() ? MazeLevelFile::WorkingCopy(
+                                                              engine.dataFolder().root(), levelFile)
+                                                        : levelFile);
         options.scene = ToolModes::kEditorScene;
     }
 #endif
@@ -189,11 +193,9 @@ int main(int argc, char** argv) {
     return engine::WebRunner::Run(assets);
 #elif defined(RUVA_HAS_DESKTOP)
     if (options.benchmarkFrames > 0) {
-        engine::BenchmarkPlan plan{options.benchmarkFrames,
-                                   {},
-                                   options.fixedDt,
-                                   options.screenshot,
-                                   options.benchmarkWarmup};
+        engine::BenchmarkPlan plan{options.benchmarkFrames, {},
+                                   options.fixedDt,         options.screenshot,
+                                   options.benchmarkWarmup, options.benchmarkCoverage};
         if (replay) {
             plan.script = replay->frames;
         }

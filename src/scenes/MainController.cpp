@@ -241,7 +241,7 @@ void MainController::BackPressed() {
     if (Confirm != nullptr && Confirm->IsShowed) {
         Confirm->OnCancel();
     } else if (PanelOptions->Settings != nullptr && PanelOptions->Settings->IsShowed) {
-        PanelOptions->Settings->Hide();
+        PanelOptions->Settings->Back();
     } else if (PanelGallery != nullptr && PanelGallery->IsShowed) {
         HideGallery();
     } else if (PanelOptions->IsShowed) {

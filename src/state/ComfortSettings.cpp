@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Preferences.h"
+#include "engine/core/TextScale.h"
 
 namespace {
 
@@ -78,4 +79,36 @@ bool ComfortSettings::VibrationActive() {
 
 float ComfortSettings::SwipeLength(float standardPixels) {
     return standardPixels * 100.0f / static_cast<float>(SwipeSensitivity());
+}
+
+ComfortSettings::TextSize ComfortSettings::TextSizeSet() {
+    return static_cast<TextSize>(Stored(kTextSizeKey, 0, 0, static_cast<int>(TextSize::Largest)));
+}
+
+void ComfortSettings::SetTextSize(TextSize size) {
+    Store(kTextSizeKey, static_cast<int>(size), 0, static_cast<int>(TextSize::Largest));
+    ApplyTextSize();
+}
+
+ComfortSettings::TextSize ComfortSettings::NextTextSize(TextSize size) {
+    return size == TextSize::Largest ? TextSize::Normal
+                                     : static_cast<TextSize>(static_cast<int>(size) + 1);
+}
+
+float ComfortSettings::TextScale(TextSize size) {
+    // A quarter larger each step: the largest asks 21 CSS pixels of the smallest hint (14 at
+    // the normal size) on a 390 px wide phone.
+    return 1.0f + 0.25f * static_cast<float>(size);
+}
+
+void ComfortSettings::ApplyTextSize() {
+    engine::TextScale::Set(TextScale(TextSizeSet()));
+}
+
+bool ComfortSettings::LeftHanded() {
+    return engine::PlayerPrefs::GetInt(kLeftHandedKey, 0) == 1;
+}
+
+void ComfortSettings::SetLeftHanded(bool on) {
+    engine::PlayerPrefs::SetInt(kLeftHandedKey, on ? 1 : 0);
 }

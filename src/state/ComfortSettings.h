@@ -1,6 +1,7 @@
 // The player's comfort settings beyond the original switches: the sound and music volumes,
 // the swipe sensitivity, reduced motion, the pointer to the next task point, captions for the
-// sounds that carry meaning and the phone's short vibrations. Each lives
+// sounds that carry meaning, the phone's short vibrations, the text size and the left-handed
+// HUD. Each lives
 // under its own preference key, so the original keys keep their meaning; nothing is cached,
 // so a value stored in one run is the value the next run starts with.
 #pragma once
@@ -23,6 +24,11 @@ public:
     static inline const std::string kTaskPointerKey = "TaskPtr";
     static inline const std::string kSoundCaptionsKey = "SndCapt";
     static inline const std::string kVibrationKey = "Vibrate";
+    static inline const std::string kTextSizeKey = "TxtSize";
+    static inline const std::string kLeftHandedKey = "LeftHand";
+
+    // How large the interface's text is drawn, each a step larger than the one before.
+    enum class TextSize { Normal, Large, Largest };
 
     // Out-of-range values are clamped on the way in and on the way out (a hand-edited store).
     static int SoundVolume();
@@ -44,6 +50,19 @@ public:
     static void SetVibration(bool on);
     // Whether the phone is to vibrate: the switch is on and Reduce motion is off.
     static bool VibrationActive();
+
+    static TextSize TextSizeSet();
+    static void SetTextSize(TextSize size);
+    // The next size, after the largest the normal one: the settings button steps through them.
+    static TextSize NextTextSize(TextSize size);
+    // How many times the designed size the chosen one is.
+    static float TextScale(TextSize size);
+    // Puts the stored size in use for the interface's labels (each screen does as it builds,
+    // and a change does at once).
+    static void ApplyTextSize();
+    // The HUD's corners mirrored for a left thumb; off until the player turns it on.
+    static bool LeftHanded();
+    static void SetLeftHanded(bool on);
 
     // The swipe length in pixels for a standard length at the current sensitivity.
     static float SwipeLength(float standardPixels);

@@ -18,7 +18,7 @@ class LevelContoller;
 
 class SignDotLogic : public engine::Component, public IRequiredRefs {
 public:
-    // Set per point in the scene; names the sign for the designer only.
+    // Set per point in the scene; the level builder puts the text of this number on its board.
     int SignIndexNum = 0;
     engine::SpriteRenderer* SpriteRender = nullptr;
     std::string SpriteRu;

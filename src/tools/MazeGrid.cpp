@@ -1,5 +1,6 @@
 #include "tools/MazeGrid.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/glm.hpp>
@@ -17,6 +18,24 @@ char LetterOf(glm::vec2 v) {
         }
     }
     return '\0';
+}
+
+// Whether `p` lies on the middle line of the road entry `road`.
+bool OnRoad(const MazeGrid::Json& road, glm::vec2 p) {
+    const auto from = MazeGrid::PointOf(road.contains("from") ? road["from"] : MazeGrid::Json());
+    const auto to = MazeGrid::PointOf(road.contains("to") ? road["to"] : MazeGrid::Json());
+    if (!from || !to) {
+        return false;
+    }
+    const glm::vec2 span = *to - *from;
+    const float length = glm::length(span);
+    if (length < 1.0e-4f) {
+        return glm::length(p - *from) < 0.5f;
+    }
+    const glm::vec2 along = span / length;
+    const float t = glm::dot(p - *from, along);
+    const glm::vec2 off = p - (*from + along * t);
+    return t > -0.01f && t < length + 0.01f && glm::length(off) < 0.5f;
 }
 
 }  // namespace
@@ -118,4 +137,43 @@ std::optional<MazeGrid::CellRoad> MazeGrid::CellRoadOf(const Json& entry) {
         return CellRoad{(*from + *to) * 0.5f, Sorted(std::string{far, near})};
     }
     return std::nullopt;
+}
+
+std::string MazeGrid::OpenExits(const Json& entries, glm::vec2 at) {
+    std::string open;
+    for (const char* c = kOrder; *c != '\0'; ++c) {
+        // A road leads on when it covers a point past this cell's edge, in the next cell.
+        const glm::vec2 beyond = at + Vector(*c) * (kStep * 0.75f);
+        const bool road = std::any_of(entries.begin(), entries.end(), [&](const Json& e) {
+            return e.is_object() && e.value("kind", "") == "road" && OnRoad(e, beyond);
+        });
+        if (road) {
+            open += *c;
+        }
+    }
+    return open;
+}
+
+char MazeGrid::LetterOfName(const std::string& name) {
+    for (const char* c = kOrder; *c != '\0'; ++c) {
+        if (name == NameOfLetter(*c)) {
+            return *c;
+        }
+    }
+    return '\0';
+}
+
+const char* MazeGrid::NameOfLetter(char exit) {
+    switch (exit) {
+        case 'U':
+            return "up";
+        case 'R':
+            return "right";
+        case 'D':
+            return "down";
+        case 'L':
+            return "left";
+        default:
+            return "idle";
+    }
 }

@@ -15,7 +15,8 @@ public:
 
     // One cursor step, and the width of the road a cell lays in the level.
     static constexpr float kStep = 2.0f;
-    static constexpr float kRoadWidth = 2.0f;
+    // Pieces lay roads as wide as the town's streets.
+    static constexpr float kRoadWidth = 4.0f;
 
     // 'U' (-x), 'R' (+z), 'D' (+x), 'L' (-z) as (x, z).
     static glm::vec2 Vector(char exit);
@@ -38,4 +39,11 @@ public:
         std::string exits;
     };
     static std::optional<CellRoad> CellRoadOf(const Json& entry);
+
+    // The exits through which a road of `entries` really leads on from `at` into the next cell
+    // (a piece's own stub inside its cell leads nowhere), in the order U R D L.
+    static std::string OpenExits(const Json& entries, glm::vec2 at);
+    // The letter of the direction name "up", "right", "down" or "left"; '\0' for any other.
+    static char LetterOfName(const std::string& name);
+    static const char* NameOfLetter(char exit);
 };

@@ -4,7 +4,11 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/core/Log.h"
 #include "level/data/LevelData.h"
+#include "tools/MazeGrid.h"
+
+#include <glm/glm.hpp>
 
 namespace {
 
@@ -44,11 +48,7 @@ bool MazeLevelFile::Open(const std::filesystem::path& path) {
     _dirty = false;
     std::error_code ec;
     if (!std::filesystem::exists(path, ec) && !ec) {
-        Json root = Json::object();
-        root["name"] = path.stem().string();
-        root["world"] = 1;
-        root["entries"] = Json::array();
-        Reset(std::move(root));
+        Reset(Template(path.stem().string()));
         _editable = true;
         return true;
     }
@@ -71,6 +71,38 @@ bool MazeLevelFile::Open(const std::filesystem::path& path) {
     return true;
 }
 
+// A level that plays from the start: the hero on a street past the three keys that open the
+// exit at its end.
+MazeLevelFile::Json MazeLevelFile::Template(const std::string& name) {
+    Json root = Json::object();
+    root["name"] = name;
+    root["world"] = 1;
+    root["entries"] = Json::array({
+        Json{{"kind", "hero"}, {"hero", 1}, {"at", {0, 0}}, {"exits", "R"}, {"current", true}},
+        Json{{"kind", "road"}, {"from", {0, 0}}, {"to", {0, 24}}, {"width", 4}},
+        Json{{"kind", "key"}, {"id", "Key_1"}, {"at", {0, 6}}},
+        Json{{"kind", "key"}, {"id", "Key_2"}, {"at", {0, 12}}},
+        Json{{"kind", "key"}, {"id", "Key_3"}, {"at", {0, 18}}},
+        Json{{"kind", "exit"}, {"id", "Exit"}, {"at", {0, 24}}},
+    });
+    return root;
+}
+
+std::filesystem::path MazeLevelFile::WorkingCopy(const std::filesystem::path& dataRoot,
+                                                 const std::filesystem::path& shipped) {
+    const std::filesystem::path copy = dataRoot / "levels" / shipped.filename();
+    std::error_code ec;
+    if (!std::filesystem::exists(copy, ec)) {
+        std::filesystem::create_directories(copy.parent_path(), ec);
+        std::filesystem::copy_file(shipped, copy, ec);
+        if (ec) {
+            engine::Log::Error("maze builder: cannot copy " + shipped.string() + " to " +
+                               copy.string() + ": " + ec.message());
+        }
+    }
+    return copy;
+}
+
 void MazeLevelFile::Reset(Json root) {
     _root = std::move(root);
     _ids.clear();
@@ -81,6 +113,34 @@ void MazeLevelFile::Reset(Json root) {
     }
 }
 
+std::pair<glm::vec2, glm::vec2> MazeLevelFile::Bounds() const {
+    glm::vec2 low(1.0e9f);
+    glm::vec2 high(-1.0e9f);
+    for (const Json& e : entries()) {
+        for (const char* key : {"at", "from", "to"}) {
+            if (auto point = MazeGrid::PointOf(e.contains(key) ? e[key] : Json())) {
+                low = glm::min(low, *point);
+                high = glm::max(high, *point);
+            }
+        }
+    }
+    if (low.x > high.x) {
+        return {glm::vec2(-10.0f), glm::vec2(10.0f)};
+    }
+    return {low, high};
+}
+
+int MazeLevelFile::World() const {
+    return _root.contains("world") && _root["world"].is_number_integer() ? _root["world"].get<int>()
+                                                                         : 1;
+}
+
+void MazeLevelFile::SetEntries(Json entries) {
+    _root["entries"] = std::move(entries);
+    Reset(std::move(_root));
+    _dirty = true;
+}
+
 void MazeLevelFile::Add(Json entry) {
     if (entry.contains("id") && entry["id"].is_string()) {
         _ids.insert(entry["id"].get<std::string>());
@@ -89,21 +149,15 @@ void MazeLevelFile::Add(Json entry) {
     _dirty = true;
 }
 
-void MazeLevelFile::Truncate(std::size_t count) {
-    Json& list = _root["entries"];
-    if (count >= list.size()) {
-        return;
-    }
-    list.erase(list.begin() + static_cast<std::ptrdiff_t>(count), list.end());
-    Reset(std::move(_root));
-    _dirty = true;
+std::string MazeLevelFile::Text() const {
+    return TextOf(_root);
 }
 
-std::string MazeLevelFile::Text() const {
+std::string MazeLevelFile::TextOf(const Json& root) {
     std::ostringstream out;
     out << "{\n";
     const char* sep = "";
-    for (const auto& [key, value] : _root.items()) {
+    for (const auto& [key, value] : root.items()) {
         out << sep << "  " << Json(key).dump() << ": ";
         if (key == "entries" && value.is_array() && !value.empty()) {
             out << "[\n";
@@ -123,18 +177,15 @@ std::string MazeLevelFile::Text() const {
     return out.str();
 }
 
-bool MazeLevelFile::Save(std::string& message) {
-    if (!_editable) {
-        message = "not saved: " + _error;
-        return false;
-    }
-    const std::string text = Text();
-    const auto checked = LevelData::Parse(text, _path.string());
+bool MazeLevelFile::Write(const Json& root, const std::filesystem::path& path,
+                          std::string& problem) {
+    const std::string text = TextOf(root);
+    const auto checked = LevelData::Parse(text, path.string());
     if (!checked) {
-        message = "not saved: " + checked.error;
+        problem = checked.error;
         return false;
     }
-    std::filesystem::path temp = _path;
+    std::filesystem::path temp = path;
     temp += ".tmp";
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
@@ -144,16 +195,29 @@ bool MazeLevelFile::Save(std::string& message) {
             out.close();
             std::error_code ignored;
             std::filesystem::remove(temp, ignored);
-            message = "not saved: " + temp.string() + " cannot be written";
+            problem = temp.string() + " cannot be written";
             return false;
         }
     }
     std::error_code ec;
-    std::filesystem::rename(temp, _path, ec);
+    std::filesystem::rename(temp, path, ec);
     if (ec) {
         std::error_code ignored;
         std::filesystem::remove(temp, ignored);
-        message = "not saved: " + _path.string() + ": " + ec.message();
+        problem = path.string() + ": " + ec.message();
+        return false;
+    }
+    return true;
+}
+
+bool MazeLevelFile::Save(std::string& message) {
+    if (!_editable) {
+        message = "not saved: " + _error;
+        return false;
+    }
+    std::string problem;
+    if (!Write(_root, _path, problem)) {
+        message = "not saved: " + problem;
         return false;
     }
     _dirty = false;

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "art/GroundLayers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MeshRenderer.h"
 #include "engine/core/Rotation.h"
@@ -190,7 +191,8 @@ void View::Other(const Json& e, std::size_t index, const LevelKind* kind) {
         obj.transform().SetLocalScale({span.x, 0.5f, span.y});
     } else if (look.shape == Shape::Scaled) {
         const glm::vec2 at = At(e), size = At(e, "size");
-        obj.transform().SetLocalPosition({at.x, 0.0f, at.y});
+        // Flat ground lies in the game's layers, under the roads.
+        obj.transform().SetLocalPosition({at.x, GroundLayers::Lift(mesh), at.y});
         obj.transform().SetLocalScale({e.contains("size") ? size.x : 1.0f,
                                        Declared(e, kind, "height", 1.0f),
                                        e.contains("size") ? size.y : 1.0f});

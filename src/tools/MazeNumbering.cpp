@@ -54,18 +54,42 @@ std::string MazeNumbering::LabelOf(const std::string& name) {
     return name;
 }
 
-std::optional<glm::vec2> MazeNumbering::ToWorking(const engine::Camera& eye,
-                                                  const glm::vec3& world) {
+namespace {
+
+// World to clip space as the renderer draws the screen through `eye`.
+glm::mat4 Lens(const engine::Camera& eye) {
     const engine::Transform& t = eye.transform();
     const glm::mat4 pose =
         glm::translate(glm::mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
-    // The same lens the renderer draws the screen with.
     const glm::vec2 screen = engine::ScreenLayout::extent();
     const float aspect = screen.x / screen.y;
     const glm::mat4 projection = glm::perspectiveLH_NO(
         glm::radians(engine::ScreenLayout::VerticalFieldOfView(eye.fieldOfView, aspect)), aspect,
         std::max(eye.nearClip, 0.01f), std::max(eye.farClip, eye.nearClip + 0.1f));
-    const glm::vec4 clip = projection * glm::inverse(pose) * glm::vec4(world, 1.0f);
+    return projection * glm::inverse(pose);
+}
+
+}  // namespace
+
+std::optional<glm::vec2> MazeNumbering::ToGround(const engine::Camera& eye, glm::vec2 canvas) {
+    const glm::vec2 screen = engine::ScreenLayout::extent();
+    const glm::vec2 ndc{canvas.x / screen.x * 2.0f - 1.0f, 1.0f - canvas.y / screen.y * 2.0f};
+    const glm::mat4 back = glm::inverse(Lens(eye));
+    const glm::vec4 nearPoint = back * glm::vec4(ndc, -1.0f, 1.0f);
+    const glm::vec4 farPoint = back * glm::vec4(ndc, 1.0f, 1.0f);
+    const glm::vec3 from = glm::vec3(nearPoint) / nearPoint.w;
+    const glm::vec3 way = glm::vec3(farPoint) / farPoint.w - from;
+    if (std::abs(way.y) < 1.0e-6f || -from.y / way.y < 0.0f) {
+        return std::nullopt;
+    }
+    const glm::vec3 hit = from + way * (-from.y / way.y);
+    return glm::vec2(hit.x, hit.z);
+}
+
+std::optional<glm::vec2> MazeNumbering::ToWorking(const engine::Camera& eye,
+                                                  const glm::vec3& world) {
+    const glm::vec2 screen = engine::ScreenLayout::extent();
+    const glm::vec4 clip = Lens(eye) * glm::vec4(world, 1.0f);
     if (clip.w <= 0.0f) {
         return std::nullopt;
     }
@@ -87,7 +111,9 @@ void MazeNumbering::LateUpdate() {
     for (const Label& label : _labels) {
         const glm::vec3 at = label.anchor->transform().position();
         const glm::vec3 corner{at.x + kCorner.x, 0.0f, at.z + kCorner.y};
-        const auto point = Eye != nullptr ? ToWorking(*Eye, corner) : std::optional<glm::vec2>();
+        const bool near = Reach < 0.0f || glm::distance(glm::vec2(at.x, at.z), Focus) <= Reach;
+        const auto point =
+            Eye != nullptr && near ? ToWorking(*Eye, corner) : std::optional<glm::vec2>();
         label.text->SetActive(point.has_value());
         if (point) {
             auto* rect = label.text->GetComponent<engine::UiRect>();

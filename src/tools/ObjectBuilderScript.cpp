@@ -1,16 +1,23 @@
 #include "tools/ObjectBuilderScript.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <utility>
+
+#include <glm/glm.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Rotation.h"
 #include "engine/core/Scene.h"
 #include "level/StopLogic.h"
 #include "level/data/LevelData.h"
+#include "level/data/LevelKinds.h"
 #include "level/objects/DoorLogic.h"
 #include "level/objects/JumperLogic.h"
 #include "level/objects/MarkerPointer.h"
 #include "state/GameState.h"
+#include "state/TaskData.h"
 #include "tools/MazeGrid.h"
 #include "tools/MazeLevelFile.h"
 #include "tools/MazeNumbering.h"
@@ -35,6 +42,15 @@ void ObjectBuilderScript::MoveBy(glm::vec2 step) {
     if (Marker != nullptr) {
         Marker->SetPosition(Position);
     }
+}
+
+std::string ObjectBuilderScript::FreeName(const std::string& id) const {
+    const std::string base = id.substr(0, id.find_last_not_of("0123456789") + 1);
+    int number = 1;
+    while (Level != nullptr && Level->HasId(base + std::to_string(number))) {
+        ++number;
+    }
+    return base + std::to_string(number);
 }
 
 void ObjectBuilderScript::ChangePositionUp() {
@@ -100,52 +116,141 @@ void ObjectBuilderScript::LobStopLeft() {
 }
 
 void ObjectBuilderScript::PlaceJumper() {
-    Begin();
-    GameObject* pad = PlacePiece(MazePiece::Named("jumper"), {{"dir", "idle"}});
+    // A pad throws the hero along a road that leads on from it; idle would throw him nowhere.
+    const std::string open = OpenHere();
+    const char* dir = MazeGrid::NameOfLetter(open.empty() ? 'U' : open[0]);
+    GameObject* pad = PlacePiece(MazePiece::Named("jumper"), {{"dir", dir}});
     if (auto* jumper = pad != nullptr ? pad->GetComponent<JumperLogic>() : nullptr) {
-        jumper->JumpDir = HeroMoveDirection::Idle;
+        jumper->JumpDir = LevelData::DirectionFromName(dir);
+        MazeEditorPrefabs::ShowJumpDir(*pad, jumper->JumpDir);
     }
 }
 
 void ObjectBuilderScript::PlaceThorns() {
-    Begin();
     PlacePiece(MazePiece::Named("thorns"), Json::object());
 }
 
+// A new button works the nearest door (or pad) of the level, so it is never saved unlinked
+// when there is something to link; the designer may pick another in the property panel.
 void ObjectBuilderScript::PlaceDoorButton() {
-    Begin();
-    PlacePiece(MazePiece::Named("doorButton"), Json::object());
+    const MazePiece& piece = MazePiece::Named("doorButton");
+    Json fields = Json::object();
+    if (const Json* door = Nearest(MazePiece::Named("door").Kind().name)) {
+        fields["doors"] = Json::array({Json{{"door", (*door)["id"]}, {"time", 5}}});
+    }
+    PlacePiece(piece, fields);
 }
 
 void ObjectBuilderScript::PlaceJumperButton() {
-    Begin();
-    PlacePiece(MazePiece::Named("jumperButton"), Json::object());
+    const MazePiece& piece = MazePiece::Named("jumperButton");
+    Json fields = Json::object();
+    if (const Json* pad = Nearest(MazePiece::Named("jumper").Kind().name)) {
+        // The button turns the pad round, so pressing it changes where the pad throws.
+        const char now = MazeGrid::LetterOfName(pad->value("dir", ""));
+        const char turned = MazeGrid::Turned(std::string(1, now == '\0' ? 'D' : now), 180.0f)[0];
+        fields["pads"] =
+            Json::array({Json{{"pad", (*pad)["id"]}, {"dir", MazeGrid::NameOfLetter(turned)}}});
+    }
+    PlacePiece(piece, fields);
 }
 
 void ObjectBuilderScript::PlaceDoorVert() {
-    PlaceDoor({MazeGrid::kStep, 0.0f}, {-MazeGrid::kStep, 0.0f}, 0.0f, "up", "down");
+    PlaceDoor({kDoorReach, 0.0f}, {-kDoorReach, 0.0f}, 0.0f, "up", "down");
 }
 
 void ObjectBuilderScript::PlaceDoorHor() {
-    PlaceDoor({0.0f, MazeGrid::kStep}, {0.0f, -MazeGrid::kStep}, 90.0f, "left", "right");
+    PlaceDoor({0.0f, kDoorReach}, {0.0f, -kDoorReach}, 90.0f, "left", "right");
 }
 
-bool ObjectBuilderScript::Undo() {
-    if (_history.empty()) {
-        return false;
+void ObjectBuilderScript::PlaceKind(const std::string& name) {
+    const LevelKind* kind = LevelKinds::Find(name);
+    if (kind == nullptr) {
+        return;
     }
-    for (GameObject* object : _history.back().objects) {
-        scene().Destroy(*object);
+    std::string prefix = name;
+    prefix[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(prefix[0])));
+    Json entry{{"kind", name},
+               {"id", NextName(prefix + "_", GameState::Current().builder.jumpPointNum)}};
+    for (const LevelField& field : kind->fields) {
+        if (!field.required) {
+            continue;
+        }
+        if (Json value = ValueFor(field); !value.is_null()) {
+            entry[field.name] = std::move(value);
+        }
     }
-    if (Level != nullptr) {
-        Level->Truncate(_history.back().entriesBefore);
+    // The first hero of a level is the one the player leads.
+    if (name == "hero" && Nearest("hero") == nullptr) {
+        entry["current"] = true;
     }
-    _history.pop_back();
-    return true;
+    Record(entry);
+}
+
+ObjectBuilderScript::Json ObjectBuilderScript::ValueFor(const LevelField& field) const {
+    using T = LevelField::Type;
+    const std::string open = OpenHere();
+    if (field.name == "at") {
+        return MazeGrid::Point(Position);
+    }
+    if (!field.fallback.is_null()) {
+        return field.fallback;
+    }
+    if (!field.ref.empty()) {
+        const Json* target = Nearest(field.ref.substr(0, field.ref.find('|')));
+        return target != nullptr ? (*target)["id"] : Json();
+    }
+    if (field.namesTask) {
+        const TaskData tasks;
+        const int world = Level != nullptr ? Level->World() : 1;
+        for (int task = 0; task < TaskData::kWorld1TaskCount; ++task) {
+            if (tasks.GetTaskModel(world, task) != nullptr) {
+                return task;
+            }
+        }
+        return Json();
+    }
+    if (!field.choices.empty()) {
+        return field.type == T::Integer ? Json(std::stoi(field.choices.front()))
+                                        : Json(field.choices.front());
+    }
+    switch (field.type) {
+        case T::Exits:
+            return open.empty() ? "R" : open;
+        case T::Direction:
+        case T::ExitDirection:
+            return MazeGrid::NameOfLetter(open.empty() ? 'U' : open[0]);
+        case T::Route:
+            return Json::array({"left", "right"});
+        case T::IntList:
+            return Json::array({1});
+        case T::Integer:
+        case T::Number:
+            return 1;
+        case T::Bool:
+            return false;
+        case T::Point:
+            return MazeGrid::Point(Position);
+        case T::Objects:
+            return Json::array();
+        case T::Text:
+            break;
+    }
+    return "";
 }
 
 void ObjectBuilderScript::Lob(const std::string& pref, float yaw, const std::string& exits) {
-    Begin();
+    // A checkpoint opens only the ways a road really leads on; a piece dropped where no road
+    // meets it yet keeps its own, for the roads the designer lays next.
+    const std::string open = OpenHere();
+    std::string stops;
+    for (char c : exits) {
+        if (open.find(c) != std::string::npos) {
+            stops += c;
+        }
+    }
+    if (stops.empty()) {
+        stops = exits;
+    }
     Copy(pref, Position, kPictureHeight, yaw, PlacerSpriteLobs, -90.0f);
     if (pref == SpriteLobNonePref) {
         Record({{"kind", "decoration"},
@@ -158,9 +263,77 @@ void ObjectBuilderScript::Lob(const std::string& pref, float yaw, const std::str
     for (const Json& road : MazeGrid::CellRoads(Position, arms)) {
         Record(road);
     }
-    if (!exits.empty()) {
-        MakeCheckpoint(Position, exits);
+    if (!stops.empty()) {
+        MakeCheckpoint(Position, stops);
     }
+    Reconnect(arms);
+}
+
+// A road laid up to a junction's cell opens the junction's checkpoint that way, when its own
+// piece has an arm there; its other exits stay as they are.
+void ObjectBuilderScript::Reconnect(const std::string& arms) {
+    if (Level == nullptr) {
+        return;
+    }
+    Json entries = Level->entries();
+    bool changed = false;
+    for (char arm : arms) {
+        const glm::vec2 cell = Position + MazeGrid::Vector(arm) * MazeGrid::kStep;
+        std::string cellArms;
+        for (const Json& e : entries) {
+            if (const auto road = MazeGrid::CellRoadOf(e); road && road->at == cell) {
+                cellArms += road->exits;
+            }
+        }
+        const std::string open = MazeGrid::OpenExits(entries, cell);
+        for (Json& e : entries) {
+            const auto at = MazeGrid::PointOf(e.contains("at") ? e["at"] : Json());
+            if (e.value("kind", "") != "checkpoint" || !at || *at != cell ||
+                !e["exits"].is_string()) {
+                continue;
+            }
+            std::string exits = e["exits"].get<std::string>();
+            for (char c : cellArms) {
+                if (open.find(c) != std::string::npos && exits.find(c) == std::string::npos) {
+                    exits += c;
+                    changed = true;
+                }
+            }
+            e["exits"] = MazeGrid::Sorted(exits);
+        }
+    }
+    if (changed) {
+        Level->SetEntries(std::move(entries));
+        _reconnected = true;
+    }
+}
+
+bool ObjectBuilderScript::TakeReconnected() {
+    return std::exchange(_reconnected, false);
+}
+
+std::string ObjectBuilderScript::OpenHere() const {
+    return Level != nullptr ? MazeGrid::OpenExits(Level->entries(), Position) : std::string();
+}
+
+const ObjectBuilderScript::Json* ObjectBuilderScript::Nearest(const std::string& kind) const {
+    const Json* best = nullptr;
+    float bestDistance = 0.0f;
+    if (Level == nullptr) {
+        return nullptr;
+    }
+    for (const Json& e : Level->entries()) {
+        const auto at = MazeGrid::PointOf(e.contains("at") ? e["at"] : Json());
+        if (e.value("kind", "") != kind || !e.contains("id") || !at) {
+            continue;
+        }
+        const float distance = glm::distance(*at, Position);
+        if (best == nullptr || distance < bestDistance) {
+            best = &e;
+            bestDistance = distance;
+        }
+    }
+    return best;
 }
 
 std::string ObjectBuilderScript::MakeCheckpoint(glm::vec2 at, const std::string& exits,
@@ -204,11 +377,27 @@ GameObject* ObjectBuilderScript::PlacePiece(const MazePiece& piece, const Json& 
 
 void ObjectBuilderScript::PlaceDoor(glm::vec2 sideA, glm::vec2 sideB, float yaw, const char* dirA,
                                     const char* dirB) {
-    Begin();
+    // While the door is shut each checkpoint leads back along the corridor and into any road
+    // meeting it there, so a hero who reaches the door can always turn back.
+    auto closedExits = [&](glm::vec2 side, const char* towardDoor) {
+        const char door = MazeGrid::LetterOfName(towardDoor);
+        std::string exits = MazeGrid::Turned(std::string(1, door), 180.0f);
+        if (Level != nullptr) {
+            exits += MazeGrid::OpenExits(Level->entries(), Position + side);
+        }
+        exits.erase(std::remove(exits.begin(), exits.end(), door), exits.end());
+        return MazeGrid::Sorted(exits);
+    };
+    const std::string exitsA = closedExits(sideA, dirA);
+    const std::string exitsB = closedExits(sideB, dirB);
+    Record({{"kind", "road"},
+            {"from", MazeGrid::Point(Position + sideA)},
+            {"to", MazeGrid::Point(Position + sideB)},
+            {"width", MazeGrid::Number(MazeGrid::kRoadWidth)}});
     GameObject* a = nullptr;
     GameObject* b = nullptr;
-    const std::string nameA = MakeCheckpoint(Position + sideA, "", &a);
-    const std::string nameB = MakeCheckpoint(Position + sideB, "", &b);
+    const std::string nameA = MakeCheckpoint(Position + sideA, exitsA, &a);
+    const std::string nameB = MakeCheckpoint(Position + sideB, exitsB, &b);
     const MazePiece& piece = MazePiece::Named("door");
     const std::string name = NextName(piece.prefix, GameState::Current().builder.jumpPointNum);
     GameObject* obj = CopyPiece(piece, Position, yaw);
@@ -242,9 +431,6 @@ GameObject* ObjectBuilderScript::Copy(const std::string& pref, glm::vec2 at, flo
     GameObject* obj =
         scene().Instantiate(pref, {at.x, height, at.y}, engine::Rotation::Euler(tilt, yaw, 0.0f),
                             parent != nullptr ? &parent->transform() : nullptr);
-    if (obj != nullptr && !_history.empty()) {
-        _history.back().objects.push_back(obj);
-    }
     return obj;
 }
 
@@ -255,10 +441,6 @@ std::string ObjectBuilderScript::NextName(const std::string& prefix, int& counte
     }
     ++counter;
     return name;
-}
-
-void ObjectBuilderScript::Begin() {
-    _history.push_back({Level != nullptr ? Level->size() : 0, {}});
 }
 
 void ObjectBuilderScript::Record(const Json& entry) {

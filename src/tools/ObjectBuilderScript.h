@@ -19,6 +19,7 @@ class GameObject;
 class MarkerPointer;
 class MazeLevelFile;
 class MazeNumbering;
+struct LevelField;
 struct MazePiece;
 
 class ObjectBuilderScript : public engine::Component {
@@ -29,6 +30,8 @@ public:
     static constexpr float kJumperHeight = -0.469f;
     static constexpr float kDoorHeight = 0.24f;
     static constexpr float kMarkerHeight = -2.0f;
+    // How far a door's two checkpoints stand from it: a street's width, as the town has them.
+    static constexpr float kDoorReach = 4.0f;
 
     // The cursor: x and z of the level grid.
     glm::vec2 Position{0.0f};
@@ -55,6 +58,11 @@ public:
     // Where the placed pieces are written, and the labels that show their numbers.
     MazeLevelFile* Level = nullptr;
     MazeNumbering* Numbering = nullptr;
+
+    // Moves the cursor (and its marker) by `step`.
+    void MoveBy(glm::vec2 step);
+    // A name like `id` (its number changed) that names nothing in the level yet.
+    std::string FreeName(const std::string& id) const;
 
     void ChangePositionUp();
     void ChangePositionRight();
@@ -85,9 +93,15 @@ public:
     void PlaceDoorVert();
     void PlaceDoorHor();
 
-    // Takes back the latest placement of this session (objects and level entries); the
-    // numbers it used stay used. False when nothing is left to take back.
-    bool Undo();
+    // Whether a road placed since the last call opened a neighbouring checkpoint's exits, so
+    // that its look must be drawn again from the level.
+    bool TakeReconnected();
+
+    // Places an entry of `kind` at the cursor as the kinds declare it: its required fields
+    // filled in from the level (the roads leading on, the nearest entry a reference may name,
+    // the first task of the world), its optional ones left to their defaults. The view is
+    // drawn again from the level afterwards.
+    void PlaceKind(const std::string& kind);
 
     // The numbers the next checkpoint and the next other object get; shared by every
     // builder and started again at 0 when the editor is loaded.
@@ -97,11 +111,15 @@ public:
 
 private:
     using Json = nlohmann::ordered_json;
-    struct Placement {
-        std::size_t entriesBefore = 0;
-        std::vector<engine::GameObject*> objects;
-    };
 
+    // The ways a level road leads on from the cursor.
+    std::string OpenHere() const;
+    // The entry of `kind` with an id nearest the cursor, or null.
+    const Json* Nearest(const std::string& kind) const;
+    // What a new entry gives the required field `field`; null when the level has nothing
+    // it could name.
+    Json ValueFor(const LevelField& field) const;
+    void Reconnect(const std::string& arms);
     void Lob(const std::string& pref, float yaw, const std::string& exits);
     // Makes a checkpoint and its level entry; returns its name.
     std::string MakeCheckpoint(glm::vec2 at, const std::string& exits,
@@ -115,9 +133,7 @@ private:
                              engine::GameObject* parent, float tilt = 0.0f);
     // The next number with `prefix` that names nothing in the level yet.
     std::string NextName(const std::string& prefix, int& counter);
-    void MoveBy(glm::vec2 step);
-    void Begin();
     void Record(const Json& entry);
 
-    std::vector<Placement> _history;
+    bool _reconnected = false;
 };

@@ -165,6 +165,59 @@ TEST_F(FontTest, SetsGrowWithTheirTextAndHugeSizesScale) {
     EXPECT_NEAR(drawn.quads[0].rect.w, 2.0f * texelsHigh, 0.5f);
 }
 
+// A label at a larger text size: as large as asked where its box has room, else the largest
+// size at which every line fits and no word is broken, and never below its designed size.
+// Line heights and widths grow in step with the size, so each limit is a share of the box.
+TEST_F(FontTest, ShownSizeGrowsAsFarAsTheBoxHoldsTheWords) {
+    const std::string word = "Достопримечательности";
+    const std::string phrase = "the quick brown fox";
+    const std::string sentence = "the quick brown fox jumps over the lazy dog";
+    const float line = font().LineHeight(28);
+    struct Case {
+        const char* what;
+        std::string text;
+        glm::vec2 box;
+        bool wrap;
+        float scale;
+        float expected;  // 0: larger than designed and fitting, wrapped over several lines
+    };
+    const Case cases[] = {
+        {"room to spare", "Next turn", {600, 200}, true, 1.5f, 42.0f},
+        {"as designed", "Next turn", {600, 200}, true, 1.0f, 28.0f},
+        {"one line's height", "Next turn", {600, line * 1.2f}, true, 1.5f, 28.0f * 1.2f},
+        {"a word that must not break",
+         word,
+         {font().Measure(word, 28) * 1.2f, 200},
+         true,
+         1.5f,
+         28.0f * 1.2f},
+        {"a line that must not wrap",
+         phrase,
+         {font().Measure(phrase, 28) * 1.1f, 200},
+         false,
+         1.5f,
+         28.0f * 1.1f},
+        {"already as tight as designed", sentence, {100, 20}, true, 1.5f, 28.0f},
+        {"wrapped into more lines", sentence, {300, 300}, true, 1.5f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::UiText label;
+        label.text = c.text;
+        label.fontSize = 28.0f;
+        label.wrap = c.wrap;
+        const float size = font().ShownSize(label, c.box, c.scale);
+        if (c.expected > 0.0f) {
+            EXPECT_NEAR(size, c.expected, 0.5f);
+            continue;
+        }
+        EXPECT_GT(size, 28.0f);
+        const auto quads = font().Arrange(c.text, size, c.box, TextAlign::UpperLeft, c.wrap);
+        EXPECT_LE(Right(quads), c.box.x + 0.5f);
+        EXPECT_LE(Bottom(quads), c.box.y + 0.5f);
+    }
+}
+
 TEST(FontLoad, AMissingFileGivesAnEmptyFontThatDrawsNothing) {
     Font font;
     EXPECT_FALSE(font.Load("/nonexistent/font.ttf"));

@@ -1,5 +1,7 @@
 // The walkthrough of the real town: from a new game on the main menu to THE END, with a
-// player's taps and keys only, leaving save files that hold a completed game.
+// player's taps and keys only, leaving save files that hold a completed game, and meeting on
+// the way the town's golem, a jump-pad button and a sign.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -49,6 +51,8 @@ TEST(AutoplayWorld1, PlaysTheTownFromANewGameToTheEnd) {
     ASSERT_FALSE(report.stories.empty());
     EXPECT_EQ(report.stories.back(), 8);
     EXPECT_EQ(report.finalScene, RuvaLife::kMenuScene);
+    // On its way through the story the hero wakes the golem, turns a pad and reads a sign.
+    EXPECT_THAT(report.met, testing::UnorderedElementsAre("golem", "jumpButton", "signPoint"));
     // Every step the walkthrough counted was a task that changed the records.
     for (const AutoplayTaskRun& run : report.tasks) {
         if (run.step >= 0) {
@@ -79,5 +83,6 @@ TEST(AutoplayWorld1, PlaysTheTownToTheEndUnderTheDefaultControl) {
     EXPECT_TRUE(report.theEnd);
     EXPECT_EQ(report.stepsDone, static_cast<int>(AutoplayStory::Steps().size()));
     EXPECT_EQ(RuvaLife::ControlType(), RuvaLife::ControlTypes::Dynamic);
+    EXPECT_THAT(report.met, testing::UnorderedElementsAre("golem", "jumpButton", "signPoint"));
     FileManager::SetFolder(nullptr);
 }

@@ -11,11 +11,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
+#include "engine/core/TextScale.h"
 #include "engine/core/UiButton.h"
 #include "engine/core/UiKeyFocus.h"
+#include "engine/core/UiRect.h"
 #include "framework/file_system/FileManager.h"
 #include "level/LevelContoller.h"
 #include "level/data/LevelData.h"
+#include "state/ComfortSettings.h"
 #include "state/RuvaLife.h"
 #include "ui/level/ActionBigQuestPlaceUI.h"
 #include "ui/level/ActionInventoryPlaceUI.h"
@@ -150,6 +153,17 @@ TEST_F(KeyboardWalkTest, EveryScreenFromTheMenuAndBackByKeysAlone) {
     ASSERT_NE(found, nullptr);
     PanelSettingsUI& settings = *found;
     EXPECT_TRUE(settings.IsShowed);
+    // The text size and the hand, on the second page, are set by keys like the others, and take
+    // hold at once; the back key leads to the first page, then out.
+    ASSERT_TRUE(Choose("MoreBtn"));
+    ASSERT_TRUE(Choose("TextSizeBtn"));
+    EXPECT_EQ(ComfortSettings::TextSizeSet(), ComfortSettings::TextSize::Large);
+    EXPECT_FLOAT_EQ(engine::TextScale::Get(), 1.25f);
+    ASSERT_TRUE(Choose("HandBtn"));
+    EXPECT_TRUE(ComfortSettings::LeftHanded());
+    EXPECT_TRUE(scene().Find("PauseBtn")->GetComponent<engine::UiRect>()->mirrored);
+    Press(engine::KeyCode::Escape);
+    EXPECT_TRUE(settings.MainPage->activeSelf());
     Press(engine::KeyCode::Escape);
     EXPECT_FALSE(settings.IsShowed);
     EXPECT_TRUE(pause().IsShowed);

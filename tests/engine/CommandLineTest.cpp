@@ -60,7 +60,7 @@ TEST(CommandLine, ParsesEveryOption) {
                                  "r.json",     "--control",
                                  "dynamic",    "--benchmark-frames",
                                  "200",        "--benchmark-warmup",
-                                 "340"},
+                                 "340",        "--benchmark-coverage"},
                                 error);
     ASSERT_TRUE(c) << error;
     EXPECT_TRUE(c->headless);
@@ -75,6 +75,7 @@ TEST(CommandLine, ParsesEveryOption) {
     EXPECT_EQ(c->control, "dynamic");
     EXPECT_EQ(c->benchmarkFrames, 200);
     EXPECT_EQ(c->benchmarkWarmup, 340);
+    EXPECT_TRUE(c->benchmarkCoverage);
     EXPECT_EQ(CommandLine::Parse({}, error)->control, "manual") << "the bot's default";
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
+#include "engine/core/ScreenLayout.h"
 #include "engine/core/UiButton.h"
 #include "engine/core/UiCanvas.h"
 #include "engine/core/UiImage.h"
@@ -74,6 +75,27 @@ TEST_F(UiRectLayoutTest, OnATallPhoneHudKeepsToItsEdgesAndPanelsStayCentred) {
     // Inside a panel laid out at its own size an anchor changes nothing.
     EXPECT_NEAR(child.WorldRect().y, panel.WorldRect().y + 170.0f, 0.01f);
     EXPECT_NEAR(layer.GetComponent<UiRect>()->WorldRect().w, tall, 0.01f);
+}
+
+// A mirrored piece takes the mirror place across its parent's middle, keeps to the other
+// edge on a wider screen, and lays out what it holds as designed.
+TEST_F(UiRectLayoutTest, AMirroredPieceKeepsToTheOtherEdgeInsideTheSafeArea) {
+    engine::Screen::Set(1688, 780, 320.0f);  // a phone on its side, its notch on the left
+    engine::Screen::SetSafeArea({0, 0, 0, 94});
+    UiRect& pause = Add(layer, {648, 20}, {100, 100}, {1, 0});
+    const UiRect& mark = Add(pause.gameObject(), {10, 10}, {30, 30}, {0, 0});
+    UiRect& centred = Add(layer, {134, 330}, {500, 600});
+    const glm::vec4 right = pause.WorldRect();
+    const glm::vec4 middle = centred.WorldRect();
+    pause.mirrored = true;
+    centred.mirrored = true;
+    const glm::vec4 safe = engine::ScreenLayout::safeBox();
+    const glm::vec4 left = pause.WorldRect();
+    EXPECT_NEAR(left.x, safe.x + 20.0f, 0.01f);
+    EXPECT_NEAR(left.x + left.z, 2.0f * safe.x + safe.z - right.x, 0.01f);
+    EXPECT_EQ(glm::vec3(left.y, left.z, left.w), glm::vec3(right.y, right.z, right.w));
+    EXPECT_NEAR(mark.WorldRect().x, left.x + 10.0f, 0.01f);
+    EXPECT_NEAR(centred.WorldRect().x, middle.x, 0.01f) << "a centred panel is its own mirror";
 }
 
 TEST_F(UiRectLayoutTest, InTheSafeAreaHudAvoidsTheNotchWhileBackdropsCoverIt) {

@@ -73,3 +73,28 @@ TEST(LevelDataTest, TheShippedWorldLevelLoads) {
 }
 
 }  // namespace
+
+namespace {
+
+// A broken file is named where it breaks, so the designer can go straight to the place.
+TEST(LevelDataTest, AJsonErrorNamesItsLineAndColumn) {
+    const struct {
+        const char* text;
+        const char* place;
+    } cases[] = {
+        {"{\"entries\": [}", "line 1, column 14"},
+        {"{\n  \"entries\": [\n    {\"kind\": \"key\", \"at\": [0, 0],}\n  ]\n}",
+         "line 3, column 34"},
+        {"{\"entries\": []", "line 1, column 15"},
+        {"", "line 1, column 1"},
+    };
+    for (const auto& c : cases) {
+        const LevelLoadResult result = LevelData::Parse(c.text, "bad.json");
+        ASSERT_FALSE(result) << c.text;
+        EXPECT_NE(result.error.find(std::string("is not valid JSON (") + c.place + ")"),
+                  std::string::npos)
+            << result.error;
+    }
+}
+
+}  // namespace

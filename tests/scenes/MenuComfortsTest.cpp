@@ -10,12 +10,14 @@
 #include "engine/core/InputFrame.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Screen.h"
+#include "engine/core/TextScale.h"
 #include "engine/core/UiRect.h"
 #include "scenes/MainController.h"
 #include "scenes/PanelOptionsUI.h"
 #include "scenes/ScreenFixture.h"
 #include "state/ComfortSettings.h"
 #include "state/RuvaLife.h"
+#include "ui/widgets/ImageButtonUI.h"
 #include "ui/widgets/PanelSettingsUI.h"
 #include "ui/widgets/SliderUI.h"
 #include "ui/widgets/ToggleImageButtonUI.h"
@@ -114,10 +116,10 @@ TEST_F(MenuComfortsTest, SettingsPanelValuesHoldInTheNextRun) {
     PanelSettingsUI& settings = Get<PanelSettingsUI>();
     ASSERT_TRUE(settings.IsShowed);
     PressSlider(*settings.SensitivitySlider, 0.0f);
-    ASSERT_TRUE(Tap("PanelSettings/ReduceMotionBtn"));
-    ASSERT_TRUE(Tap("PanelSettings/LanguageBtn"));
+    ASSERT_TRUE(Tap("PanelSettings/Main/ReduceMotionBtn"));
+    ASSERT_TRUE(Tap("PanelSettings/Main/LanguageBtn"));
     EXPECT_EQ(TextOf("PanelOptions/Title"), "Параметры") << "the menu follows the language";
-    ASSERT_TRUE(Tap("PanelSettings/ControlBtn"));
+    ASSERT_TRUE(Tap("PanelSettings/Main/ControlBtn"));
     EXPECT_FALSE(options().ControlDynamicBtn->IsOn()) << "one control type in both panels";
 
     RestartGame();
@@ -132,6 +134,40 @@ TEST_F(MenuComfortsTest, SettingsPanelValuesHoldInTheNextRun) {
     EXPECT_TRUE(Get<PanelSettingsUI>().ReduceMotionBtn->IsOn());
 }
 
+// The text size button steps through the sizes, naming the one in use, and each step is
+// drawn at once and kept under its own key; the hand switch likewise.
+TEST_F(MenuComfortsTest, TextSizeAndHandAreStoredUnderTheirOwnKeysAndHoldInTheNextRun) {
+    using Size = ComfortSettings::TextSize;
+    ASSERT_TRUE(Tap("PanelOptions/SettingsBtn"));
+    PanelSettingsUI& settings = Get<PanelSettingsUI>();
+    const struct {
+        Size size;
+        float scale;
+        const char* caption;
+    } steps[] = {{Size::Large, 1.25f, "text:Text size: large"},
+                 {Size::Largest, 1.5f, "text:Text size: largest"},
+                 {Size::Normal, 1.0f, "text:Text size: normal"}};
+    ASSERT_TRUE(Tap("PanelSettings/Main/MoreBtn"));
+    for (const auto& step : steps) {
+        ASSERT_TRUE(Tap("PanelSettings/More/TextSizeBtn"));
+        EXPECT_EQ(ComfortSettings::TextSizeSet(), step.size);
+        EXPECT_FLOAT_EQ(engine::TextScale::Get(), step.scale);
+        EXPECT_EQ(settings.TextSizeBtn->SpriteEn, step.caption);
+    }
+    ASSERT_TRUE(Tap("PanelSettings/More/TextSizeBtn"));
+    ASSERT_TRUE(Tap("PanelSettings/More/HandBtn"));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(ComfortSettings::kTextSizeKey, -1), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(ComfortSettings::kLeftHandedKey, -1), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(ComfortSettings::kReduceMotionKey, -1), -1)
+        << "the other settings' keys are left alone";
+
+    RestartGame();
+    EXPECT_FLOAT_EQ(engine::TextScale::Get(), 1.25f) << "the menu is built at the stored size";
+    ASSERT_TRUE(Tap("PanelOptions/SettingsBtn"));
+    EXPECT_EQ(Get<PanelSettingsUI>().TextSizeBtn->SpriteEn, "text:Text size: large");
+    EXPECT_TRUE(Get<PanelSettingsUI>().HandBtn->IsOn());
+}
+
 TEST_F(MenuComfortsTest, HandEditedValuesOutOfRangeAreClamped) {
     struct Case {
         const std::string& key;
@@ -143,7 +179,13 @@ TEST_F(MenuComfortsTest, HandEditedValuesOutOfRangeAreClamped) {
         {ComfortSettings::kSoundVolumeKey, 400, ComfortSettings::SoundVolume, 100},
         {ComfortSettings::kMusicVolumeKey, -3, ComfortSettings::MusicVolume, 0},
         {ComfortSettings::kSensitivityKey, 0, ComfortSettings::SwipeSensitivity,
-         ComfortSettings::kMinSensitivity}};
+         ComfortSettings::kMinSensitivity},
+        {ComfortSettings::kTextSizeKey, 7,
+         [] { return static_cast<int>(ComfortSettings::TextSizeSet()); },
+         static_cast<int>(ComfortSettings::TextSize::Largest)},
+        {ComfortSettings::kTextSizeKey, -2,
+         [] { return static_cast<int>(ComfortSettings::TextSizeSet()); },
+         static_cast<int>(ComfortSettings::TextSize::Normal)}};
     for (const Case& c : cases) {
         engine::PlayerPrefs::SetInt(c.key, c.stored);
         EXPECT_EQ(c.read(), c.expected) << c.key;

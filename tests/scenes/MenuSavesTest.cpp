@@ -43,12 +43,12 @@ TEST_F(MenuSavesTest, ExportThenImportFromTheSettingsBringsTheProgressBack) {
     RuvaLife::UserState().TotalMoney = 4242;
     RuvaLife::SaveGame();
     OpenSettings();
-    ASSERT_TRUE(Tap("PanelSettings/ExportBtn"));
+    ASSERT_TRUE(Tap("PanelSettings/Main/ExportBtn"));
     EXPECT_NE(SavesText().find((exchange / SaveBundle::kFileName).string()), std::string::npos)
         << SavesText();
 
     RuvaLife::ResetGame();
-    ASSERT_TRUE(Tap("PanelSettings/ImportBtn"));
+    ASSERT_TRUE(Tap("PanelSettings/Main/ImportBtn"));
     Run(0.5);  // the menu is opened again with the progress read afresh
     EXPECT_EQ(RuvaLife::UserState().TotalMoney, 4242);
     EXPECT_FALSE(Get<PanelSettingsUI>().IsShowed);
@@ -61,7 +61,7 @@ TEST_F(MenuSavesTest, AFileThatIsNotASaveIsRefusedInThePanelAndChangesNothing) {
     RuvaLife::SaveGame();
     std::ofstream(exchange / SaveBundle::kFileName) << "not a save at all";
     OpenSettings();
-    ASSERT_TRUE(Tap("PanelSettings/ImportBtn"));
+    ASSERT_TRUE(Tap("PanelSettings/Main/ImportBtn"));
     Run(0.2);
     EXPECT_TRUE(Get<PanelSettingsUI>().IsShowed);
     EXPECT_NE(SavesText().find("not a whole save"), std::string::npos) << SavesText();
@@ -70,7 +70,7 @@ TEST_F(MenuSavesTest, AFileThatIsNotASaveIsRefusedInThePanelAndChangesNothing) {
 
 TEST_F(MenuSavesTest, ImportWithNoFileSaysWhereItLooked) {
     OpenSettings();
-    ASSERT_TRUE(Tap("PanelSettings/ImportBtn"));
+    ASSERT_TRUE(Tap("PanelSettings/Main/ImportBtn"));
     Run(0.2);
     EXPECT_NE(SavesText().find((exchange / SaveBundle::kFileName).string()), std::string::npos)
         << SavesText();

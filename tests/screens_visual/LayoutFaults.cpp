@@ -11,6 +11,7 @@
 #include "engine/assets/Font.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TextScale.h"
 #include "engine/core/UiImage.h"
 #include "engine/core/UiRect.h"
 #include "engine/core/UiText.h"
@@ -81,10 +82,12 @@ const engine::GameObject* SurfaceOf(const engine::GameObject& element) {
     return nullptr;
 }
 
-// Where the letters of a label land: the union of its glyphs, in working units.
+// Where the letters of a label land at the size the player's text scale draws it: the union
+// of its glyphs, in working units.
 Box Ink(const engine::UiText& text, const Box& rect, const engine::Font& font) {
-    const auto quads =
-        font.Arrange(text.text, text.fontSize, {rect.z, rect.w}, text.alignment, text.wrap);
+    const glm::vec2 box(rect.z, rect.w);
+    const float size = font.ShownSize(text, box, engine::TextScale::Get());
+    const auto quads = font.Arrange(text.text, size, box, text.alignment, text.wrap);
     glm::vec2 lo(1e9f);
     glm::vec2 hi(-1e9f);
     for (const engine::Font::Quad& q : quads) {
@@ -94,12 +97,26 @@ Box Ink(const engine::UiText& text, const Box& rect, const engine::Font& font) {
     return quads.empty() ? rect : Box(rect.x + lo.x, rect.y + lo.y, hi - lo);
 }
 
+// A label held to its designed size by a tight box is no larger for the player who asked.
+void CheckGrowth(const engine::UiText& text, const Box& rect, const engine::Font& font,
+                 std::vector<std::string>& out) {
+    const float scale = engine::TextScale::Get();
+    const float size = font.ShownSize(text, {rect.z, rect.w}, scale);
+    const float halfway = text.fontSize * (1.0f + scale) * 0.5f;
+    if (size < halfway) {
+        out.push_back(Named(text.gameObject()) + " \"" + text.text + "\" grows to " +
+                      std::to_string(size) + " of " + std::to_string(text.fontSize * scale) +
+                      " in its box " + Print(rect));
+    }
+}
+
 void CheckTexts(engine::Scene& scene, const engine::Font& font, std::vector<std::string>& out) {
     for (const engine::UiText* text : scene.FindObjectsOfType<engine::UiText>()) {
         if (text->text.empty() || !Shown(*text, text->color.a)) {
             continue;
         }
         const Box rect = RectOf(text->gameObject());
+        CheckGrowth(*text, rect, font, out);
         const Box ink = Ink(*text, rect, font);
         if (!Inside(ink, rect, kSlack)) {
             out.push_back(Named(text->gameObject()) + " \"" + text->text +
@@ -113,17 +130,37 @@ void CheckTexts(engine::Scene& scene, const engine::Font& font, std::vector<std:
     }
 }
 
-// The size a caption picture's words are drawn at in its rectangle, as the renderer fits it.
+// The size a caption picture's words fill its band at, alone.
 float CaptionSize(const engine::UiImage& image, const engine::Font& font) {
-    constexpr float kSize = 48.0f;
-    constexpr float kPad = 4.0f;
     const std::string text =
         image.sprite.substr(std::string(engine::AssetRegistry::kTextPrefix).size());
-    const auto lines = static_cast<float>(std::count(text.begin(), text.end(), '\n') + 1);
-    const glm::vec2 picture(font.Measure(text, kSize) + 2 * kPad,
-                            font.LineHeight(kSize) * lines + 2 * kPad);
-    const Box rect = RectOf(image.gameObject());
-    return kSize * std::min(rect.z / picture.x, rect.w / picture.y);
+    const Box band = image.CaptionBand(RectOf(image.gameObject()), 1.0f, engine::TextScale::Get());
+    return font.CaptionSize(text, {band.z, band.w});
+}
+
+bool IsCaption(const engine::UiImage& image) {
+    return image.sprite.starts_with(engine::AssetRegistry::kTextPrefix) &&
+           image.sprite.size() > 6 && Shown(image, image.color.a);
+}
+
+// The sizes shown captions are drawn at: each the smallest of its row.
+std::map<const engine::UiImage*, float> CaptionSizes(engine::Scene& scene,
+                                                     const engine::Font& font) {
+    std::map<const engine::UiImage*, float> sizes;
+    std::map<std::size_t, float> rows;
+    for (const engine::UiImage* image : scene.FindObjectsOfType<engine::UiImage>()) {
+        if (IsCaption(*image)) {
+            sizes[image] = CaptionSize(*image, font);
+            const auto [it, added] = rows.try_emplace(image->captionRow, sizes[image]);
+            it->second = std::min(it->second, sizes[image]);
+        }
+    }
+    for (auto& [image, size] : sizes) {
+        if (image->captionRow != 0) {
+            size = rows[image->captionRow];
+        }
+    }
+    return sizes;
 }
 
 void CheckCaptions(engine::Scene& scene, const engine::Font& font, std::vector<std::string>& out) {
@@ -131,11 +168,7 @@ void CheckCaptions(engine::Scene& scene, const engine::Font& font, std::vector<s
     std::map<std::pair<const engine::GameObject*, std::pair<int, int>>,
              std::pair<const engine::GameObject*, float>>
         first;
-    for (const engine::UiImage* image : scene.FindObjectsOfType<engine::UiImage>()) {
-        if (!image->sprite.starts_with(engine::AssetRegistry::kTextPrefix) ||
-            image->sprite.size() <= 6 || !Shown(*image, image->color.a)) {
-            continue;
-        }
+    for (const auto& [image, size] : CaptionSizes(scene, font)) {
         const engine::GameObject* plate = SurfaceOf(image->gameObject());
         const engine::GameObject* panel = plate != nullptr ? SurfaceOf(*plate) : nullptr;
         if (plate == nullptr || panel == nullptr) {
@@ -143,7 +176,6 @@ void CheckCaptions(engine::Scene& scene, const engine::Font& font, std::vector<s
         }
         const Box p = RectOf(*plate);
         const auto key = std::make_pair(panel, std::make_pair(static_cast<int>(p.z), int(p.w)));
-        const float size = CaptionSize(*image, font);
         const engine::GameObject& button = plate->transform().parent()->gameObject();
         const auto [it, added] = first.try_emplace(key, &button, size);
         if (!added && std::abs(size - it->second.second) > kSizeTolerance * it->second.second) {

@@ -32,6 +32,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
+#include "engine/core/TextScale.h"
 #include "engine/core/UiKeyFocus.h"
 #include "engine/platform/desktop/DesktopWindow.h"
 #include "engine/render/Renderer.h"
@@ -41,6 +42,7 @@
 #include "level/LevelContoller.h"
 #include "level/data/LevelData.h"
 #include "screens_visual/LayoutFaults.h"
+#include "state/ComfortSettings.h"
 #include "state/FreshGame.h"
 #include "state/RuvaLife.h"
 #include "tasks/TaskController.h"
@@ -67,6 +69,8 @@ constexpr float kPhoneDpi = 320.0f;
 // The first task of a new game: the helper at the start, whose dialog opens on arrival.
 constexpr int kFirstTask = 16;
 constexpr int kWorld = 1;
+// The world map (see GameScenes).
+constexpr int kMapScene = 3;
 
 // A picture saved for a screen, and whether the screen shows words (so the language shows).
 struct Shot {
@@ -132,7 +136,8 @@ protected:
     }
 
     // A new game in `language`, started on the main menu as the program starts it.
-    void NewGame(GameLanguages language, const std::string& tag) {
+    void NewGame(GameLanguages language, const std::string& tag,
+                 ComfortSettings::TextSize size = ComfortSettings::TextSize::Normal) {
         EndGame();
         _game = std::make_unique<gametest::FreshGame>();
         _engine = std::make_unique<engine::Engine>(engine::EngineSettings{_dir / tag, {}, 1});
@@ -142,6 +147,7 @@ protected:
         FileManager::SetFolder(&_engine->dataFolder());
         engine::AccessibleUi::SetNaming(SpokenLabels::Naming());
         RuvaLife::SetLanguage(language);
+        ComfortSettings::SetTextSize(size);
         GameScenes::Register(_level);
         engine::SceneManager::LoadScene(RuvaLife::kMenuScene);
         engine::SceneManager::ApplyPending();
@@ -246,10 +252,11 @@ protected:
     }
 
     // Every button a tap could reach is mirrored for a screen reader under a name it can say;
-    // the names are kept by screen and language.
+    // the names are kept by screen and language (the last capture's).
     void ExpectSpoken(const std::string& name) {
         const std::string lang = engine::AccessibleUi::Language();
         std::vector<std::string>& labels = _spoken[name + "-" + lang];
+        labels.clear();
         for (const engine::AccessibleButton& button : engine::AccessibleUi::Buttons()) {
             EXPECT_FALSE(button.label.empty() || button.label.starts_with("text:"))
                 << name << " (" << lang << "): the button of id " << button.id << " at "
@@ -262,16 +269,18 @@ protected:
     // Every text inside its box and what it sits on, one caption size per row of like
     // buttons, and no two shown panels overlapping.
     void ExpectLaidOut(const std::string& name) {
+        const std::string where = name + " (" +
+                                  (RuvaLife::Language() == GameLanguages::English ? "en" : "ru") +
+                                  ", text x" + std::to_string(engine::TextScale::Get()) + ")";
         for (const std::string& fault : LayoutFaults::Find(scene(), _font)) {
-            ADD_FAILURE() << name << " ("
-                          << (RuvaLife::Language() == GameLanguages::English ? "en" : "ru")
-                          << "): " << fault;
+            ADD_FAILURE() << where << ": " << fault;
         }
     }
 
     // Every screen of the walk through a new game, in the order a player meets them.
-    void TakeAll(GameLanguages language, const std::string& tag, std::vector<Shot>& shots) {
-        NewGame(language, tag);
+    void TakeAll(GameLanguages language, const std::string& tag, std::vector<Shot>& shots,
+                 ComfortSettings::TextSize size = ComfortSettings::TextSize::Normal) {
+        NewGame(language, tag, size);
         Run(1.0);
         Capture(shots, "menu");
 
@@ -281,6 +290,10 @@ protected:
         ASSERT_TRUE(Tap("SettingsBtn", "PanelOptions"));
         Run(0.6);
         Capture(shots, "settings");
+        ASSERT_TRUE(Tap("MoreBtn", "PanelSettings"));
+        Run(0.3);
+        Capture(shots, "settings-more");
+        ASSERT_TRUE(Tap("BackBtn", "PanelSettings"));
         ASSERT_TRUE(Tap("CloseBtn", "PanelSettings"));
         ASSERT_TRUE(Tap("CloseBtn", "PanelOptions"));
         ASSERT_TRUE(Tap("AboutBtn"));
@@ -299,6 +312,7 @@ protected:
         Run(0.5);
         Capture(shots, "level-intro");
         Run(1.5);
+        Capture(shots, "tip");
         // The first hint waits on the start point; the player sends it away.
         EXPECT_TRUE(Tap("NextBtn", "Tutorial"));
         // Three coins picked up: the round's count shows them, the money stays as saved.
@@ -320,6 +334,12 @@ protected:
         EXPECT_TRUE(scene().FindObjectOfType<PanelPauseUI>()->IsShowed);
         Capture(shots, "pause");
         PressKey(engine::KeyCode::Escape);
+        Run(0.5);
+
+        ASSERT_TRUE(Tap("ControlsBtn"));
+        Run(0.6);
+        Capture(shots, "control-type");
+        ASSERT_TRUE(Tap("CloseBtn", "Controls"));
         Run(0.5);
 
         ASSERT_TRUE(RunToTheFirstDialog());
@@ -371,11 +391,20 @@ protected:
         Run(1.6);
         EXPECT_TRUE(scene().FindObjectOfType<PanelLoseUI>()->IsShowed);
         Capture(shots, "lose");
+
+        engine::SceneManager::LoadScene(kMapScene);
+        engine::SceneManager::ApplyPending();
+        Run(1.0);
+        Capture(shots, "map");
     }
 
     // A new game's level, past its intro and first hint.
     void IntoTheLevel(GameLanguages language, const std::string& tag) {
         NewGame(language, tag);
+        PlayIntoTheLevel();
+    }
+    // From the menu of a new game into its level, past its intro and first hint.
+    void PlayIntoTheLevel() {
         Run(1.0);
         EXPECT_TRUE(Tap("PlayBtn"));
         EXPECT_TRUE(RunUntil([&] { return scene().buildIndex() == RuvaLife::kStoryScene; }, 3));
@@ -454,7 +483,7 @@ TEST_F(ScreensVisualTest, EveryScreenInBothLanguagesShowsItselfAndDiffersFromThe
     Save(english, "en");
     ASSERT_NO_FATAL_FAILURE(TakeAll(GameLanguages::Russian, "ru", russian));
     Save(russian, "ru");
-    ASSERT_EQ(english.size(), 15u);
+    ASSERT_EQ(english.size(), 19u);
     ASSERT_EQ(russian.size(), english.size());
     ExpectDistinctScreens(english);
     ExpectDistinctScreens(russian);
@@ -480,6 +509,54 @@ TEST_F(ScreensVisualTest, EveryScreenInBothLanguagesShowsItselfAndDiffersFromThe
                 << english[i].name << " shows the same words in both languages";
         }
     }
+}
+
+// Every screen at the larger text sizes, in both languages, on a phone held upright and on a
+// screen wider than tall (a desktop window or a tablet on its side, large enough to play).
+TEST_F(ScreensVisualTest, EveryScreenAtEachTextSizeBothLanguagesAndBothWaysUpIsLaidOutWhole) {
+    using Size = ComfortSettings::TextSize;
+    const std::pair<Size, const char*> sizes[] = {
+        {Size::Normal, "normal"}, {Size::Large, "large"}, {Size::Largest, "largest"}};
+    const std::pair<GameLanguages, const char*> languages[] = {{GameLanguages::English, "en"},
+                                                               {GameLanguages::Russian, "ru"}};
+    for (const auto& [window, way] :
+         {std::pair{kWindowOnItsSide, "-side"}, std::pair{kWindow, ""}}) {
+        ASSERT_TRUE(_window.Resize(window));
+        for (const auto& [size, sizeName] : sizes) {
+            if (size == Size::Normal && window == kWindow) {
+                continue;  // the test above
+            }
+            for (const auto& [language, languageName] : languages) {
+                const std::string tag = std::string(languageName) + "-" + sizeName + way;
+                std::vector<Shot> shots;
+                ASSERT_NO_FATAL_FAILURE(TakeAll(language, tag, shots, size));
+                EXPECT_EQ(shots.size(), 19u) << tag;
+                // The README shows the screens with the most words at the largest size.
+                std::erase_if(shots, [&](const Shot& shot) {
+                    return size != Size::Largest || window != kWindow ||
+                           std::set<std::string>{"settings", "story",     "tip",
+                                                 "dialog",   "quest-log", "pause"}
+                                   .count(shot.name) == 0;
+                });
+                Save(shots, tag);
+            }
+        }
+    }
+}
+
+// The left-handed HUD: laid out whole, and visibly not the right-handed one.
+TEST_F(ScreensVisualTest, TheLeftHandedHudIsLaidOutWholeAndMirrored) {
+    std::vector<Shot> shots;
+    NewGame(GameLanguages::English, "right");
+    ASSERT_NO_FATAL_FAILURE(PlayIntoTheLevel());
+    Capture(shots, "level-right-hand");
+    NewGame(GameLanguages::English, "left");
+    ComfortSettings::SetLeftHanded(true);
+    ASSERT_NO_FATAL_FAILURE(PlayIntoTheLevel());
+    Capture(shots, "level-left-hand");
+    ASSERT_EQ(shots.size(), 2u);
+    EXPECT_GT(Difference(shots[0].image, shots[1].image), 0.01) << "the HUD did not move";
+    Save({shots[1]}, "en");
 }
 
 }  // namespace

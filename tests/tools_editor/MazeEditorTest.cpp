@@ -9,11 +9,13 @@
 
 #include "../engine/EventLog.h"
 #include "engine/core/Application.h"
+#include "engine/core/Camera.h"
 #include "engine/core/InputFrame.h"
 #include "engine/core/MeshRenderer.h"
 #include "engine/core/Rotation.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/ScreenLayout.h"
 #include "engine/core/UiRect.h"
 #include "engine/core/UiText.h"
 #include "level/StopLogic.h"
@@ -72,15 +74,21 @@ protected:
         world.Frame(0.02, frame);
         world.Frame();
     }
-    // Picks the piece list entry `name` with Q and E, as a designer would.
+    // Picks the palette's tool `name` with Q and E, as a designer would.
     void Choose(const std::string& name) {
-        for (int i = 0; i < static_cast<int>(MazeEditor::Tools().size()); ++i) {
-            if (MazeEditor::Tools()[static_cast<std::size_t>(editor->toolIndex())].name == name) {
+        for (std::size_t i = 0; i < editor->tools().size(); ++i) {
+            if (editor->tool().name == name) {
                 return;
             }
             Press({KeyCode::E});
         }
         FAIL() << "no piece " << name;
+    }
+    // A level with nothing in it yet, for laying pieces on clear ground.
+    fs::path EmptyLevel() {
+        const fs::path file = _dir / "new.json";
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << R"({"entries": []})";
+        return file;
     }
     fs::path CopyFixture() {
         const fs::path file = _dir / "town.json";
@@ -162,10 +170,12 @@ std::string DrawnArms(GameObject& picture) {
 }
 
 TEST_F(MazeEditorTest, EveryRoadPieceLaysItsPictureCheckpointAndRoads) {
-    Open(_dir / "new.json");
+    Open(EmptyLevel());
     int stopNum = 0;
     for (const RoadCase& c : kRoads) {
         SCOPED_TRACE(c.pref + std::string(" ") + c.arms);
+        // A cell apart, so no piece's road leads into the next one.
+        builder->ChangePositionRight();
         builder->ChangePositionRight();
         const glm::vec2 at = builder->Position;
         const std::size_t entriesBefore = editor->level().size();
@@ -215,7 +225,7 @@ TEST_F(MazeEditorTest, EveryRoadPieceLaysItsPictureCheckpointAndRoads) {
 }
 
 TEST_F(MazeEditorTest, ArrowsMoveTheCursorAndSpacePlacesWithoutMovingIt) {
-    Open(_dir / "new.json");
+    Open(EmptyLevel());
     const struct {
         KeyCode key;
         glm::vec2 to;
@@ -232,23 +242,21 @@ TEST_F(MazeEditorTest, ArrowsMoveTheCursorAndSpacePlacesWithoutMovingIt) {
     EXPECT_EQ(editor->level().size(), 0u);
     EXPECT_TRUE(Children(builder->PlacerSpriteLobs).empty());
 
-    Choose("LobUpRight");
+    Choose("Bend Up - Right");
     Press({KeyCode::Space});
     EXPECT_EQ(builder->Position, glm::vec2(0, 2));
     ASSERT_EQ(Children(builder->PlacerStops).size(), 1u);
     EXPECT_TRUE(Near(Children(builder->PlacerStops)[0]->transform().position(), {0, -1.44f, 2}));
 
     Press({KeyCode::Q});
-    EXPECT_EQ(MazeEditor::Tools()[static_cast<std::size_t>(editor->toolIndex())].name,
-              std::string("LobDirectVertical"));
+    EXPECT_EQ(editor->tool().name, "Straight road, Up - Down");
     Press({KeyCode::Q});
     Press({KeyCode::Q});
-    EXPECT_EQ(MazeEditor::Tools()[static_cast<std::size_t>(editor->toolIndex())].name,
-              std::string("PlaceDoorHor"));
+    EXPECT_EQ(static_cast<std::size_t>(editor->toolIndex()), editor->tools().size() - 1);
 }
 
 TEST_F(MazeEditorTest, NumbersAreSharedAcrossObjectsAndShownAsLabels) {
-    Open(_dir / "new.json");
+    Open(EmptyLevel());
     builder->LobFour();
     builder->PlaceJumper();
     builder->ChangePositionRight();
@@ -273,7 +281,8 @@ TEST_F(MazeEditorTest, NumbersAreSharedAcrossObjectsAndShownAsLabels) {
 
     GameObject* pad = Children(builder->PlacerButtons)[0];
     EXPECT_TRUE(Near(pad->transform().position(), {0, -0.469f, 0}));
-    EXPECT_EQ(pad->GetComponent<JumperLogic>()->JumpDir, HeroMoveDirection::Idle);
+    // No road leads from the pad yet: it throws Up rather than standing idle.
+    EXPECT_EQ(pad->GetComponent<JumperLogic>()->JumpDir, HeroMoveDirection::Up);
     EXPECT_TRUE(Near(Children(builder->PlacerObstacles)[0]->transform().position(), {0, 0, 2}));
 
     const std::vector<std::string> kinds{"jumpPad", "trap", "groundButton", "jumpButton"};
@@ -300,27 +309,34 @@ struct DoorCase {
     LevelCheckpointDirection openA, openB;
     const char* dirA;
     const char* dirB;
+    // While shut, each checkpoint leads back along the corridor.
+    const char* exitsA;
+    const char* exitsB;
 };
 
-TEST_F(MazeEditorTest, DoorSetsMakeTwoClosedCheckpointsAndALinkedDoor) {
-    Open(_dir / "new.json");
+TEST_F(MazeEditorTest, DoorSetsMakeTwoCheckpointsLeadingBackAndALinkedDoor) {
+    Open(EmptyLevel());
     const DoorCase cases[] = {
         {&ObjectBuilderScript::PlaceDoorVert,
-         {2, 0},
-         {-2, 0},
+         {4, 0},
+         {-4, 0},
          0.0f,
          LevelCheckpointDirection::Up,
          LevelCheckpointDirection::Down,
          "up",
-         "down"},
+         "down",
+         "D",
+         "U"},
         {&ObjectBuilderScript::PlaceDoorHor,
-         {0, 2},
-         {0, -2},
+         {0, 4},
+         {0, -4},
          90.0f,
          LevelCheckpointDirection::Left,
          LevelCheckpointDirection::Right,
          "left",
-         "right"},
+         "right",
+         "R",
+         "L"},
     };
     for (const DoorCase& c : cases) {
         SCOPED_TRACE(c.dirA);
@@ -335,9 +351,9 @@ TEST_F(MazeEditorTest, DoorSetsMakeTwoClosedCheckpointsAndALinkedDoor) {
         GameObject* b = stops.back();
         EXPECT_TRUE(Near(a->transform().position(), {at.x + c.sideA.x, -1.44f, at.y + c.sideA.y}));
         EXPECT_TRUE(Near(b->transform().position(), {at.x + c.sideB.x, -1.44f, at.y + c.sideB.y}));
-        for (GameObject* stop : {a, b}) {
-            EXPECT_FALSE(stop->GetComponent<StopLogic>()->CanMoveAnyDirections());
-        }
+        const Json& entries = editor->level().entries();
+        EXPECT_EQ(entries[entries.size() - 3]["exits"], c.exitsA);
+        EXPECT_EQ(entries[entries.size() - 2]["exits"], c.exitsB);
         GameObject* doorObj = Children(builder->PlacerDoors).back();
         EXPECT_TRUE(Near(doorObj->transform().position(), {at.x, 0.24f, at.y}));
         EXPECT_LT(engine::Rotation::Angle(doorObj->transform().rotation(),
@@ -375,25 +391,43 @@ TEST_F(MazeEditorTest, DoorSetsMakeTwoClosedCheckpointsAndALinkedDoor) {
                      .left);
 }
 
-TEST_F(MazeEditorTest, BackspaceTakesBackTheLastPlacementButNotItsNumbers) {
-    Open(_dir / "new.json");
-    builder->LobFour();
-    const std::size_t afterFirst = editor->level().size();
-    builder->ChangePositionUp();
-    Choose("PlaceDoorVert");
+TEST_F(MazeEditorTest, UndoAndRedoWalkTheRunsChangesButNumbersStayUsed) {
+    Open(EmptyLevel());
+    Choose("Crossing");
     Press({KeyCode::Space});
+    const std::size_t afterFirst = editor->level().size();
+    Press({KeyCode::UpArrow});
+    Press({KeyCode::UpArrow});
+    Choose("Timed door across Up - Down");
+    Press({KeyCode::Space});
+    const Json withDoor = editor->level().entries();
     EXPECT_EQ(Children(builder->PlacerStops).size(), 3u);
     Press({KeyCode::Backspace});
     EXPECT_EQ(editor->level().size(), afterFirst);
     EXPECT_EQ(Children(builder->PlacerStops).size(), 1u);
     EXPECT_TRUE(Children(builder->PlacerDoors).empty());
+    world.Frame();
     EXPECT_EQ(Labels(), (std::vector<std::string>{"S0"}));
 
-    builder->LobFour();
-    EXPECT_EQ(Children(builder->PlacerStops).back()->name(), "StopPoint_3");
-    Press({KeyCode::Backspace});
-    Press({KeyCode::Backspace});
-    Press({KeyCode::Backspace});
+    Press({KeyCode::Y});
+    EXPECT_EQ(editor->level().entries(), withDoor);
+    EXPECT_EQ(Children(builder->PlacerStops).size(), 3u);
+    EXPECT_EQ(Children(builder->PlacerDoors).size(), 1u);
+    Press({KeyCode::Z});
+    Press({KeyCode::Y});
+    Press({KeyCode::Y});
+    EXPECT_EQ(editor->message(), "nothing to do again");
+
+    // A new change after an undo drops what could be done again.
+    Press({KeyCode::Z});
+    Choose("Crossing");
+    Press({KeyCode::Space});
+    EXPECT_EQ(editor->level().entries().back()["id"], "StopPoint_3");
+    Press({KeyCode::Y});
+    EXPECT_EQ(editor->message(), "nothing to do again");
+    Press({KeyCode::Z});
+    Press({KeyCode::Z});
+    Press({KeyCode::Z});
     EXPECT_EQ(editor->level().size(), 0u);
     EXPECT_EQ(editor->message(), "nothing to take back");
 }
@@ -414,12 +448,12 @@ TEST_F(MazeEditorTest, EditingKeepsEveryEntryAndSavesAValidLevel) {
     Open(file);
     Press({KeyCode::DownArrow});
     Press({KeyCode::DownArrow});
-    Choose("LobCrossLeft");
+    Choose("T-junction Up, Down, Left");
     Press({KeyCode::Space});
     Press({KeyCode::DownArrow});
-    Choose("PlaceDoorVert");
+    Choose("Timed door across Up - Down");
     Press({KeyCode::Return});
-    Choose("PlaceJumper");
+    Choose("Jump pad");
     Press({KeyCode::Space});
     Press({KeyCode::S});
 
@@ -441,7 +475,7 @@ TEST_F(MazeEditorTest, EditingKeepsEveryEntryAndSavesAValidLevel) {
     const LevelEntry* door = data.data->FindById("Door_0");
     ASSERT_NE(door, nullptr);
     EXPECT_EQ(door->fields["links"][0]["checkpoint"], "StopPoint_2");
-    EXPECT_EQ(data.data->FindById("Jumper_1")->Text("dir"), "idle");
+    EXPECT_EQ(data.data->FindById("Jumper_1")->Text("dir"), "up");
 }
 
 TEST_F(MazeEditorTest, ReopeningShowsTheTownAndContinuesWithFreeNames) {
@@ -550,17 +584,26 @@ TEST_F(MazeEditorTest, AFileThatIsNoLevelIsShownReadOnlyAndNeverOverwritten) {
     }
 }
 
-TEST_F(MazeEditorTest, ANewLevelIsCreatedOnSaveAndAnUnwritableOneReportsIt) {
+TEST_F(MazeEditorTest, ANewLevelStartsPlayableAndIsCreatedOnSave) {
     const fs::path file = _dir / "fresh.json";
     Open(file);
     EXPECT_TRUE(editor->level().editable());
-    Press({KeyCode::Space});
     Press({KeyCode::S});
     const auto data = LevelData::Load(file);
     ASSERT_TRUE(data) << data.error;
     EXPECT_EQ(data.data->name, "fresh");
+    // The hero runs along the street into the exit at its end.
+    const auto heroes = data.data->OfKind("hero");
+    const auto exits = data.data->OfKind("exit");
+    ASSERT_EQ(heroes.size(), 1u);
+    ASSERT_EQ(exits.size(), 1u);
+    const glm::vec2 way = exits[0]->at - heroes[0]->at;
+    EXPECT_EQ(MazeGrid::OpenExits(editor->level().entries(), heroes[0]->at),
+              heroes[0]->Text("exits"));
+    EXPECT_EQ(way, glm::vec2(0, glm::length(way)));
 
     Open(_dir / "missing" / "deep.json");
+    EXPECT_EQ(editor->level().size(), MazeLevelFile::Template("t")["entries"].size());
     Press({KeyCode::Space});
     Press({KeyCode::S});
     EXPECT_EQ(editor->message().rfind("not saved", 0), 0u) << editor->message();
@@ -568,7 +611,7 @@ TEST_F(MazeEditorTest, ANewLevelIsCreatedOnSaveAndAnUnwritableOneReportsIt) {
 }
 
 TEST_F(MazeEditorTest, EscapeQuitsAtOnceOnlyWhenNothingIsUnsaved) {
-    Open(_dir / "new.json");
+    Open(EmptyLevel());
     Press({KeyCode::Escape});
     EXPECT_TRUE(engine::Application::quitRequested());
 
@@ -588,7 +631,7 @@ TEST_F(MazeEditorTest, EscapeQuitsAtOnceOnlyWhenNothingIsUnsaved) {
 }
 
 TEST_F(MazeEditorTest, LabelsFollowTheirPiecesOnTheScreen) {
-    Open(_dir / "new.json");
+    Open(EmptyLevel());
     builder->LobFour();
     world.Frame();
     auto* label = world.scene().Find("EditorUi/Numbering/Label StopPoint_0");
@@ -612,3 +655,288 @@ TEST_F(MazeEditorTest, LabelsFollowTheirPiecesOnTheScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+// A level of town roads only, as the designer finds it before placing pieces on them.
+fs::path RoadsLevel(const fs::path& dir,
+                    const std::vector<std::pair<glm::vec2, glm::vec2>>& roads) {
+    Json entries = Json::array();
+    for (const auto& [from, to] : roads) {
+        entries.push_back(
+            {{"kind", "road"}, {"from", MazeGrid::Point(from)}, {"to", MazeGrid::Point(to)}});
+    }
+    const fs::path file = dir / "roads.json";
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << Json{{"entries", entries}}.dump();
+    return file;
+}
+
+const Json& EntryWithId(const MazeLevelFile& level, const std::string& id) {
+    for (const Json& e : level.entries()) {
+        if (e.value("id", "") == id) {
+            return e;
+        }
+    }
+    static const Json none;
+    return none;
+}
+
+}  // namespace
+
+// A door across a corridor with a side street at one checkpoint: shut, each side leads back
+// and into the side street, never nowhere; the button, pad and pad button come linked.
+TEST_F(MazeEditorTest, ADoorItsButtonAndAPadAreSavedSoAHeroIsNeverStuck) {
+    Open(RoadsLevel(_dir, {{{-12, 0}, {12, 0}}, {{4, 0}, {4, 8}}}));
+    builder->PlaceDoorVert();
+    builder->ChangePositionDown();
+    builder->PlaceDoorButton();
+    builder->Position = {4, 4};
+    builder->PlaceJumper();
+    builder->Position = {8, 0};
+    builder->PlaceJumperButton();
+    std::string message;
+    ASSERT_TRUE(editor->level().Save(message)) << message;
+    const auto data = LevelData::Load(editor->level().path());
+    ASSERT_TRUE(data) << data.error;
+
+    const MazeLevelFile& level = editor->level();
+    const Json& door = EntryWithId(level, "Door_0");
+    ASSERT_TRUE(door.contains("links"));
+    const Json& down = EntryWithId(level, door["links"][0]["checkpoint"]);
+    const Json& up = EntryWithId(level, door["links"][1]["checkpoint"]);
+    EXPECT_EQ(down["at"], Json::array({4, 0}));
+    EXPECT_EQ(down["exits"], "RD");
+    EXPECT_EQ(up["at"], Json::array({-4, 0}));
+    EXPECT_EQ(up["exits"], "U");
+
+    const Json& button = EntryWithId(level, "BtnDoor_1");
+    ASSERT_TRUE(button.contains("doors"));
+    EXPECT_EQ(button["doors"][0]["door"], "Door_0");
+    EXPECT_EQ(EntryWithId(level, "Jumper_2")["dir"], "right");
+    const Json& padButton = EntryWithId(level, "BtnJumper_3");
+    ASSERT_TRUE(padButton.contains("pads"));
+    EXPECT_EQ(padButton["pads"][0]["pad"], "Jumper_2");
+    EXPECT_EQ(padButton["pads"][0]["dir"], "left");
+}
+
+struct MeetCase {
+    const char* name;
+    std::vector<std::pair<glm::vec2, glm::vec2>> roads;
+    void (ObjectBuilderScript::*place)();
+    const char* exits;
+};
+
+// A junction's checkpoint opens the ways roads really lead on from it; in open ground, where
+// the designer has yet to lay the roads, it keeps the piece's own.
+TEST_F(MazeEditorTest, AJunctionsExitsFollowTheRoadsThatMeetThere) {
+    const MeetCase cases[] = {
+        {"crossing on a straight street",
+         {{{-10, 0}, {10, 0}}},
+         &ObjectBuilderScript::LobFour,
+         "UD"},
+        {"crossing where a side street starts",
+         {{{-10, 0}, {10, 0}}, {{0, 0}, {0, 10}}},
+         &ObjectBuilderScript::LobFour,
+         "URD"},
+        {"T-junction at a street's end",
+         {{{0, 0}, {10, 0}}},
+         &ObjectBuilderScript::LobCrossLeft,
+         "D"},
+        {"crossing beside a street, not on it",
+         {{{-10, 3}, {10, 3}}},
+         &ObjectBuilderScript::LobFour,
+         "URDL"},
+        {"crossing in open ground", {}, &ObjectBuilderScript::LobFour, "URDL"},
+    };
+    for (const MeetCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(RoadsLevel(_dir, c.roads));
+        std::invoke(c.place, *builder);
+        EXPECT_EQ(editor->level().entries().back()["exits"], c.exits);
+    }
+    // The builder's own straight pieces are roads too.
+    Open(_dir / "pieces.json");
+    builder->LobDirectVertical();
+    builder->ChangePositionDown();
+    builder->ChangePositionDown();
+    builder->LobDirectVertical();
+    builder->ChangePositionUp();
+    builder->LobFour();
+    EXPECT_EQ(editor->level().entries().back()["exits"], "UD");
+}
+
+// Without a named file the builder works on a copy in the data folder, made once and then
+// kept, so the shipped level is never edited by accident.
+TEST_F(MazeEditorTest, TheDefaultFileIsACopyInTheDataFolder) {
+    const fs::path shipped = CopyFixture();
+    const std::string original = ReadAll(shipped);
+    const fs::path data = _dir / "data";
+    const fs::path copy = MazeLevelFile::WorkingCopy(data, shipped);
+    EXPECT_EQ(copy, data / "levels" / shipped.filename());
+    EXPECT_EQ(ReadAll(copy), original);
+
+    Open(copy);
+    builder->LobFour();
+    Press({KeyCode::S});
+    EXPECT_EQ(ReadAll(shipped), original);
+    const std::string edited = ReadAll(copy);
+    EXPECT_NE(edited, original);
+    EXPECT_EQ(MazeLevelFile::WorkingCopy(data, shipped), copy);
+    EXPECT_EQ(ReadAll(copy), edited);
+}
+
+// P plays the level as it stands, unsaved work too, with the hero at the cursor and heading
+// along the roads there; back from the round the work, its history and the cursor are kept.
+TEST_F(MazeEditorTest, PlayFromHereStartsTheLevelWithTheHeroAtTheCursorAndComesBack) {
+    const fs::path file = _dir / "play.json";
+    std::vector<fs::path> played;
+    auto open = [&] {
+        engine::SceneManager::Register(kEditorScene, "MazeEditor", [&](engine::Scene& scene) {
+            MazeEditor::BuildScene(scene, file, [&](const fs::path& p) { played.push_back(p); });
+        });
+        engine::SceneManager::LoadScene(kEditorScene);
+        engine::SceneManager::ApplyPending();
+        world.Frame();
+        editor = world.scene().FindObjectOfType<MazeEditor>();
+        builder = editor->Builder;
+    };
+    open();
+    Choose("Coin");
+    Press({KeyCode::RightArrow});
+    Press({KeyCode::RightArrow});
+    Press({KeyCode::RightArrow});
+    Press({KeyCode::RightArrow});
+    Press({KeyCode::Space});
+    Press({KeyCode::P});
+    ASSERT_EQ(played.size(), 1u);
+    const auto data = LevelData::Load(played[0]);
+    ASSERT_TRUE(data) << data.error;
+    const LevelEntry* hero = data.data->OfKind("hero")[0];
+    EXPECT_EQ(hero->at, glm::vec2(0, 8));
+    EXPECT_EQ(hero->Text("exits"), "RL");
+    EXPECT_EQ(data.data->OfKind("coin").size(), 1u);
+    EXPECT_FALSE(fs::exists(file));
+
+    open();
+    EXPECT_EQ(builder->Position, glm::vec2(0, 8));
+    EXPECT_TRUE(editor->level().dirty());
+    const std::size_t fresh = MazeLevelFile::Template("t")["entries"].size();
+    EXPECT_EQ(editor->level().size(), fresh + 1);
+    Press({KeyCode::Z});
+    EXPECT_EQ(editor->level().size(), fresh);
+    // A later opening is a fresh start from the file.
+    open();
+    EXPECT_EQ(builder->Position, glm::vec2(0, 0));
+}
+
+// A click puts the cursor on the cell under the pointer and leaves the view; a drag carries
+// the ground under the pointer along with it and leaves the cursor.
+TEST_F(MazeEditorTest, AClickPlacesTheCursorAndADragPansTheView) {
+    Open(EmptyLevel());
+    auto pointer = [&](glm::vec2 canvas, bool held) {
+        engine::InputFrame frame;
+        frame.pointerHeld = held;
+        frame.pointerPosition = engine::ScreenLayout::ToPixels(canvas);
+        world.Frame(0.02, frame);
+    };
+    const auto target = MazeNumbering::ToWorking(*editor->Eye, {8.3f, 0.0f, 3.8f});
+    ASSERT_TRUE(target.has_value());
+    const glm::vec3 eyeBefore = editor->Eye->transform().position();
+    pointer(*target, true);
+    pointer(*target, false);
+    EXPECT_EQ(builder->Position, glm::vec2(8, 4));
+    EXPECT_TRUE(Near(editor->Eye->transform().position(), eyeBefore));
+
+    const glm::vec2 from{384, 700};
+    const glm::vec2 to{300, 500};
+    const auto grabbed = MazeNumbering::ToGround(*editor->Eye, from);
+    ASSERT_TRUE(grabbed.has_value());
+    pointer(from, true);
+    for (int i = 1; i <= 5; ++i) {
+        pointer(glm::mix(from, to, static_cast<float>(i) / 5.0f), true);
+    }
+    pointer(to, false);
+    EXPECT_EQ(builder->Position, glm::vec2(8, 4));
+    const auto under = MazeNumbering::ToGround(*editor->Eye, to);
+    ASSERT_TRUE(under.has_value());
+    EXPECT_LT(glm::distance(*under, *grabbed), 0.5f);
+}
+
+// N picks a field of the entry under the cursor and V steps it through values picked from the
+// level: the exits roads open, a direction, the doors a button may work, the world's tasks.
+TEST_F(MazeEditorTest, ThePropertyPanelSetsFieldsFromChoicesTheLevelOffers) {
+    Open(RoadsLevel(_dir, {{{-10, 0}, {10, 0}}, {{0, -10}, {0, 10}}}));
+    auto value = [&](const char* field) {
+        const Json& e = editor->level().entries()[editor->Selection().back()];
+        return e.contains(field) ? e[field] : Json();
+    };
+    Choose("Checkpoint");
+    Press({KeyCode::Space});
+    EXPECT_EQ(value("exits"), "URDL");
+    Press({KeyCode::V});
+    EXPECT_EQ(value("exits"), "");
+    Press({KeyCode::V});
+    EXPECT_EQ(value("exits"), "U");
+    Press({KeyCode::Z});
+    EXPECT_EQ(value("exits"), "");
+
+    builder->Position = {6, 0};
+    Choose("Jump pad");
+    Press({KeyCode::Space});
+    EXPECT_EQ(value("dir"), "up");
+    Press({KeyCode::V});
+    EXPECT_EQ(value("dir"), "right");
+
+    builder->Position = {-30, 0};
+    Choose("Timed door across Up - Down");
+    Press({KeyCode::Space});
+    const Json door = editor->level().entries().back()["id"];
+    builder->Position = {-40, 0};
+    Choose("Door button");
+    Press({KeyCode::Space});
+    EXPECT_EQ(value("doors")[0]["door"], door);
+    const Json steps[] = {Json(), Json::array(), Json::array({Json{{"door", door}}})};
+    for (const Json& step : steps) {
+        Press({KeyCode::V});
+        EXPECT_EQ(value("doors"), step);
+    }
+
+    builder->Position = {20, 20};
+    Choose("Task point");
+    Press({KeyCode::Space});
+    const Json first = value("task");
+    Press({KeyCode::V});
+    EXPECT_NE(value("task"), first);
+    std::string message;
+    EXPECT_TRUE(editor->level().Save(message)) << message;
+}
+
+// Roads laid later up to a junction open its checkpoint that way, and its look follows.
+TEST_F(MazeEditorTest, RoadsLaidUpToAJunctionLaterOpenItsCheckpoint) {
+    Open(RoadsLevel(_dir, {{{-10, 0}, {10, 0}}}));
+    Choose("Crossing");
+    Press({KeyCode::Space});
+    const std::string id = editor->level().entries().back()["id"];
+    EXPECT_EQ(EntryWithId(editor->level(), id)["exits"], "UD");
+    Choose("Straight road, Left - Right");
+    Press({KeyCode::RightArrow});
+    Press({KeyCode::Space});
+    EXPECT_EQ(EntryWithId(editor->level(), id)["exits"], "URD");
+    // A road that ends short of the junction's cell opens nothing.
+    Press({KeyCode::LeftArrow});
+    Press({KeyCode::LeftArrow});
+    Press({KeyCode::LeftArrow});
+    Press({KeyCode::LeftArrow});
+    Press({KeyCode::Space});
+    EXPECT_EQ(EntryWithId(editor->level(), id)["exits"], "URD");
+    Press({KeyCode::RightArrow});
+    Press({KeyCode::Space});
+    EXPECT_EQ(EntryWithId(editor->level(), id)["exits"], "URD");
+    Press({KeyCode::RightArrow});
+    Press({KeyCode::Space});
+    EXPECT_EQ(EntryWithId(editor->level(), id)["exits"], "URDL");
+    const auto* stop = world.scene().Find("PlacerStops/" + id)->GetComponent<StopLogic>();
+    EXPECT_TRUE(stop->CanMoveLeft && stop->CanMoveRight && stop->CanMoveUp && stop->CanMoveDown);
+    Press({KeyCode::Z});
+    EXPECT_EQ(EntryWithId(editor->level(), id)["exits"], "URD");
+}

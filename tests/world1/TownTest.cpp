@@ -13,12 +13,16 @@
 
 #include "../engine/EventLog.h"
 #include "app/level/LevelBuilder.h"
+#include "app/level/LevelKindBuilds.h"
 #include "engine/core/Log.h"
 #include "engine/core/MeshRenderer.h"
+#include "framework/GameTexts.h"
 #include "level/HeroMan.h"
 #include "level/LevelContoller.h"
 #include "level/data/LevelData.h"
+#include "level/data/LevelKinds.h"
 #include "state/RuvaLife.h"
+#include "tasks/world1/World1Signs.h"
 
 namespace {
 
@@ -509,7 +513,8 @@ TEST(TownTest, PickupsButtonsAndTutorialPointsLieOnTheCorridors) {
     Maze maze(Town());
     maze.OpenAllDoors();
     maze.FreeBeetle();
-    for (const char* kind : {"key", "coin", "timeBonus", "tutorial", "groundButton", "exit"}) {
+    for (const char* kind : {"key", "coin", "timeBonus", "tutorial", "groundButton", "jumpButton",
+                             "signPoint", "exit"}) {
         for (const LevelEntry* e : Town().OfKind(kind)) {
             EXPECT_TRUE(maze.PassedFrom(e->at))
                 << kind << " at " << e->at.x << ", " << e->at.y << " lies off the corridors";
@@ -629,9 +634,20 @@ TEST(TownTest, NoJumpPadThrowsAHeroIntoAPatrolledStreet) {
             pos = maze.stops()[*next].at;
         }
     }
+    // Each way a pad can face: as laid out, and as every button that turns it sets it.
+    std::vector<std::pair<const LevelEntry*, int>> throws;
     for (const LevelEntry* pad : Town().OfKind("jumpPad")) {
-        SCOPED_TRACE("pad " + pad->id);
-        const int dir = DirIndex(pad->Text("dir"));
+        throws.emplace_back(pad, DirIndex(pad->Text("dir")));
+    }
+    for (const LevelEntry* button : Town().OfKind("jumpButton")) {
+        for (const auto& turn : button->fields["pads"]) {
+            const LevelEntry* pad = Town().FindById(turn["pad"].get<std::string>());
+            ASSERT_NE(pad, nullptr) << turn.dump();
+            throws.emplace_back(pad, DirIndex(turn["dir"].get<std::string>()));
+        }
+    }
+    for (const auto& [pad, dir] : throws) {
+        SCOPED_TRACE("pad " + pad->id + " facing " + kLetters[dir]);
         Point pos = pad->at;
         for (int leg = 0; leg < 50; ++leg) {
             auto next = maze.Run(pos, dir);
@@ -644,5 +660,91 @@ TEST(TownTest, NoJumpPadThrowsAHeroIntoAPatrolledStreet) {
             }
             pos = maze.stops()[*next].at;
         }
+    }
+}
+
+// Every kind of entry the level engine builds is met somewhere in the town.
+TEST(TownTest, EveryKindTheLevelEngineBuildsIsPlacedInTheTown) {
+    int kinds = 0;
+    for (const LevelKind& kind : LevelKinds::All()) {
+        if (LevelKindBuilds::Of(kind.name) == nullptr) {
+            continue;  // added by a test while it runs, not the game's own
+        }
+        ++kinds;
+        EXPECT_FALSE(Town().OfKind(kind.name).empty()) << kind.name << " is nowhere in the town";
+    }
+    EXPECT_GT(kinds, 0);
+}
+
+// A sign stands on a crossing, where a hero stops and can read it, and says something in
+// both languages.
+TEST(TownTest, SignsStandOnCrossingsAndReadInBothLanguages) {
+    const Maze maze(Town());
+    std::set<int> numbers;
+    for (const LevelEntry* sign : Town().OfKind("signPoint")) {
+        const int number = sign->Integer("sign", 0);
+        const std::string key = World1Signs::TextKey(number);
+        ASSERT_FALSE(key.empty()) << "sign " << number << " has no text";
+        EXPECT_TRUE(maze.At(sign->at)) << key << " stands off the crossings";
+        EXPECT_TRUE(numbers.insert(number).second) << key << " is used twice";
+        for (GameLanguages language : {GameLanguages::English, GameLanguages::Russian}) {
+            EXPECT_NE(GameTexts::Get(language, key), key) << key << " has no text";
+        }
+    }
+}
+
+// A golem sleeps beside a road and wakes when a hero runs over its trigger there: a hero
+// who runs straight on is past its line before it reaches his lane, and where it comes to
+// rest (its other trigger) and where it sleeps it blocks no road.
+TEST(TownTest, AGolemSparesAHeroRunningPastAndRestsOffTheRoads) {
+    // The golem's body and a hero are 2 and 1 units across; a hero runs up to 1.8 units off
+    // a road's middle, at the speed heroes run by default.
+    constexpr float kBody = 1.0f, kHero = 0.5f, kLane = 1.8f;
+    const float heroSpeed = LevelKinds::Default("hero", "speed").get<float>();
+    Maze maze(Town());
+    maze.OpenAllDoors();
+    auto offRoads = [](Point at, float half) {
+        for (const LevelEntry* road : Town().OfKind("road")) {
+            const Point from = road->Point("from"), to = road->Point("to");
+            const Point lo = glm::min(from, to) - Point(kLane + kHero + half);
+            const Point hi = glm::max(from, to) + Point(kLane + kHero + half);
+            if (at.x > lo.x && at.x < hi.x && at.y > lo.y && at.y < hi.y) {
+                return false;
+            }
+        }
+        return true;
+    };
+    ASSERT_FALSE(Town().OfKind("golem").empty());
+    for (const LevelEntry* golem : Town().OfKind("golem")) {
+        SCOPED_TRACE("golem " + golem->id);
+        const Point dir = glm::normalize(golem->Point("dir"));
+        const float speed = golem->Number("speed");
+        EXPECT_TRUE(offRoads(golem->at, kBody)) << "it sleeps in a street";
+        int wakes = 0, rests = 0;
+        for (const LevelEntry* trigger : Town().OfKind("golemTrigger")) {
+            if (trigger->Text("golem") != golem->id) {
+                continue;
+            }
+            const Point half = trigger->Point("size") * 0.5f;
+            const float ahead = glm::dot(trigger->at - golem->at, dir);
+            if (maze.PassedFrom(trigger->at)) {
+                ++wakes;
+                // From touching the trigger the hero runs to its line and clear of the body.
+                const Point line = golem->at + dir * ahead;
+                const float run = glm::distance(line, trigger->at) +
+                                  glm::dot(half, glm::abs(Point(dir.y, dir.x))) + 2.0f * kHero +
+                                  kBody;
+                const float walk = ahead - kLane - kHero - kBody;
+                EXPECT_LT(run / heroSpeed, walk / speed) << "it catches a hero running past";
+            } else {
+                ++rests;
+                const Point rest = trigger->at - dir * (glm::dot(half, glm::abs(dir)) + kBody);
+                EXPECT_GT(ahead, 0.0f) << "its rest lies behind it";
+                EXPECT_TRUE(offRoads(rest, kBody))
+                    << "it comes to rest in a street at " << rest.x << ", " << rest.y;
+            }
+        }
+        EXPECT_GT(wakes, 0) << "no hero can wake it";
+        EXPECT_EQ(rests, 1) << "it must come to rest once";
     }
 }

@@ -1,11 +1,13 @@
 #include "app/autoplay/AutoplayBot.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <sstream>
 
 #include <glm/geometric.hpp>
 
+#include "app/autoplay/AutoplayMeetings.h"
 #include "app/autoplay/AutoplayStory.h"
 #include "app/autoplay/AutoplayTapper.h"
 #include "engine/core/Application.h"
@@ -42,6 +44,8 @@ constexpr int kMaxLegs = 600;
 constexpr int kMaxRefusals = 3;
 constexpr long kNoProgressFrames = 36000;
 constexpr std::size_t kLossPlacesKept = 8;
+// The kinds AutoplayMeetings tells of; once all are met the bot stops looking.
+constexpr std::size_t kMeetingKinds = 3;
 
 HeroMoveDirection FirstOpen(const AutoplayMaze::Exits& exits) {
     for (std::size_t e = 0; e < exits.size(); ++e) {
@@ -80,6 +84,7 @@ AutoplayReport AutoplayBot::Run(long frames, engine::InputRecording* record,
         }
         const engine::InputFrame input = Decide();
         _loop.Frame(_frameTime, input);
+        NoteMeetings();
         if (record != nullptr) {
             record->frames.push_back(input);
         }
@@ -97,6 +102,19 @@ AutoplayReport AutoplayBot::Run(long frames, engine::InputRecording* record,
     _report.finalScene = scene != nullptr ? scene->buildIndex() : -1;
     _report.stepsDone = static_cast<int>(_step);
     return _report;
+}
+
+void AutoplayBot::NoteMeetings() {
+    const engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    if (scene == nullptr || scene->buildIndex() != RuvaLife::kLevelScene ||
+        _report.met.size() == kMeetingKinds) {
+        return;
+    }
+    for (std::string& kind : AutoplayMeetings::In(*scene)) {
+        if (std::find(_report.met.begin(), _report.met.end(), kind) == _report.met.end()) {
+            _report.met.push_back(std::move(kind));
+        }
+    }
 }
 
 engine::InputFrame AutoplayBot::Decide() {

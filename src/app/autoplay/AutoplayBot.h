@@ -60,6 +60,8 @@ private:
     };
 
     engine::InputFrame Decide();
+    // Adds to the report the kinds the heroes are meeting in this frame's level scene.
+    void NoteMeetings();
     void OnSceneChanged(engine::Scene& scene);
     engine::InputFrame Menu(engine::Scene& scene);
     engine::InputFrame Story(engine::Scene& scene);

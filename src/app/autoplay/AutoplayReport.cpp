@@ -25,6 +25,7 @@ nlohmann::json AutoplayReport::ToJson() const {
     out["stories"] = stories;
     out["final"] = {{"episode", finalEpisode}, {"story", finalStory}, {"scene", finalScene}};
     out["steps"] = {{"done", stepsDone}, {"total", stepsTotal}};
+    out["met"] = met;
     if (stuck) {
         out["stuck"] = {{"reason", stuck->reason},
                         {"step", stuck->step},

@@ -43,6 +43,8 @@ struct AutoplayReport {
     int finalScene = -1;
     int stepsDone = 0;
     int stepsTotal = 0;
+    // The level kinds the heroes met by passing them (AutoplayMeetings), in the order first met.
+    std::vector<std::string> met;
     std::optional<AutoplayStuck> stuck;
 
     nlohmann::json ToJson() const;

@@ -94,3 +94,16 @@ std::shared_ptr<const AnimatorController> LevelAnimations::Trap() {
     }();
     return states;
 }
+
+std::shared_ptr<const AnimatorController> LevelAnimations::Sign() {
+    static const auto states = [] {
+        AnimatorController c;
+        c.name = "Sign";
+        AnimatorStateSpec fold = Once("Folding", kFold, "Shown");
+        fold.events = {{kFold, "SignBlockHide"}};
+        c.states = {Loop("Shown"), fold};
+        c.transitions = {{"Shown", "Folding", "", "Hide", true}};
+        return Make(std::move(c));
+    }();
+    return states;
+}

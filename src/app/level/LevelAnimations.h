@@ -12,6 +12,8 @@ public:
     static constexpr float kSwing = 0.6f;
     static constexpr float kFloat = 0.6f;
     static constexpr float kSnap = 0.5f;
+    // Seconds a sign's board takes to fold away.
+    static constexpr float kFold = 0.3f;
 
     // Looping poses while "Running", "Talking", "Waving"... hold; a hop ("JumpTr"), a shrug
     // ("NotWorkTr") and a bow ("BowTr") that end standing.
@@ -23,4 +25,6 @@ public:
     static std::shared_ptr<const engine::AnimatorController> Pickup();
     // "Idle", snapping on "Fire".
     static std::shared_ptr<const engine::AnimatorController> Trap();
+    // "Shown" until the bool "Hide", then folding away and sending "SignBlockHide" at its end.
+    static std::shared_ptr<const engine::AnimatorController> Sign();
 };

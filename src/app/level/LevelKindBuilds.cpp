@@ -13,6 +13,8 @@
 #include "art/Palette.h"
 #include "art/PlaceModels.h"
 #include "art/TownsfolkModels.h"
+#include "engine/assets/AssetRegistry.h"
+#include "engine/assets/Utf8.h"
 #include "engine/core/AudioSource.h"
 #include "engine/core/BoxCollider.h"
 #include "engine/core/GameObject.h"
@@ -20,6 +22,7 @@
 #include "engine/core/Rigidbody.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SpriteRenderer.h"
+#include "framework/GameTexts.h"
 #include "level/EpisodeGroupLogic.h"
 #include "level/HeroChangerLogic.h"
 #include "level/LevelContoller.h"
@@ -40,6 +43,7 @@
 #include "level/objects/MoneyLogic.h"
 #include "level/objects/PrizeTimeLogic.h"
 #include "level/objects/RollstoneStarterLogic.h"
+#include "level/objects/SignBlockLogic.h"
 #include "level/objects/StaticFireLogic.h"
 #include "level/objects/SwampGolemLogic.h"
 #include "level/objects/SwampGolemObjectLogic.h"
@@ -51,6 +55,7 @@
 #include "tasks/PercWorld1Perc1Logic.h"
 #include "tasks/SignDotLogic.h"
 #include "tasks/TaskDotLogic.h"
+#include "tasks/world1/World1Signs.h"
 
 namespace {
 
@@ -421,15 +426,57 @@ GameObject* MakeTaskPoint(Site& s, const LevelEntry& e, const std::string& name)
     return &obj;
 }
 
+// How big a sign's text stands over the crossing: its lines `kSignLine` units high, each
+// character about `kSignCharacter` of a line wide (the caption keeps its own proportions).
+constexpr float kSignLine = 0.9f;
+constexpr float kSignCharacter = 0.55f;
+// High enough over the crossing that the board shows above a hero standing there.
+constexpr float kSignHeight = 6.5f;
+
+glm::vec2 SignTextSize(const std::string& text) {
+    std::size_t lines = 1;
+    std::size_t longest = 0;
+    std::size_t line = 0;
+    for (char32_t c : engine::Utf8::Decode(text)) {
+        if (c == U'\n') {
+            ++lines;
+            line = 0;
+        } else {
+            longest = std::max(longest, ++line);
+        }
+    }
+    return {kSignLine * kSignCharacter * static_cast<float>(longest) + kSignLine * 0.3f,
+            kSignLine * 1.2f * static_cast<float>(lines)};
+}
+
+// A wooden board over the crossing, shown while a hero stands there: the sign's text in
+// either language (World1Signs) on a dark board a little further from the camera.
 GameObject* MakeSignPoint(Site& s, const LevelEntry& e, const std::string& name) {
     GameObject& obj = LevelParts::Make(s.scene, name, &s.signs, e.at);
     auto& sign = obj.AddComponent<SignDotLogic>();
     sign.SignIndexNum = e.Integer("sign");
-    GameObject& board = LevelParts::Make(s.scene, "Board", &obj, {0.0f, 0.0f}, {}, 2.5f);
+    const std::string key = World1Signs::TextKey(sign.SignIndexNum);
+    const std::string en = key.empty() ? "" : GameTexts::Get(GameLanguages::English, key);
+    const std::string ru = key.empty() ? "" : GameTexts::Get(GameLanguages::Russian, key);
+    if (!key.empty()) {
+        sign.SpriteEn = engine::AssetRegistry::kTextPrefix + en;
+        sign.SpriteRu = engine::AssetRegistry::kTextPrefix + ru;
+    }
+    GameObject& board = LevelParts::Make(s.scene, "Board", &obj, {0.0f, 0.0f}, {}, kSignHeight);
+    auto& plank = board.AddComponent<engine::SpriteRenderer>();
+    plank.sprite = "ui:panel";
+    plank.color = art::palette::kDarkWood;
+    const glm::vec2 text = glm::max(SignTextSize(en), SignTextSize(ru));
+    plank.size = text + glm::vec2(0.6f);
+    // Nearer the camera than the board, so it is drawn over it.
+    GameObject& caption = LevelParts::Make(s.scene, "Text", &board, {0.3f, 0.0f}, {}, 0.0f);
+    sign.SpriteRender = &caption.AddComponent<engine::SpriteRenderer>();
+    sign.SpriteRender->size = text;
+    sign.SpriteRender->color = art::palette::kPaper;
     sign.AnimObject = &board;
-    sign.SpriteRender = &board.AddComponent<engine::SpriteRenderer>();
-    sign.SpriteRender->size = {2.0f, 1.0f};
-    sign.Anim = LevelParts::Anim(board);
+    sign.Anim = LevelParts::Anim(board, LevelAnimations::Sign());
+    board.AddComponent<SignBlockLogic>();
+    board.SetActive(false);
     LevelParts::Make(s.scene, "Post", &obj, {0.0f, 0.0f}, "fence", 0.0f);
     LevelParts::Volume(obj, glm::vec2(LevelBuilder::kCheckpointSize));
     return &obj;

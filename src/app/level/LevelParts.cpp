@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include "art/GroundLayers.h"
 #include "engine/core/Animator.h"
 #include "engine/core/BoxCollider.h"
 #include "engine/core/GameObject.h"
@@ -14,10 +15,7 @@
 using engine::GameObject;
 
 float LevelParts::GroundLift(const std::string& mesh) {
-    static const std::map<std::string, float> lifts = {
-        {"grass", -0.08f}, {"pavement", -0.06f}, {"water", -0.04f}, {"kerb", -0.02f}};
-    const auto it = lifts.find(mesh);
-    return it != lifts.end() ? it->second : 0.0f;
+    return GroundLayers::Lift(mesh);
 }
 
 GameObject& LevelParts::Make(engine::Scene& scene, const std::string& name, GameObject* parent,

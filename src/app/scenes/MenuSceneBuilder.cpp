@@ -119,7 +119,8 @@ void BuildOptions(UiFactory& ui, GameObject& canvas, MainController& menu) {
 
 void BuildAbout(UiFactory& ui, GameObject& canvas, MainController& menu) {
     SubstrateUI& backdrop = ui.Backdrop(canvas, "AboutBackdrop");
-    GameObject& root = ui.Panel(canvas, "PanelAbout", {54.0f, 200.0f}, {660.0f, 880.0f});
+    // Tall enough for every line in two rows at the largest text size.
+    GameObject& root = ui.Panel(canvas, "PanelAbout", {54.0f, 20.0f}, {660.0f, 1240.0f});
     auto& panel = root.AddComponent<PanelAboutUI>();
     panel.Substrate = &backdrop;
     menu.PanelAbout = &panel;
@@ -127,25 +128,25 @@ void BuildAbout(UiFactory& ui, GameObject& canvas, MainController& menu) {
 
     std::tie(panel.TitleBackText, panel.TitleText) = ui.Shadowed(
         root, "Title", {0.0f, 24.0f}, {660.0f, 80.0f}, UiStyle::TitleSize, UiStyle::Primary);
-    panel.Line1Text = &ui.Text(root, "Line1Text", {40.0f, 110.0f}, {580.0f, 44.0f},
+    panel.Line1Text = &ui.Text(root, "Line1Text", {40.0f, 108.0f}, {580.0f, 100.0f},
                                UiStyle::HintSize, UiStyle::Ink);
-    panel.DevelopersText = &ui.Text(root, "Line1Name", {40.0f, 154.0f}, {580.0f, 50.0f},
+    panel.DevelopersText = &ui.Text(root, "Line1Name", {40.0f, 208.0f}, {580.0f, 60.0f},
                                     UiStyle::BodySize, UiStyle::Primary);
-    panel.Line2Text = &ui.Text(root, "Line2Text", {40.0f, 214.0f}, {580.0f, 44.0f},
+    panel.Line2Text = &ui.Text(root, "Line2Text", {40.0f, 268.0f}, {580.0f, 56.0f},
                                UiStyle::HintSize, UiStyle::Ink);
     for (std::size_t i = 0; i < PanelAboutUI::kMadeWith.size(); ++i) {
-        const float y = 262.0f + 52.0f * static_cast<float>(i);
+        const float y = 326.0f + 102.0f * static_cast<float>(i);
         const std::string row = "Credit" + std::to_string(i + 1);
         panel.CreditNames[i] =
-            &ui.Text(root, row + "Name", {40.0f, y}, {310.0f, 48.0f}, UiStyle::HintSize,
+            &ui.Text(root, row + "Name", {40.0f, y}, {310.0f, 100.0f}, UiStyle::HintSize,
                      UiStyle::Primary, engine::TextAlign::MiddleLeft);
         panel.CreditLicences[i] =
-            &ui.Text(root, row + "Licence", {350.0f, y}, {270.0f, 48.0f}, UiStyle::HintSize,
+            &ui.Text(root, row + "Licence", {350.0f, y}, {270.0f, 100.0f}, UiStyle::HintSize,
                      UiStyle::Ink, engine::TextAlign::MiddleRight);
     }
-    panel.Line3Text = &ui.Text(root, "Line3Text", {40.0f, 636.0f}, {580.0f, 90.0f},
+    panel.Line3Text = &ui.Text(root, "Line3Text", {40.0f, 1040.0f}, {580.0f, 100.0f},
                                UiStyle::HintSize, UiStyle::Ink);
-    menu.LanguagePictures.push_back(&ui.Button(root, "CloseBtn", {180.0f, 740.0f}, {300.0f, 100.0f},
+    menu.LanguagePictures.push_back(&ui.Button(root, "CloseBtn", {180.0f, 1138.0f}, {300.0f, 96.0f},
                                                UiStyle::Primary, Caption::Of("menu.back"),
                                                [m] { m->HideAbout(); }));
     root.SetActive(false);

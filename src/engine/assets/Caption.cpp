@@ -18,9 +18,11 @@ Image Caption::Draw(const std::string& text, const Font* font) {
     const auto lines = static_cast<float>(std::count(text.begin(), text.end(), '\n') + 1);
     Image image(static_cast<int>(std::ceil(box.x)) + 2 * kPad,
                 static_cast<int>(std::ceil(box.y * lines)) + 2 * kPad);
-    const Image& atlas = font->atlas();
-    for (const Font::Quad& q :
-         font->Arrange(text, kSize, {box.x, box.y * lines}, TextAlign::UpperCenter, false)) {
+    // Arranged first: arranging may add the text's characters to the atlas.
+    const auto quads =
+        font->Arrange(text, kSize, {box.x, box.y * lines}, TextAlign::UpperCenter, false);
+    const Image atlas = font->atlas();
+    for (const Font::Quad& q : quads) {
         const int ax = static_cast<int>(std::lround(q.uv.x * atlas.width));
         const int ay = static_cast<int>(std::lround(q.uv.y * atlas.height));
         const int w = static_cast<int>(std::lround((q.uv.z - q.uv.x) * atlas.width));

@@ -210,6 +210,52 @@ std::vector<Font::Quad> Font::Arrange(std::string_view utf8, float size, const g
     return Place(Layout(utf8), utf8, size / kBakeSize, box, align, wrap, false);
 }
 
+float Font::ShownSize(const UiText& text, const glm::vec2& box, float scale) const {
+    float low = text.fontSize;
+    float high = text.fontSize * scale;
+    if (scale <= 1.0f || text.text.empty() || Fits(text.text, high, box, text.wrap)) {
+        return std::max(low, high);
+    }
+    // Five halvings leave a thirty-second of the way between the sizes: closer than an eye tells.
+    for (int step = 0; step < 5; ++step) {
+        const float middle = (low + high) * 0.5f;
+        (Fits(text.text, middle, box, text.wrap) ? low : high) = middle;
+    }
+    return low;
+}
+
+float Font::CaptionSize(std::string_view caption, const glm::vec2& box) const {
+    constexpr float kPad = 4.0f;
+    const auto lines = static_cast<float>(std::count(caption.begin(), caption.end(), '\n') + 1);
+    const glm::vec2 picture(Measure(caption, kBakeSize) + 2 * kPad,
+                            LineHeight(kBakeSize) * lines + 2 * kPad);
+    return kBakeSize * std::min(box.x / picture.x, box.y / picture.y);
+}
+
+bool Font::Fits(std::string_view utf8, float size, const glm::vec2& box, bool wrap) const {
+    const GlyphSet& set = Layout(utf8);
+    const float scale = size / kBakeSize;
+    const std::vector<Line> lines = Lines(set, utf8, scale, box.x, wrap);
+    if (set.lineHeight() * scale * static_cast<float>(lines.size()) > box.y) {
+        return false;
+    }
+    for (const Line& line : lines) {
+        if (Width(set, line, scale) > box.x) {
+            return false;
+        }
+    }
+    // Measured word by word, so a word the wrap broke inside counts as not fitting.
+    std::size_t start = 0;
+    while (start <= utf8.size()) {
+        const std::size_t end = std::min(utf8.find_first_of(" \n", start), utf8.size());
+        if (Measure(utf8.substr(start, end - start), size) > box.x) {
+            return false;
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
 bool Font::Holds(float pixelSize, std::string_view utf8) const {
     if (!loaded() || !(pixelSize > 0.0f)) {
         return true;

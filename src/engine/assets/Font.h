@@ -38,7 +38,7 @@ public:
     bool loaded() const { return !_layout.empty(); }
     // The reference set's atlas (white glyphs, coverage in alpha), for pictures of text: it
     // holds the characters of every text measured or arranged so far.
-    const Image& atlas() const { return _layout.atlas(); }
+    Image atlas() const { return _layout.atlas(); }
 
     // Width of one line of text at `size` (the line's height in the same units).
     float Measure(std::string_view utf8, float size) const;
@@ -47,6 +47,15 @@ public:
     // word longer than the box) to fit the width. Line breaks in the text are kept.
     std::vector<Quad> Arrange(std::string_view utf8, float size, const glm::vec2& box,
                               TextAlign align, bool wrap) const;
+
+    // The size a label is drawn at in a box of `box` working units when the player asks for
+    // `scale` times its designed size: the largest up to that at which its lines fit the box
+    // and no word is broken, never less than designed (the designed size fits its box).
+    float ShownSize(const UiText& text, const glm::vec2& box, float scale) const;
+
+    // The size a caption (a "text:" picture: the text on its lines with a small margin round
+    // it, never wrapped) is drawn at to fill `box` without leaving it, in the box's units.
+    float CaptionSize(std::string_view caption, const glm::vec2& box) const;
 
     // Text to draw on the screen at `pixelSize` screen pixels, laid out in a box of screen
     // pixels from the glyph set of that size; each glyph's corner lies on a whole pixel.
@@ -74,6 +83,8 @@ private:
     static float Width(const GlyphSet& set, const Line& line, float scale);
     static std::vector<Line> Lines(const GlyphSet& set, std::string_view utf8, float scale,
                                    float maxWidth, bool wrap);
+    // Whether `utf8` at `size` fits `box` whole: every line, every word unbroken.
+    bool Fits(std::string_view utf8, float size, const glm::vec2& box, bool wrap) const;
     static std::vector<Quad> Place(const GlyphSet& set, std::string_view utf8, float scale,
                                    const glm::vec2& box, TextAlign align, bool wrap, bool snap);
 

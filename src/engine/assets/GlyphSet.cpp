@@ -6,6 +6,7 @@
 
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -119,13 +120,20 @@ bool GlyphSet::Pack(const std::vector<unsigned char>& font, const Ranges& ranges
     if (!fits) {
         return false;
     }
-    _atlas = Image(width, height);
-    for (std::size_t i = 0; i < alpha.size(); ++i) {
-        std::uint8_t* p = &_atlas.rgba[i * 4];
-        p[0] = p[1] = p[2] = 255;
-        p[3] = alpha[i];
-    }
+    _width = width;
+    _height = height;
+    _coverage = std::move(alpha);
     return true;
+}
+
+Image GlyphSet::atlas() const {
+    Image image(_width, _height);
+    for (std::size_t i = 0; i < _coverage.size(); ++i) {
+        std::uint8_t* p = &image.rgba[i * 4];
+        p[0] = p[1] = p[2] = 255;
+        p[3] = _coverage[i];
+    }
+    return image;
 }
 
 const GlyphSet::Glyph* GlyphSet::Find(char32_t c) const {

@@ -3,6 +3,7 @@
 // maps one texel to one screen pixel, so its edges stay as sharp as the rasteriser made them.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -34,7 +35,12 @@ public:
     int pixelSize() const { return _pixelSize; }
     // Different for every set baked in the process, so a copy on the GPU can tell it is stale.
     long serial() const { return _serial; }
-    const Image& atlas() const { return _atlas; }
+    // The atlas as a picture, white with the coverage in alpha, made on each call: the set keeps
+    // only the coverage, a quarter of the picture's size.
+    Image atlas() const;
+    // The atlas's coverage, a byte a texel, row by row, and its size.
+    const std::vector<std::uint8_t>& coverage() const { return _coverage; }
+    glm::ivec2 size() const { return {_width, _height}; }
     float ascent() const { return _ascent; }
     float lineHeight() const { return _lineHeight; }
     bool empty() const { return _glyphs.empty(); }
@@ -49,7 +55,9 @@ private:
 
     int _pixelSize = 0;
     long _serial = 0;
-    Image _atlas;
+    int _width = 0;  // of the atlas
+    int _height = 0;
+    std::vector<std::uint8_t> _coverage;
     std::map<char32_t, Glyph> _glyphs;
     float _ascent = 0.0f;
     float _lineHeight = 0.0f;

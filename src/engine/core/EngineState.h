@@ -126,6 +126,7 @@ struct GuiState {
     std::vector<Gui::Draw> draws;
     UiButton* pressed = nullptr;  // the button the pointer went down on
     UiButton* focused = nullptr;  // the button keys walk to and Return presses
+    float textScale = 1.0f;       // see TextScale
     AccessibleUiState accessible;
 };
 

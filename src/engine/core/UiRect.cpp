@@ -19,22 +19,28 @@ struct Placed {
 constexpr float kOnBorder = 0.5f;
 
 Placed Place(const UiRect& rect, const Placed& parent, glm::vec2 designed) {
+    glm::vec2 position = rect.position;
+    glm::vec2 anchor = rect.anchor;
+    if (rect.mirrored) {
+        position.x = designed.x - position.x - rect.size.x;
+        anchor.x = 1.0f - anchor.x;
+    }
     const glm::vec2 extra = glm::vec2(parent.inner.z, parent.inner.w) - designed;
-    const glm::vec2 origin = glm::vec2(parent.inner) + rect.position + rect.anchor * extra;
+    const glm::vec2 origin = glm::vec2(parent.inner) + position + anchor * extra;
     Placed placed{{origin, rect.size}, {origin, rect.size}};
     if (!rect.fill) {
         return placed;
     }
     for (int axis = 0; axis < 2; ++axis) {
         const int extent = axis + 2;
-        if (rect.position[axis] <= kOnBorder) {
+        if (position[axis] <= kOnBorder) {
             for (auto [box, from] :
                  {std::pair{&placed.outer, parent.outer}, std::pair{&placed.inner, parent.inner}}) {
                 (*box)[extent] += (*box)[axis] - from[axis];
                 (*box)[axis] = from[axis];
             }
         }
-        if (rect.position[axis] + rect.size[axis] >= designed[axis] - kOnBorder) {
+        if (position[axis] + rect.size[axis] >= designed[axis] - kOnBorder) {
             for (auto [box, from] :
                  {std::pair{&placed.outer, parent.outer}, std::pair{&placed.inner, parent.inner}}) {
                 (*box)[extent] = from[axis] + from[extent] - (*box)[axis];

@@ -20,6 +20,9 @@ public:
     // Edges lying on the parent's designed border follow the parent's laid-out edges, out to
     // the screen's edges past the safe area: full-screen layers and backdrops.
     bool fill = false;
+    // Laid out as its mirror image across the parent's middle, left for right (a layout for
+    // the other hand); what it holds is laid out as designed inside it.
+    bool mirrored = false;
 
     // x, y, width, height as laid out on the current screen, in working units from the
     // screen's top-left corner (see ScreenLayout).

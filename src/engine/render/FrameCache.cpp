@@ -58,13 +58,21 @@ void FrameCache::Init(bool keepsItsFrame) {
     _copy.Define(kCopyVertex, kCopyFragment, "frame copy");
 }
 
+void FrameCache::Warm() {
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    if (samples > 0) {
+        _copy.Use();
+    }
+}
+
 bool FrameCache::Present(std::uint64_t signature, glm::ivec2 size,
                          const std::function<void()>& draw, RenderStats& stats) {
     const bool same = _last == signature;
     _last = signature;
     if (!same || _unavailable) {
         _holds = false;
-        if (_framebuffer != 0 && size != _size) {
+        if (_kept != 0 && size != _size) {
             Release();
         }
         draw();
@@ -84,8 +92,7 @@ bool FrameCache::Present(std::uint64_t signature, glm::ivec2 size,
     glGetIntegerv(GL_SAMPLES, &samples);
     _window = static_cast<unsigned>(window);
     if (Target(size, samples)) {
-        Keep(draw, _window);
-        if (CopyTo(_window, stats)) {
+        if (Keep(draw, _window) || CopyTo(_window, stats)) {
             return false;
         }
     }
@@ -109,7 +116,7 @@ void FrameCache::Release() {
 }
 
 bool FrameCache::Target(glm::ivec2 size, int samples) {
-    if (_framebuffer != 0 && size == _size && samples == _samples) {
+    if (_kept != 0 && size == _size && samples == _samples) {
         return true;
     }
     // A multisampled frame resolves only into its own format; a blitted one is kept in the
@@ -118,25 +125,30 @@ bool FrameCache::Target(glm::ivec2 size, int samples) {
     Release();
     _size = size;
     _samples = samples;
-    // Drawn with the window's samples, so edges come out as smooth as drawn straight there;
-    // depth and stencil together, as the window has them, so the frame clears the same way.
-    glGenRenderbuffers(1, &_drawColor);
-    glBindRenderbuffer(GL_RENDERBUFFER, _drawColor);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
-    glGenRenderbuffers(1, &_depth);
-    glBindRenderbuffer(GL_RENDERBUFFER, _depth);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, size.x, size.y);
-    glGenFramebuffers(1, &_framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _drawColor);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depth);
-    bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    bool complete = samples == 0 || Multisampled();
     complete = complete && ((windowOrder && MakeKept(true)) || MakeKept(false));
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!complete) {
         Log::Warning("cannot draw into an offscreen frame; every frame is drawn in full");
     }
     return complete;
+}
+
+bool FrameCache::Multisampled() {
+    // Drawn with the window's samples, so edges come out as smooth as drawn straight there;
+    // depth and stencil together, as the window has them, so the frame clears the same way.
+    glGenRenderbuffers(1, &_drawColor);
+    glBindRenderbuffer(GL_RENDERBUFFER, _drawColor);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, _samples, GL_RGBA8, _size.x, _size.y);
+    glGenRenderbuffers(1, &_depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, _depth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, _samples, GL_DEPTH24_STENCIL8, _size.x,
+                                     _size.y);
+    glGenFramebuffers(1, &_framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _drawColor);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depth);
+    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
 bool FrameCache::MakeKept(bool windowOrder) {
@@ -160,8 +172,11 @@ bool FrameCache::MakeKept(bool windowOrder) {
            glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
-void FrameCache::Keep(const std::function<void()>& draw, unsigned window) {
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+bool FrameCache::Keep(const std::function<void()>& draw, unsigned window) {
+    // A window of one sample a pixel is drawn straight into and read back from; a multisampled
+    // one takes its own framebuffer, resolved by the copy.
+    const bool straight = _framebuffer == 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, straight ? window : _framebuffer);
     draw();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _kept);
     // A blitted frame is kept upside down and blitted back with a flip: software rasterisers
@@ -172,6 +187,7 @@ void FrameCache::Keep(const std::function<void()>& draw, unsigned window) {
                       GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, window);
     _holds = true;
+    return straight;
 }
 
 bool FrameCache::CopyTo(unsigned window, RenderStats& stats) {

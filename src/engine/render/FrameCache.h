@@ -26,10 +26,14 @@ public:
     // (a browser canvas shows its last frame until it is drawn to again) is left alone while
     // the frames stay the same: no copy is kept or drawn.
     void Init(bool keepsItsFrame = false);
+    // Compiles the copy's shaders now, not on the first frame shown from the copy, when the
+    // framebuffer bound now (the window's) needs them: a multisampled one takes a drawn copy.
+    void Warm();
     // Shows in the framebuffer bound now (the window's) the frame of `size` pixels that `signature`
-    // names: drawn by `draw` straight there when it differs from the last frame shown; drawn into
-    // the kept copy and copied from it when it is the second alike; copied alone after that. The
-    // copy's draw calls go to `stats`. True when the frame was shown without drawing it.
+    // names: drawn by `draw` straight there when it differs from the last frame shown; when it
+    // is the second alike, drawn there too and copied into the kept copy (a multisampled window's
+    // is drawn offscreen, kept and copied to it); copied alone after that. The copy's draw calls
+    // go to `stats`. True when the frame was shown without drawing it.
     bool Present(std::uint64_t signature, glm::ivec2 size, const std::function<void()>& draw,
                  RenderStats& stats);
     // Drops the kept copy and its memory; the next frame is drawn anew.
@@ -42,14 +46,18 @@ private:
     // The kept frame's texture and framebuffer, in the window's byte order when `windowOrder`;
     // false when that cannot be drawn into.
     bool MakeKept(bool windowOrder);
-    // Draws the frame through `draw` offscreen and keeps it, then binds `window` again.
-    void Keep(const std::function<void()>& draw, unsigned window);
+    // The framebuffer a multisampled frame is drawn into before it is kept; false when this
+    // context cannot draw into it.
+    bool Multisampled();
+    // Draws the frame through `draw` and keeps it, then binds `window` again; true when it was
+    // drawn straight into the window (one sample a pixel), so it shows there already.
+    bool Keep(const std::function<void()>& draw, unsigned window);
     // Copies the kept frame into `window`, which is bound; false when the copy's shaders cannot
     // be built. Its draw calls go to `stats`.
     bool CopyTo(unsigned window, RenderStats& stats);
 
     GlProgram _copy;
-    unsigned _framebuffer = 0;  // drawn into: `_drawColor` and `_depth`
+    unsigned _framebuffer = 0;  // a multisampled window's frames are drawn into it
     unsigned _drawColor = 0;    // a renderbuffer with the window's samples
     unsigned _depth = 0;
     unsigned _kept = 0;       // the framebuffer of `_keptColor`

@@ -11,6 +11,15 @@
 namespace engine {
 namespace {
 
+long gBuilds = 0;
+
+}  // namespace
+
+long GlProgram::builds() {
+    return gBuilds;
+}
+namespace {
+
 GLuint Compile(GLenum type, const char* source, const std::string& name) {
     GLuint shader = glCreateShader(type);
     glShaderSource(shader, 1, &source, nullptr);
@@ -48,6 +57,7 @@ bool GlProgram::Build(const char* vertexSource, const char* fragmentSource,
     glAttachShader(_id, vs);
     glAttachShader(_id, fs);
     glLinkProgram(_id);
+    ++gBuilds;
     glDeleteShader(vs);
     glDeleteShader(fs);
     GLint ok = 0;

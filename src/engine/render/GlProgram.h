@@ -23,6 +23,8 @@ public:
     // (the compiler's message is logged once).
     bool Use();
     int Uniform(const char* name) const;
+    // How many programs have been compiled so far, in this process.
+    static long builds();
     void Set(const char* name, const glm::mat4& m) const;
     void Set(const char* name, const glm::vec3& v) const;
     void Set(const char* name, const glm::vec4& v) const;

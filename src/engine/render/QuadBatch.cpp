@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "engine/render/DrawKind.h"
+
 namespace engine {
 namespace {
 
@@ -66,6 +68,11 @@ QuadBatch::~QuadBatch() {
     glDeleteBuffers(1, &_vbo);
     glDeleteBuffers(1, &_ibo);
     glDeleteVertexArrays(1, &_vao);
+}
+
+void QuadBatch::Warm() {
+    _program.Use();
+    _plainProgram.Use();
 }
 
 bool QuadBatch::Init() {
@@ -252,12 +259,7 @@ void QuadBatch::DrawRun(const Run& run, const glm::mat4& matrix, RenderStats& st
     if (!run.plain) {
         program.Set("uTexture", 0);
     }
-    glBindVertexArray(_vao);
-    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
-    // A fresh store each time: rewriting the one an earlier draw still reads would make the
-    // driver wait for that draw to finish.
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(run.vertices.size() * sizeof(Vertex)),
-                 run.vertices.data(), GL_STREAM_DRAW);
+    Bind(run);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, run.texture);
     const auto quads = static_cast<GLsizei>(run.vertices.size() / 4);
@@ -268,6 +270,8 @@ void QuadBatch::DrawRun(const Run& run, const glm::mat4& matrix, RenderStats& st
     }
     // Texel for pixel, nearest sampling picks the texel bilinear sampling would, for less work.
     const bool nearest = run.exact && !run.plain;
+    MarkDrawKind(run.plain ? (run.opaque ? DrawKind::Flat : DrawKind::FlatBlend)
+                           : (run.opaque ? DrawKind::Texture : DrawKind::TextureBlend));
     if (nearest) {
         glBindSampler(0, _nearest);
     }
@@ -280,6 +284,44 @@ void QuadBatch::DrawRun(const Run& run, const glm::mat4& matrix, RenderStats& st
     }
     glBindVertexArray(0);
     stats.Add(1, quads * 2);
+}
+
+void QuadBatch::Bind(const Run& run) {
+    glBindVertexArray(_vao);
+    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
+    // A fresh store each time: rewriting the one an earlier draw still reads would make the
+    // driver wait for that draw to finish.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(run.vertices.size() * sizeof(Vertex)),
+                 run.vertices.data(), GL_STREAM_DRAW);
+}
+
+void QuadBatch::DrawOccluders(const QuadList& list, RenderStats& stats) {
+    const bool any =
+        std::any_of(list.runs.begin(), list.runs.end(), [](const Run& run) { return run.opaque; });
+    if (!any || _path != RenderPath::Shortcuts || !_plainProgram.Use()) {
+        return;
+    }
+    _plainProgram.Set("uMatrix", list.matrix);
+    // The nearest depth, and no colour: what is drawn before the quads fails the depth test
+    // under them, before it is shaded; the quads themselves are drawn later, over it.
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    glDepthMask(GL_TRUE);
+    glDepthRangef(0.0f, 0.0f);
+    for (const Run& run : list.runs) {
+        if (run.opaque) {
+            Bind(run);
+            const auto quads = static_cast<GLsizei>(run.vertices.size() / 4);
+            glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr);
+            stats.Add(1, quads * 2);
+        }
+    }
+    glBindVertexArray(0);
+    glDepthRangef(0.0f, 1.0f);
+    glDepthFunc(GL_LESS);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 QuadBatch::QuadList QuadBatch::End() {

@@ -47,6 +47,8 @@ public:
     ~QuadBatch();
 
     bool Init();
+    // Compiles the shaders now, not on the first frame that draws with them.
+    void Warm();
     // Starts collecting quads drawn through `matrix` (positions to clip space). `regroup`: the
     // quads are flat (z = 0) so those that do not overlap may be drawn in any order; else they
     // are drawn exactly in the order added. `framebuffer`: the size in pixels they are drawn
@@ -69,6 +71,10 @@ public:
     QuadList End();
     // Draws `list` with blending on (opaque runs without it), one draw call a run.
     void Draw(const QuadList& list, RenderStats& stats);
+    // Marks where `list`'s opaque runs will cover the picture at the nearest depth, colour
+    // untouched, so that the depth-tested world drawn first is not shaded under them. Nothing
+    // along the plain path.
+    void DrawOccluders(const QuadList& list, RenderStats& stats);
 
     // Whether a quad with corners `pixels` (framebuffer pixels, in the order Add takes) and
     // texture corners `uv` shows each texel of a `texels`-sized texture on exactly one pixel:
@@ -82,6 +88,8 @@ private:
     // The run a quad of `texture` covering `box` may join, or null for a new one.
     Run* JoinableRun(const GpuTexture& texture, const glm::vec4& box, bool opaque);
     void DrawRun(const Run& run, const glm::mat4& matrix, RenderStats& stats);
+    // Binds the quads' vertex array with `run`'s vertices in it.
+    void Bind(const Run& run);
     // Whether the quad with `corners` is drawn texel for pixel from `texture`.
     bool Exact(const GpuTexture& texture, const glm::vec3 (&corners)[4], const glm::vec4& uv) const;
 

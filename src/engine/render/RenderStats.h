@@ -9,6 +9,7 @@ struct RenderStats {
     long triangles = 0;
     long framesDrawn = 0;   // since the renderer started
     long framesReused = 0;  // shown from the copy, not drawn
+    long uploads = 0;       // pictures, smaller copies, models and shader programs made in it
 
     void Add(long calls, long tris) {
         drawCalls += calls;

@@ -52,7 +52,18 @@ bool Renderer::Init(bool windowKeepsItsFrame) {
     return _quads.Init() && _world.Init();
 }
 
+long Renderer::Made() const {
+    return _textures.uploads() + _world.uploads() + GlProgram::builds();
+}
+
 void Renderer::Render(Scene* scene, const glm::ivec2& framebuffer) {
+    const long made = Made();
+    if (scene != nullptr && scene != _warmed) {
+        _world.Warm(*scene, _textures);
+        _quads.Warm();
+        _cache.Warm();
+        _warmed = scene;
+    }
     const Frame frame = Collect(scene, framebuffer);
     RenderStats cost;
     bool reused = false;
@@ -64,6 +75,7 @@ void Renderer::Render(Scene* scene, const glm::ivec2& framebuffer) {
     }
     cost.framesDrawn = _stats.framesDrawn + (reused ? 0 : 1);
     cost.framesReused = _stats.framesReused + (reused ? 1 : 0);
+    cost.uploads = Made() - made;
     _stats = cost;
     // Textures replaced while collecting live until the frame that may sample them is drawn.
     _textures.EndFrame();
@@ -97,6 +109,14 @@ Renderer::Frame Renderer::Collect(Scene* scene, const glm::ivec2& framebuffer) {
     return frame;
 }
 
+CoverageProbe::Shares Renderer::MeasureCoverage(Scene* scene, const glm::ivec2& framebuffer) {
+    const Frame frame = Collect(scene, framebuffer);
+    RenderStats ignored;
+    const auto shares = _coverage.Measure(frame.size, [&] { Draw(frame, ignored); });
+    _textures.EndFrame();
+    return shares;
+}
+
 std::uint64_t Renderer::Signature(const Frame& frame) {
     FrameSignature signature;
     signature.Add(frame.size);
@@ -121,6 +141,8 @@ void Renderer::Draw(const Frame& frame, RenderStats& stats) {
     // bits is a slow masked pass on software rasterisers.
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     if (frame.world) {
+        _quads.DrawOccluders(frame.canvases, stats);
+        _quads.DrawOccluders(frame.gui, stats);
         _world.Draw(*frame.world, _quads, stats);
     }
     glDisable(GL_DEPTH_TEST);

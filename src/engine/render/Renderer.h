@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/CoverageProbe.h"
 #include "engine/render/FrameCache.h"
 #include "engine/render/QuadBatch.h"
 #include "engine/render/RenderPath.h"
@@ -41,7 +42,8 @@ public:
     // keeps its frame until drawn to again (a browser canvas) is not drawn to while the frames
     // stay the same.
     bool Init(bool windowKeepsItsFrame = false);
-    // `scene` may be null (the sky colour only).
+    // `scene` may be null (the sky colour only). The first frame of a scene first uploads
+    // everything it names and compiles the world's shaders, so that later frames make nothing.
     void Render(Scene* scene, const glm::ivec2& framebuffer);
     // Makes what `Render` would need for `scene` as far as time allows until `deadline`, and
     // draws nothing; true when all of it is made. A start spreads its first frame so.
@@ -54,9 +56,14 @@ public:
     // Draw calls and triangles of the last frame (one shown from the copy counts the copy
     // alone), and the frames drawn and reused so far.
     const RenderStats& lastFrame() const { return _stats; }
+    // The share of the picture each kind of draw shows last in the frame `Render` would draw
+    // now, drawn offscreen: the coverage the benchmark's pixel floor redraws.
+    CoverageProbe::Shares MeasureCoverage(Scene* scene, const glm::ivec2& framebuffer);
 
 private:
     void Draw(const Frame& frame, RenderStats& stats);
+    // Pictures, models and shader programs made so far.
+    long Made() const;
 
     RenderPath _path;
     TextureCache _textures;
@@ -64,7 +71,9 @@ private:
     WorldRenderer _world;
     UiRenderer _ui{_quads, _textures};
     FrameCache _cache;
+    CoverageProbe _coverage;
     RenderStats _stats;
+    const Scene* _warmed = nullptr;  // the scene last warmed (compared, never followed)
 };
 
 }  // namespace engine

@@ -67,33 +67,46 @@ void TextureCache::EndFrame() {
     }
 }
 
-GpuTexture TextureCache::Upload(const Image& image, bool mipmaps) {
+GpuTexture TextureCache::Upload(const Image& image) {
+    const std::uint8_t transparent[4] = {0, 0, 0, 0};
+    return image.empty() ? Upload({1, 1}, GL_RGBA, transparent)
+                         : Upload({image.width, image.height}, GL_RGBA, image.rgba.data());
+}
+
+GpuTexture TextureCache::Upload(glm::ivec2 size, unsigned format, const std::uint8_t* texels) {
+    ++_uploads;
     GpuTexture texture;
-    texture.width = std::max(image.width, 1);
-    texture.height = std::max(image.height, 1);
+    texture.width = size.x;
+    texture.height = size.y;
     texture.serial = NextSerial();
     glGenTextures(1, &texture.id);
     glBindTexture(GL_TEXTURE_2D, texture.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const std::uint8_t transparent[4] = {0, 0, 0, 0};
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, image.empty() ? transparent : image.rgba.data());
+    const auto internal = format == GL_RGBA ? GL_RGBA8 : static_cast<GLint>(format);
+    glTexImage2D(GL_TEXTURE_2D, 0, internal, size.x, size.y, 0, format, GL_UNSIGNED_BYTE, texels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    if (mipmaps) {
-        MakeMipmaps(texture);
-    }
     return texture;
 }
 
-void TextureCache::MakeMipmaps(GpuTexture& texture) {
-    if (texture.mipmapped) {
+void TextureCache::MakeMipmaps(Entry& entry) {
+    GpuTexture& texture = entry.texture;
+    if (texture.mipmapped || entry.image.empty()) {
         return;
     }
+    ++_uploads;
     glBindTexture(GL_TEXTURE_2D, texture.id);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Each level halves the last, made here: the driver's own mipmapping costs a software
+    // rasteriser tens of milliseconds a picture.
+    Image level = entry.image;
+    for (GLint index = 1; level.width > 1 || level.height > 1; ++index) {
+        level = Downscale(level, std::max(level.width / 2, 1), std::max(level.height / 2, 1));
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, level.rgba.data());
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     texture.mipmapped = true;
     texture.serial = NextSerial();
@@ -106,7 +119,7 @@ bool TextureCache::Minifies(glm::vec2 size, glm::vec2 drawn) {
 void TextureCache::Init() {
     Image white(1, 1);
     white.rgba = {255, 255, 255, 255};
-    _white = Upload(white, false);
+    _white = Upload(white);
     _white.plain = true;
     _unmade.texture = _white;
     _font.Load(Font::DefaultPath());
@@ -134,8 +147,15 @@ const GpuTexture& TextureCache::Glyphs(const GlyphSet& set) {
             _retired.push_back(texture.id);
         }
         serial = set.serial();
-        // Drawn texel for pixel, so no smaller copies are needed.
-        texture = Upload(set.atlas(), false);
+        // Drawn texel for pixel, so no smaller copies are needed. White with the coverage in
+        // alpha: two bytes a texel give the same samples as four.
+        const std::vector<std::uint8_t>& coverage = set.coverage();
+        std::vector<std::uint8_t> texels(coverage.size() * 2, 255);
+        for (std::size_t i = 0; i < coverage.size(); ++i) {
+            texels[i * 2 + 1] = coverage[i];
+        }
+        texture = coverage.empty() ? Upload(Image{})
+                                   : Upload(set.size(), GL_LUMINANCE_ALPHA, texels.data());
     }
     return texture;
 }
@@ -150,7 +170,7 @@ TextureCache::Entry& TextureCache::EntryOf(const std::string& name) {
         NoteMade();
         engine::Sprite sprite = _assets.MakeSprite(name, &_font);
         Entry entry;
-        entry.texture = Upload(sprite.image, false);
+        entry.texture = Upload(sprite.image);
         entry.texture.border = sprite.border;
         entry.texture.whiteMiddle = WhiteInside(sprite.image, sprite.border);
         entry.texture.opaque = AllOpaque(sprite.image);
@@ -161,13 +181,13 @@ TextureCache::Entry& TextureCache::EntryOf(const std::string& name) {
 }
 
 const GpuTexture& TextureCache::Sprite(const std::string& name, bool minified) {
-    GpuTexture& texture = EntryOf(name).texture;
+    Entry& entry = EntryOf(name);
     // Nine-slice pictures keep their corners at their own size, so they need no smaller copies
     // (and sampling without them costs much less on software rasterisers).
-    if (minified && texture.border <= 0) {
-        MakeMipmaps(texture);
+    if (minified && entry.texture.border <= 0) {
+        MakeMipmaps(entry);
     }
-    return texture;
+    return entry.texture;
 }
 
 const GpuTexture& TextureCache::SpriteAt(const std::string& name, glm::vec2 drawn) {
@@ -188,7 +208,7 @@ const GpuTexture& TextureCache::SpriteAt(const std::string& name, glm::vec2 draw
     it->second.used = ++_uses;
     if (made) {
         NoteMade();
-        it->second.texture = Upload(Downscale(entry.image, wanted.x, wanted.y), false);
+        it->second.texture = Upload(Downscale(entry.image, wanted.x, wanted.y));
         it->second.texture.opaque = entry.texture.opaque;
         // Sizes that come and go (a picture growing as it opens) must not pile up: the copy
         // used longest ago goes, once the frame's quads that may sample it are drawn.

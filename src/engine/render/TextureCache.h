@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -71,9 +72,10 @@ public:
     // Whether anything was left unmade since the last call.
     bool TakeLeftUnmade();
 
-    static GpuTexture Upload(const Image& image, bool mipmaps);
     // Whether a texture of `size` texels drawn over `drawn` pixels is shown noticeably smaller.
     static bool Minifies(glm::vec2 size, glm::vec2 drawn);
+    // Pictures uploaded and smaller copies made so far.
+    long uploads() const { return _uploads; }
 
 private:
     struct Copy {
@@ -88,7 +90,11 @@ private:
     static constexpr std::size_t kCopiesKept = 4;
 
     Entry& EntryOf(const std::string& name);
-    static void MakeMipmaps(GpuTexture& texture);
+    GpuTexture Upload(const Image& image);
+    // `texels` of `size`, in the GL pixel `format`, each channel a byte.
+    GpuTexture Upload(glm::ivec2 size, unsigned format, const std::uint8_t* texels);
+    // Uploads the smaller copies of `entry`'s picture, once.
+    void MakeMipmaps(Entry& entry);
 
     const AssetRegistry& _assets;
     Font _font;
@@ -100,6 +106,7 @@ private:
     bool _leftUnmade = false;
     bool _madeInTurn = false;
     long _uses = 0;
+    long _uploads = 0;
     std::vector<unsigned>
         _retired;  // replaced atlases and dropped copies, deleted at the frame's end
 };

@@ -8,6 +8,7 @@
 #include "engine/core/Gui.h"
 #include "engine/core/Scene.h"
 #include "engine/core/ScreenLayout.h"
+#include "engine/core/TextScale.h"
 #include "engine/core/UiButton.h"
 #include "engine/core/UiCanvas.h"
 #include "engine/core/UiImage.h"
@@ -54,9 +55,14 @@ QuadBatch::QuadList UiRenderer::Collect(Scene& scene, const glm::vec2& area) {
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](UiCanvas* a, UiCanvas* b) { return a->sortingOrder < b->sortingOrder; });
     _scale = ScreenLayout::scale();
-    _quads.Begin(glm::ortho(0.0f, area.x, area.y, 0.0f, -1.0f, 1.0f), true, area);
+    _shown.clear();
     for (UiCanvas* canvas : canvases) {
         Visit(canvas->gameObject());
+    }
+    MeasureCaptionRows();
+    _quads.Begin(glm::ortho(0.0f, area.x, area.y, 0.0f, -1.0f, 1.0f), true, area);
+    for (const Shown& shown : _shown) {
+        Draw(shown);
     }
     return _quads.End();
 }
@@ -67,21 +73,27 @@ void UiRenderer::Visit(GameObject& object) {
     }
     const UiImage* image = object.GetComponent<UiImage>();
     const UiText* text = object.GetComponent<UiText>();
-    if ((image != nullptr && image->enabled()) || (text != nullptr && text->enabled())) {
-        const glm::vec4 rect = RectOf(object) * _scale;
-        if (image != nullptr && image->enabled()) {
-            DrawImage(*image, rect);
-            const UiButton* focused = UiKeyFocus::Focused();
-            if (focused != nullptr && object.GetComponent<UiButton>() == focused) {
-                DrawFocusRing(rect);
-            }
-        }
-        if (text != nullptr && text->enabled()) {
-            DrawText(*text, rect);
-        }
+    const bool drawsImage = image != nullptr && image->enabled();
+    const bool drawsText = text != nullptr && text->enabled();
+    if (drawsImage || drawsText) {
+        _shown.push_back(
+            {drawsImage ? image : nullptr, drawsText ? text : nullptr, RectOf(object) * _scale});
     }
     for (Transform* child : object.transform().children()) {
         Visit(child->gameObject());
+    }
+}
+
+void UiRenderer::Draw(const Shown& shown) {
+    if (shown.image != nullptr) {
+        DrawImage(*shown.image, shown.rect);
+        const UiButton* focused = UiKeyFocus::Focused();
+        if (focused != nullptr && shown.image->gameObject().GetComponent<UiButton>() == focused) {
+            DrawFocusRing(shown.rect);
+        }
+    }
+    if (shown.text != nullptr) {
+        DrawText(*shown.text, shown.rect);
     }
 }
 
@@ -129,7 +141,9 @@ void UiRenderer::DrawText(const UiText& text, const glm::vec4& rect) {
     if (text.text.empty() || text.color.a <= 0.0f) {
         return;
     }
-    DrawGlyphs(text.text, text.fontSize * _scale, rect, text.alignment, text.wrap, text.color);
+    const float size =
+        _textures.font().ShownSize(text, glm::vec2(rect.z, rect.w) / _scale, TextScale::Get());
+    DrawGlyphs(text.text, size * _scale, rect, text.alignment, text.wrap, text.color);
 }
 
 void UiRenderer::DrawGlyphs(std::string_view utf8, float pixelSize, const glm::vec4& rect,
@@ -155,20 +169,38 @@ void UiRenderer::DrawGlyphs(std::string_view utf8, float pixelSize, const glm::v
     }
 }
 
-void UiRenderer::DrawCaption(const UiImage& image, const glm::vec4& rect) {
-    // The caption's picture would be the text at the reference size with a margin round it;
-    // it is drawn as text of the size that picture would have in the rectangle.
-    constexpr float kSize = 48.0f;
-    constexpr float kPad = 4.0f;
+float UiRenderer::CaptionSize(const UiImage& image, const glm::vec4& rect) const {
     const std::string_view text =
         std::string_view(image.sprite).substr(std::string_view(AssetRegistry::kTextPrefix).size());
-    const Font& font = _textures.font();
-    const auto lines = static_cast<float>(std::count(text.begin(), text.end(), '\n') + 1);
-    const glm::vec2 picture(font.Measure(text, kSize) + 2 * kPad,
-                            font.LineHeight(kSize) * lines + 2 * kPad);
-    const glm::vec4 box = image.preserveAspect ? Fit(rect, picture.x / picture.y) : rect;
-    const float scale = std::min(box.z / picture.x, box.w / picture.y);
-    DrawGlyphs(text, kSize * scale, box, TextAlign::MiddleCenter, false, image.color);
+    const glm::vec4 band = image.CaptionBand(rect, _scale, TextScale::Get());
+    return _textures.font().CaptionSize(text, {band.z, band.w});
+}
+
+void UiRenderer::MeasureCaptionRows() {
+    _rowSizes.clear();
+    for (const Shown& shown : _shown) {
+        const UiImage* image = shown.image;
+        if (image == nullptr || image->captionRow == 0 || image->color.a <= 0.0f ||
+            !image->sprite.starts_with(AssetRegistry::kTextPrefix)) {
+            continue;
+        }
+        const float size = CaptionSize(*image, shown.rect);
+        const auto [it, added] = _rowSizes.try_emplace(image->captionRow, size);
+        it->second = std::min(it->second, size);
+    }
+}
+
+void UiRenderer::DrawCaption(const UiImage& image, const glm::vec4& rect) {
+    // Drawn as text of the size the caption's picture would have in the rectangle, no larger
+    // than the rest of its row.
+    const std::string_view text =
+        std::string_view(image.sprite).substr(std::string_view(AssetRegistry::kTextPrefix).size());
+    float size = CaptionSize(image, rect);
+    if (const auto row = _rowSizes.find(image.captionRow); row != _rowSizes.end()) {
+        size = std::min(size, row->second);
+    }
+    DrawGlyphs(text, size, image.CaptionBand(rect, _scale, TextScale::Get()),
+               TextAlign::MiddleCenter, false, image.color);
 }
 
 QuadBatch::QuadList UiRenderer::CollectGui(const glm::vec2& area) {

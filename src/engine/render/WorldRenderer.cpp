@@ -3,6 +3,10 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <glm/gtc/constants.hpp>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -14,6 +18,7 @@
 #include "engine/core/ScreenLayout.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/Time.h"
+#include "engine/render/DrawKind.h"
 #include "engine/render/Frustum.h"
 
 namespace engine {
@@ -87,8 +92,24 @@ void main() {
 )";
 
 constexpr float kShadowLift = 0.015f;  // above the ground's top
-constexpr float kSeeThrough = 0.3f;    // the opacity of what stands before a model kept in sight
-constexpr float kTouch = 1e-4f;        // pieces this close to a height lie on it
+constexpr int kBlobTriangles = 6;      // an octagon round the blob's circle
+
+// The blob's octagon as a fan of triangles, round the unit circle its shading fades out at:
+// the fragments of a square's corners, a sixth of it, would be shaded and blended unseen.
+std::vector<glm::vec2> BlobCorners() {
+    const float reach = 1.0f / std::cos(glm::pi<float>() / 8.0f);
+    const auto corner = [&](int k) {
+        const float angle = glm::pi<float>() * (0.125f + 0.25f * static_cast<float>(k));
+        return glm::vec2(std::cos(angle), std::sin(angle)) * reach;
+    };
+    std::vector<glm::vec2> fan;
+    for (int k = 1; k <= kBlobTriangles; ++k) {
+        fan.insert(fan.end(), {corner(0), corner(k), corner(k + 1)});
+    }
+    return fan;
+}
+constexpr float kSeeThrough = 0.3f;  // the opacity of what stands before a model kept in sight
+constexpr float kTouch = 1e-4f;      // pieces this close to a height lie on it
 
 // The light the mesh shader applies, so a colour can be lit the same way here: ambient from
 // the ground below (shade) to the sky above, plus the sun.
@@ -200,12 +221,13 @@ bool WorldRenderer::Init() {
     _meshProgram.Define(kMeshVertex, kMeshFragment, "meshes");
     _shadowProgram.Define(kShadowVertex, kShadowFragment, "shadows");
     glGenBuffers(1, &_instanceVbo);
-    const float corners[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
+    const std::vector<glm::vec2> corners = BlobCorners();
     glGenVertexArrays(1, &_shadowVao);
     glBindVertexArray(_shadowVao);
     glGenBuffers(1, &_shadowVbo);
     glBindBuffer(GL_ARRAY_BUFFER, _shadowVbo);
-    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(glm::vec2)),
+                 corners.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
     glGenBuffers(1, &_shadowInstances);
@@ -232,6 +254,7 @@ const WorldRenderer::GpuMesh& WorldRenderer::Mesh(const std::string& name) {
     }
     // An unknown name is reported by the registry and drawn as a cube. The ground reorders its
     // triangles (its own first, markings after), so it works on a copy.
+    ++_uploads;
     MeshData copy = _assets.Mesh(name);
     const MeshData* data = &copy;
     GpuMesh mesh;
@@ -332,10 +355,11 @@ void WorldRenderer::DrawShadows(const std::vector<glm::vec4>& shadows, RenderSta
                  shadows.data(), GL_STREAM_DRAW);
     glBindVertexArray(_shadowVao);
     glDepthMask(GL_FALSE);
-    glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(shadows.size()));
+    glDrawArraysInstanced(GL_TRIANGLES, 0, kBlobTriangles * 3,
+                          static_cast<GLsizei>(shadows.size()));
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
-    stats.Add(1, static_cast<long>(shadows.size()) * 2);
+    stats.Add(1, static_cast<long>(shadows.size()) * kBlobTriangles);
 }
 
 void WorldRenderer::Collect(Scene& scene, const CameraView& view,
@@ -522,6 +546,33 @@ WorldRenderer::Frame WorldRenderer::Collect(Scene& scene, const CameraView& view
     return frame;
 }
 
+void WorldRenderer::Warm(Scene& scene, TextureCache& textures) {
+    const auto models = scene.FindObjectsOfType<MeshRenderer>(true);
+    const auto sprites = scene.FindObjectsOfType<SpriteRenderer>(true);
+    if (models.empty() && sprites.empty()) {
+        return;  // no world to draw: its shaders wait
+    }
+    _meshProgram.Use();
+    _shadowProgram.Use();
+    for (const MeshRenderer* renderer : models) {
+        if (renderer->mesh.empty()) {
+            continue;
+        }
+        Mesh(renderer->mesh);
+        // An animated model is drawn in parts, each its own model.
+        if (const auto* animator = renderer->gameObject().GetComponentInParent<Animator>()) {
+            for (const auto& part : _assets.PoseOf(renderer->mesh, *animator, 0.0f)) {
+                Mesh(part.mesh);
+            }
+        }
+    }
+    for (const SpriteRenderer* sprite : sprites) {
+        if (!sprite->sprite.empty()) {
+            textures.Sprite(sprite->sprite, true);
+        }
+    }
+}
+
 void WorldRenderer::Draw(const Frame& frame, QuadBatch& quads, RenderStats& stats) {
     const CameraView& view = frame.view;
     const auto& batches = frame.batches;
@@ -540,6 +591,7 @@ void WorldRenderer::Draw(const Frame& frame, QuadBatch& quads, RenderStats& stat
     _meshProgram.Set("uShade", kShade);
     _meshProgram.Set("uSky", kSky);
     _meshProgram.Set("uSunLight", kSunLight);
+    MarkDrawKind(DrawKind::ColourDepth);
     // Standing models first and the ground after them, so the depth test rejects the ground
     // hidden behind buildings before it is shaded. Fog is taken per vertex, so the ground
     // (roads and lawns whose corners lie far away) goes without: it would grey whole pieces.
@@ -574,6 +626,7 @@ void WorldRenderer::Draw(const Frame& frame, QuadBatch& quads, RenderStats& stat
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    MarkDrawKind(DrawKind::FlatBlend);
     _shadowProgram.Use();
     _shadowProgram.Set("uViewProjection", view.viewProjection);
     // Shadows lie on the top ground layer in view (the plane y = 0 when there is no ground).

@@ -79,6 +79,12 @@ public:
     bool Init();
     // The first active, enabled camera of the scene, if any.
     static Camera* ActiveCamera(Scene& scene);
+    // Uploads every model and picture the scene's objects name, shown or not, and compiles the
+    // shaders, so none of it is made on a frame the player sees later (nothing without a
+    // model or a picture in the scene).
+    void Warm(Scene& scene, TextureCache& textures);
+    // Models uploaded and shader programs defined here compiled so far.
+    long uploads() const { return _uploads; }
     // The world seen through `view`. Models and pictures are uploaded on first use; nothing is
     // drawn.
     Frame Collect(Scene& scene, const CameraView& view, QuadBatch& quads, TextureCache& textures);
@@ -150,6 +156,7 @@ private:
     unsigned _shadowVbo = 0;
     unsigned _shadowInstances = 0;
     std::map<std::string, GpuMesh> _meshes;
+    long _uploads = 0;
 };
 
 }  // namespace engine

@@ -19,6 +19,44 @@ using nlohmann::json;
 
 using FT = LevelField::Type;
 
+// Reads a text through to its first JSON error and keeps where it was, so that a broken file
+// can be named by its line and column.
+class ErrorFinder : public nlohmann::json_sax<json> {
+public:
+    std::size_t position = 0;
+
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t at, const std::string&,
+                     const nlohmann::detail::exception&) override {
+        position = at;
+        return false;
+    }
+};
+
+// "line L, column C" of the first JSON error in `text` (both counted from 1).
+std::string JsonErrorPlace(const std::string& text) {
+    ErrorFinder finder;
+    json::sax_parse(text, &finder);
+    const std::size_t upTo = std::min(finder.position > 0 ? finder.position - 1 : 0, text.size());
+    const std::size_t line =
+        1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + upTo, '\n'));
+    const std::size_t lineStart = text.rfind('\n', upTo == 0 ? 0 : upTo - 1);
+    const std::size_t column =
+        lineStart == std::string::npos || upTo == 0 ? upTo + 1 : upTo - lineStart;
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
 const char* TypeName(FT type) {
     switch (type) {
         case FT::Number:
@@ -379,7 +417,7 @@ LevelData::LoadResult LevelData::Parse(const std::string& text, const std::strin
     const Checker check(fileName);
     json root = json::parse(text, nullptr, false);
     if (root.is_discarded()) {
-        return check.Fail("", "is not valid JSON");
+        return check.Fail("", "is not valid JSON (" + JsonErrorPlace(text) + ")");
     }
     if (!root.is_object() || !root.contains("entries") || !root["entries"].is_array()) {
         return check.Fail("", "needs an \"entries\" list");

@@ -19,6 +19,7 @@ void ButtonJumpLogic::OnTriggerEnter(engine::Collider& other) {
     if (!LevelObjectHelpers::PressesButtons(other)) {
         return;
     }
+    _heroPressed = _heroPressed || LevelObjectHelpers::HeroOf(other) != nullptr;
     if (_controller != nullptr) {
         _controller->SoundButtonJumpClick();
     }

@@ -21,10 +21,14 @@ public:
     HeroMoveDirection Jumper3Dir = HeroMoveDirection::Idle;
     engine::Animator* Anim = nullptr;
 
+    // Whether a hero has run over it since the level began.
+    bool HeroPressed() const { return _heroPressed; }
+
     void Start() override;
     void Update() override;
     void OnTriggerEnter(engine::Collider& other) override;
 
 private:
     LevelContoller* _controller = nullptr;
+    bool _heroPressed = false;
 };

@@ -1,8 +1,12 @@
 #include "level/objects/SignBlockLogic.h"
 
+#include "engine/core/Animator.h"
 #include "engine/core/GameObject.h"
 
 void SignBlockLogic::SignBlockHide() {
+    if (auto* anim = gameObject().GetComponent<engine::Animator>()) {
+        anim->SetBool("Hide", false);
+    }
     gameObject().SetActive(false);
 }
 

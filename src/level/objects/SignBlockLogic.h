@@ -1,5 +1,5 @@
-// A sign over a task point; it hides itself when its hide animation sends the event
-// "SignBlockHide".
+// A sign's board; it hides itself when its hide animation sends the event "SignBlockHide",
+// and clears that animation's "Hide" so the board shows whole when it is shown again.
 #pragma once
 
 #include <string>

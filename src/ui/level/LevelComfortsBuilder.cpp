@@ -8,6 +8,7 @@
 #include "state/RuvaLife.h"
 #include "ui/level/ActionTaskDialogUI.h"
 #include "ui/level/ActionTaskUI.h"
+#include "ui/level/HandLayoutUI.h"
 #include "ui/level/LevelHaptics.h"
 #include "ui/level/LevelUiPanels.h"
 #include "ui/level/PanelActionUI.h"
@@ -49,6 +50,7 @@ void LevelComfortsBuilder::Build(UiFactory& f, engine::GameObject& hud, engine::
                                  const LevelUiPanels& built, ILevelActions& level) {
     // Under the key slots, clear of the money and the timer.
     engine::GameObject& note = f.Node(hud, "SavedNote", {20.0f, 184.0f}, {300.0f, 56.0f});
+    UiFactory::Pin(note, UiFactory::TopLeft);
     f.Image(note, "Plaque", {0.0f, 0.0f}, {300.0f, 56.0f}, UiStyle::Rounded, UiStyle::Plaque);
     auto& saving = hud.AddComponent<SavingIndicatorUI>();
     saving.Note = &note;
@@ -72,8 +74,11 @@ void LevelComfortsBuilder::Build(UiFactory& f, engine::GameObject& hud, engine::
     PanelPauseUI& pause = *built.PanelPause;
     pause.Settings = &PanelSettingsUI::Build(f, panels);
     pause.Settings->Covers = &pause.gameObject();
+    auto& hand = hud.AddComponent<HandLayoutUI>();
     // A new language reaches every caption picture of the level and each panel's words.
-    pause.Settings->OnChanged = [&hud, &panels, &level, shown = RuvaLife::Language()]() mutable {
+    pause.Settings->OnChanged = [&hud, &panels, &level, &hand,
+                                 shown = RuvaLife::Language()]() mutable {
+        hand.Apply();
         if (RuvaLife::Language() == shown) {
             return;
         }
@@ -89,6 +94,6 @@ void LevelComfortsBuilder::Build(UiFactory& f, engine::GameObject& hud, engine::
     pause.Confirm->Covers = &pause.gameObject();
 
     PanelLoseUI& lose = *built.PanelLose;
-    lose.KeptTxt = &f.Text(lose.gameObject(), "KeptTxt", {30.0f, 250.0f}, {500.0f, 60.0f},
+    lose.KeptTxt = &f.Text(lose.gameObject(), "KeptTxt", {30.0f, 250.0f}, {500.0f, 130.0f},
                            UiStyle::HintSize, UiStyle::HillDark);
 }

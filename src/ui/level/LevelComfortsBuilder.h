@@ -1,7 +1,7 @@
 // Adds the level's comforts to its built interface: the "Saved" note, the pointer to the next
-// task point and the captions of meaningful sounds on the HUD, the phone's pulses, the
-// question before Restart or Exit loses progress, the settings reached from the pause panel
-// and the lose panel's line on what was kept.
+// task point and the captions of meaningful sounds on the HUD, its layout for either hand, the
+// phone's pulses, the question before Restart or Exit loses progress, the settings reached from
+// the pause panel and the lose panel's line on what was kept.
 #pragma once
 
 namespace engine {

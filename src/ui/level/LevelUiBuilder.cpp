@@ -470,13 +470,14 @@ void Builder::BuildIntro() {
 }
 
 void Builder::BuildTutorial() {
-    engine::GameObject& card = Card("Tutorial", {48.0f, 700.0f}, {672.0f, 380.0f});
+    // Room for the longest hint at the larger text sizes, above the inventory and quest log.
+    engine::GameObject& card = Card("Tutorial", {48.0f, 520.0f}, {672.0f, 560.0f});
     auto& tutorial = card.AddComponent<PanelTutorialUI>();
     std::tie(tutorial.TitleBackTxt, tutorial.TitleTxt) =
-        f.Shadowed(card, "Hint", {32.0f, 28.0f}, {608.0f, 220.0f}, 34.0f, S::Ink);
+        f.Shadowed(card, "Hint", {32.0f, 28.0f}, {608.0f, 400.0f}, 34.0f, S::Ink);
     ILevelActions* level = &c;
     tutorial.NextBtn =
-        &f.Button(card, "NextBtn", {206.0f, 262.0f}, {260.0f, 96.0f}, S::Accent,
+        &f.Button(card, "NextBtn", {206.0f, 442.0f}, {260.0f, 96.0f}, S::Accent,
                   Caption::Of("levelui.got_it"), [level] { level->HideTutorialPanel(); });
     built.PanelTutorial = &tutorial;
 }
@@ -484,25 +485,26 @@ void Builder::BuildTutorial() {
 void Builder::BuildPause() {
     // The backdrop is made first so it lies under its card.
     SubstrateUI& backdrop = f.Backdrop(panels, "PauseBackdrop");
-    // Taller than its buttons: the list of keys sits under them.
-    engine::GameObject& card = Card("Pause", {134.0f, 90.0f}, {500.0f, 1110.0f});
+    // Taller than its buttons: the list of keys sits under them, room for it at the largest
+    // text size.
+    engine::GameObject& card = Card("Pause", {84.0f, 80.0f}, {600.0f, 1150.0f});
     auto& pause = card.AddComponent<PanelPauseUI>();
     pause.Substrate = &backdrop;
     std::tie(pause.TitleBackTxt, pause.TitleTxt) =
-        f.Shadowed(card, "Title", {30.0f, 36.0f}, {440.0f, 90.0f}, 64.0f, S::Primary);
+        f.Shadowed(card, "Title", {30.0f, 30.0f}, {540.0f, 90.0f}, 64.0f, S::Primary);
     PanelPauseUI* p = &pause;
-    pause.PlayBtn = &f.Button(card, "PlayBtn", {70.0f, 170.0f}, {360.0f, 110.0f}, S::Accent,
+    pause.PlayBtn = &f.Button(card, "PlayBtn", {120.0f, 140.0f}, {360.0f, 104.0f}, S::Accent,
                               Caption::Of("levelui.continue"), [p] { p->OnContinue(); });
     pause.RestartBtn =
-        &f.Button(card, "RestartBtn", {70.0f, 310.0f}, {360.0f, 110.0f}, S::Secondary,
+        &f.Button(card, "RestartBtn", {120.0f, 258.0f}, {360.0f, 104.0f}, S::Secondary,
                   Caption::Of("levelui.restart"), [p] { p->OnRestart(); });
-    pause.ExitBtn = &f.Button(card, "ExitBtn", {70.0f, 450.0f}, {360.0f, 110.0f}, S::Primary,
+    pause.ExitBtn = &f.Button(card, "ExitBtn", {120.0f, 376.0f}, {360.0f, 104.0f}, S::Primary,
                               Caption::Of("levelui.exit"), [p] { p->OnExit(); });
-    pause.MapBtn = &f.Button(card, "MapBtn", {70.0f, 590.0f}, {360.0f, 110.0f}, S::Calm,
+    pause.MapBtn = &f.Button(card, "MapBtn", {120.0f, 494.0f}, {360.0f, 104.0f}, S::Calm,
                              Caption::Of("townmap.open"), [p] { p->OnMap(); });
-    pause.SettingsBtn = &f.Button(card, "SettingsBtn", {70.0f, 730.0f}, {360.0f, 110.0f}, S::Calm,
+    pause.SettingsBtn = &f.Button(card, "SettingsBtn", {120.0f, 612.0f}, {360.0f, 104.0f}, S::Calm,
                                   Caption::Of("pause.settings"), [p] { p->OnSettings(); });
-    pause.KeysTxt = &f.Text(card, "KeysTxt", {30.0f, 865.0f}, {440.0f, 235.0f}, 28.0f, S::Ink);
+    pause.KeysTxt = &f.Text(card, "KeysTxt", {30.0f, 730.0f}, {540.0f, 390.0f}, 28.0f, S::Ink);
     built.PanelPause = &pause;
 }
 
@@ -520,28 +522,29 @@ void Builder::BuildTownMap(PanelActionUI& action) {
 void Builder::BuildControls() {
     // The backdrop is made first so it lies under its card.
     SubstrateUI& backdrop = f.Backdrop(panels, "ControlsBackdrop");
-    engine::GameObject& card = Card("Controls", {48.0f, 200.0f}, {672.0f, 880.0f});
+    // Each option's words have room at the largest text size.
+    engine::GameObject& card = Card("Controls", {48.0f, 76.0f}, {672.0f, 1160.0f});
     auto& controls = card.AddComponent<PanelControlTypeUI>();
     controls.Substrate = &backdrop;
     std::tie(controls.TitleBackTxt, controls.TitleTxt) =
         f.Shadowed(card, "Title", {36.0f, 30.0f}, {600.0f, 90.0f}, S::TitleSize, S::Primary);
     PanelControlTypeUI* p = &controls;
     for (int i = 0; i < 2; ++i) {
-        const float y = 150.0f + 300.0f * static_cast<float>(i);
-        f.Image(card, "Option" + std::to_string(i + 1), {28.0f, y}, {616.0f, 276.0f}, S::Rounded,
+        const float y = 130.0f + 425.0f * static_cast<float>(i);
+        f.Image(card, "Option" + std::to_string(i + 1), {28.0f, y}, {616.0f, 405.0f}, S::Rounded,
                 S::Row);
         auto& check =
-            f.Check(card, "Check" + std::to_string(i + 1) + "Btn", {48.0f, y + 90.0f}, 96.0f,
+            f.Check(card, "Check" + std::to_string(i + 1) + "Btn", {48.0f, y + 154.0f}, 96.0f,
                     i == 0 ? std::function<void()>([p] { p->SetCheck1On(); })
                            : std::function<void()>([p] { p->SetCheck2On(); }));
         auto& desc = f.Text(card, "Desc" + std::to_string(i + 1) + "Txt", {164.0f, y + 12.0f},
-                            {464.0f, 252.0f}, S::RowSize, S::Ink, engine::TextAlign::MiddleLeft);
+                            {464.0f, 381.0f}, S::RowSize, S::Ink, engine::TextAlign::MiddleLeft);
         SpokenNameUI::Give(check.gameObject(), Caption::Of(i == 0 ? "spoken.control_dynamic"
                                                                   : "spoken.control_manual"));
         (i == 0 ? controls.Check1Btn : controls.Check2Btn) = &check;
         (i == 0 ? controls.Desc1Txt : controls.Desc2Txt) = &desc;
     }
-    f.Button(card, "CloseBtn", {186.0f, 760.0f}, {300.0f, 96.0f}, S::Accent,
+    f.Button(card, "CloseBtn", {186.0f, 1000.0f}, {300.0f, 96.0f}, S::Accent,
              Caption::Of("levelui.done"), [p] { p->ClosePanel(); });
     built.PanelControls = &controls;
 }
@@ -549,7 +552,7 @@ void Builder::BuildControls() {
 void Builder::BuildLose() {
     // The backdrop is made first so it lies under its card.
     SubstrateUI& backdrop = f.Backdrop(panels, "LoseBackdrop");
-    engine::GameObject& card = Card("Lose", {104.0f, 380.0f}, {560.0f, 520.0f});
+    engine::GameObject& card = Card("Lose", {104.0f, 340.0f}, {560.0f, 600.0f});
     auto& lose = card.AddComponent<PanelLoseUI>();
     lose.Substrate = &backdrop;
     // A cross in a red disc where the win card has its star: the two endings differ by shape,
@@ -562,9 +565,9 @@ void Builder::BuildLose() {
     std::tie(lose.DescBackTxt, lose.DescTxt) =
         f.Shadowed(card, "Desc", {30.0f, 160.0f}, {500.0f, 90.0f}, 40.0f, S::Ink);
     PanelLoseUI* p = &lose;
-    lose.RestartBtn = &f.Button(card, "RestartBtn", {40.0f, 320.0f}, {230.0f, 110.0f}, S::Accent,
+    lose.RestartBtn = &f.Button(card, "RestartBtn", {40.0f, 400.0f}, {230.0f, 110.0f}, S::Accent,
                                 Caption::Of("levelui.restart"), [p] { p->OnRestart(); });
-    lose.ExitBtn = &f.Button(card, "ExitBtn", {290.0f, 320.0f}, {230.0f, 110.0f}, S::Primary,
+    lose.ExitBtn = &f.Button(card, "ExitBtn", {290.0f, 400.0f}, {230.0f, 110.0f}, S::Primary,
                              Caption::Of("levelui.exit"), [p] { p->OnExit(); });
     built.PanelLose = &lose;
 }

@@ -96,7 +96,7 @@ bool PanelPauseUI::CloseInner() {
         return true;
     }
     if (Settings != nullptr && Settings->IsShowed) {
-        Settings->Hide();
+        Settings->Back();
         return true;
     }
     if (Map != nullptr && Map->IsShowed) {

@@ -1,6 +1,7 @@
 #include "ui/widgets/UiFactory.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -9,6 +10,7 @@
 #include "engine/core/UiImage.h"
 #include "engine/core/UiRect.h"
 #include "framework/helpers/DisplayHelper.h"
+#include "state/ComfortSettings.h"
 #include "ui/widgets/ImageButtonUI.h"
 #include "ui/widgets/KeyCaptionUI.h"
 #include "ui/widgets/LoadingImgUI.h"
@@ -23,9 +25,9 @@ constexpr glm::vec2 kShadowOffset{3.0f, 4.0f};
 constexpr glm::vec2 kTextShadowOffset{2.0f, 2.0f};
 // Captions sit inside their plate with this margin on every side.
 constexpr float kCaptionMargin = 14.0f;
-// Captions of ordinary buttons are at most this tall, so a row of buttons reads in one type
-// size (about 41 units) whatever each one says; a screen's one big button (a plate taller
-// than kBigPlate) fills its plate.
+// Captions of ordinary buttons are at most this tall times the text scale (about 36 units
+// of text at the normal size), and each row of like buttons shares one type size whatever
+// each one says; a screen's one big button (a plate taller than kBigPlate) fills its plate.
 constexpr float kCaptionHeight = 48.0f;
 constexpr float kBigPlate = 120.0f;
 
@@ -50,6 +52,7 @@ void UiFactory::Fill(engine::GameObject& object) {
 }
 
 engine::GameObject& UiFactory::Canvas(const std::string& name, int sortingOrder) {
+    ComfortSettings::ApplyTextSize();
     engine::GameObject& object = _scene.CreateObject(name);
     object.AddComponent<engine::UiCanvas>().sortingOrder = sortingOrder;
     auto& rect = object.AddComponent<engine::UiRect>();
@@ -122,12 +125,16 @@ engine::UiImage& UiFactory::Plate(engine::GameObject& object, const std::string&
 engine::UiImage& UiFactory::CaptionImage(engine::GameObject& object, const std::string& sprite,
                                          glm::vec4 color) {
     const glm::vec2 size = object.GetComponent<engine::UiRect>()->size;
-    glm::vec2 room = size - 2.0f * kCaptionMargin;
-    if (size.y <= kBigPlate) {
-        room.y = std::min(room.y, kCaptionHeight);
-    }
-    engine::UiImage& image = Image(object, "Caption", (size - room) * 0.5f, room, sprite, color);
+    engine::UiImage& image = Image(object, "Caption", glm::vec2(kCaptionMargin),
+                                   size - 2.0f * kCaptionMargin, sprite, color);
     image.preserveAspect = true;
+    if (size.y <= kBigPlate) {
+        image.captionHeight = kCaptionHeight;
+    }
+    // The buttons of one size side by side on one parent read as a row.
+    const engine::Transform* parent = object.transform().parent();
+    image.captionRow =
+        std::hash<const void*>{}(parent) ^ std::hash<float>{}(size.x * 4099.0f + size.y);
     return image;
 }
 

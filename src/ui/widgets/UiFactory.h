@@ -43,8 +43,9 @@ public:
     static void Fill(engine::GameObject& object);
 
     // A root canvas covering the whole screen; what it holds is designed for the working
-    // size and anchored into the screen's safe area. Every element made at the origin with
-    // the working size (layers, backdrops, overlays) covers the whole screen too.
+    // size and anchored into the screen's safe area, its labels at the player's text size.
+    // Every element made at the origin with the working size (layers, backdrops, overlays)
+    // covers the whole screen too.
     engine::GameObject& Canvas(const std::string& name, int sortingOrder = 0);
     // An element with only a rectangle, to group others.
     engine::GameObject& Node(engine::GameObject& parent, const std::string& name, glm::vec2 pos,

@@ -240,6 +240,7 @@ TEST_F(SoundCuesTest, TheSettingsSwitchBothUnderTheirOwnKeysAndTheKeysReachThem)
     PressKey(engine::KeyCode::Escape);
     ASSERT_TRUE(Tap(*ui.PanelPause->SettingsBtn));
     PanelSettingsUI& settings = *ui.PanelPause->Settings;
+    settings.ShowPage(true);
     const std::vector<engine::UiButton*> reachable = engine::UiKeyFocus::Reachable(world.scene());
     for (ToggleImageButtonUI* toggle : {settings.CaptionsBtn, settings.VibrationBtn}) {
         const auto plate = toggle->gameObject().GetComponentInChildren<engine::UiButton>();

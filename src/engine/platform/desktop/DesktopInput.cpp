@@ -133,6 +133,32 @@ KeyCode DesktopInput::FromGlfwKey(int glfwKey) {
             return KeyCode::Delete;
         case GLFW_KEY_F11:
             return KeyCode::F11;
+        case GLFW_KEY_C:
+            return KeyCode::C;
+        case GLFW_KEY_F:
+            return KeyCode::F;
+        case GLFW_KEY_G:
+            return KeyCode::G;
+        case GLFW_KEY_N:
+            return KeyCode::N;
+        case GLFW_KEY_V:
+            return KeyCode::V;
+        case GLFW_KEY_O:
+            return KeyCode::O;
+        case GLFW_KEY_P:
+            return KeyCode::P;
+        case GLFW_KEY_X:
+            return KeyCode::X;
+        case GLFW_KEY_Y:
+            return KeyCode::Y;
+        case GLFW_KEY_Z:
+            return KeyCode::Z;
+        case GLFW_KEY_MINUS:
+        case GLFW_KEY_KP_SUBTRACT:
+            return KeyCode::Minus;
+        case GLFW_KEY_EQUAL:
+        case GLFW_KEY_KP_ADD:
+            return KeyCode::Equals;
         default:
             return KeyCode::None;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -102,9 +103,19 @@ void PrintFigures(std::vector<double> times, const RenderStats& stats, const Ren
         return times[std::min(times.size() - 1, static_cast<std::size_t>(share * times.size()))];
     };
     out << "frames " << times.size() << ", frame time median " << at(0.5) << " ms, p99 " << at(0.99)
-        << " ms, draw calls " << stats.drawCalls << ", triangles " << stats.triangles
-        << ", frames drawn " << stats.framesDrawn - before.framesDrawn << ", reused "
-        << stats.framesReused - before.framesReused << "\n";
+        << " ms, worst " << times.back() << " ms, draw calls " << stats.drawCalls << ", triangles "
+        << stats.triangles << ", frames drawn " << stats.framesDrawn - before.framesDrawn
+        << ", reused " << stats.framesReused - before.framesReused << "\n";
+}
+
+// The share of the picture each kind of draw shows in the state's last frame, for the
+// benchmark's pixel floor, which redraws that much of each with the cheapest shader.
+void PrintCoverage(const CoverageProbe::Shares& shares, std::ostream& out) {
+    out << "coverage";
+    for (std::size_t kind = 0; kind < kDrawKinds; ++kind) {
+        out << " " << kDrawKindNames[kind] << " " << shares[kind];
+    }
+    out << "\n";
 }
 
 long long UnixNanoseconds() {
@@ -157,11 +168,14 @@ int DesktopRunner::Benchmark(const AssetRegistry& assets, const BenchmarkPlan& p
     const InputFrame idle;
     std::vector<double> times;
     RenderStats before;
+    long uploads = 0;  // made on the measured frames after the first
+    std::clock_t cpuFrom = 0;
     auto last = Clock::now();
     for (long frame = 0; frame < measuredFrom + std::max(plan.frames, 1L); ++frame) {
         const auto start = Clock::now();
         if (frame == measuredFrom) {
             before = session.renderer.lastFrame();
+            cpuFrom = std::clock();
         }
         const InputFrame* input = !scripted              ? nullptr
                                   : frame < scriptFrames ? &plan.script[frame]
@@ -174,6 +188,9 @@ int DesktopRunner::Benchmark(const AssetRegistry& assets, const BenchmarkPlan& p
             out << "first frame at " << UnixNanoseconds() << "\n";
         }
         last = start;
+        if (frame > measuredFrom) {
+            uploads += session.renderer.lastFrame().uploads;
+        }
         if (frame >= measuredFrom) {
             times.push_back(Seconds(Clock::now() - start) * 1000.0);
         }
@@ -181,7 +198,18 @@ int DesktopRunner::Benchmark(const AssetRegistry& assets, const BenchmarkPlan& p
     if (times.empty()) {
         return 1;
     }
+    // The processor time of every thread, the rasteriser's too, less bent by a busy machine
+    // than the wall clock.
+    const double cpu = static_cast<double>(std::clock() - cpuFrom) * 1000.0 / CLOCKS_PER_SEC /
+                       static_cast<double>(times.size());
     PrintFigures(std::move(times), session.renderer.lastFrame(), before, out);
+    out << "processor time " << cpu << " ms a frame\n";
+    out << "uploads after the first measured frame " << uploads << "\n";
+    if (plan.coverage) {
+        PrintCoverage(session.renderer.MeasureCoverage(SceneManager::GetActiveScene(),
+                                                       session.window.framebufferSize()),
+                      out);
+    }
     if (plan.screenshot.empty()) {
         return 0;
     }

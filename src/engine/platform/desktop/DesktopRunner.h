@@ -18,13 +18,16 @@ class AssetRegistry;
 // window's own input is ignored meanwhile), then idle frames. The `frames` frames measured
 // start after the script, or at frame `warmup` of it when that is set (>= 0), so a run
 // through the level is measured with its input. With no script the game runs on the real
-// clock. A non-empty `screenshot` is written after the last frame, to show what was measured.
+// clock. A non-empty `screenshot` is written after the last frame, to show what was measured;
+// with `coverage`, the share of the picture each kind of draw shows in it is printed (drawn
+// offscreen once more, which costs memory the measured frames did not).
 struct BenchmarkPlan {
     long frames = 600;
     std::vector<InputFrame> script;
     double frameTime = 1.0 / 60.0;
     std::filesystem::path screenshot;
     long warmup = -1;
+    bool coverage = false;
 };
 
 class DesktopRunner {
