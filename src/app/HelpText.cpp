@@ -105,6 +105,8 @@ const std::vector<HelpText::Section>& HelpText::Sections() {
           {"Q or T", "open the quest log"},
           {"M", "open the town map"},
           {"Escape", "back; pause while running"},
+          {"Tab, Shift+Tab", "move the focus to the next or the previous button"},
+          {"Return", "press the focused button"},
           {"F11", "full screen on and off"}}},
         {"Files",
          "",

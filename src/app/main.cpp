@@ -25,7 +25,9 @@
 #include "state/GameState.h"
 #include "state/RuvaLife.h"
 #if defined(__EMSCRIPTEN__)
+#include "engine/core/AccessibleUi.h"
 #include "engine/platform/web/WebRunner.h"
+#include "ui/widgets/SpokenLabels.h"
 #else
 #include "app/ToolModes.h"
 #include "tools/MazeLevelFile.h"
@@ -138,8 +140,10 @@ int main(int argc, char** argv) {
         engine::Log::SetMinLevel(engine::Log::Level::Warning);
     }
 #ifdef __EMSCRIPTEN__
-    // The page's language and touch screen go into the state of the run just made.
+    // The page's language and touch screen go into the state of the run just made; the page
+    // mirrors the shown buttons for screen readers under the game's names.
     engine::WebRunner::Prepare();
+    engine::AccessibleUi::SetNaming(SpokenLabels::Naming());
 #endif
     GameTexts::Use(&texts);
     FileManager::SetFolder(&engine.dataFolder());

@@ -49,7 +49,8 @@ const char* const kSameInBoth[] = {
     "Ruva Life",  "LICENSES.txt", "OpenAL Soft", "nlohmann-json", "DejaVu Sans", "Bitstream Vera",
     "emscripten", "GLFW",         "LGPL",        "zlib",          "glm",         "stb",
     "MIT",        "NCSA",         "English",     "Русский",       "Enter",       "Esc",
-    "Tab",        "F11",          "[Q]",         "[I]",           "[A]",         "[M]"};
+    "Tab",        "Shift",        "F11",         "[Q]",           "[I]",         "[A]",
+    "[M]"};
 
 std::string WithoutNames(std::string text) {
     for (const std::string name : kSameInBoth) {

@@ -6,9 +6,11 @@
 #ifdef RUVA_HAS_DESKTOP
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -26,10 +28,12 @@
 #include "app/autoplay/AutoplayTapper.h"
 #include "art/GameArtFixture.h"
 #include "engine/assets/Font.h"
+#include "engine/core/AccessibleUi.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/TextScale.h"
+#include "engine/core/UiKeyFocus.h"
 #include "engine/platform/desktop/DesktopWindow.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
@@ -52,6 +56,7 @@
 #include "ui/level/PanelPauseUI.h"
 #include "ui/level/PanelTownMapUI.h"
 #include "ui/level/PanelWinUI.h"
+#include "ui/widgets/SpokenLabels.h"
 
 namespace {
 
@@ -140,6 +145,7 @@ protected:
         const glm::ivec2 screen = _window.framebufferSize();
         engine::Screen::Set(screen.x, screen.y, 0.0f);
         FileManager::SetFolder(&_engine->dataFolder());
+        engine::AccessibleUi::SetNaming(SpokenLabels::Naming());
         RuvaLife::SetLanguage(language);
         ComfortSettings::SetTextSize(size);
         GameScenes::Register(_level);
@@ -242,6 +248,22 @@ protected:
         shots.push_back({name, Shrink(engine::Screenshot::Read({0, 0, size.x, size.y})), hasText});
         _window.SwapBuffers();
         ExpectLaidOut(name);
+        ExpectSpoken(name);
+    }
+
+    // Every button a tap could reach is mirrored for a screen reader under a name it can say;
+    // the names are kept by screen and language (the last capture's).
+    void ExpectSpoken(const std::string& name) {
+        const std::string lang = engine::AccessibleUi::Language();
+        std::vector<std::string>& labels = _spoken[name + "-" + lang];
+        labels.clear();
+        for (const engine::AccessibleButton& button : engine::AccessibleUi::Buttons()) {
+            EXPECT_FALSE(button.label.empty() || button.label.starts_with("text:"))
+                << name << " (" << lang << "): the button of id " << button.id << " at "
+                << button.rect.x << ", " << button.rect.y << " is called '" << button.label << "'";
+            labels.push_back(button.label);
+        }
+        EXPECT_EQ(labels.size(), engine::UiKeyFocus::Reachable(scene()).size()) << name;
     }
 
     // Every text inside its box and what it sits on, one caption size per row of like
@@ -431,6 +453,7 @@ protected:
     }
 
     std::filesystem::path _dir;
+    std::map<std::string, std::vector<std::string>> _spoken;
     engine::DesktopWindow _window;
     engine::Renderer _renderer{GameAssets()};
     engine::Font _font;
@@ -470,6 +493,16 @@ TEST_F(ScreensVisualTest, EveryScreenInBothLanguagesShowsItselfAndDiffersFromThe
     const Shot stride = MidStride(GameLanguages::English, "stride");
     EXPECT_GT(Difference(stride.image, english[0].image), 0.02) << "the stride shows no level";
     Save({side, stride}, "en");
+    for (const char* name : {"menu", "options", "settings", "pause", "dialog", "win"}) {
+        EXPECT_FALSE(_spoken[std::string(name) + "-en"].empty()) << name << " mirrors no button";
+        EXPECT_NE(_spoken[std::string(name) + "-en"], _spoken[std::string(name) + "-ru"])
+            << name << " names its buttons alike in both languages";
+    }
+    // The HUD has no key group, yet its buttons are reached while the round runs.
+    for (const auto& [lang, pause] : {std::pair{"en", "Pause"}, std::pair{"ru", "Пауза"}}) {
+        const auto& running = _spoken[std::string("level-running-") + lang];
+        EXPECT_NE(std::find(running.begin(), running.end(), pause), running.end()) << lang;
+    }
     for (std::size_t i = 0; i < english.size(); ++i) {
         if (english[i].hasText) {
             EXPECT_GT(Difference(english[i].image, russian[i].image), 0.002)

@@ -1235,3 +1235,131 @@ test('a file the game offers is a download; a file picked comes to the game whol
         failWithLog(error);
     }
 });
+
+// The game's texts as the page's buttons name them.
+const kTexts = Object.fromEntries(['en', 'ru'].map((lang) => [lang,
+    JSON.parse(readFileSync(new URL(`../../content/texts/${lang}.json`, import.meta.url), 'utf8'))]));
+
+// The page's mirrored buttons: their names and boxes (CSS pixels), in the page's order.
+function mirrored() {
+    return page.evaluate(() => Array.from(document.querySelectorAll('#ruva-buttons button'), (b) => {
+        const r = b.getBoundingClientRect();
+        return { name: b.textContent, box: [r.x, r.y, r.width, r.height] };
+    }));
+}
+
+// Waits until the page's buttons are exactly `names` (in any order), then checks each is found
+// by role and name and lies over a button the game draws there.
+async function expectButtons(names, what) {
+    const deadline = Date.now() + 15000;
+    let shown = await mirrored();
+    while (JSON.stringify(shown.map((b) => b.name).sort()) !== JSON.stringify([...names].sort())) {
+        assert.ok(Date.now() < deadline, `${what}: the page's buttons are ${JSON.stringify(shown.map((b) => b.name))}`);
+        await page.waitForTimeout(200);
+        shown = await mirrored();
+    }
+    const { box: canvas, ratio } = await canvasGeometry();
+    const drawn = (await survey()).buttons.map((b) => b.rect.map((v, i) => v / ratio + (i === 0 ? canvas.x : i === 1 ? canvas.y : 0)));
+    for (const name of names) {
+        const button = page.getByRole('button', { name, exact: true });
+        assert.equal(await button.count(), 1, `${what}: no single button called ${name}`);
+        const box = await button.boundingBox();
+        assert.ok(drawn.some((d) => d.every((v, i) => Math.abs(v - [box.x, box.y, box.width, box.height][i]) < 1)),
+            `${what}: ${name} is not over a drawn button (${JSON.stringify(box)})`);
+    }
+}
+
+// Moves the page's keyboard focus with Tab onto the button called `name` and presses Enter.
+async function pressByKeyboard(name, what) {
+    for (let tab = 0; tab < 30; ++tab) {
+        if (await page.evaluate(() => document.activeElement?.textContent) === name) {
+            await page.keyboard.press('Enter');
+            return;
+        }
+        await page.keyboard.press('Tab');
+    }
+    assert.fail(`${what}: Tab never reached ${name}`);
+}
+
+// The lines the live region has said so far.
+const spoken = () => page.evaluate(() => Array.from(document.querySelectorAll('#ruva-live p'), (p) => p.textContent));
+
+test('a screen reader finds the shown buttons of the menu, the pause and a dialog by name; Tab and Enter press them; the dialog is read out', async () => {
+    try {
+        for (const [locale, lang] of [['ru-RU', 'ru'], ['en-US', 'en']]) {
+            const t = kTexts[lang];
+            await newPhone(locale);
+            await open(false);
+            const menu = [t.menu.play, t.menu.options, t.menu.credits, t.menu.language];
+            await expectButtons(menu, `${lang} menu`);
+            assert.equal(await page.locator('#ruva-buttons').getAttribute('lang'), lang);
+            await pressByKeyboard(t.menu.options, `${lang} menu`);
+            await expectButtons([t.menu.back, t.menu.more, t.menu.sound_on, t.menu.music_on,
+                t.spoken.control_dynamic, t.spoken.control_manual, t.menu.locked,
+                ...[1, 2, 3].map((n) => t.spoken.reset_switch.replace('{number}', n))], `${lang} options`);
+            // The focus went with the panel that opened.
+            assert.ok(await page.evaluate(() => document.activeElement.parentNode.id === 'ruva-buttons'));
+            // The check boxes say whether they are on; a switch whose caption says it does not.
+            const pressed = (name) => page.getByRole('button', { name, exact: true }).getAttribute('aria-pressed');
+            const controls = [t.spoken.control_dynamic, t.spoken.control_manual];
+            const before = await Promise.all(controls.map(pressed));
+            assert.deepEqual([...before].sort(), ['false', 'true'], `${lang}: the control check boxes`);
+            assert.equal(await pressed(t.spoken.reset_switch.replace('{number}', 1)), 'false');
+            assert.equal(await pressed(t.menu.sound_on), null);
+            const off = controls[before.indexOf('false')];
+            await pressByKeyboard(off, `${lang} options`);
+            for (const deadline = Date.now() + 5000; await pressed(off) !== 'true';) {
+                assert.ok(Date.now() < deadline, `${lang}: ${off} did not turn on`);
+                await page.waitForTimeout(100);
+            }
+            assert.equal(await pressed(controls[before.indexOf('true')]), 'false');
+            // The game plays on with the control it had.
+            await pressByKeyboard(controls[before.indexOf('true')], `${lang} options`);
+            await pressByKeyboard(t.menu.back, `${lang} options`);
+            await expectButtons(menu, `${lang} menu again`);
+        }
+
+        const t = kTexts.en;
+        await pressByKeyboard(t.menu.play, 'menu');
+        await waitForScene((s) => s !== kMenu, 'play was pressed');
+        await expectButtons([t.story.next], 'story');
+        await pressByKeyboard(t.story.next, 'story');
+        await waitForScene((s) => s === kLevel, 'the story was read on');
+        // The first tip is read out and waits for its button.
+        await expectButtons([t.levelui.got_it], 'tip');
+        assert.ok((await spoken()).includes(t.tutorial.hint1) || (await spoken()).includes(t.tutorial.keys_hint1),
+            `the tip was not read out: ${JSON.stringify(await spoken())}`);
+        await pressByKeyboard(t.levelui.got_it, 'tip');
+        const hud = [t.spoken.controls, t.spoken.pause, t.spoken.town_map, t.spoken.inventory, t.spoken.quests];
+        await expectButtons(hud, 'the running round');
+
+        await pressByKeyboard(t.spoken.pause, 'the running round');
+        await expectButtons([t.levelui.continue, t.levelui.restart, t.levelui.exit, t.pause.settings, t.townmap.open], 'pause');
+        await pressByKeyboard(t.levelui.continue, 'pause');
+        await expectButtons(hud, 'the round again');
+
+        // The helper stands to the left of the start; his dialog opens on arrival.
+        const lines = new Set(Object.values(t.dialog).flat());
+        const heard = () => spoken().then((said) => said.filter((line) => lines.has(line.slice(line.indexOf(': ') + 2))));
+        await page.keyboard.press('ArrowLeft');
+        // A talk may first be offered: its button starts it.
+        const offered = Date.now() + 20000;
+        for (let names = []; !names.includes(t.levelui.next); names = (await mirrored()).map((b) => b.name)) {
+            assert.ok(Date.now() < offered, `no dialog came: ${JSON.stringify(names)}`);
+            if (names.includes(t.spoken.talk)) await pressByKeyboard(t.spoken.talk, 'the offered talk');
+            await page.waitForTimeout(200);
+        }
+        await expectButtons([...hud, t.levelui.next], 'dialog');
+        const first = (await heard()).at(-1);
+        assert.ok(first, `no dialog line in the live region: ${JSON.stringify(await spoken())}`);
+        // Next waits while the line comes in, as a tap does: pressed until it reads on.
+        const deadline = Date.now() + 10000;
+        while ((await heard()).at(-1) === first) {
+            assert.ok(Date.now() < deadline, `Next read no further line out: ${JSON.stringify(await spoken())}`);
+            await pressByKeyboard(t.levelui.next, 'dialog');
+            await page.waitForTimeout(700);
+        }
+    } catch (error) {
+        failWithLog(error);
+    }
+});

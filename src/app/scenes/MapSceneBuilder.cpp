@@ -16,6 +16,7 @@
 #include "scenes/PanelRateUI.h"
 #include "state/GameState.h"
 #include "ui/widgets/ImageButtonUI.h"
+#include "ui/widgets/SpokenNameUI.h"
 #include "ui/widgets/ToggleImageButtonUI.h"
 #include "ui/widgets/TurnPhoneUI.h"
 #include "ui/widgets/UiFactory.h"
@@ -52,6 +53,8 @@ void BuildFriends(UiFactory& ui, GameObject& canvas, MapController& map) {
         *buttons[i] = &ui.Portrait(canvas, "Friend" + std::to_string(n) + "Btn",
                                    {24.0f + 148.0f * static_cast<float>(i), 110.0f}, 128.0f,
                                    FriendPortrait(n), [m, n] { m->ShowFriend(n); });
+        SpokenNameUI::Give(**buttons[i],
+                           Caption::Of("spoken.friend", {{"number", std::to_string(n)}}));
     }
 }
 

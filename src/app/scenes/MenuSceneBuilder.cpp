@@ -20,6 +20,7 @@
 #include "ui/widgets/PanelSettingsUI.h"
 #include "ui/widgets/SaveNoticeUI.h"
 #include "ui/widgets/SliderUI.h"
+#include "ui/widgets/SpokenNameUI.h"
 #include "ui/widgets/ToggleImageButtonUI.h"
 #include "ui/widgets/TurnPhoneUI.h"
 #include "ui/widgets/UiFactory.h"
@@ -86,6 +87,9 @@ void BuildOptions(UiFactory& ui, GameObject& canvas, MainController& menu) {
                     Caption::Of("menu.dynamic"));
     panel.ControlStopperBtn = &ui.Check(root, "ControlStopperBtn", {334.0f, 434.0f}, 96.0f,
                                         [p] { p->SetControlStopperOn(); });
+    SpokenNameUI::Give(panel.ControlDynamicBtn->gameObject(),
+                       Caption::Of("spoken.control_dynamic"));
+    SpokenNameUI::Give(panel.ControlStopperBtn->gameObject(), Caption::Of("spoken.control_manual"));
     languagePicture("ControlStopperCaption", {434.0f, 452.0f}, {170.0f, 60.0f},
                     Caption::Of("menu.manual"));
 

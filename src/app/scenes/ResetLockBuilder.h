@@ -3,8 +3,12 @@
 // they are. The panel gives the fields and the switches' actions; the layout says where.
 #pragma once
 
+#include <string>
+
 #include <glm/vec2.hpp>
 
+#include "ui/widgets/SpokenNameUI.h"
+#include "ui/widgets/ToggleImageButtonUI.h"
 #include "ui/widgets/UiFactory.h"
 
 class ResetLockBuilder {
@@ -32,6 +36,12 @@ public:
             &ui.Check(root, "Check2Btn", Switch(at, 1), kSwitch, [p] { p->SetCheck2On(); });
         panel.Check3Btn =
             &ui.Check(root, "Check3Btn", Switch(at, 2), kSwitch, [p] { p->SetCheck3On(); });
+        int number = 1;
+        for (ToggleImageButtonUI* check : {panel.Check1Btn, panel.Check2Btn, panel.Check3Btn}) {
+            SpokenNameUI::Give(
+                check->gameObject(),
+                Caption::Of("spoken.reset_switch", {{"number", std::to_string(number++)}}));
+        }
         panel.ResetBtn = &ui.Toggle(root, "ResetBtn", at.rowAt + glm::vec2(kResetX, 0.0f),
                                     {at.resetWidth, kSwitch}, Caption::Of(at.resetKey),
                                     Caption::Of(at.lockedKey), [p] { p->ResetGame(); });

@@ -19,6 +19,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/core/AccessibleUi.h"
 #include "engine/core/Application.h"
 #include "engine/core/AudioBackend.h"
 #include "engine/core/FileExchange.h"
@@ -110,11 +111,24 @@ struct PreferencesState {
     Preferences memoryOnly{std::filesystem::path{}};
 };
 
+// What the page mirrors of the shown buttons (AccessibleUi) and what it has asked for.
+struct AccessibleUiState {
+    AccessibleUi::Naming naming;
+    std::vector<AccessibleButton> buttons;
+    std::string language;
+    int focusedId = 0;
+    std::uint64_t version = 0;
+    std::vector<int> presses;
+    std::optional<int> pageFocus;
+    std::vector<std::string> said;
+};
+
 struct GuiState {
     std::vector<Gui::Draw> draws;
     UiButton* pressed = nullptr;  // the button the pointer went down on
     UiButton* focused = nullptr;  // the button keys walk to and Return presses
     float textScale = 1.0f;       // see TextScale
+    AccessibleUiState accessible;
 };
 
 struct PhysicsLayersState {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/AccessibleUi.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/Gui.h"
 #include "engine/core/Input.h"
@@ -44,7 +45,7 @@ void GameLoop::Frame(double unscaledSeconds, const InputFrame& input) {
 
     if (scene != nullptr) {
         UiSystem::Process(*scene);
-        UiKeyFocus::Process(*scene);
+        AccessibleUi::Update(UiKeyFocus::Process(*scene));
         scene->RunUpdate();
         scene->RunLateUpdate();
         Gui::Clear();

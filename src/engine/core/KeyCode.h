@@ -38,6 +38,8 @@ enum class KeyCode : int {
     RightArrow = 275,
     LeftArrow = 276,
     F11 = 292,
+    RightShift = 303,
+    LeftShift = 304,
     // Mouse buttons, so replays and bindings can treat them like keys.
     Mouse0 = 323,
 };

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/core/AccessibleUi.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/Log.h"
 #include "engine/core/UiKeyFocus.h"
@@ -50,6 +51,7 @@ bool SceneManager::ApplyPending() {
     const SceneState::Entry& entry = s.builders.at(index);
     UiSystem::Reset();
     UiKeyFocus::Reset();
+    AccessibleUi::Forget();
     s.active.reset();  // the old scene's objects get their OnDestroy first
     s.active = std::make_unique<Scene>(entry.name, index);
     s.active->BeginBuild();
@@ -68,6 +70,7 @@ bool SceneManager::ApplyPending() {
 void SceneManager::Reset() {
     UiSystem::Reset();
     UiKeyFocus::Reset();
+    AccessibleUi::Forget();
     State().active.reset();
     State().pending.reset();
     State().builders.clear();

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "engine/core/EngineState.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/core/UiButton.h"
@@ -38,19 +39,58 @@ bool Reachable(Scene& scene, UiButton& button) {
     return hit != nullptr && &hit->gameObject() == &button.gameObject();
 }
 
-std::vector<UiButton*> ReachableIn(Scene& scene, const UiKeyGroup& group) {
+// Top to bottom, then left to right.
+bool ReadingOrder(UiButton* a, UiButton* b) {
+    const glm::vec2 ca = Centre(*a);
+    const glm::vec2 cb = Centre(*b);
+    return std::tie(ca.y, ca.x) < std::tie(cb.y, cb.x);
+}
+
+// The buttons under `root` a tap could press, in reading order.
+std::vector<UiButton*> ReachableUnder(Scene& scene, const GameObject& root) {
     std::vector<UiButton*> out;
-    for (UiButton* button : group.gameObject().GetComponentsInChildren<UiButton>()) {
+    for (UiButton* button : root.GetComponentsInChildren<UiButton>()) {
         if (Reachable(scene, *button)) {
             out.push_back(button);
         }
     }
-    std::stable_sort(out.begin(), out.end(), [](UiButton* a, UiButton* b) {
-        const glm::vec2 ca = Centre(*a);
-        const glm::vec2 cb = Centre(*b);
-        return std::tie(ca.y, ca.x) < std::tie(cb.y, cb.x);
-    });
+    std::stable_sort(out.begin(), out.end(), ReadingOrder);
     return out;
+}
+
+// The buttons the keys walk and whether they are a key group's (only a group takes the arrows).
+struct Walk {
+    std::vector<UiButton*> buttons;
+    bool grouped = false;
+};
+
+std::vector<UiCanvas*> TopmostFirst(Scene& scene) {
+    auto canvases = scene.FindObjectsOfType<UiCanvas>();
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](UiCanvas* a, UiCanvas* b) { return a->sortingOrder > b->sortingOrder; });
+    return canvases;
+}
+
+// The topmost key group's buttons; on a screen without one (the level's HUD, a dialog), every
+// button a tap could reach, so Tab still gets to them.
+Walk WalkOf(Scene& scene) {
+    const std::vector<UiCanvas*> canvases = TopmostFirst(scene);
+    for (UiCanvas* canvas : canvases) {
+        const auto groups = canvas->gameObject().GetComponentsInChildren<UiKeyGroup>();
+        for (auto it = groups.rbegin(); it != groups.rend(); ++it) {
+            std::vector<UiButton*> buttons = ReachableUnder(scene, (*it)->gameObject());
+            if (!buttons.empty()) {
+                return {std::move(buttons), true};
+            }
+        }
+    }
+    Walk walk;
+    for (UiCanvas* canvas : canvases) {
+        std::vector<UiButton*> buttons = ReachableUnder(scene, canvas->gameObject());
+        walk.buttons.insert(walk.buttons.end(), buttons.begin(), buttons.end());
+    }
+    std::stable_sort(walk.buttons.begin(), walk.buttons.end(), ReadingOrder);
+    return walk;
 }
 
 std::optional<glm::vec2> ArrowPressed() {
@@ -85,46 +125,53 @@ UiButton* Toward(const std::vector<UiButton*>& buttons, UiButton* from, glm::vec
     return best;
 }
 
-UiButton* Moved(const std::vector<UiButton*>& buttons, UiButton* focused) {
+bool ShiftHeld() {
+    return Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
+}
+
+// Tab steps on in reading order, Shift+Tab back, both coming round at the ends.
+UiButton* Stepped(const std::vector<UiButton*>& buttons,
+                  std::vector<UiButton*>::const_iterator at) {
+    if (ShiftHeld()) {
+        return at == buttons.begin() ? buttons.back() : *std::prev(at);
+    }
+    return std::next(at) == buttons.end() ? buttons.front() : *std::next(at);
+}
+
+UiButton* Moved(const Walk& walk, UiButton* focused) {
+    const std::vector<UiButton*>& buttons = walk.buttons;
     const auto at = std::find(buttons.begin(), buttons.end(), focused);
-    const std::optional<glm::vec2> arrow = ArrowPressed();
+    const std::optional<glm::vec2> arrow = walk.grouped ? ArrowPressed() : std::nullopt;
     if (!Input::GetKeyDown(KeyCode::Tab) && !arrow) {
         return at == buttons.end() ? nullptr : focused;
     }
     if (at == buttons.end()) {
-        return buttons.front();
+        return ShiftHeld() && !arrow ? buttons.back() : buttons.front();
     }
     if (arrow) {
         return Toward(buttons, focused, *arrow);
     }
-    return std::next(at) == buttons.end() ? buttons.front() : *std::next(at);
+    return Stepped(buttons, at);
 }
 
 }  // namespace
 
 std::vector<UiButton*> UiKeyFocus::Reachable(Scene& scene) {
-    auto canvases = scene.FindObjectsOfType<UiCanvas>();
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](UiCanvas* a, UiCanvas* b) { return a->sortingOrder > b->sortingOrder; });
-    for (UiCanvas* canvas : canvases) {
-        const auto groups = canvas->gameObject().GetComponentsInChildren<UiKeyGroup>();
-        for (auto it = groups.rbegin(); it != groups.rend(); ++it) {
-            std::vector<UiButton*> buttons = ReachableIn(scene, **it);
-            if (!buttons.empty()) {
-                return buttons;
-            }
-        }
-    }
-    return {};
+    return WalkOf(scene).buttons;
 }
 
-void UiKeyFocus::Process(Scene& scene) {
+std::vector<UiButton*> UiKeyFocus::Process(Scene& scene) {
     UiButton*& focused = FocusSlot();
-    const std::vector<UiButton*> buttons = Reachable(scene);
-    focused = buttons.empty() ? nullptr : Moved(buttons, focused);
+    Walk walk = WalkOf(scene);
+    focused = walk.buttons.empty() ? nullptr : Moved(walk, focused);
     if (focused != nullptr && Input::GetKeyDown(KeyCode::Return)) {
         focused->Click();
     }
+    return std::move(walk.buttons);
+}
+
+void UiKeyFocus::Focus(UiButton* button) {
+    FocusSlot() = button;
 }
 
 UiButton* UiKeyFocus::Focused() {

@@ -1,5 +1,6 @@
 #include "ui/level/ActionTaskDialogMsgBoardUI.h"
 
+#include "engine/core/AccessibleUi.h"
 #include "engine/core/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/UiImage.h"
@@ -22,6 +23,7 @@ void ActionTaskDialogMsgBoardUI::Init(const std::string& percName, const std::st
     SetLabel(PercName, percName);
     SetLabel(Message, msg);
     PicImg->sprite = percSprite;
+    engine::AccessibleUi::Say(percName.empty() ? msg : percName + ": " + msg);
 }
 
 void ActionTaskDialogMsgBoardUI::PlacePortrait(bool left) {

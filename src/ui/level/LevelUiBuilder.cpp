@@ -43,6 +43,7 @@
 #include "ui/widgets/DarkerUI.h"
 #include "ui/widgets/ImageButtonUI.h"
 #include "ui/widgets/LoadingImgUI.h"
+#include "ui/widgets/SpokenNameUI.h"
 #include "ui/widgets/SubstrateUI.h"
 #include "ui/widgets/ToggleImageButtonUI.h"
 #include "ui/widgets/TurnPhoneUI.h"
@@ -538,6 +539,8 @@ void Builder::BuildControls() {
                            : std::function<void()>([p] { p->SetCheck2On(); }));
         auto& desc = f.Text(card, "Desc" + std::to_string(i + 1) + "Txt", {164.0f, y + 12.0f},
                             {464.0f, 381.0f}, S::RowSize, S::Ink, engine::TextAlign::MiddleLeft);
+        SpokenNameUI::Give(check.gameObject(), Caption::Of(i == 0 ? "spoken.control_dynamic"
+                                                                  : "spoken.control_manual"));
         (i == 0 ? controls.Check1Btn : controls.Check2Btn) = &check;
         (i == 0 ? controls.Desc1Txt : controls.Desc2Txt) = &desc;
     }

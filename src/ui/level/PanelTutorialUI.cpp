@@ -1,5 +1,6 @@
 #include "ui/level/PanelTutorialUI.h"
 
+#include "engine/core/AccessibleUi.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "framework/scene/RequiredRefs.h"
@@ -68,6 +69,7 @@ void PanelTutorialUI::Show(int step) {
     }
     SetDescription(step);
     ModalPanelUI::Show();
+    engine::AccessibleUi::Say(LevelUiTexts::TutorialHint(step));
 }
 
 void PanelTutorialUI::SetDescription(int descNum) {

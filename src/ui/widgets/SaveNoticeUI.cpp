@@ -1,5 +1,6 @@
 #include "ui/widgets/SaveNoticeUI.h"
 
+#include "engine/core/AccessibleUi.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/UiButton.h"
@@ -35,6 +36,7 @@ void SaveNoticeUI::Update() {
     if (const std::optional<SaveNotices::Trouble> trouble = SaveNotices::TakeUntold()) {
         Label->text = SaveNotices::Text(*trouble);
         Note->SetActive(true);
+        engine::AccessibleUi::Say(Label->text);
         _left = kShowSeconds;
         return;
     }

@@ -121,6 +121,10 @@ KeyCode DesktopInput::FromGlfwKey(int glfwKey) {
             return KeyCode::Escape;
         case GLFW_KEY_TAB:
             return KeyCode::Tab;
+        case GLFW_KEY_LEFT_SHIFT:
+            return KeyCode::LeftShift;
+        case GLFW_KEY_RIGHT_SHIFT:
+            return KeyCode::RightShift;
         case GLFW_KEY_ENTER:
         case GLFW_KEY_KP_ENTER:
             return KeyCode::Return;

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/web/BrowserPage.h"
+#include "engine/platform/web/WebScreenReader.h"
 
 namespace engine {
 namespace {
@@ -68,11 +69,15 @@ EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* event, void* userData) {
         // Not the game's: reload, zoom, full screen and the rest stay with the browser.
         return EM_FALSE;
     }
+    // On a mirrored button Return and Space press it as the page's own button does.
+    if ((key == KeyCode::Return || key == KeyCode::Space) && WebScreenReader::HasFocus()) {
+        return EM_FALSE;
+    }
     if (!event->repeat) {
         Of(userData).input().OnKey(key, type == EMSCRIPTEN_EVENT_KEYDOWN);
     }
-    // Arrows and Space would scroll the page.
-    return EM_TRUE;
+    // Tab moves the page's focus through the mirrored buttons; arrows and Space would scroll.
+    return key == KeyCode::Tab ? EM_FALSE : EM_TRUE;
 }
 
 EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void* userData) {

@@ -30,6 +30,8 @@ public:
 
     WebInput& input() { return _input; }
     glm::ivec2 framebufferSize() const { return _framebuffer; }
+    // The page's CSS pixels per screen pixel of the canvas.
+    float cssPerPixel() const { return static_cast<float>(_cssSize.x / _framebuffer.x); }
     // A point in CSS pixels from the canvas's top-left corner, in screen pixels from the
     // bottom-left.
     glm::vec2 ToGameArea(double cssX, double cssY) const;

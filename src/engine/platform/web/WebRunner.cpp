@@ -30,6 +30,7 @@
 #include "engine/platform/web/BrowserPage.h"
 #include "engine/platform/web/WebCanvas.h"
 #include "engine/platform/web/WebFileExchange.h"
+#include "engine/platform/web/WebScreenReader.h"
 #include "engine/platform/web/WebStorage.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenBounds.h"
@@ -82,6 +83,7 @@ struct WebSession {
     const AssetRegistry& assets;
     WebCanvas canvas;
     std::unique_ptr<Renderer> renderer;
+    WebScreenReader screenReader;
     std::optional<DesktopAudio> audio;  // opened once the player acts, so the start is sooner
     WebStorage storage;
     double lastTime = 0.0;
@@ -143,6 +145,7 @@ void Frame() {
         input = s.played < s.script.size() ? s.script[s.played++] : InputFrame{};
     }
     s.engine.loop().Frame(dt, input);
+    s.screenReader.Publish(s.canvas.cssPerPixel());
     if (s.canvas.TakeRestored()) {
         s.renderer = StartRenderer(s.assets);
     }
