@@ -7,14 +7,7 @@
 namespace engine {
 namespace {
 
-// One full-screen triangle of a single colour.
-const char* kTagVertex = R"(#version 300 es
-void main() {
-    vec2 corner = vec2(float((gl_VertexID & 1) << 2), float((gl_VertexID & 2) << 1));
-    gl_Position = vec4(corner - 1.0, 0.0, 1.0);
-}
-)";
-
+// Each pass over the whole screen in a single colour, the tag of the kind it stands for.
 const char* kTagFragment = R"(#version 300 es
 precision mediump float;
 uniform vec4 uColor;
@@ -42,7 +35,7 @@ bool CoverageProbe::Target(glm::ivec2 size) {
         glGenRenderbuffers(1, &_color);
         glGenRenderbuffers(1, &_depthStencil);
         glGenVertexArrays(1, &_vao);
-        _tag.Define(kTagVertex, kTagFragment, "coverage tags");
+        _tag.Define(GlProgram::kFullScreenVertex, kTagFragment, "coverage tags");
     }
     _size = size;
     glBindRenderbuffer(GL_RENDERBUFFER, _color);

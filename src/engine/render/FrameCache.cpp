@@ -11,14 +11,6 @@
 namespace engine {
 namespace {
 
-// One triangle over the whole screen, from the vertex number alone.
-const char* kCopyVertex = R"(#version 300 es
-void main() {
-    vec2 corner = vec2(float((gl_VertexID & 1) << 2), float((gl_VertexID & 2) << 1));
-    gl_Position = vec4(corner - 1.0, 0.0, 1.0);
-}
-)";
-
 // Texel for pixel with no filtering, so the copy equals what was drawn.
 const char* kCopyFragment = R"(#version 300 es
 precision highp float;
@@ -55,7 +47,7 @@ FrameCache::~FrameCache() {
 
 void FrameCache::Init(bool keepsItsFrame) {
     _windowKeeps = keepsItsFrame;
-    _copy.Define(kCopyVertex, kCopyFragment, "frame copy");
+    _copy.Define(GlProgram::kFullScreenVertex, kCopyFragment, "frame copy");
 }
 
 void FrameCache::Warm() {

@@ -9,6 +9,13 @@
 #include "engine/core/Log.h"
 
 namespace engine {
+
+const char* const GlProgram::kFullScreenVertex = R"(#version 300 es
+void main() {
+    vec2 corner = vec2(float((gl_VertexID & 1) << 2), float((gl_VertexID & 2) << 1));
+    gl_Position = vec4(corner - 1.0, 0.0, 1.0);
+}
+)";
 namespace {
 
 long gBuilds = 0;

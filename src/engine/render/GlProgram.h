@@ -23,6 +23,9 @@ public:
     // (the compiler's message is logged once).
     bool Use();
     int Uniform(const char* name) const;
+    // A vertex shader drawing one triangle over the whole screen from the vertex number alone
+    // (three vertices, no buffers), for passes that fill every pixel.
+    static const char* const kFullScreenVertex;
     // How many programs have been compiled so far, in this process.
     static long builds();
     void Set(const char* name, const glm::mat4& m) const;
