@@ -2,7 +2,9 @@
 // its objects name, shown or not, so showing them later makes nothing on the GPU; and the
 // coverage measurement sorts a frame's pixels into the kinds of draw that show on them.
 #include <gtest/gtest.h>
+
 #include <unistd.h>
+#include <optional>
 
 #include <cstdlib>
 #include <filesystem>
@@ -105,6 +107,31 @@ TEST_F(RenderWarmthGpu, ModelsAndWorldPicturesShownLaterWereMadeOnTheScenesFirst
     late.AddComponent<engine::SpriteRenderer>().sprite = "item:2";
     _renderer.Render(&_scene, kSize);
     EXPECT_GT(_renderer.lastFrame().uploads, 0);
+}
+
+TEST_F(RenderWarmthGpu, ALaterSceneMadeWhereAnEarlierOneStoodIsWarmedToo) {
+    // One storage for both scenes, so the second stands at the first one's address.
+    std::optional<engine::Scene> place;
+    const auto withCamera = [&place](const std::string& name) -> engine::Scene& {
+        engine::Scene& scene = place.emplace(name, 0);
+        engine::GameObject& eye = scene.CreateObject("Camera");
+        eye.AddComponent<engine::Camera>();
+        eye.transform().SetPosition({0, 3, -5});
+        eye.transform().SetRotation(engine::Rotation::LookRotation(glm::vec3(0, -3, 5)));
+        return scene;
+    };
+    _renderer.Render(&withCamera("First"), kSize);
+    place.reset();
+    engine::Scene& second = withCamera("Second");
+    engine::GameObject& sign = second.CreateObject("Sign");
+    sign.transform().SetPosition({0, 0.5f, 0});
+    sign.AddComponent<engine::SpriteRenderer>().sprite = "item:3";
+    sign.SetActive(false);
+    _renderer.Render(&second, kSize);
+    EXPECT_GT(_renderer.lastFrame().uploads, 0) << "the second scene's first frame makes its sign";
+    sign.SetActive(true);
+    _renderer.Render(&second, kSize);
+    EXPECT_EQ(_renderer.lastFrame().uploads, 0);
 }
 
 TEST_F(RenderWarmthGpu, CoverageSortsEachPixelByTheLastKindOfDrawOnIt) {

@@ -26,6 +26,9 @@ public:
 
     const std::string& name() const { return _name; }
     int buildIndex() const { return _buildIndex; }
+    // Expires when this scene goes: one who keeps it can tell this scene from a later one made
+    // at the same address.
+    std::weak_ptr<const void> lifetime() const { return _lifetime; }
     Physics& physics() { return _physics; }
 
     GameObject& CreateObject(std::string name, Transform* parent = nullptr);
@@ -103,6 +106,7 @@ private:
     };
 
     std::string _name;
+    std::shared_ptr<const int> _lifetime = std::make_shared<const int>(0);
     int _buildIndex;
     int _nextId = 1;
     int _buildDepth = 0;

@@ -58,11 +58,12 @@ long Renderer::Made() const {
 
 void Renderer::Render(Scene* scene, const glm::ivec2& framebuffer) {
     const long made = Made();
-    if (scene != nullptr && scene != _warmed) {
+    if (scene != nullptr && (scene != _warmed || _warmedLifetime.expired())) {
         _world.Warm(*scene, _textures);
         _quads.Warm();
         _cache.Warm();
         _warmed = scene;
+        _warmedLifetime = scene->lifetime();
     }
     const Frame frame = Collect(scene, framebuffer);
     RenderStats cost;

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include <glm/glm.hpp>
@@ -73,7 +74,10 @@ private:
     FrameCache _cache;
     CoverageProbe _coverage;
     RenderStats _stats;
-    const Scene* _warmed = nullptr;  // the scene last warmed (compared, never followed)
+    // The scene last warmed (compared, never followed), and whether it still exists: a later
+    // scene at the same address is warmed too.
+    const Scene* _warmed = nullptr;
+    std::weak_ptr<const void> _warmedLifetime;
 };
 
 }  // namespace engine
