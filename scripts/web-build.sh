@@ -10,6 +10,7 @@ export NODE_PATH=/usr/share/nodejs
 build=build-web
 site="$build/site"
 
+(cd web/tools && npm ci --no-audit --no-fund --silent)
 emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DRUVA_TESTS=OFF -DRUVA_BENCH=OFF \
     -DRUVA_DESKTOP=OFF >/dev/null
 emmake cmake --build "$build" -j"$jobs" --target ruvalife
@@ -33,7 +34,10 @@ for name in menu level-running dialog; do
         cp "docs/screenshots/$name-$lang.png" "$site/screenshot-$name-$lang.png"
     done
 done
-python3 scripts/png_recompress.py "$site"/*.png
+# The icons count in the download: zopflipng packs them a third tighter, pixel for pixel the
+# same (a palette where few colours are used). The screenshots only need zlib's best level.
+python3 scripts/png_recompress.py "$site"/screenshot-*.png
+printf '%s\n' "$site"/icon-*.png | xargs -P "$jobs" -I{} zopflipng -y {} {} >/dev/null
 # The level and the texts go in without the spacing that makes them readable.
 mkdir -p "$build/content/world1" "$build/content/texts"
 for file in world1/level.json texts/en.json texts/ru.json; do

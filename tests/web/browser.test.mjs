@@ -967,11 +967,11 @@ function writeFiles(tab, files) {
         for (const [name, text] of Object.entries(files)) {
             const path = folder + name;
             if (text === null) {
-                FS.unlink(path);
+                Module.FS.unlink(path);
                 continue;
             }
-            FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
-            FS.writeFile(path, text);
+            Module.FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
+            Module.FS.writeFile(path, text);
         }
         Module.ruvaStorage.sync();
         await Module.ruvaStorage.settled();
@@ -983,11 +983,11 @@ function writeFiles(tab, files) {
 function saveSet(tab, rewrite = []) {
     return tab.evaluate(async ([folder, rewrite]) => {
         for (const name of rewrite) {
-            FS.writeFile(folder + name, FS.readFile(folder + name));
+            Module.FS.writeFile(folder + name, Module.FS.readFile(folder + name));
         }
         const held = Module.ruvaStorage.readFile('saves.set');
         const generation = Number(/^generation (\d+)$/m.exec(held ? new TextDecoder().decode(held) : '')?.[1] ?? 0);
-        FS.writeFile(folder + 'saves.set', `generation ${generation + 1}\n`);
+        Module.FS.writeFile(folder + 'saves.set', `generation ${generation + 1}\n`);
         Module.ruvaStorage.sync();
         await Module.ruvaStorage.settled();
     }, [kDataFolder, rewrite]);
@@ -1038,9 +1038,9 @@ test('a tab left open at an older save writes it over no newer set and removes n
         // Its progress differs from the stale tab's in a value (the first number after the
         // header, a float that stays readable).
         await other.evaluate((path) => {
-            const bytes = FS.readFile(path);
+            const bytes = Module.FS.readFile(path);
             bytes[4] ^= 1;
-            FS.writeFile(path, bytes);
+            Module.FS.writeFile(path, bytes);
         }, kDataFolder + 'sl.kfd');
         await saveSet(other);
         const newer = await onTab(other, () => savedInIndexedDb([...kSetFiles, 'damaged/sl.kfd']));
@@ -1130,7 +1130,7 @@ test('an exception or a wasm trap after the start shows a failure screen with Re
             const held = await savedInIndexedDb();
             // The fault strikes in the frame after a save it cut short, seen only in the folder.
             await page.evaluate(([folder, strike]) => {
-                FS.writeFile(folder + 'sl.kfd', 'cut short');
+                Module.FS.writeFile(folder + 'sl.kfd', 'cut short');
                 Module[strike]();
             }, [kDataFolder, fault]);
             await page.locator('#reload').waitFor({ state: 'visible' });

@@ -17,7 +17,7 @@ EM_JS(void, ruva_browser_language, (char* buffer, int size), {
 });
 
 EM_JS(int, ruva_has_touch_screen, (), {
-    return matchMedia("(pointer: coarse)").matches ? 1 : 0;
+    return window.matchMedia("(pointer: coarse)").matches ? 1 : 0;
 });
 
 EM_JS(int, ruva_open_in_new_tab, (const char* address), {

@@ -49,7 +49,7 @@ EM_JS(void, ruva_pick_file, (), {
         }
         file.arrayBuffer().then(function(buffer) {
             Module.ruvaPicked = new Uint8Array(buffer);
-            Module._ruva_file_picked(buffer.byteLength);
+            Module['_ruva_file_picked'](buffer.byteLength);
         }).catch(function(e) { err("cannot read the chosen file: " + e); });
     });
     document.body.appendChild(input);

@@ -29,10 +29,10 @@ EM_JS(void, ruva_mirror_show, (const char* json), {
             b = document.createElement('button');
             b.type = 'button';
             b.dataset.id = item.id;
-            b.addEventListener('click', function() { Module._ruva_ui_press(+b.dataset.id); });
-            b.addEventListener('focus', function() { Module._ruva_ui_focus(+b.dataset.id); });
+            b.addEventListener('click', function() { Module['_ruva_ui_press'](+b.dataset.id); });
+            b.addEventListener('focus', function() { Module['_ruva_ui_focus'](+b.dataset.id); });
             b.addEventListener('blur', function(e) {
-                if (!e.relatedTarget || e.relatedTarget.parentNode !== layer) Module._ruva_ui_focus(0);
+                if (!e.relatedTarget || e.relatedTarget.parentNode !== layer) Module['_ruva_ui_focus'](0);
             });
         }
         if (b.textContent !== item.label) b.textContent = item.label;
