@@ -165,6 +165,37 @@ TEST_F(FontTest, SetsGrowWithTheirTextAndHugeSizesScale) {
     EXPECT_NEAR(drawn.quads[0].rect.w, 2.0f * texelsHigh, 0.5f);
 }
 
+// A set's atlas is cut to its glyphs: its last row and column are blank (so a set drawn
+// scaled samples nothing past a glyph's edge) and the ones before them are not, for a few
+// characters, for one, and for a set whose glyphs fill more than one row.
+TEST_F(FontTest, AnAtlasTakesOnlyTheRoomItsGlyphsNeed) {
+    Font own;
+    ASSERT_TRUE(own.Load(Font::DefaultPath()));
+    const std::string alphabet = "The quick brown fox jumps over the lazy dog Съешь же ещё";
+    for (const auto& [size, text] :
+         {std::pair{30, std::string("Ab 7")}, {19, std::string("W")}, {96, alphabet}}) {
+        const engine::GlyphSet* set = own.Sized(size, text);
+        ASSERT_NE(set, nullptr);
+        const glm::ivec2 texels = set->size();
+        const auto& coverage = set->coverage();
+        ASSERT_EQ(coverage.size(), static_cast<std::size_t>(texels.x) * texels.y);
+        auto inked = [&](bool column, int at) {
+            for (int i = 0; i < (column ? texels.y : texels.x); ++i) {
+                const int x = column ? at : i;
+                const int y = column ? i : at;
+                if (coverage[static_cast<std::size_t>(y) * texels.x + x] != 0) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        EXPECT_FALSE(inked(true, texels.x - 1)) << size;
+        EXPECT_FALSE(inked(false, texels.y - 1)) << size;
+        EXPECT_TRUE(inked(true, texels.x - 2) || inked(true, texels.x - 3)) << size;
+        EXPECT_TRUE(inked(false, texels.y - 2) || inked(false, texels.y - 3)) << size;
+    }
+}
+
 // A label at a larger text size: as large as asked where its box has room, else the largest
 // size at which every line fits and no word is broken, and never below its designed size.
 // Line heights and widths grow in step with the size, so each limit is a share of the box.

@@ -144,6 +144,34 @@ TEST(TextureCacheGpu, KeepsOnlyTheLatestFewCopiesOfAPicture) {
     EXPECT_LE(live, 2 + 4) << "white, the picture and a few copies, not one per size";
 }
 
+// Once a scene is over its pictures' CPU copies go; a copy at a size already made is still
+// there, and a new size has the picture made again, once, for that and any mipmaps after it.
+TEST(TextureCacheGpu, PicturesLetGoAreMadeAgainOnlyForANewSize) {
+    if (!HasDisplay()) {
+        GTEST_SKIP() << "needs a display: run under xvfb-run -a";
+    }
+    engine::AssetRegistry assets;
+    int made = 0;
+    assets.AddSprite("Solid", [&made](const std::string&) {
+        ++made;
+        return Filled(64, 255, 0);
+    });
+    engine::DesktopWindow window;
+    ASSERT_TRUE(window.Open("sources", {64, 64}));
+    TextureCache cache(assets);
+    cache.Init();
+    const unsigned half = cache.SpriteAt("Solid", {32, 32}).id;
+    cache.DropSources();
+    EXPECT_EQ(cache.SpriteAt("Solid", {32, 32}).id, half);
+    EXPECT_EQ(made, 1) << "a size made before needs no picture";
+    const engine::GpuTexture& quarter = cache.SpriteAt("Solid", {16, 16});
+    EXPECT_EQ(quarter.width, 16);
+    EXPECT_TRUE(quarter.opaque);
+    EXPECT_TRUE(cache.Sprite("Solid", true).mipmapped);
+    EXPECT_EQ(made, 2) << "made again once, for the new size and the mipmaps";
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 // Red and blue squares in a row, each partly over the one before it except the last two.
 void BuildRow(engine::Scene& scene) {
     engine::GameObject& canvas = scene.CreateObject("Canvas");

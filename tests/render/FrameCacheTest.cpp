@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/FrameCache.h"
 #include "engine/render/Renderer.h"
 
 #ifdef RUVA_HAS_DESKTOP
@@ -372,6 +373,39 @@ private:
     unsigned _buffers[2] = {};
     unsigned _framebuffer = 0;
 };
+
+// The copy holds a whole frame's memory: it goes once the screen has kept moving for a while,
+// a still frame now and then keeps it, and a screen that settles again is kept anew.
+TEST_F(FrameCacheGpu, AKeptCopyIsLetGoOnceTheScreenKeepsMoving) {
+    engine::FrameCache cache;
+    cache.Init();
+    engine::RenderStats stats;
+    std::uint64_t signature = 1;
+    // Shows `frames` frames: each one new when `moving`, else the last one again.
+    const auto show = [&](int frames, bool moving) {
+        bool reused = false;
+        for (int i = 0; i < frames; ++i) {
+            signature += moving ? 1 : 0;
+            reused = cache.Present(
+                signature, kSize, [] { glClear(GL_COLOR_BUFFER_BIT); }, stats);
+        }
+        return reused;
+    };
+    constexpr int kLimit = engine::FrameCache::kMovingFramesKept;
+    show(2, false);
+    ASSERT_TRUE(cache.keeps());
+    show(kLimit - 1, true);
+    EXPECT_TRUE(cache.keeps()) << "moving, but not for long";
+    show(1, false);
+    show(kLimit - 1, true);
+    EXPECT_TRUE(cache.keeps()) << "a still frame starts the count again";
+    show(1, true);
+    EXPECT_FALSE(cache.keeps());
+    show(1, false);
+    EXPECT_TRUE(show(1, false)) << "settled again, shown from a new copy";
+    EXPECT_TRUE(cache.keeps());
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
 
 TEST_F(FrameCacheGpu, IntoAMultisampledWindowTheCopyIsDrawn) {
     const Multisampled target(kSize);

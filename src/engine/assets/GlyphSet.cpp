@@ -4,6 +4,7 @@
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -103,27 +104,43 @@ bool GlyphSet::Pack(const std::vector<unsigned char>& font, const Ranges& ranges
         range.num_chars = static_cast<int>(chars.size());
         range.chardata_for_range = chars.data();
         fits = stbtt_PackFontRanges(&pack, font.data(), 0, &range, 1) != 0 && fits;
-        const float du = 1.0f / static_cast<float>(width);
-        const float dv = 1.0f / static_cast<float>(height);
         for (std::size_t i = 0; i < chars.size(); ++i) {
             const stbtt_packedchar& p = chars[i];
             if (p.x1 <= p.x0 && p.xadvance <= 0.0f) {
                 continue;
             }
+            // Corners in texels for now, made 0..1 once the atlas is cut to its glyphs.
             _glyphs[first + static_cast<char32_t>(i)] = {
-                {p.x0 * du, p.y0 * dv, p.x1 * du, p.y1 * dv},
-                {p.xoff, p.yoff, p.xoff2, p.yoff2},
-                p.xadvance};
+                {p.x0, p.y0, p.x1, p.y1}, {p.xoff, p.yoff, p.xoff2, p.yoff2}, p.xadvance};
         }
     }
     stbtt_PackEnd(&pack);
     if (!fits) {
         return false;
     }
-    _width = width;
-    _height = height;
-    _coverage = std::move(alpha);
+    Trim(alpha, width);
     return true;
+}
+
+void GlyphSet::Trim(const std::vector<std::uint8_t>& packed, int packedWidth) {
+    // The glyphs fill the packing area from its top left; a blank texel is kept past the last
+    // of them, so a set drawn scaled samples nothing but blank beyond its glyphs' edges.
+    glm::vec2 used(0.0f);
+    for (const auto& [c, glyph] : _glyphs) {
+        used = glm::max(used, glm::vec2(glyph.uv.z, glyph.uv.w));
+    }
+    const int packedHeight = static_cast<int>(packed.size()) / packedWidth;
+    _width = std::min(static_cast<int>(used.x) + 1, packedWidth);
+    _height = std::min(static_cast<int>(used.y) + 1, packedHeight);
+    _coverage.resize(static_cast<std::size_t>(_width) * _height);
+    for (int y = 0; y < _height; ++y) {
+        const auto row = packed.begin() + static_cast<std::ptrdiff_t>(y) * packedWidth;
+        std::copy(row, row + _width, _coverage.begin() + static_cast<std::ptrdiff_t>(y) * _width);
+    }
+    const glm::vec4 texel(_width, _height, _width, _height);
+    for (auto& [c, glyph] : _glyphs) {
+        glyph.uv /= texel;
+    }
 }
 
 Image GlyphSet::atlas() const {

@@ -52,6 +52,9 @@ public:
 private:
     using Ranges = std::vector<std::pair<char32_t, char32_t>>;
     bool Pack(const std::vector<unsigned char>& font, const Ranges& ranges, int width, int height);
+    // Keeps of the `packed` coverage, `packedWidth` texels wide, only the part the glyphs
+    // take (their corners given in its texels), and makes their corners 0..1 of that.
+    void Trim(const std::vector<std::uint8_t>& packed, int packedWidth);
 
     int _pixelSize = 0;
     long _serial = 0;

@@ -62,9 +62,10 @@ bool FrameCache::Present(std::uint64_t signature, glm::ivec2 size,
                          const std::function<void()>& draw, RenderStats& stats) {
     const bool same = _last == signature;
     _last = signature;
+    _moving = same ? 0 : _moving + 1;
     if (!same || _unavailable) {
         _holds = false;
-        if (_kept != 0 && size != _size) {
+        if (_kept != 0 && (size != _size || _moving >= kMovingFramesKept)) {
             Release();
         }
         draw();

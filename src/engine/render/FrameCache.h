@@ -38,6 +38,10 @@ public:
                  RenderStats& stats);
     // Drops the kept copy and its memory; the next frame is drawn anew.
     void Release();
+    // Whether a copy (a whole frame's memory) is held. It is let go once this many frames in
+    // a row differed from the one before: the screen is moving and may not settle again.
+    bool keeps() const { return _keptColor != 0; }
+    static constexpr int kMovingFramesKept = 120;
 
 private:
     // The offscreen framebuffers for frames of `size` drawn with `samples` samples a pixel (as
@@ -66,6 +70,7 @@ private:
     int _samples = 0;
     unsigned _window = 0;                // the framebuffer the kept copy is shown in
     std::optional<std::uint64_t> _last;  // the signature of the last frame shown
+    int _moving = 0;                     // frames in a row that differed from the one before
     bool _holds = false;                 // `_keptColor` holds the frame `_last` names
     bool _unavailable = false;           // no copy can be kept here: every frame is drawn
     bool _windowKeeps = false;           // the window shows its last frame until drawn to

@@ -59,6 +59,7 @@ long Renderer::Made() const {
 void Renderer::Render(Scene* scene, const glm::ivec2& framebuffer) {
     const long made = Made();
     if (scene != nullptr && (scene != _warmed || _warmedLifetime.expired())) {
+        _textures.DropSources();
         _world.Warm(*scene, _textures);
         _quads.Warm();
         _cache.Warm();

@@ -91,9 +91,26 @@ GpuTexture TextureCache::Upload(glm::ivec2 size, unsigned format, const std::uin
     return texture;
 }
 
-void TextureCache::MakeMipmaps(Entry& entry) {
+const Image& TextureCache::Source(const std::string& name, Entry& entry) {
+    if (entry.dropped) {
+        entry.image = _assets.MakeSprite(name, &_font).image;
+        entry.dropped = false;
+    }
+    return entry.image;
+}
+
+void TextureCache::DropSources() {
+    for (auto& [name, entry] : _sprites) {
+        if (!entry.image.empty()) {
+            entry.image = Image{};
+            entry.dropped = true;
+        }
+    }
+}
+
+void TextureCache::MakeMipmaps(const std::string& name, Entry& entry) {
     GpuTexture& texture = entry.texture;
-    if (texture.mipmapped || entry.image.empty()) {
+    if (texture.mipmapped || (entry.image.empty() && !entry.dropped)) {
         return;
     }
     ++_uploads;
@@ -101,7 +118,7 @@ void TextureCache::MakeMipmaps(Entry& entry) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // Each level halves the last, made here: the driver's own mipmapping costs a software
     // rasteriser tens of milliseconds a picture.
-    Image level = entry.image;
+    Image level = Source(name, entry);
     for (GLint index = 1; level.width > 1 || level.height > 1; ++index) {
         level = Downscale(level, std::max(level.width / 2, 1), std::max(level.height / 2, 1));
         glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA,
@@ -185,7 +202,7 @@ const GpuTexture& TextureCache::Sprite(const std::string& name, bool minified) {
     // Nine-slice pictures keep their corners at their own size, so they need no smaller copies
     // (and sampling without them costs much less on software rasterisers).
     if (minified && entry.texture.border <= 0) {
-        MakeMipmaps(entry);
+        MakeMipmaps(name, entry);
     }
     return entry.texture;
 }
@@ -193,7 +210,8 @@ const GpuTexture& TextureCache::Sprite(const std::string& name, bool minified) {
 const GpuTexture& TextureCache::SpriteAt(const std::string& name, glm::vec2 drawn) {
     Entry& entry = EntryOf(name);
     const glm::vec2 size(entry.texture.width, entry.texture.height);
-    if (entry.texture.border > 0 || entry.image.empty() || !Minifies(size, drawn)) {
+    if (entry.texture.border > 0 || (entry.image.empty() && !entry.dropped) ||
+        !Minifies(size, drawn)) {
         return entry.texture;
     }
     // Float error just over a whole size must not make the copy a pixel larger than drawn,
@@ -208,7 +226,7 @@ const GpuTexture& TextureCache::SpriteAt(const std::string& name, glm::vec2 draw
     it->second.used = ++_uses;
     if (made) {
         NoteMade();
-        it->second.texture = Upload(Downscale(entry.image, wanted.x, wanted.y));
+        it->second.texture = Upload(Downscale(Source(name, entry), wanted.x, wanted.y));
         it->second.texture.opaque = entry.texture.opaque;
         // Sizes that come and go (a picture growing as it opens) must not pile up: the copy
         // used longest ago goes, once the frame's quads that may sample it are drawn.

@@ -57,6 +57,10 @@ public:
     // it is sliced or not drawn noticeably smaller, else a copy made at `drawn` (rounded up), so
     // it is sampled about texel for pixel. The last few sizes of each sprite are kept.
     const GpuTexture& SpriteAt(const std::string& name, glm::vec2 drawn);
+    // Lets go of the pictures kept on the CPU to make smaller copies from (the ones on the GPU
+    // stay): a new scene seldom asks old pictures for new sizes, and one that does has the
+    // picture made again.
+    void DropSources();
 
     // Until `deadline` a sprite or copy not made yet is made when asked for; after it, a
     // stand-in comes back and the cache counts it as left unmade, so that a start can spread
@@ -85,16 +89,19 @@ private:
     struct Entry {
         GpuTexture texture;
         Image image;                                 // kept to make copies from
+        bool dropped = false;                        // `image` let go, to be made again
         std::map<std::pair<int, int>, Copy> copies;  // by width and height
     };
     static constexpr std::size_t kCopiesKept = 4;
 
     Entry& EntryOf(const std::string& name);
     GpuTexture Upload(const Image& image);
+    // The picture of `entry` (named `name`) to make copies from, made again if let go.
+    const Image& Source(const std::string& name, Entry& entry);
     // `texels` of `size`, in the GL pixel `format`, each channel a byte.
     GpuTexture Upload(glm::ivec2 size, unsigned format, const std::uint8_t* texels);
     // Uploads the smaller copies of `entry`'s picture, once.
-    void MakeMipmaps(Entry& entry);
+    void MakeMipmaps(const std::string& name, Entry& entry);
 
     const AssetRegistry& _assets;
     Font _font;
