@@ -549,7 +549,7 @@ WorldRenderer::Frame WorldRenderer::Collect(Scene& scene, const CameraView& view
 void WorldRenderer::Warm(Scene& scene, TextureCache& textures) {
     const auto models = scene.FindObjectsOfType<MeshRenderer>(true);
     const auto sprites = scene.FindObjectsOfType<SpriteRenderer>(true);
-    if (models.empty() && sprites.empty()) {
+    if (models.empty() && sprites.empty() && scene.laterPictures().empty()) {
         return;  // no world to draw: its shaders wait
     }
     _meshProgram.Use();
@@ -570,6 +570,9 @@ void WorldRenderer::Warm(Scene& scene, TextureCache& textures) {
         if (!sprite->sprite.empty()) {
             textures.Sprite(sprite->sprite, true);
         }
+    }
+    for (const std::string& picture : scene.laterPictures()) {
+        textures.Sprite(picture, true);
     }
 }
 

@@ -79,9 +79,9 @@ public:
     bool Init();
     // The first active, enabled camera of the scene, if any.
     static Camera* ActiveCamera(Scene& scene);
-    // Uploads every model and picture the scene's objects name, shown or not, and compiles the
-    // shaders, so none of it is made on a frame the player sees later (nothing without a
-    // model or a picture in the scene).
+    // Uploads every model and picture the scene's objects name, shown or not, and the pictures
+    // it shows later, and compiles the shaders, so none of it is made on a frame the player
+    // sees later (nothing without a model or a picture in the scene).
     void Warm(Scene& scene, TextureCache& textures);
     // Models uploaded and shader programs defined here compiled so far.
     long uploads() const { return _uploads; }
