@@ -69,13 +69,14 @@ void main() {
 }
 )";
 
+// The blob's corner (x, z on the unit circle) and its darkness there in z.
 const char* kShadowVertex = R"(#version 300 es
-layout(location = 0) in vec2 aCorner;
+layout(location = 0) in vec3 aCorner;
 layout(location = 1) in vec4 iShadow;
 uniform mat4 uViewProjection;
-out vec2 vCorner;
+out float vAlpha;
 void main() {
-    vCorner = aCorner;
+    vAlpha = aCorner.z;
     vec3 p = vec3(iShadow.x + aCorner.x * iShadow.w, iShadow.y, iShadow.z + aCorner.y * iShadow.w);
     gl_Position = uViewProjection * vec4(p, 1.0);
 }
@@ -83,31 +84,42 @@ void main() {
 
 const char* kShadowFragment = R"(#version 300 es
 precision mediump float;
-in vec2 vCorner;
+in float vAlpha;
 out vec4 outColor;
 void main() {
-    float a = 1.0 - smoothstep(0.4, 1.0, length(vCorner));
-    outColor = vec4(0.0, 0.0, 0.05, a * 0.32);
+    outColor = vec4(0.0, 0.0, 0.05, vAlpha);
 }
 )";
 
 constexpr float kShadowLift = 0.015f;  // above the ground's top
-constexpr int kBlobTriangles = 6;      // an octagon round the blob's circle
+constexpr float kShadowDark = 0.32f;   // the blob's opacity at its middle
+constexpr float kShadowSolid = 0.4f;   // the radius its fading starts at (it ends at 1)
+constexpr int kBlobSides = 16;
+constexpr int kBlobRings = 4;  // the fading band, in rings
 
-// The blob's octagon as a fan of triangles, round the unit circle its shading fades out at:
-// the fragments of a square's corners, a sixth of it, would be shaded and blended unseen.
-std::vector<glm::vec2> BlobCorners() {
-    const float reach = 1.0f / std::cos(glm::pi<float>() / 8.0f);
-    const auto corner = [&](int k) {
-        const float angle = glm::pi<float>() * (0.125f + 0.25f * static_cast<float>(k));
-        return glm::vec2(std::cos(angle), std::sin(angle)) * reach;
+// The blob as triangles of (x, z, opacity): a solid middle, and rings out to the unit circle
+// sampling the smooth fade, interpolated between them, so each pixel is only blended, not
+// worked out. Nothing is shaded outside the circle.
+std::vector<glm::vec3> BlobMesh() {
+    const auto at = [](int ring, int side) {
+        const float radius = kShadowSolid + (1.0f - kShadowSolid) * static_cast<float>(ring) /
+                                                static_cast<float>(kBlobRings);
+        const float t = static_cast<float>(ring) / static_cast<float>(kBlobRings);
+        const float angle = glm::two_pi<float>() * static_cast<float>(side) / kBlobSides;
+        return glm::vec3(std::cos(angle) * radius, std::sin(angle) * radius,
+                         kShadowDark * (1.0f - glm::smoothstep(0.0f, 1.0f, t)));
     };
-    std::vector<glm::vec2> fan;
-    for (int k = 1; k <= kBlobTriangles; ++k) {
-        fan.insert(fan.end(), {corner(0), corner(k), corner(k + 1)});
+    std::vector<glm::vec3> mesh;
+    for (int side = 0; side < kBlobSides; ++side) {
+        mesh.insert(mesh.end(), {glm::vec3(0.0f, 0.0f, kShadowDark), at(0, side), at(0, side + 1)});
+        for (int ring = 0; ring < kBlobRings; ++ring) {
+            mesh.insert(mesh.end(), {at(ring, side), at(ring + 1, side), at(ring + 1, side + 1),
+                                     at(ring, side), at(ring + 1, side + 1), at(ring, side + 1)});
+        }
     }
-    return fan;
+    return mesh;
 }
+constexpr int kBlobVertices = kBlobSides * (1 + 2 * kBlobRings) * 3;
 constexpr float kSeeThrough = 0.3f;  // the opacity of what stands before a model kept in sight
 constexpr float kTouch = 1e-4f;      // pieces this close to a height lie on it
 
@@ -221,15 +233,15 @@ bool WorldRenderer::Init() {
     _meshProgram.Define(kMeshVertex, kMeshFragment, "meshes");
     _shadowProgram.Define(kShadowVertex, kShadowFragment, "shadows");
     glGenBuffers(1, &_instanceVbo);
-    const std::vector<glm::vec2> corners = BlobCorners();
+    const std::vector<glm::vec3> corners = BlobMesh();
     glGenVertexArrays(1, &_shadowVao);
     glBindVertexArray(_shadowVao);
     glGenBuffers(1, &_shadowVbo);
     glBindBuffer(GL_ARRAY_BUFFER, _shadowVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(glm::vec2)),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(glm::vec3)),
                  corners.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 0, nullptr);
     glGenBuffers(1, &_shadowInstances);
     glBindBuffer(GL_ARRAY_BUFFER, _shadowInstances);
     glEnableVertexAttribArray(1);
@@ -355,11 +367,10 @@ void WorldRenderer::DrawShadows(const std::vector<glm::vec4>& shadows, RenderSta
                  shadows.data(), GL_STREAM_DRAW);
     glBindVertexArray(_shadowVao);
     glDepthMask(GL_FALSE);
-    glDrawArraysInstanced(GL_TRIANGLES, 0, kBlobTriangles * 3,
-                          static_cast<GLsizei>(shadows.size()));
+    glDrawArraysInstanced(GL_TRIANGLES, 0, kBlobVertices, static_cast<GLsizei>(shadows.size()));
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
-    stats.Add(1, static_cast<long>(shadows.size()) * kBlobTriangles);
+    stats.Add(1, static_cast<long>(shadows.size()) * kBlobVertices / 3);
 }
 
 void WorldRenderer::Collect(Scene& scene, const CameraView& view,
