@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include <glm/gtc/constants.hpp>
@@ -44,9 +45,11 @@ uniform vec3 uShade;
 uniform vec3 uSky;
 uniform vec3 uSunLight;
 out vec4 vColor;
+out float vHeight;
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPosition, 1.0);
+    vHeight = world.y;
     vec3 n = normalize(mat3(model) * aNormal);
     vec3 toEye = uEye - world.xyz;
     if (dot(n, toEye) < 0.0) n = -n;
@@ -70,6 +73,19 @@ void main() {
 )";
 
 // The blob's corner (x, z on the unit circle) and its darkness there in z.
+// What lies under the ground that stands in for the clear colour would show over it.
+const char* kCutMeshFragment = R"(#version 300 es
+precision highp float;
+in vec4 vColor;
+in float vHeight;
+uniform float uFloor;
+out vec4 outColor;
+void main() {
+    if (vHeight < uFloor) discard;
+    outColor = vColor;
+}
+)";
+
 const char* kShadowVertex = R"(#version 300 es
 layout(location = 0) in vec3 aCorner;
 layout(location = 1) in vec4 iShadow;
@@ -120,6 +136,8 @@ std::vector<glm::vec3> BlobMesh() {
     return mesh;
 }
 constexpr int kBlobVertices = kBlobSides * (1 + 2 * kBlobRings) * 3;
+constexpr float kFogReach = 120.0f;  // how far off standing models are fogged in full
+constexpr float kNoFog = 1e6f;
 constexpr float kSeeThrough = 0.3f;  // the opacity of what stands before a model kept in sight
 constexpr float kTouch = 1e-4f;      // pieces this close to a height lie on it
 
@@ -231,6 +249,7 @@ WorldRenderer::~WorldRenderer() {
 bool WorldRenderer::Init() {
     // Compiled when the first world is drawn: the menu needs neither.
     _meshProgram.Define(kMeshVertex, kMeshFragment, "meshes");
+    _cutMeshProgram.Define(kMeshVertex, kCutMeshFragment, "cut meshes");
     _shadowProgram.Define(kShadowVertex, kShadowFragment, "shadows");
     glGenBuffers(1, &_instanceVbo);
     const std::vector<glm::vec3> corners = BlobMesh();
@@ -471,12 +490,15 @@ std::vector<glm::vec2> WorldRenderer::CoverGround(Frame& frame) {
     const Instance cover = pieces[chosen->index];
     pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(chosen->index));
     // What lies under it is hidden by it: dropped, and the cover keeps only its markings.
+    // What reaches through it is cut off at it.
     const float height = chosen->sight.height;
+    frame.floor = height;
     for (auto& [name, batch] : frame.batches) {
         const GpuMesh& mesh = Mesh(name);
         for (auto* list : {&batch.opaque, &batch.mirrored, &batch.clear}) {
             std::erase_if(*list, [&](const Instance& piece) {
                 const auto [center, half] = WorldBox(mesh, piece.model);
+                batch.cut = batch.cut || center.y - half.y < height - kTouch;
                 return center.y + half.y <= height + kTouch;
             });
         }
@@ -499,18 +521,18 @@ bool WorldRenderer::MayCover(const std::map<std::string, Batch>& batches,
                 if (&piece == cover) {
                     continue;
                 }
-                if (center.y + half.y > height + kTouch) {
-                    if (center.y - half.y < height - kTouch) {
-                        return false;  // reaches through the face
-                    }
+                if (center.y - half.y >= height - kTouch) {
                     continue;  // above it
                 }
                 const glm::vec2 lo = glm::vec2(center.x, center.z) - glm::vec2(half.x, half.z);
                 const glm::vec2 hi = glm::vec2(center.x, center.z) + glm::vec2(half.x, half.z);
                 const bool inside = sight.Over(lo) && sight.Over(hi) && sight.Over({lo.x, hi.y}) &&
                                     sight.Over({hi.x, lo.y});
-                if (!sight.sky.empty() && !inside) {
-                    return false;  // under the face but reaching beside it
+                // Beside the sky, what reaches through the face is left to the drawn face to
+                // cut off; where the face fills the view it is cut off at the face's height.
+                const bool through = center.y + half.y > height + kTouch;
+                if (!sight.sky.empty() && (through || !inside)) {
+                    return false;
                 }
             }
         }
@@ -564,6 +586,7 @@ void WorldRenderer::Warm(Scene& scene, TextureCache& textures) {
         return;  // no world to draw: its shaders wait
     }
     _meshProgram.Use();
+    _cutMeshProgram.Use();
     _shadowProgram.Use();
     for (const MeshRenderer* renderer : models) {
         if (renderer->mesh.empty()) {
@@ -587,6 +610,21 @@ void WorldRenderer::Warm(Scene& scene, TextureCache& textures) {
     }
 }
 
+void WorldRenderer::UseMeshes(const Frame& frame, bool cut, float fog) {
+    GlProgram& program = cut ? _cutMeshProgram : _meshProgram;
+    program.Use();
+    program.Set("uViewProjection", frame.view.viewProjection);
+    program.Set("uEye", frame.view.eye);
+    program.Set("uSun", kSun);
+    program.Set("uShade", kShade);
+    program.Set("uSky", kSky);
+    program.Set("uSunLight", kSunLight);
+    program.Set("uFog", glm::vec4(glm::vec3(frame.view.background), fog));
+    if (cut) {
+        program.Set("uFloor", frame.floor);
+    }
+}
+
 void WorldRenderer::Draw(const Frame& frame, QuadBatch& quads, RenderStats& stats) {
     const CameraView& view = frame.view;
     const auto& batches = frame.batches;
@@ -598,13 +636,6 @@ void WorldRenderer::Draw(const Frame& frame, QuadBatch& quads, RenderStats& stat
     // Models wind their outer faces clockwise as seen through the left-handed projection.
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    _meshProgram.Use();
-    _meshProgram.Set("uViewProjection", view.viewProjection);
-    _meshProgram.Set("uEye", view.eye);
-    _meshProgram.Set("uSun", kSun);
-    _meshProgram.Set("uShade", kShade);
-    _meshProgram.Set("uSky", kSky);
-    _meshProgram.Set("uSunLight", kSunLight);
     MarkDrawKind(DrawKind::ColourDepth);
     // Standing models first and the ground after them, so the depth test rejects the ground
     // hidden behind buildings before it is shaded. Fog is taken per vertex, so the ground
@@ -623,12 +654,18 @@ void WorldRenderer::Draw(const Frame& frame, QuadBatch& quads, RenderStats& stat
     }
     std::stable_sort(ground.begin(), ground.end(),
                      [](const Piece& a, const Piece& b) { return a.top > b.top; });
-    const glm::vec3 fogColor(view.background);
-    _meshProgram.Set("uFog", glm::vec4(fogColor, 120.0f));
+    // Those cut off at the ground go last: their program shades without rejecting early.
+    std::stable_partition(standing.begin(), standing.end(),
+                          [](const Piece& piece) { return !piece.batch->cut; });
+    std::optional<bool> cut;
     for (const Piece& piece : standing) {
+        if (cut != piece.batch->cut) {
+            cut = piece.batch->cut;
+            UseMeshes(frame, *cut, kFogReach);
+        }
         DrawBatch(*piece.mesh, *piece.batch, stats);
     }
-    _meshProgram.Set("uFog", glm::vec4(fogColor, 1e6f));
+    UseMeshes(frame, false, kNoFog);
     // The layers of ground lie a hair apart, closer than a 16-bit depth buffer (all a browser
     // promises) tells apart at a distance: each lower layer, and each piece's base under its
     // markings, is pushed back by depth steps, so the order holds on any depth buffer.
@@ -645,9 +682,14 @@ void WorldRenderer::Draw(const Frame& frame, QuadBatch& quads, RenderStats& stat
     _shadowProgram.Set("uViewProjection", view.viewProjection);
     // Shadows lie on the top ground layer in view (the plane y = 0 when there is no ground).
     DrawShadows(OnGround(frame.casters, ground.empty() ? 0.0f : ground.front().top), stats);
-    _meshProgram.Use();
-    for (const auto& [name, batch] : batches) {
-        DrawInstances(Mesh(name), batch.clear, stats);
+    // See-through pieces as the ground: unfogged.
+    for (const bool cutOff : {false, true}) {
+        UseMeshes(frame, cutOff, kNoFog);
+        for (const auto& [name, batch] : batches) {
+            if (batch.cut == cutOff) {
+                DrawInstances(Mesh(name), batch.clear, stats);
+            }
+        }
     }
     if (!frame.sprites.runs.empty()) {
         glDepthMask(GL_FALSE);
