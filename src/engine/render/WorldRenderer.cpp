@@ -495,13 +495,16 @@ std::vector<glm::vec2> WorldRenderer::CoverGround(Frame& frame) {
     frame.floor = height;
     for (auto& [name, batch] : frame.batches) {
         const GpuMesh& mesh = Mesh(name);
+        bool cut = false;
         for (auto* list : {&batch.opaque, &batch.mirrored, &batch.clear}) {
             std::erase_if(*list, [&](const Instance& piece) {
                 const auto [center, half] = WorldBox(mesh, piece.model);
-                batch.cut = batch.cut || center.y - half.y < height - kTouch;
-                return center.y + half.y <= height + kTouch;
+                const bool under = center.y + half.y <= height + kTouch;
+                cut = cut || (!under && center.y - half.y < height - kTouch);
+                return under;
             });
         }
+        batch.cut = cut;
     }
     chosen->batch->marks.push_back(cover);
     const glm::vec3 toEye = frame.view.eye - glm::vec3(cover.model[3]);
