@@ -209,6 +209,26 @@ bool Crosses(const glm::vec3& from, const glm::vec3& to, const glm::vec3& center
     return enter < leave;
 }
 
+// The first enabled camera under `object` in the order the scene lists its components, its
+// active objects only; the search ends there rather than walking the whole scene each frame.
+Camera* FirstCamera(const GameObject& object) {
+    if (!object.activeSelf()) {
+        return nullptr;  // nor anything under it
+    }
+    for (const auto& component : object.components()) {
+        auto* camera = dynamic_cast<Camera*>(component.get());
+        if (camera != nullptr && camera->enabled()) {
+            return camera;
+        }
+    }
+    for (const Transform* child : object.transform().children()) {
+        if (Camera* camera = FirstCamera(child->gameObject())) {
+            return camera;
+        }
+    }
+    return nullptr;
+}
+
 glm::mat4 CameraPose(const Transform& t) {
     return glm::translate(glm::mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
 }
@@ -271,8 +291,8 @@ bool WorldRenderer::Init() {
 }
 
 Camera* WorldRenderer::ActiveCamera(Scene& scene) {
-    for (Camera* camera : scene.FindObjectsOfType<Camera>()) {
-        if (camera->enabled()) {
+    for (GameObject* root : scene.Roots()) {
+        if (Camera* camera = FirstCamera(*root)) {
             return camera;
         }
     }
