@@ -115,27 +115,38 @@ constexpr int kBlobRings = 4;  // the fading band, in rings
 
 // The blob as triangles of (x, z, opacity): a solid middle, and rings out to the unit circle
 // sampling the smooth fade, interpolated between them, so each pixel is only blended, not
-// worked out. Nothing is shaded outside the circle.
-std::vector<glm::vec3> BlobMesh() {
-    const auto at = [](int ring, int side) {
-        const float radius = kShadowSolid + (1.0f - kShadowSolid) * static_cast<float>(ring) /
-                                                static_cast<float>(kBlobRings);
+// worked out. Nothing is shaded outside the circle. Indexed, so each corner is placed once.
+struct Blob {
+    std::vector<glm::vec3> corners;  // the middle, then each ring from the inside out
+    std::vector<unsigned short> triangles;
+};
+
+Blob BlobMesh() {
+    Blob blob;
+    blob.corners.emplace_back(0.0f, 0.0f, kShadowDark);
+    for (int ring = 0; ring <= kBlobRings; ++ring) {
         const float t = static_cast<float>(ring) / static_cast<float>(kBlobRings);
-        const float angle = glm::two_pi<float>() * static_cast<float>(side) / kBlobSides;
-        return glm::vec3(std::cos(angle) * radius, std::sin(angle) * radius,
-                         kShadowDark * (1.0f - glm::smoothstep(0.0f, 1.0f, t)));
-    };
-    std::vector<glm::vec3> mesh;
-    for (int side = 0; side < kBlobSides; ++side) {
-        mesh.insert(mesh.end(), {glm::vec3(0.0f, 0.0f, kShadowDark), at(0, side), at(0, side + 1)});
-        for (int ring = 0; ring < kBlobRings; ++ring) {
-            mesh.insert(mesh.end(), {at(ring, side), at(ring + 1, side), at(ring + 1, side + 1),
-                                     at(ring, side), at(ring + 1, side + 1), at(ring, side + 1)});
+        const float radius = kShadowSolid + (1.0f - kShadowSolid) * t;
+        for (int side = 0; side < kBlobSides; ++side) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(side) / kBlobSides;
+            blob.corners.emplace_back(std::cos(angle) * radius, std::sin(angle) * radius,
+                                      kShadowDark * (1.0f - glm::smoothstep(0.0f, 1.0f, t)));
         }
     }
-    return mesh;
+    const auto at = [](int ring, int side) {
+        return static_cast<unsigned short>(1 + ring * kBlobSides + side % kBlobSides);
+    };
+    for (int side = 0; side < kBlobSides; ++side) {
+        blob.triangles.insert(blob.triangles.end(), {0, at(0, side), at(0, side + 1)});
+        for (int ring = 0; ring < kBlobRings; ++ring) {
+            blob.triangles.insert(blob.triangles.end(),
+                                  {at(ring, side), at(ring + 1, side), at(ring + 1, side + 1),
+                                   at(ring, side), at(ring + 1, side + 1), at(ring, side + 1)});
+        }
+    }
+    return blob;
 }
-constexpr int kBlobVertices = kBlobSides * (1 + 2 * kBlobRings) * 3;
+constexpr int kBlobIndices = kBlobSides * (1 + 2 * kBlobRings) * 3;
 constexpr float kFogReach = 120.0f;  // how far off standing models are fogged in full
 constexpr float kNoFog = 1e6f;
 constexpr float kSeeThrough = 0.3f;  // the opacity of what stands before a model kept in sight
@@ -262,6 +273,7 @@ WorldRenderer::~WorldRenderer() {
     }
     glDeleteBuffers(1, &_instanceVbo);
     glDeleteBuffers(1, &_shadowVbo);
+    glDeleteBuffers(1, &_shadowTriangles);
     glDeleteBuffers(1, &_shadowInstances);
     glDeleteVertexArrays(1, &_shadowVao);
 }
@@ -272,13 +284,18 @@ bool WorldRenderer::Init() {
     _cutMeshProgram.Define(kMeshVertex, kCutMeshFragment, "cut meshes");
     _shadowProgram.Define(kShadowVertex, kShadowFragment, "shadows");
     glGenBuffers(1, &_instanceVbo);
-    const std::vector<glm::vec3> corners = BlobMesh();
+    const Blob blob = BlobMesh();
     glGenVertexArrays(1, &_shadowVao);
     glBindVertexArray(_shadowVao);
     glGenBuffers(1, &_shadowVbo);
     glBindBuffer(GL_ARRAY_BUFFER, _shadowVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(glm::vec3)),
-                 corners.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(blob.corners.size() * sizeof(glm::vec3)),
+                 blob.corners.data(), GL_STATIC_DRAW);
+    glGenBuffers(1, &_shadowTriangles);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _shadowTriangles);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(blob.triangles.size() * sizeof(unsigned short)),
+                 blob.triangles.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 0, nullptr);
     glGenBuffers(1, &_shadowInstances);
@@ -406,10 +423,11 @@ void WorldRenderer::DrawShadows(const std::vector<glm::vec4>& shadows, RenderSta
                  shadows.data(), GL_STREAM_DRAW);
     glBindVertexArray(_shadowVao);
     glDepthMask(GL_FALSE);
-    glDrawArraysInstanced(GL_TRIANGLES, 0, kBlobVertices, static_cast<GLsizei>(shadows.size()));
+    glDrawElementsInstanced(GL_TRIANGLES, kBlobIndices, GL_UNSIGNED_SHORT, nullptr,
+                            static_cast<GLsizei>(shadows.size()));
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
-    stats.Add(1, static_cast<long>(shadows.size()) * kBlobVertices / 3);
+    stats.Add(1, static_cast<long>(shadows.size()) * kBlobIndices / 3);
 }
 
 void WorldRenderer::Collect(Scene& scene, const CameraView& view,

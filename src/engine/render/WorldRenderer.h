@@ -162,6 +162,7 @@ private:
     unsigned _instanceVbo = 0;
     unsigned _shadowVao = 0;
     unsigned _shadowVbo = 0;
+    unsigned _shadowTriangles = 0;  // the blob's corners by index
     unsigned _shadowInstances = 0;
     std::map<std::string, GpuMesh> _meshes;
     long _uploads = 0;
