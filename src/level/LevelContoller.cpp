@@ -42,6 +42,9 @@ const std::vector<std::pair<int, std::vector<int>>> kIgnoredLayers{
 };
 
 constexpr int kHeroLayer = 9;
+// A gained item lies on its side, reaching this far below its middle: lifted by it, it rests
+// on the ground where the hero stands instead of sinking into it.
+constexpr float kGainedItemLift = 0.2f;
 
 using Ev = ILevelListener;
 
@@ -479,7 +482,7 @@ void LevelContoller::GenerateItem(glm::vec3 pos, const std::string& picSprite) {
     if (pos == glm::vec3(0.0f) && _hero != nullptr) {
         pos = _hero->transform().position();
     }
-    obj->transform().SetPosition(pos);
+    obj->transform().SetPosition(pos + glm::vec3(0.0f, kGainedItemLift, 0.0f));
     obj->transform().SetLocalScale(glm::vec3(1.0f));
     obj->transform().SetRotation(engine::Rotation::Euler(90.0f, 0.0f, -90.0f));
     if (auto* item = obj->GetComponent<InventoryItemLogic>()) {

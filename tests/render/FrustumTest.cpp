@@ -15,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Rotation.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/WorldRenderer.h"
 
@@ -66,6 +67,32 @@ TEST(Frustum, FollowsTheCameraTransform) {
     // +z (the camera's left after turning right) appears on the left of the picture.
     const glm::vec4 clip = view.viewProjection * glm::vec4(10, 0, 2, 1);
     EXPECT_LT(clip.x / clip.w, 0.0f);
+    engine.reset();
+    std::filesystem::remove_all(dir);
+}
+
+// The world is seen through the first enabled camera on an active object, in the order the
+// scene lists them; a switched-off camera, or one under a hidden object, is passed over.
+TEST(Frustum, TheWorldIsSeenThroughTheFirstCameraInUse) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("ruva-cameras-" + std::to_string(::getpid()));
+    auto engine = std::make_unique<engine::Engine>(engine::EngineSettings{dir, {}, 1});
+    engine::Scene scene("Cameras", 0);
+    EXPECT_EQ(engine::WorldRenderer::ActiveCamera(scene), nullptr) << "no camera at all";
+    scene.CreateObject("Off").AddComponent<engine::Camera>().SetEnabled(false);
+    engine::GameObject& hidden = scene.CreateObject("Hidden");
+    engine::GameObject& rig = scene.CreateObject("Rig", &hidden.transform());
+    rig.AddComponent<engine::Camera>();
+    hidden.SetActive(false);
+    EXPECT_EQ(engine::WorldRenderer::ActiveCamera(scene), nullptr) << "none in use";
+    engine::GameObject& street = scene.CreateObject("Street");
+    engine::GameObject& eye = scene.CreateObject("Eye", &street.transform());
+    auto& inUse = eye.AddComponent<engine::Camera>();
+    scene.CreateObject("Later").AddComponent<engine::Camera>();
+    EXPECT_EQ(engine::WorldRenderer::ActiveCamera(scene), &inUse);
+    hidden.SetActive(true);
+    EXPECT_EQ(engine::WorldRenderer::ActiveCamera(scene), rig.GetComponent<engine::Camera>())
+        << "the hidden one, shown, comes first";
     engine.reset();
     std::filesystem::remove_all(dir);
 }

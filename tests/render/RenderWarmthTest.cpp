@@ -1,6 +1,7 @@
 // What a frame costs beyond its pixels: a scene's first frame uploads every model and picture
-// its objects name, shown or not, so showing them later makes nothing on the GPU; and the
-// coverage measurement sorts a frame's pixels into the kinds of draw that show on them.
+// its objects name, shown or not, and the pictures it says it shows later, so showing them
+// later makes nothing on the GPU; and the coverage measurement sorts a frame's pixels into
+// the kinds of draw that show on them.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -93,6 +94,7 @@ TEST_F(RenderWarmthGpu, ModelsAndWorldPicturesShownLaterWereMadeOnTheScenesFirst
     house.AddComponent<engine::MeshRenderer>().mesh = "house";
     engine::GameObject& sign = Hidden("Sign");
     sign.AddComponent<engine::SpriteRenderer>().sprite = "task-check";
+    _scene.ShowsLater("item:4");
     _renderer.Render(&_scene, kSize);
     EXPECT_GT(_renderer.lastFrame().uploads, 0) << "the first frame makes what the scene names";
     _renderer.Render(&_scene, kSize);
@@ -101,6 +103,13 @@ TEST_F(RenderWarmthGpu, ModelsAndWorldPicturesShownLaterWereMadeOnTheScenesFirst
     _renderer.Render(&_scene, kSize);
     EXPECT_GT(_renderer.lastFrame().triangles, 2) << "the house and the sign are drawn";
     EXPECT_EQ(_renderer.lastFrame().uploads, 0) << "nothing is made when they show";
+
+    // An object made later showing a picture the scene said it would show makes nothing.
+    engine::GameObject& gained = _scene.CreateObject("Gained");
+    gained.transform().SetPosition({0, 0.5f, 0});
+    gained.AddComponent<engine::SpriteRenderer>().sprite = "item:4";
+    _renderer.Render(&_scene, kSize);
+    EXPECT_EQ(_renderer.lastFrame().uploads, 0) << "a picture the scene shows later";
 
     // A picture named only after the first frame is made when it shows, and counted.
     engine::GameObject& late = _scene.CreateObject("Late");

@@ -1,7 +1,7 @@
 // A lawn that fills the whole picture, or all of it but the sky beside it, is drawn as the
 // clear colour (needs a display; run under xvfb-run): what lies under it is not drawn at all,
-// a piece reaching through it or lying under it beside it keeps the lawn drawn, and the
-// picture is the same either way.
+// a piece reaching through it is cut off at it, one reaching through it or lying under it
+// beside the sky keeps the lawn drawn, and the picture is the same either way.
 #ifdef RUVA_HAS_DESKTOP
 #include <unistd.h>
 
@@ -153,8 +153,8 @@ TEST_F(WorldCoverTest, GroundUnderALawnThatFillsTheViewIsNotDrawn) {
 }
 
 TEST_F(WorldCoverTest, APieceReachingThroughTheLawnShowsOnlyAboveIt) {
-    // The same box above the ground: once standing on it (the lawn cleared, not drawn), once
-    // sunk half through it (the lawn drawn, hiding the lower half).
+    // The same box above the ground: once standing on it, once sunk half through it (its
+    // lower half cut off at the lawn); the lawn cleared to, not drawn, both times.
     const Frame standing = Shot([](engine::Scene& s) {
         Box(s, {0, 0.375f, 1}, {1.5f, 0.75f, 1.5f});
     });
@@ -163,7 +163,7 @@ TEST_F(WorldCoverTest, APieceReachingThroughTheLawnShowsOnlyAboveIt) {
     ASSERT_GT(standing.Red(), 1000);
     EXPECT_NEAR(static_cast<double>(sunk.Red()), static_cast<double>(standing.Red()),
                 standing.Red() * 0.03);
-    EXPECT_GT(sunk.triangles, standing.triangles);  // the lawn's own faces drawn too
+    EXPECT_EQ(sunk.triangles, standing.triangles);
     for (const auto& [x, y] : {std::pair{2, 2}, {standing.width - 3, standing.height - 3}}) {
         for (int c = 0; c < 3; ++c) {
             EXPECT_NEAR(standing.At(x, y)[c], sunk.At(x, y)[c], 1) << x << "," << y;

@@ -609,6 +609,48 @@ TEST(TownSceneLayoutTest, HeroesHousesAndRoadsShareTheGroundAndOtherLayersLieBel
 
 }  // namespace
 
+// A kerb shows round every side of every road but lies under none of its own asphalt but
+// the edges, where it would be drawn and hidden at once (it may run under a crossing road).
+TEST(TownSceneLayoutTest, KerbsRunRoundTheirRoadsAndNotUnderThem) {
+    enginetest::World world;
+    LevelBuilder::Build(world.scene(), Town());
+    struct Area {
+        glm::vec2 lo, hi;
+        bool Holds(glm::vec2 p) const {
+            return glm::all(glm::greaterThan(p, lo) && glm::lessThan(p, hi));
+        }
+    };
+    // Each road's own area and its kerb's strips, by the road's name.
+    std::map<std::string, Area> roads;
+    std::map<std::string, std::vector<Area>> kerbs;
+    for (engine::MeshRenderer* mesh : world.scene().FindObjectsOfType<engine::MeshRenderer>()) {
+        const glm::vec3 at = mesh->transform().position();
+        const glm::vec3 half = mesh->transform().lossyScale() * 0.5f;
+        const Area area{{at.x - half.x, at.z - half.z}, {at.x + half.x, at.z + half.z}};
+        const std::string& name = mesh->gameObject().name();
+        if (mesh->mesh == "road") {
+            roads[name] = area;
+        } else if (mesh->mesh == "kerb") {
+            kerbs[name.substr(0, name.size() - 4)].push_back(area);
+        }
+    }
+    ASSERT_FALSE(roads.empty());
+    for (const auto& [name, road] : roads) {
+        const std::vector<Area>& kerb = kerbs[name];
+        const auto onKerb = [&](glm::vec2 p) {
+            return std::any_of(kerb.begin(), kerb.end(), [&](const Area& a) { return a.Holds(p); });
+        };
+        const glm::vec2 middle = (road.lo + road.hi) * 0.5f;
+        const glm::vec2 half = (road.hi - road.lo) * 0.5f;
+        EXPECT_FALSE(onKerb(middle)) << name;
+        for (const glm::vec2 side :
+             {glm::vec2(1, 0), glm::vec2(-1, 0), glm::vec2(0, 1), glm::vec2(0, -1)}) {
+            EXPECT_TRUE(onKerb(middle + side * (half + 0.15f))) << name << " has a side bare";
+            EXPECT_FALSE(onKerb(middle + side * (half - 0.25f))) << name << " lies on its kerb";
+        }
+    }
+}
+
 // The first episode is for learning the streets: nobody patrols them.
 TEST(TownTest, NobodyPatrolsTheFirstEpisode) {
     for (const LevelEntry* e : Town().OfKind("enemy")) {

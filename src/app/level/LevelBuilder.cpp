@@ -350,6 +350,8 @@ void Build::WireWorld1Script() {
     static_assert(art::ItemPicture::kCount == TaskLevel1Controller::kItemCount);
     for (int i = 0; i < TaskLevel1Controller::kItemCount; ++i) {
         s.InventoryItemsPics.push_back("item:" + std::to_string(i));
+        // Shown over the hero as he gains it.
+        _scene.ShowsLater(s.InventoryItemsPics.back());
     }
     auto object = [this](const std::string& id) {
         auto found = _byId.find(id);

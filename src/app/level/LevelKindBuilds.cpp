@@ -66,6 +66,9 @@ constexpr float kGround = LevelParts::kGround;
 constexpr float kPoolLift = 0.02f;
 // Kerbs show this far round each road, under the asphalt of any road crossing it.
 constexpr float kKerb = 0.3f;
+// A road's kerb is four strips round it, reaching this far under its edges so no crack opens
+// between them; none lies under the rest of the road, where it would be drawn unseen.
+constexpr float kKerbUnder = 0.1f;
 
 // The component `T` of the object made for the entry `id`, or null.
 template <class T>
@@ -85,6 +88,28 @@ GameObject* MakeHero(Site&, const LevelEntry&, const std::string&) {
     return nullptr;
 }
 
+// The kerb round a road of `span` centred at `middle`: a strip along each side, each as long
+// as the kerb, so they overlap at its corners (one colour, one height) and leave no crack.
+void MakeKerb(Site& s, const std::string& name, glm::vec2 middle, glm::vec2 span) {
+    const float y = kGround + LevelParts::GroundLift("kerb");
+    const float wide = kKerb + kKerbUnder;
+    const glm::vec2 reach = span * 0.5f + kKerb - wide * 0.5f;  // to each strip's middle
+    const glm::vec2 whole = span + 2.0f * kKerb;
+    const struct {
+        glm::vec2 at;
+        glm::vec2 size;
+    } strips[] = {
+        {{0.0f, -reach.y}, {whole.x, wide}},
+        {{0.0f, reach.y}, {whole.x, wide}},
+        {{-reach.x, 0.0f}, {wide, whole.y}},
+        {{reach.x, 0.0f}, {wide, whole.y}},
+    };
+    for (const auto& strip : strips) {
+        GameObject& kerb = LevelParts::Make(s.scene, name, &s.roads, middle + strip.at, "kerb", y);
+        kerb.transform().SetLocalScale({strip.size.x, 0.1f, strip.size.y});
+    }
+}
+
 GameObject* MakeRoad(Site& s, const LevelEntry& e, const std::string& name) {
     const glm::vec2 from = e.Point("from"), to = e.Point("to");
     const float width = e.Number("width");
@@ -92,9 +117,7 @@ GameObject* MakeRoad(Site& s, const LevelEntry& e, const std::string& name) {
     GameObject& obj =
         LevelParts::Make(s.scene, name, &s.roads, (from + to) * 0.5f, "road", kGround);
     obj.transform().SetLocalScale({span.x, 0.1f, span.y});
-    GameObject& kerb = LevelParts::Make(s.scene, name + "Kerb", &s.roads, (from + to) * 0.5f,
-                                        "kerb", kGround + LevelParts::GroundLift("kerb"));
-    kerb.transform().SetLocalScale({span.x + 2.0f * kKerb, 0.1f, span.y + 2.0f * kKerb});
+    MakeKerb(s, name + "Kerb", (from + to) * 0.5f, span);
     return &obj;
 }
 

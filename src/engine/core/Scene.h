@@ -30,6 +30,10 @@ public:
     // at the same address.
     std::weak_ptr<const void> lifetime() const { return _lifetime; }
     Physics& physics() { return _physics; }
+    // Pictures objects made later may show in the world: made with the scene's first frame
+    // like those of the objects already in it, so none is made while the player watches.
+    void ShowsLater(const std::string& picture) { _laterPictures.push_back(picture); }
+    const std::vector<std::string>& laterPictures() const { return _laterPictures; }
 
     GameObject& CreateObject(std::string name, Transform* parent = nullptr);
     // A copy of the template registered under `path`; null (and a log line) when none is.
@@ -112,6 +116,7 @@ private:
     int _buildDepth = 0;
     Physics _physics;
     std::vector<std::unique_ptr<GameObject>> _objects;
+    std::vector<std::string> _laterPictures;
     std::vector<PendingDestroy> _pendingDestroy;
     std::vector<Component*> _ticking;
     bool _tickingDirty = true;

@@ -111,6 +111,10 @@ void GlProgram::Set(const char* name, const glm::vec4& v) const {
     glUniform4fv(Uniform(name), 1, glm::value_ptr(v));
 }
 
+void GlProgram::Set(const char* name, float f) const {
+    glUniform1f(Uniform(name), f);
+}
+
 void GlProgram::Set(const char* name, int i) const {
     glUniform1i(Uniform(name), i);
 }

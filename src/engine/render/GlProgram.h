@@ -32,6 +32,7 @@ public:
     void Set(const char* name, const glm::vec3& v) const;
     void Set(const char* name, const glm::vec4& v) const;
     void Set(const char* name, int i) const;
+    void Set(const char* name, float f) const;
 
 private:
     unsigned _id = 0;

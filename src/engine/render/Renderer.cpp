@@ -32,6 +32,7 @@ void AddWorld(FrameSignature& signature, const WorldRenderer::Frame& world) {
     signature.Add(view.background);
     signature.Add(world.clear);
     AddQuads(signature, world.sky);
+    signature.Add(world.floor);
     signature.Add(world.batches.size());
     for (const auto& [mesh, batch] : world.batches) {
         signature.Add(mesh);
@@ -39,6 +40,7 @@ void AddWorld(FrameSignature& signature, const WorldRenderer::Frame& world) {
         signature.Add(batch.mirrored);
         signature.Add(batch.clear);
         signature.Add(batch.marks);
+        signature.Add(batch.cut);
     }
     signature.Add(world.casters);
     AddQuads(signature, world.sprites);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include <glm/gtc/constants.hpp>
@@ -44,9 +45,11 @@ uniform vec3 uShade;
 uniform vec3 uSky;
 uniform vec3 uSunLight;
 out vec4 vColor;
+out float vHeight;
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPosition, 1.0);
+    vHeight = world.y;
     vec3 n = normalize(mat3(model) * aNormal);
     vec3 toEye = uEye - world.xyz;
     if (dot(n, toEye) < 0.0) n = -n;
@@ -69,13 +72,27 @@ void main() {
 }
 )";
 
+// The blob's corner (x, z on the unit circle) and its darkness there in z.
+// What lies under the ground that stands in for the clear colour would show over it.
+const char* kCutMeshFragment = R"(#version 300 es
+precision highp float;
+in vec4 vColor;
+in float vHeight;
+uniform float uFloor;
+out vec4 outColor;
+void main() {
+    if (vHeight < uFloor) discard;
+    outColor = vColor;
+}
+)";
+
 const char* kShadowVertex = R"(#version 300 es
-layout(location = 0) in vec2 aCorner;
+layout(location = 0) in vec3 aCorner;
 layout(location = 1) in vec4 iShadow;
 uniform mat4 uViewProjection;
-out vec2 vCorner;
+out float vAlpha;
 void main() {
-    vCorner = aCorner;
+    vAlpha = aCorner.z;
     vec3 p = vec3(iShadow.x + aCorner.x * iShadow.w, iShadow.y, iShadow.z + aCorner.y * iShadow.w);
     gl_Position = uViewProjection * vec4(p, 1.0);
 }
@@ -83,31 +100,55 @@ void main() {
 
 const char* kShadowFragment = R"(#version 300 es
 precision mediump float;
-in vec2 vCorner;
+in float vAlpha;
 out vec4 outColor;
 void main() {
-    float a = 1.0 - smoothstep(0.4, 1.0, length(vCorner));
-    outColor = vec4(0.0, 0.0, 0.05, a * 0.32);
+    outColor = vec4(0.0, 0.0, 0.05, vAlpha);
 }
 )";
 
 constexpr float kShadowLift = 0.015f;  // above the ground's top
-constexpr int kBlobTriangles = 6;      // an octagon round the blob's circle
+constexpr float kShadowDark = 0.32f;   // the blob's opacity at its middle
+constexpr float kShadowSolid = 0.4f;   // the radius its fading starts at (it ends at 1)
+constexpr int kBlobSides = 16;
+constexpr int kBlobRings = 4;  // the fading band, in rings
 
-// The blob's octagon as a fan of triangles, round the unit circle its shading fades out at:
-// the fragments of a square's corners, a sixth of it, would be shaded and blended unseen.
-std::vector<glm::vec2> BlobCorners() {
-    const float reach = 1.0f / std::cos(glm::pi<float>() / 8.0f);
-    const auto corner = [&](int k) {
-        const float angle = glm::pi<float>() * (0.125f + 0.25f * static_cast<float>(k));
-        return glm::vec2(std::cos(angle), std::sin(angle)) * reach;
-    };
-    std::vector<glm::vec2> fan;
-    for (int k = 1; k <= kBlobTriangles; ++k) {
-        fan.insert(fan.end(), {corner(0), corner(k), corner(k + 1)});
+// The blob as triangles of (x, z, opacity): a solid middle, and rings out to the unit circle
+// sampling the smooth fade, interpolated between them, so each pixel is only blended, not
+// worked out. Nothing is shaded outside the circle. Indexed, so each corner is placed once.
+struct Blob {
+    std::vector<glm::vec3> corners;  // the middle, then each ring from the inside out
+    std::vector<unsigned short> triangles;
+};
+
+Blob BlobMesh() {
+    Blob blob;
+    blob.corners.emplace_back(0.0f, 0.0f, kShadowDark);
+    for (int ring = 0; ring <= kBlobRings; ++ring) {
+        const float t = static_cast<float>(ring) / static_cast<float>(kBlobRings);
+        const float radius = kShadowSolid + (1.0f - kShadowSolid) * t;
+        for (int side = 0; side < kBlobSides; ++side) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(side) / kBlobSides;
+            blob.corners.emplace_back(std::cos(angle) * radius, std::sin(angle) * radius,
+                                      kShadowDark * (1.0f - glm::smoothstep(0.0f, 1.0f, t)));
+        }
     }
-    return fan;
+    const auto at = [](int ring, int side) {
+        return static_cast<unsigned short>(1 + ring * kBlobSides + side % kBlobSides);
+    };
+    for (int side = 0; side < kBlobSides; ++side) {
+        blob.triangles.insert(blob.triangles.end(), {0, at(0, side), at(0, side + 1)});
+        for (int ring = 0; ring < kBlobRings; ++ring) {
+            blob.triangles.insert(blob.triangles.end(),
+                                  {at(ring, side), at(ring + 1, side), at(ring + 1, side + 1),
+                                   at(ring, side), at(ring + 1, side + 1), at(ring, side + 1)});
+        }
+    }
+    return blob;
 }
+constexpr int kBlobIndices = kBlobSides * (1 + 2 * kBlobRings) * 3;
+constexpr float kFogReach = 120.0f;  // how far off standing models are fogged in full
+constexpr float kNoFog = 1e6f;
 constexpr float kSeeThrough = 0.3f;  // the opacity of what stands before a model kept in sight
 constexpr float kTouch = 1e-4f;      // pieces this close to a height lie on it
 
@@ -179,6 +220,26 @@ bool Crosses(const glm::vec3& from, const glm::vec3& to, const glm::vec3& center
     return enter < leave;
 }
 
+// The first enabled camera under `object` in the order the scene lists its components, its
+// active objects only; the search ends there rather than walking the whole scene each frame.
+Camera* FirstCamera(const GameObject& object) {
+    if (!object.activeSelf()) {
+        return nullptr;  // nor anything under it
+    }
+    for (const auto& component : object.components()) {
+        auto* camera = dynamic_cast<Camera*>(component.get());
+        if (camera != nullptr && camera->enabled()) {
+            return camera;
+        }
+    }
+    for (const Transform* child : object.transform().children()) {
+        if (Camera* camera = FirstCamera(child->gameObject())) {
+            return camera;
+        }
+    }
+    return nullptr;
+}
+
 glm::mat4 CameraPose(const Transform& t) {
     return glm::translate(glm::mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
 }
@@ -212,6 +273,7 @@ WorldRenderer::~WorldRenderer() {
     }
     glDeleteBuffers(1, &_instanceVbo);
     glDeleteBuffers(1, &_shadowVbo);
+    glDeleteBuffers(1, &_shadowTriangles);
     glDeleteBuffers(1, &_shadowInstances);
     glDeleteVertexArrays(1, &_shadowVao);
 }
@@ -219,17 +281,23 @@ WorldRenderer::~WorldRenderer() {
 bool WorldRenderer::Init() {
     // Compiled when the first world is drawn: the menu needs neither.
     _meshProgram.Define(kMeshVertex, kMeshFragment, "meshes");
+    _cutMeshProgram.Define(kMeshVertex, kCutMeshFragment, "cut meshes");
     _shadowProgram.Define(kShadowVertex, kShadowFragment, "shadows");
     glGenBuffers(1, &_instanceVbo);
-    const std::vector<glm::vec2> corners = BlobCorners();
+    const Blob blob = BlobMesh();
     glGenVertexArrays(1, &_shadowVao);
     glBindVertexArray(_shadowVao);
     glGenBuffers(1, &_shadowVbo);
     glBindBuffer(GL_ARRAY_BUFFER, _shadowVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(glm::vec2)),
-                 corners.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(blob.corners.size() * sizeof(glm::vec3)),
+                 blob.corners.data(), GL_STATIC_DRAW);
+    glGenBuffers(1, &_shadowTriangles);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _shadowTriangles);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(blob.triangles.size() * sizeof(unsigned short)),
+                 blob.triangles.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 0, nullptr);
     glGenBuffers(1, &_shadowInstances);
     glBindBuffer(GL_ARRAY_BUFFER, _shadowInstances);
     glEnableVertexAttribArray(1);
@@ -240,8 +308,8 @@ bool WorldRenderer::Init() {
 }
 
 Camera* WorldRenderer::ActiveCamera(Scene& scene) {
-    for (Camera* camera : scene.FindObjectsOfType<Camera>()) {
-        if (camera->enabled()) {
+    for (GameObject* root : scene.Roots()) {
+        if (Camera* camera = FirstCamera(*root)) {
             return camera;
         }
     }
@@ -355,11 +423,11 @@ void WorldRenderer::DrawShadows(const std::vector<glm::vec4>& shadows, RenderSta
                  shadows.data(), GL_STREAM_DRAW);
     glBindVertexArray(_shadowVao);
     glDepthMask(GL_FALSE);
-    glDrawArraysInstanced(GL_TRIANGLES, 0, kBlobTriangles * 3,
-                          static_cast<GLsizei>(shadows.size()));
+    glDrawElementsInstanced(GL_TRIANGLES, kBlobIndices, GL_UNSIGNED_SHORT, nullptr,
+                            static_cast<GLsizei>(shadows.size()));
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
-    stats.Add(1, static_cast<long>(shadows.size()) * kBlobTriangles);
+    stats.Add(1, static_cast<long>(shadows.size()) * kBlobIndices / 3);
 }
 
 void WorldRenderer::Collect(Scene& scene, const CameraView& view,
@@ -460,15 +528,21 @@ std::vector<glm::vec2> WorldRenderer::CoverGround(Frame& frame) {
     const Instance cover = pieces[chosen->index];
     pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(chosen->index));
     // What lies under it is hidden by it: dropped, and the cover keeps only its markings.
+    // What reaches through it is cut off at it.
     const float height = chosen->sight.height;
+    frame.floor = height;
     for (auto& [name, batch] : frame.batches) {
         const GpuMesh& mesh = Mesh(name);
+        bool cut = false;
         for (auto* list : {&batch.opaque, &batch.mirrored, &batch.clear}) {
             std::erase_if(*list, [&](const Instance& piece) {
                 const auto [center, half] = WorldBox(mesh, piece.model);
-                return center.y + half.y <= height + kTouch;
+                const bool under = center.y + half.y <= height + kTouch;
+                cut = cut || (!under && center.y - half.y < height - kTouch);
+                return under;
             });
         }
+        batch.cut = cut;
     }
     chosen->batch->marks.push_back(cover);
     const glm::vec3 toEye = frame.view.eye - glm::vec3(cover.model[3]);
@@ -488,18 +562,18 @@ bool WorldRenderer::MayCover(const std::map<std::string, Batch>& batches,
                 if (&piece == cover) {
                     continue;
                 }
-                if (center.y + half.y > height + kTouch) {
-                    if (center.y - half.y < height - kTouch) {
-                        return false;  // reaches through the face
-                    }
+                if (center.y - half.y >= height - kTouch) {
                     continue;  // above it
                 }
                 const glm::vec2 lo = glm::vec2(center.x, center.z) - glm::vec2(half.x, half.z);
                 const glm::vec2 hi = glm::vec2(center.x, center.z) + glm::vec2(half.x, half.z);
                 const bool inside = sight.Over(lo) && sight.Over(hi) && sight.Over({lo.x, hi.y}) &&
                                     sight.Over({hi.x, lo.y});
-                if (!sight.sky.empty() && !inside) {
-                    return false;  // under the face but reaching beside it
+                // Beside the sky, what reaches through the face is left to the drawn face to
+                // cut off; where the face fills the view it is cut off at the face's height.
+                const bool through = center.y + half.y > height + kTouch;
+                if (!sight.sky.empty() && (through || !inside)) {
+                    return false;
                 }
             }
         }
@@ -549,10 +623,11 @@ WorldRenderer::Frame WorldRenderer::Collect(Scene& scene, const CameraView& view
 void WorldRenderer::Warm(Scene& scene, TextureCache& textures) {
     const auto models = scene.FindObjectsOfType<MeshRenderer>(true);
     const auto sprites = scene.FindObjectsOfType<SpriteRenderer>(true);
-    if (models.empty() && sprites.empty()) {
+    if (models.empty() && sprites.empty() && scene.laterPictures().empty()) {
         return;  // no world to draw: its shaders wait
     }
     _meshProgram.Use();
+    _cutMeshProgram.Use();
     _shadowProgram.Use();
     for (const MeshRenderer* renderer : models) {
         if (renderer->mesh.empty()) {
@@ -571,6 +646,24 @@ void WorldRenderer::Warm(Scene& scene, TextureCache& textures) {
             textures.Sprite(sprite->sprite, true);
         }
     }
+    for (const std::string& picture : scene.laterPictures()) {
+        textures.Sprite(picture, true);
+    }
+}
+
+void WorldRenderer::UseMeshes(const Frame& frame, bool cut, float fog) {
+    GlProgram& program = cut ? _cutMeshProgram : _meshProgram;
+    program.Use();
+    program.Set("uViewProjection", frame.view.viewProjection);
+    program.Set("uEye", frame.view.eye);
+    program.Set("uSun", kSun);
+    program.Set("uShade", kShade);
+    program.Set("uSky", kSky);
+    program.Set("uSunLight", kSunLight);
+    program.Set("uFog", glm::vec4(glm::vec3(frame.view.background), fog));
+    if (cut) {
+        program.Set("uFloor", frame.floor);
+    }
 }
 
 void WorldRenderer::Draw(const Frame& frame, QuadBatch& quads, RenderStats& stats) {
@@ -584,13 +677,6 @@ void WorldRenderer::Draw(const Frame& frame, QuadBatch& quads, RenderStats& stat
     // Models wind their outer faces clockwise as seen through the left-handed projection.
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    _meshProgram.Use();
-    _meshProgram.Set("uViewProjection", view.viewProjection);
-    _meshProgram.Set("uEye", view.eye);
-    _meshProgram.Set("uSun", kSun);
-    _meshProgram.Set("uShade", kShade);
-    _meshProgram.Set("uSky", kSky);
-    _meshProgram.Set("uSunLight", kSunLight);
     MarkDrawKind(DrawKind::ColourDepth);
     // Standing models first and the ground after them, so the depth test rejects the ground
     // hidden behind buildings before it is shaded. Fog is taken per vertex, so the ground
@@ -609,12 +695,18 @@ void WorldRenderer::Draw(const Frame& frame, QuadBatch& quads, RenderStats& stat
     }
     std::stable_sort(ground.begin(), ground.end(),
                      [](const Piece& a, const Piece& b) { return a.top > b.top; });
-    const glm::vec3 fogColor(view.background);
-    _meshProgram.Set("uFog", glm::vec4(fogColor, 120.0f));
+    // Those cut off at the ground go last: their program shades without rejecting early.
+    std::stable_partition(standing.begin(), standing.end(),
+                          [](const Piece& piece) { return !piece.batch->cut; });
+    std::optional<bool> cut;
     for (const Piece& piece : standing) {
+        if (cut != piece.batch->cut) {
+            cut = piece.batch->cut;
+            UseMeshes(frame, *cut, kFogReach);
+        }
         DrawBatch(*piece.mesh, *piece.batch, stats);
     }
-    _meshProgram.Set("uFog", glm::vec4(fogColor, 1e6f));
+    UseMeshes(frame, false, kNoFog);
     // The layers of ground lie a hair apart, closer than a 16-bit depth buffer (all a browser
     // promises) tells apart at a distance: each lower layer, and each piece's base under its
     // markings, is pushed back by depth steps, so the order holds on any depth buffer.
@@ -631,9 +723,14 @@ void WorldRenderer::Draw(const Frame& frame, QuadBatch& quads, RenderStats& stat
     _shadowProgram.Set("uViewProjection", view.viewProjection);
     // Shadows lie on the top ground layer in view (the plane y = 0 when there is no ground).
     DrawShadows(OnGround(frame.casters, ground.empty() ? 0.0f : ground.front().top), stats);
-    _meshProgram.Use();
-    for (const auto& [name, batch] : batches) {
-        DrawInstances(Mesh(name), batch.clear, stats);
+    // See-through pieces as the ground: unfogged.
+    for (const bool cutOff : {false, true}) {
+        UseMeshes(frame, cutOff, kNoFog);
+        for (const auto& [name, batch] : batches) {
+            if (batch.cut == cutOff) {
+                DrawInstances(Mesh(name), batch.clear, stats);
+            }
+        }
     }
     if (!frame.sprites.runs.empty()) {
         glDepthMask(GL_FALSE);

@@ -51,6 +51,9 @@ public:
         std::vector<Instance> mirrored;  // negative scale: the faces wind the other way
         std::vector<Instance> clear;     // see-through, drawn after the shadows, both sides
         std::vector<Instance> marks;     // ground that fills the picture: its markings only
+        // A piece of it reaches under the ground standing in for the clear colour: it is drawn
+        // cut off at that ground's height, which would have hidden the rest.
+        bool cut = false;
 
         float Top() const;  // the highest placement among its pieces
     };
@@ -63,6 +66,7 @@ public:
         // Where that piece leaves the sky to show: flat quads in device coordinates drawn
         // first in the sky's colour, leaving the depth at its cleared far value.
         QuadBatch::QuadList sky;
+        float floor = 0.0f;                    // the height batches marked `cut` are cut off at
         std::map<std::string, Batch> batches;  // the visible pieces by model, near ones first
         std::vector<glm::vec4> casters;        // shadow casters as (position, blob radius)
         QuadBatch::QuadList sprites;           // the pictures facing the camera, far ones first
@@ -79,9 +83,9 @@ public:
     bool Init();
     // The first active, enabled camera of the scene, if any.
     static Camera* ActiveCamera(Scene& scene);
-    // Uploads every model and picture the scene's objects name, shown or not, and compiles the
-    // shaders, so none of it is made on a frame the player sees later (nothing without a
-    // model or a picture in the scene).
+    // Uploads every model and picture the scene's objects name, shown or not, and the pictures
+    // it shows later, and compiles the shaders, so none of it is made on a frame the player
+    // sees later (nothing without a model or a picture in the scene).
     void Warm(Scene& scene, TextureCache& textures);
     // Models uploaded and shader programs defined here compiled so far.
     long uploads() const { return _uploads; }
@@ -117,10 +121,10 @@ private:
     // the picture, where the sky shows, as triangles in device coordinates (none when the
     // piece fills it or none covers).
     std::vector<glm::vec2> CoverGround(Frame& frame);
-    // Whether the piece `cover` seen as `sight` may stand in for the clear colour: no other
-    // piece reaches through its face (the part under it would show), and where the sky shows
-    // beside it, all that lies under it lies inside it too (else it could show there, or
-    // over the face's colour).
+    // Whether the piece `cover` seen as `sight` may stand in for the clear colour: where the
+    // sky shows beside it, no other piece reaches through its face and all that lies under it
+    // lies inside it too (else it could show there, or over the face's colour). Where it
+    // fills the view, what reaches through is drawn cut off at its face.
     bool MayCover(const std::map<std::string, Batch>& batches, const GroundCover::Sight& sight,
                   const Instance* cover);
     // Points down the middle of each model kept in sight (feet, waist and head).
@@ -140,6 +144,9 @@ private:
     // the layers above, their bases behind their markings.
     void DrawGround(const GpuMesh& mesh, const Batch& batch, float layer, RenderStats& stats);
     void DrawShadows(const std::vector<glm::vec4>& shadows, RenderStats& stats);
+    // Makes the mesh program for batches cut or not current, lit and fogged for `frame` (the
+    // fog starting `fog` away).
+    void UseMeshes(const Frame& frame, bool cut, float fog);
     // The device-coordinate `triangles` as flat quads of the colour `sky`.
     static QuadBatch::QuadList SkyQuads(const std::vector<glm::vec2>& triangles,
                                         const glm::vec4& sky, QuadBatch& quads,
@@ -150,10 +157,12 @@ private:
     const AssetRegistry& _assets;
     RenderPath _path;
     GlProgram _meshProgram;
+    GlProgram _cutMeshProgram;  // the same, leaving out what lies under a height
     GlProgram _shadowProgram;
     unsigned _instanceVbo = 0;
     unsigned _shadowVao = 0;
     unsigned _shadowVbo = 0;
+    unsigned _shadowTriangles = 0;  // the blob's corners by index
     unsigned _shadowInstances = 0;
     std::map<std::string, GpuMesh> _meshes;
     long _uploads = 0;

@@ -153,6 +153,8 @@ TEST(ObjectsPickups, AnItemGoesIntoTheLeadHerosInventoryOnceAndShowsItsPictureFo
     auto pictures = level.world.scene().FindObjectsOfType<InventoryItemLogic>();
     ASSERT_EQ(pictures.size(), 1u);
     engine::GameObject& picture = pictures.front()->gameObject();
+    // Lying on its side, the box reaches 0.19 below its middle: it rests on the ground.
+    EXPECT_GE(picture.transform().position().y, kAt.y + 0.19f);
     level.Run(1.8f);
     EXPECT_FALSE(picture.destroyed());
     level.Run(0.4f);
