@@ -48,6 +48,7 @@ void AddWorld(FrameSignature& signature, const WorldRenderer::Frame& world) {
 
 bool Renderer::Init(bool windowKeepsItsFrame) {
     _textures.Init();
+    _quads.FillSolidsWith(_textures.white());
     _cache.Init(windowKeepsItsFrame);
     return _quads.Init() && _world.Init();
 }
