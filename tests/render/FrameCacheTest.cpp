@@ -300,6 +300,34 @@ TEST_F(FrameCacheGpu, AChangedFrameAfterReusedOnesIsDrawnAnew) {
     EXPECT_EQ(_renderer.lastFrame().framesReused, 5);
 }
 
+TEST_F(FrameCacheGpu, WhileOnlyThePanelsChangeTheWorldUnderThemIsKeptAndNotDrawnAgain) {
+    // Over the cube to begin with.
+    _corner.panelRect->position.y = 400.0f;
+    Shown(_renderer);
+    const long whole = _renderer.lastFrame().triangles;
+    // The opaque panel moves as it opens over a still world: the cube it uncovers must show.
+    for (int i = 0; i < 4; ++i) {
+        _corner.panelRect->position.y += 60.0f;
+        _corner.panel->color.g += 0.1f;
+        EXPECT_TRUE(Shown(_renderer).rgba == Fresh().rgba) << "frame " << i;
+        if (i > 0) {
+            EXPECT_LT(_renderer.lastFrame().triangles, whole / 2)
+                << "frame " << i << " draws the panels alone over the kept world";
+        }
+    }
+    EXPECT_EQ(_renderer.lastFrame().framesReused, 0);
+    // Still, the whole frame is kept and reused as ever.
+    Shown(_renderer);
+    const engine::Image reused = Shown(_renderer);
+    EXPECT_EQ(_renderer.lastFrame().framesReused, 1);
+    EXPECT_TRUE(reused.rgba == Fresh().rgba);
+    // And the world changing under the panel is drawn anew.
+    _corner.camera->transform().SetPosition({0.5f, 3, -5});
+    _corner.panel->color.g -= 0.1f;
+    EXPECT_TRUE(Shown(_renderer).rgba == Fresh().rgba) << "a moved camera";
+    EXPECT_EQ(_renderer.lastFrame().triangles, whole);
+}
+
 TEST_F(FrameCacheGpu, AWindowThatKeepsItsFrameIsNotDrawnToWhileFramesStayTheSame) {
     // As a browser canvas: what was drawn last stays shown until the next draw.
     Renderer renderer(GameAssets());
