@@ -1,7 +1,8 @@
 // Textured, tinted quads collected into runs of one texture, one draw call a run: the interface,
 // captions, immediate drawings and the pictures standing in the 3D world. Flat interface quads
 // may join an earlier run of their texture when nothing drawn since overlaps them, which keeps
-// the picture the same and saves the draw calls software rasterisers pay dearly for. Quads are
+// the picture the same and saves the draw calls software rasterisers pay dearly for; of flat
+// quads, the parts a later opaque quad covers are left out, as they would not show. Quads are
 // collected into a plain list first and drawn from it after, so a frame can be compared with
 // the last before anything is drawn. A run whose every quad shows its texels one for one on the
 // screen's pixels is sampled without filtering, which gives the same pixels for less work.
@@ -96,6 +97,9 @@ private:
     // it, each with the texture coordinates it had in the whole; false when no part is solid.
     bool AddAroundSolid(const GpuTexture& texture, const glm::vec4& rect, const glm::vec4& uv,
                         const glm::vec4& color, float clipRight);
+    // Leaves out of the flat quads collected the parts that a large opaque quad drawn after
+    // them covers: they could not show.
+    void CutHidden();
     // The run a quad of `texture` covering `box` may join, or null for a new one.
     Run* JoinableRun(const GpuTexture& texture, const glm::vec4& box, bool opaque);
     void DrawRun(const Run& run, const glm::mat4& matrix, RenderStats& stats);
