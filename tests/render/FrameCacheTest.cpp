@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -416,6 +417,27 @@ TEST_F(FrameCacheGpu, IntoAMultisampledWindowTheCopyIsDrawn) {
     EXPECT_EQ(_renderer.lastFrame().drawCalls, 1) << "one drawn copy";
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     EXPECT_TRUE(reused.rgba == drawn.rgba);
+
+    // The panel moving off the cube over the kept world, as a fresh renderer draws it there.
+    _corner.panelRect->position.y = 400.0f;
+    for (int i = 0; i < 3; ++i) {
+        _corner.panelRect->position.y += 60.0f;
+        const engine::Image over = shown();
+        Renderer fresh(GameAssets());
+        ASSERT_TRUE(fresh.Init());
+        target.Bind();
+        fresh.Render(&_scene, kSize);
+        const engine::Image anew = target.Resolved();
+        ASSERT_EQ(over.rgba.size(), anew.rgba.size());
+        // The kept world is resolved before the panel's edges are smoothed over it: where an
+        // edge of each meets, a level apart at most.
+        int apart = 0;
+        for (std::size_t k = 0; k < anew.rgba.size(); ++k) {
+            apart = std::max(apart, std::abs(int{over.rgba[k]} - int{anew.rgba[k]}));
+        }
+        EXPECT_LE(apart, 1) << "frame " << i;
+    }
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 }  // namespace
