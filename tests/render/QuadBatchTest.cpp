@@ -1,13 +1,9 @@
 // How interface quads are collected into runs: a run knows whether all its quads show their
 // texels one for one on the framebuffer's pixels (then sampled without filtering), opaque
-// quads keep to runs of their own so they are drawn without blending, and the part of a
-// rectangle where its texture is one solid colour becomes a plain quad of that colour.
+// quads keep to runs of their own so they are drawn without blending, and what a later opaque
+// quad covers is left out.
 #ifdef RUVA_HAS_DESKTOP
 #include <gtest/gtest.h>
-
-#include <algorithm>
-#include <utility>
-#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -32,18 +28,12 @@ GpuTexture Texture(unsigned id, int width, int height, bool opaque = false) {
 // The quads collected over a screen of `units` drawn into a framebuffer of `pixels`.
 class Collected {
 public:
-    explicit Collected(glm::vec2 pixels = kScreen, glm::vec2 units = kScreen,
-                       const GpuTexture* plain = nullptr,
-                       engine::RenderPath path = engine::RenderPath::Shortcuts)
-        : _batch(path) {
-        if (plain != nullptr) {
-            _batch.FillSolidsWith(*plain);
-        }
+    explicit Collected(glm::vec2 pixels = kScreen, glm::vec2 units = kScreen) {
         _batch.Begin(glm::ortho(0.0f, units.x, units.y, 0.0f, -1.0f, 1.0f), true, pixels);
     }
     Collected& Rect(const GpuTexture& texture, glm::vec4 rect, glm::vec4 uv = {0, 0, 1, 1},
-                    float alpha = 1.0f, float clipRight = 1e9f) {
-        _batch.AddRect(texture, rect, uv, {1, 1, 1, alpha}, clipRight);
+                    float alpha = 1.0f) {
+        _batch.AddRect(texture, rect, uv, {1, 1, 1, alpha});
         return *this;
     }
     Collected& Corners(const GpuTexture& texture, const glm::vec3 (&corners)[4]) {
@@ -184,149 +174,6 @@ TEST(QuadBatchRuns, PartsUnderALaterOpaqueQuadAreLeftOut) {
     ordered.AddRect(glass, {0, 0, 200, 200}, {0, 0, 1, 1}, glm::vec4(0.5f));
     ordered.AddRect(card, {50, 50, 100, 100}, {0, 0, 1, 1}, glm::vec4(1.0f));
     EXPECT_EQ(ordered.End().runs[0].vertices.size(), 4u);
-}
-
-// A 16-texel picture solid (in a pink) from texel 4 to 12 both ways, and the plain texture.
-GpuTexture SolidMiddle() {
-    GpuTexture texture = Texture(1, 16, 16);
-    texture.solid = {0.25f, 0.25f, 0.75f, 0.75f};
-    texture.solidColor = {1.0f, 0.5f, 0.5f, 1.0f};
-    return texture;
-}
-
-GpuTexture Plain() {
-    GpuTexture plain = Texture(9, 1, 1, true);
-    plain.plain = true;
-    return plain;
-}
-
-float Area(const glm::vec4& box) {
-    return std::max(box.z - box.x, 0.0f) * std::max(box.w - box.y, 0.0f);
-}
-
-// Each quad's box (min x, min y, max x, max y) with the run it was collected in.
-std::vector<std::pair<glm::vec4, const QuadBatch::Run*>> Quads(const QuadBatch::QuadList& list) {
-    std::vector<std::pair<glm::vec4, const QuadBatch::Run*>> quads;
-    for (const QuadBatch::Run& run : list.runs) {
-        for (std::size_t i = 0; i < run.vertices.size(); i += 4) {
-            const glm::vec3 a = run.vertices[i].position;
-            const glm::vec3 c = run.vertices[i + 2].position;
-            quads.push_back(
-                {{glm::min(a.x, c.x), glm::min(a.y, c.y), glm::max(a.x, c.x), glm::max(a.y, c.y)},
-                 &run});
-        }
-    }
-    return quads;
-}
-
-TEST(QuadBatchSolid, ThePartsCoverTheRectangleOnceEachSampledAsInTheWhole) {
-    const GpuTexture texture = SolidMiddle();
-    const GpuTexture plain = Plain();
-    const struct {
-        const char* what;
-        glm::vec4 rect;
-        glm::vec4 uv;
-    } cases[] = {
-        {"at its size", {10, 20, 16, 16}, {0, 0, 1, 1}},
-        {"magnified off whole pixels", {10.3f, 20.7f, 41.5f, 23.25f}, {0, 0, 1, 1}},
-        {"mirrored", {10, 20, 32, 32}, {1, 0, 0, 1}},
-        {"the top left quarter only", {10, 20, 24, 24}, {0, 0, 0.5f, 0.5f}},
-    };
-    for (const auto& c : cases) {
-        const QuadBatch::QuadList list =
-            Collected(kScreen, kScreen, &plain).Rect(texture, c.rect, c.uv).End();
-        const auto quads = Quads(list);
-        float covered = 0.0f;
-        int plainQuads = 0;
-        for (std::size_t i = 0; i < quads.size(); ++i) {
-            covered += Area(quads[i].first);
-            for (std::size_t j = i + 1; j < quads.size(); ++j) {
-                const glm::vec4 a = quads[i].first;
-                const glm::vec4 b = quads[j].first;
-                EXPECT_LT(Area({glm::max(a.x, b.x), glm::max(a.y, b.y), glm::min(a.z, b.z),
-                                glm::min(a.w, b.w)}),
-                          1e-3f)
-                    << c.what << ": parts " << i << " and " << j << " overlap";
-            }
-        }
-        EXPECT_NEAR(covered, c.rect.z * c.rect.w, 1e-2f) << c.what;
-        for (const QuadBatch::Run& run : list.runs) {
-            for (const QuadBatch::Vertex& v : run.vertices) {
-                // Where the whole rectangle would sample at this corner.
-                const glm::vec2 t =
-                    (glm::vec2(v.position) - glm::vec2(c.rect)) / glm::vec2(c.rect.z, c.rect.w);
-                const glm::vec2 uv =
-                    glm::mix(glm::vec2(c.uv.x, c.uv.y), glm::vec2(c.uv.z, c.uv.w), t);
-                if (run.plain) {
-                    EXPECT_GE(uv.x, texture.solid.x - 1e-4f) << c.what;
-                    EXPECT_LE(uv.x, texture.solid.z + 1e-4f) << c.what;
-                    EXPECT_GE(uv.y, texture.solid.y - 1e-4f) << c.what;
-                    EXPECT_LE(uv.y, texture.solid.w + 1e-4f) << c.what;
-                    EXPECT_EQ(v.color, texture.solidColor) << c.what;
-                } else {
-                    EXPECT_NEAR(v.uv.x, uv.x, 1e-4f) << c.what;
-                    EXPECT_NEAR(v.uv.y, uv.y, 1e-4f) << c.what;
-                }
-            }
-            plainQuads += run.plain ? static_cast<int>(run.vertices.size() / 4) : 0;
-        }
-        EXPECT_EQ(plainQuads, 1) << c.what;
-    }
-}
-
-TEST(QuadBatchSolid, TheSolidPartIsOpaqueOnlyAtFullAlphaAndKeepsToTheClip) {
-    const GpuTexture texture = SolidMiddle();
-    const GpuTexture plain = Plain();
-    for (const float alpha : {1.0f, 0.5f}) {
-        const QuadBatch::QuadList list = Collected(kScreen, kScreen, &plain)
-                                             .Rect(texture, {0, 0, 32, 32}, {0, 0, 1, 1}, alpha)
-                                             .End();
-        for (const QuadBatch::Run& run : list.runs) {
-            EXPECT_EQ(run.opaque, run.plain && alpha >= 1.0f) << "alpha " << alpha;
-        }
-    }
-    // Filled to 20 of 32 pixels: the parts stop there, the solid one too.
-    const auto quads = Quads(Collected(kScreen, kScreen, &plain)
-                                 .Rect(texture, {0, 0, 32, 32}, {0, 0, 1, 1}, 1.0f, 20.0f)
-                                 .End());
-    float covered = 0.0f;
-    for (const auto& [box, run] : quads) {
-        EXPECT_LE(box.z, 20.0f);
-        covered += Area(box);
-    }
-    EXPECT_NEAR(covered, 20.0f * 32.0f, 1e-2f);
-}
-
-TEST(QuadBatchSolid, QuadsShowingNoSolidPartOrSampledFartherStayWhole) {
-    const GpuTexture plain = Plain();
-    GpuTexture mipmapped = SolidMiddle();
-    mipmapped.mipmapped = true;
-    const struct {
-        const char* what;
-        GpuTexture texture;
-        glm::vec4 uv;
-        engine::RenderPath path;
-    } cases[] = {
-        {"a corner outside the solid part",
-         SolidMiddle(),
-         {0, 0, 0.2f, 0.2f},
-         engine::RenderPath::Shortcuts},
-        {"smaller copies blend farther texels",
-         mipmapped,
-         {0, 0, 1, 1},
-         engine::RenderPath::Shortcuts},
-        {"the plain path takes no shortcut",
-         SolidMiddle(),
-         {0, 0, 1, 1},
-         engine::RenderPath::Plain},
-    };
-    for (const auto& c : cases) {
-        const QuadBatch::QuadList list =
-            Collected(kScreen, kScreen, &plain, c.path).Rect(c.texture, {0, 0, 32, 32}, c.uv).End();
-        ASSERT_EQ(list.runs.size(), 1u) << c.what;
-        EXPECT_EQ(list.runs[0].texture, c.texture.id) << c.what;
-        EXPECT_EQ(list.runs[0].vertices.size(), 4u) << c.what;
-    }
 }
 
 }  // namespace

@@ -261,60 +261,8 @@ void QuadBatch::Add(const GpuTexture& texture, const glm::vec3 (&corners)[4], co
     }
 }
 
-void QuadBatch::FillSolidsWith(const GpuTexture& plain) {
-    _fill = _path == RenderPath::Shortcuts ? &plain : nullptr;
-}
-
 void QuadBatch::AddRect(const GpuTexture& texture, const glm::vec4& rect, const glm::vec4& uv,
                         const glm::vec4& color, float clipRight) {
-    if (!AddAroundSolid(texture, rect, uv, color, clipRight)) {
-        AddClipped(texture, rect, uv, color, clipRight);
-    }
-}
-
-bool QuadBatch::AddAroundSolid(const GpuTexture& texture, const glm::vec4& rect,
-                               const glm::vec4& uv, const glm::vec4& color, float clipRight) {
-    const glm::vec4& solid = texture.solid;
-    // Smaller copies, sampled trilinearly, blend texels from further away.
-    if (_fill == nullptr || texture.plain || texture.mipmapped || solid.z <= solid.x ||
-        rect.z <= 0.0f || rect.w <= 0.0f || uv.x == uv.z || uv.y == uv.w) {
-        return false;
-    }
-    // The solid texture coordinates this quad shows, then where they lie on it.
-    const glm::vec2 from = glm::max(glm::min(glm::vec2(uv.x, uv.y), glm::vec2(uv.z, uv.w)),
-                                    glm::vec2(solid.x, solid.y));
-    const glm::vec2 to = glm::min(glm::max(glm::vec2(uv.x, uv.y), glm::vec2(uv.z, uv.w)),
-                                  glm::vec2(solid.z, solid.w));
-    if (from.x >= to.x || from.y >= to.y) {
-        return false;
-    }
-    const glm::vec2 origin(rect.x, rect.y);
-    const glm::vec2 size(rect.z, rect.w);
-    const glm::vec2 uv0(uv.x, uv.y);
-    const glm::vec2 uvSize(uv.z - uv.x, uv.w - uv.y);
-    const glm::vec2 a = origin + (from - uv0) / uvSize * size;
-    const glm::vec2 b = origin + (to - uv0) / uvSize * size;
-    const glm::vec2 lo = glm::min(a, b);
-    const glm::vec2 hi = glm::max(a, b);
-    // A part of the rectangle, sampled as it was in the whole.
-    const auto sampled = [&](glm::vec2 p0, glm::vec2 p1) {
-        if (p1.x - p0.x > 0.0f && p1.y - p0.y > 0.0f) {
-            const glm::vec2 t0 = uv0 + (p0 - origin) / size * uvSize;
-            const glm::vec2 t1 = uv0 + (p1 - origin) / size * uvSize;
-            AddClipped(texture, {p0, p1 - p0}, {t0, t1}, color, clipRight);
-        }
-    };
-    const glm::vec2 end = origin + size;
-    sampled(origin, {end.x, lo.y});
-    sampled({origin.x, lo.y}, {lo.x, hi.y});
-    AddClipped(*_fill, {lo, hi - lo}, {0, 0, 1, 1}, color * texture.solidColor, clipRight);
-    sampled({hi.x, lo.y}, {end.x, hi.y});
-    sampled({origin.x, hi.y}, end);
-    return true;
-}
-
-void QuadBatch::AddClipped(const GpuTexture& texture, const glm::vec4& rect, const glm::vec4& uv,
-                           const glm::vec4& color, float clipRight) {
     float x1 = rect.x + rect.z;
     float u1 = uv.z;
     if (clipRight < x1) {

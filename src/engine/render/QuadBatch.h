@@ -48,10 +48,6 @@ public:
     ~QuadBatch();
 
     bool Init();
-    // Flat rectangles draw the part of a texture that is one solid colour (GpuTexture::solid)
-    // as a quad of `plain` in that colour, which needs no sampling and, opaque, no blending.
-    // `plain` must outlive the batch. Not along the plain path.
-    void FillSolidsWith(const GpuTexture& plain);
     // Compiles the shaders now, not on the first frame that draws with them.
     void Warm();
     // Starts collecting quads drawn through `matrix` (positions to clip space). `regroup`: the
@@ -90,13 +86,6 @@ public:
 private:
     static constexpr std::size_t kMaxQuads = 4096;
 
-    // AddRect's quad, cut off right of `clipRight`.
-    void AddClipped(const GpuTexture& texture, const glm::vec4& rect, const glm::vec4& uv,
-                    const glm::vec4& color, float clipRight);
-    // Adds the rectangle as its solid part in the plain colour and the sampled parts around
-    // it, each with the texture coordinates it had in the whole; false when no part is solid.
-    bool AddAroundSolid(const GpuTexture& texture, const glm::vec4& rect, const glm::vec4& uv,
-                        const glm::vec4& color, float clipRight);
     // Leaves out of the flat quads collected the parts that a large opaque quad drawn after
     // them covers: they could not show.
     void CutHidden();
@@ -115,7 +104,6 @@ private:
     unsigned _ibo = 0;
     unsigned _nearest = 0;  // sampler object for exact runs
     RenderPath _path;
-    const GpuTexture* _fill = nullptr;  // draws the solid parts of textures
     bool _regroup = false;
     glm::vec2 _framebuffer{0.0f};
     QuadList _list;  // being collected

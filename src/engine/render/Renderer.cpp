@@ -58,7 +58,6 @@ void AddUnder(FrameSignature& signature, const Renderer::Frame& frame) {
 
 bool Renderer::Init(bool windowKeepsItsFrame) {
     _textures.Init();
-    _quads.FillSolidsWith(_textures.white());
     _cache.Init(windowKeepsItsFrame);
     return _quads.Init() && _world.Init();
 }

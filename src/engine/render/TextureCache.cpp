@@ -8,7 +8,6 @@
 #include <cmath>
 
 #include "engine/assets/Downscale.h"
-#include "engine/assets/SolidArea.h"
 
 namespace engine {
 namespace {
@@ -33,18 +32,6 @@ bool AllOpaque(const Image& image) {
         }
     }
     return !image.empty();
-}
-
-// Where bilinear samples of `image` read its solid colour alone: its solid area less the
-// texel at each side, whose samples may blend in the neighbours. Empty when little is left.
-void NoteSolid(const Image& image, GpuTexture& texture) {
-    const std::optional<SolidArea> area = SolidArea::Of(image);
-    if (!area || area->texels.z - area->texels.x < 4 || area->texels.w - area->texels.y < 4) {
-        return;
-    }
-    const glm::vec4 inner = glm::vec4(area->texels) + glm::vec4(1, 1, -1, -1);
-    texture.solid = inner / glm::vec4(image.width, image.height, image.width, image.height);
-    texture.solidColor = area->color;
 }
 
 // A serial no texture had before: texture names are reused once deleted, serials never.
@@ -82,12 +69,8 @@ void TextureCache::EndFrame() {
 
 GpuTexture TextureCache::Upload(const Image& image) {
     const std::uint8_t transparent[4] = {0, 0, 0, 0};
-    if (image.empty()) {
-        return Upload({1, 1}, GL_RGBA, transparent);
-    }
-    GpuTexture texture = Upload({image.width, image.height}, GL_RGBA, image.rgba.data());
-    NoteSolid(image, texture);
-    return texture;
+    return image.empty() ? Upload({1, 1}, GL_RGBA, transparent)
+                         : Upload({image.width, image.height}, GL_RGBA, image.rgba.data());
 }
 
 GpuTexture TextureCache::Upload(glm::ivec2 size, unsigned format, const std::uint8_t* texels) {

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include <glm/vec2.hpp>
-#include <glm/vec4.hpp>
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/assets/Font.h"
@@ -31,10 +30,6 @@ struct GpuTexture {
     bool whiteMiddle = false;  // a sliced picture whose middle is plain white
     bool opaque = false;       // every texel opaque: quads of it at full alpha need no blending
     bool mipmapped = false;    // has smaller copies, sampled trilinearly
-    // Where bilinear sampling reads `solidColor` alone (u0, v0, u1, v1; empty when u1 <= u0):
-    // quads may fill that part with the plain colour instead of sampling it.
-    glm::vec4 solid{0.0f};
-    glm::vec4 solidColor{0.0f};
 };
 
 class TextureCache {
@@ -95,7 +90,6 @@ private:
     static constexpr std::size_t kCopiesKept = 4;
 
     Entry& EntryOf(const std::string& name);
-    // Uploads `image`, noting where it is one solid colour.
     GpuTexture Upload(const Image& image);
     // `texels` of `size`, in the GL pixel `format`, each channel a byte.
     GpuTexture Upload(glm::ivec2 size, unsigned format, const std::uint8_t* texels);
