@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "engine/render/DrawKind.h"
@@ -79,11 +80,16 @@ bool Upright(const QuadBatch::Vertex* quad) {
            quad[2].uv.y == quad[3].uv.y && quad[3].uv.x == quad[0].uv.x;
 }
 
+// Whether two boxes (min x, min y, max x, max y) share more than an edge.
+bool Overlap(const glm::vec4& a, const glm::vec4& b) {
+    return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w;
+}
+
 // What of the boxes `parts` lies outside `cover`, as boxes that do not overlap.
 std::vector<glm::vec4> Uncovered(const std::vector<glm::vec4>& parts, const glm::vec4& cover) {
     std::vector<glm::vec4> left;
     for (const glm::vec4& p : parts) {
-        if (cover.x >= p.z || cover.z <= p.x || cover.y >= p.w || cover.w <= p.y) {
+        if (!Overlap(p, cover)) {
             left.push_back(p);
             continue;
         }
@@ -100,6 +106,28 @@ std::vector<glm::vec4> Uncovered(const std::vector<glm::vec4>& parts, const glm:
         }
     }
     return left;
+}
+
+// A large opaque quad, the run it lies in and its place in the run.
+struct Cover {
+    glm::vec4 box;
+    std::size_t run;
+    std::size_t quad;
+};
+
+// What shows of the box of quad `quad` of run `run` under the covers drawn after it; none when
+// no cover overlaps it, so it stays as it came.
+std::optional<std::vector<glm::vec4>> ShownParts(const glm::vec4& box,
+                                                 const std::vector<Cover>& covers, std::size_t run,
+                                                 std::size_t quad) {
+    std::optional<std::vector<glm::vec4>> parts;
+    for (const Cover& c : covers) {
+        const bool after = c.run > run || (c.run == run && c.quad > quad);
+        if (after && Overlap(box, c.box)) {
+            parts = Uncovered(parts.value_or(std::vector<glm::vec4>{box}), c.box);
+        }
+    }
+    return parts;
 }
 
 // Adds to `run` the part `box` of the upright `quad`, sampled as it was in the whole.
@@ -389,11 +417,6 @@ QuadBatch::QuadList QuadBatch::End() {
 }
 
 void QuadBatch::CutHidden() {
-    struct Cover {
-        glm::vec4 box;
-        std::size_t run;
-        std::size_t quad;
-    };
     std::vector<Run>& runs = _list.runs;
     std::vector<Cover> covers;
     for (std::size_t r = 0; r < runs.size(); ++r) {
@@ -407,23 +430,23 @@ void QuadBatch::CutHidden() {
         return;
     }
     for (std::size_t r = 0; r < runs.size(); ++r) {
-        Run cut = runs[r];
-        cut.vertices.clear();
-        cut.boxes.clear();
-        for (std::size_t q = 0; q < runs[r].boxes.size(); ++q) {
-            const Vertex* quad = &runs[r].vertices[q * 4];
-            std::vector<glm::vec4> parts{runs[r].boxes[q]};
-            for (const Cover& c : covers) {
-                const bool after = c.run > r || (c.run == r && c.quad > q);
-                if (after && Upright(quad)) {
-                    parts = Uncovered(parts, c.box);
-                }
+        Run& run = runs[r];
+        const std::vector<Vertex> vertices = std::move(run.vertices);
+        const std::vector<glm::vec4> boxes = std::move(run.boxes);
+        run.vertices.clear();
+        run.boxes.clear();
+        for (std::size_t q = 0; q < boxes.size(); ++q) {
+            const Vertex* quad = &vertices[q * 4];
+            const std::optional<std::vector<glm::vec4>> parts =
+                Upright(quad) ? ShownParts(boxes[q], covers, r, q) : std::nullopt;
+            if (!parts) {
+                run.vertices.insert(run.vertices.end(), quad, quad + 4);
+                run.boxes.push_back(boxes[q]);
             }
-            for (const glm::vec4& part : parts) {
-                AddPart(cut, quad, part);
+            for (const glm::vec4& part : parts.value_or(std::vector<glm::vec4>{})) {
+                AddPart(run, quad, part);
             }
         }
-        runs[r] = std::move(cut);
     }
     std::erase_if(runs, [](const Run& run) { return run.vertices.empty(); });
 }

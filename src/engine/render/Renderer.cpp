@@ -80,9 +80,8 @@ void Renderer::Render(Scene* scene, const glm::ivec2& framebuffer) {
     bool reused = false;
     if (_path == RenderPath::Shortcuts) {
         reused = _cache.Present(
-            {Signature(frame), UnderSignature(frame)}, frame.size,
-            [&](bool whole) { DrawUnder(frame, cost, whole); }, [&] { DrawOver(frame, cost); },
-            cost);
+            Signatures(frame), frame.size, [&](bool whole) { DrawUnder(frame, cost, whole); },
+            [&] { DrawOver(frame, cost); }, cost);
     } else {
         Draw(frame, cost);
     }
@@ -131,17 +130,17 @@ CoverageProbe::Shares Renderer::MeasureCoverage(Scene* scene, const glm::ivec2& 
 }
 
 std::uint64_t Renderer::Signature(const Frame& frame) {
-    FrameSignature signature;
-    AddUnder(signature, frame);
-    AddQuads(signature, frame.canvases);
-    AddQuads(signature, frame.gui);
-    return signature.value();
+    return Signatures(frame).whole;
 }
 
-std::uint64_t Renderer::UnderSignature(const Frame& frame) {
+FrameCache::Signatures Renderer::Signatures(const Frame& frame) {
+    // One pass: what lies under the interface first, then the interface.
     FrameSignature signature;
     AddUnder(signature, frame);
-    return signature.value();
+    const std::uint64_t under = signature.value();
+    AddQuads(signature, frame.canvases);
+    AddQuads(signature, frame.gui);
+    return {signature.value(), under};
 }
 
 void Renderer::Draw(const Frame& frame, RenderStats& stats) {

@@ -54,8 +54,8 @@ public:
     Frame Collect(Scene* scene, const glm::ivec2& framebuffer);
     // A fingerprint of every value in `frame` that decides its pixels.
     static std::uint64_t Signature(const Frame& frame);
-    // A fingerprint of what decides the pixels under `frame`'s interface.
-    static std::uint64_t UnderSignature(const Frame& frame);
+    // That fingerprint, and the one of what decides the pixels under `frame`'s interface.
+    static FrameCache::Signatures Signatures(const Frame& frame);
     // Draw calls and triangles of the last frame (one shown from the copy counts the copy
     // alone), and the frames drawn and reused so far.
     const RenderStats& lastFrame() const { return _stats; }
