@@ -141,12 +141,13 @@ TEST(QuadBatchRuns, PartsUnderALaterOpaqueQuadAreLeftOut) {
     const GpuTexture card = Texture(2, 16, 16, true);
     const GpuTexture icon = Texture(3, 16, 16);
     // A see-through backdrop, an icon wholly under the card, the card, and a label over it.
-    const QuadBatch::QuadList list = Collected()
-                                         .Rect(glass, {0, 0, 200, 200}, {0, 0, 1, 1}, 0.5f)
-                                         .Rect(icon, {60, 60, 20, 20})
-                                         .Rect(card, {50, 50, 100, 100})
-                                         .Rect(glass, {90, 90, 40, 40}, {0, 0, 1, 1}, 0.5f)
-                                         .End();
+    const QuadBatch::QuadList list =
+        QuadBatch::WithoutHidden(Collected()
+                                     .Rect(glass, {0, 0, 200, 200}, {0, 0, 1, 1}, 0.5f)
+                                     .Rect(icon, {60, 60, 20, 20})
+                                     .Rect(card, {50, 50, 100, 100})
+                                     .Rect(glass, {90, 90, 40, 40}, {0, 0, 1, 1}, 0.5f)
+                                     .End());
     ASSERT_EQ(list.runs.size(), 3u) << "the icon's run is gone with it";
     const QuadBatch::Run& backdrop = list.runs[0];
     float left = 0.0f;
@@ -173,7 +174,7 @@ TEST(QuadBatchRuns, PartsUnderALaterOpaqueQuadAreLeftOut) {
     ordered.Begin(glm::ortho(0.0f, kScreen.x, kScreen.y, 0.0f, -1.0f, 1.0f));
     ordered.AddRect(glass, {0, 0, 200, 200}, {0, 0, 1, 1}, glm::vec4(0.5f));
     ordered.AddRect(card, {50, 50, 100, 100}, {0, 0, 1, 1}, glm::vec4(1.0f));
-    EXPECT_EQ(ordered.End().runs[0].vertices.size(), 4u);
+    EXPECT_EQ(QuadBatch::WithoutHidden(ordered.End()).runs[0].vertices.size(), 4u);
 }
 
 }  // namespace

@@ -410,14 +410,12 @@ void QuadBatch::DrawOccluders(const QuadList& list, RenderStats& stats) {
 }
 
 QuadBatch::QuadList QuadBatch::End() {
-    if (_regroup) {
-        CutHidden();
-    }
     return std::exchange(_list, {});
 }
 
-void QuadBatch::CutHidden() {
-    std::vector<Run>& runs = _list.runs;
+QuadBatch::QuadList QuadBatch::WithoutHidden(const QuadList& list) {
+    QuadList shown = list;
+    std::vector<Run>& runs = shown.runs;
     std::vector<Cover> covers;
     for (std::size_t r = 0; r < runs.size(); ++r) {
         for (std::size_t q = 0; runs[r].opaque && q < runs[r].boxes.size(); ++q) {
@@ -427,7 +425,7 @@ void QuadBatch::CutHidden() {
         }
     }
     if (covers.empty()) {
-        return;
+        return shown;
     }
     for (std::size_t r = 0; r < runs.size(); ++r) {
         Run& run = runs[r];
@@ -449,6 +447,7 @@ void QuadBatch::CutHidden() {
         }
     }
     std::erase_if(runs, [](const Run& run) { return run.vertices.empty(); });
+    return shown;
 }
 
 void QuadBatch::Draw(const QuadList& list, RenderStats& stats) {

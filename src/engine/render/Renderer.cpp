@@ -173,8 +173,8 @@ void Renderer::DrawOver(const Frame& frame, RenderStats& stats) {
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    _quads.Draw(frame.canvases, stats);
-    _quads.Draw(frame.gui, stats);
+    _quads.Draw(QuadBatch::WithoutHidden(frame.canvases), stats);
+    _quads.Draw(QuadBatch::WithoutHidden(frame.gui), stats);
 }
 
 }  // namespace engine
