@@ -31,6 +31,12 @@ public:
     // Compiles the copy's shaders now, not on the first frame shown from the copy, when the
     // framebuffer bound now (the window's) needs them: a multisampled one takes a drawn copy.
     void Warm();
+    // The fingerprints of a frame: of the whole, and of what lies under its interface.
+    struct Signatures {
+        std::uint64_t whole = 0;
+        std::uint64_t under = 0;
+    };
+
     // Shows in the framebuffer bound now (the window's) the frame of `size` pixels that
     // `signatures` names: drawn straight there when it differs from the last frame shown; when
     // it is the second alike, drawn there too and copied into the kept copy (a multisampled
@@ -41,10 +47,6 @@ public:
     // `under` draws the frame up to the interface (clearing it), `over` the interface over it;
     // `signatures` names the whole frame and what `under` draws. `under(true)` draws it in full,
     // also where this frame's interface covers it, for a copy other interfaces are drawn over.
-    struct Signatures {
-        std::uint64_t whole = 0;
-        std::uint64_t under = 0;
-    };
     bool Present(Signatures signatures, glm::ivec2 size, const std::function<void(bool)>& under,
                  const std::function<void()>& over, RenderStats& stats);
     // Drops the kept copy and its memory; the next frame is drawn anew.
