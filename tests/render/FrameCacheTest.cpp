@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -301,6 +302,34 @@ TEST_F(FrameCacheGpu, AChangedFrameAfterReusedOnesIsDrawnAnew) {
     EXPECT_EQ(_renderer.lastFrame().framesReused, 5);
 }
 
+TEST_F(FrameCacheGpu, WhileOnlyThePanelsChangeTheWorldUnderThemIsKeptAndNotDrawnAgain) {
+    // Over the cube to begin with.
+    _corner.panelRect->position.y = 400.0f;
+    Shown(_renderer);
+    const long whole = _renderer.lastFrame().triangles;
+    // The opaque panel moves as it opens over a still world: the cube it uncovers must show.
+    for (int i = 0; i < 4; ++i) {
+        _corner.panelRect->position.y += 60.0f;
+        _corner.panel->color.g += 0.1f;
+        EXPECT_TRUE(Shown(_renderer).rgba == Fresh().rgba) << "frame " << i;
+        if (i > 0) {
+            EXPECT_LT(_renderer.lastFrame().triangles, whole / 2)
+                << "frame " << i << " draws the panels alone over the kept world";
+        }
+    }
+    EXPECT_EQ(_renderer.lastFrame().framesReused, 0);
+    // Still, the whole frame is kept and reused as ever.
+    Shown(_renderer);
+    const engine::Image reused = Shown(_renderer);
+    EXPECT_EQ(_renderer.lastFrame().framesReused, 1);
+    EXPECT_TRUE(reused.rgba == Fresh().rgba);
+    // And the world changing under the panel is drawn anew.
+    _corner.camera->transform().SetPosition({0.5f, 3, -5});
+    _corner.panel->color.g -= 0.1f;
+    EXPECT_TRUE(Shown(_renderer).rgba == Fresh().rgba) << "a moved camera";
+    EXPECT_EQ(_renderer.lastFrame().triangles, whole);
+}
+
 TEST_F(FrameCacheGpu, AWindowThatKeepsItsFrameIsNotDrawnToWhileFramesStayTheSame) {
     // As a browser canvas: what was drawn last stays shown until the next draw.
     Renderer renderer(GameAssets());
@@ -387,7 +416,8 @@ TEST_F(FrameCacheGpu, AKeptCopyIsLetGoOnceTheScreenKeepsMoving) {
         for (int i = 0; i < frames; ++i) {
             signature += moving ? 1 : 0;
             reused = cache.Present(
-                signature, kSize, [] { glClear(GL_COLOR_BUFFER_BIT); }, stats);
+                {signature, signature}, kSize, [](bool) { glClear(GL_COLOR_BUFFER_BIT); }, [] {},
+                stats);
         }
         return reused;
     };
@@ -422,6 +452,27 @@ TEST_F(FrameCacheGpu, IntoAMultisampledWindowTheCopyIsDrawn) {
     EXPECT_EQ(_renderer.lastFrame().drawCalls, 1) << "one drawn copy";
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     EXPECT_TRUE(reused.rgba == drawn.rgba);
+
+    // The panel moving off the cube over the kept world, as a fresh renderer draws it there.
+    _corner.panelRect->position.y = 400.0f;
+    for (int i = 0; i < 3; ++i) {
+        _corner.panelRect->position.y += 60.0f;
+        const engine::Image over = shown();
+        Renderer fresh(GameAssets());
+        ASSERT_TRUE(fresh.Init());
+        target.Bind();
+        fresh.Render(&_scene, kSize);
+        const engine::Image anew = target.Resolved();
+        ASSERT_EQ(over.rgba.size(), anew.rgba.size());
+        // The kept world is resolved before the panel's edges are smoothed over it: where an
+        // edge of each meets, a level apart at most.
+        int apart = 0;
+        for (std::size_t k = 0; k < anew.rgba.size(); ++k) {
+            apart = std::max(apart, std::abs(int{over.rgba[k]} - int{anew.rgba[k]}));
+        }
+        EXPECT_LE(apart, 1) << "frame " << i;
+    }
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // How interface quads are collected into runs: a run knows whether all its quads show their
-// texels one for one on the framebuffer's pixels (then sampled without filtering), and opaque
-// quads keep to runs of their own so they are drawn without blending.
+// texels one for one on the framebuffer's pixels (then sampled without filtering), opaque
+// quads keep to runs of their own so they are drawn without blending, and what a later opaque
+// quad covers is left out.
 #ifdef RUVA_HAS_DESKTOP
 #include <gtest/gtest.h>
 
@@ -133,6 +134,47 @@ TEST(QuadBatchRuns, OpaqueQuadsKeepApartFromSeeThroughOnes) {
     ASSERT_EQ(list.runs.size(), 3u);
     EXPECT_TRUE(list.runs[2].opaque);
     EXPECT_EQ(list.runs[2].vertices[0].position.x, 30.0f);
+}
+
+TEST(QuadBatchRuns, PartsUnderALaterOpaqueQuadAreLeftOut) {
+    const GpuTexture glass = Texture(1, 16, 16);
+    const GpuTexture card = Texture(2, 16, 16, true);
+    const GpuTexture icon = Texture(3, 16, 16);
+    // A see-through backdrop, an icon wholly under the card, the card, and a label over it.
+    const QuadBatch::QuadList list =
+        QuadBatch::WithoutHidden(Collected()
+                                     .Rect(glass, {0, 0, 200, 200}, {0, 0, 1, 1}, 0.5f)
+                                     .Rect(icon, {60, 60, 20, 20})
+                                     .Rect(card, {50, 50, 100, 100})
+                                     .Rect(glass, {90, 90, 40, 40}, {0, 0, 1, 1}, 0.5f)
+                                     .End());
+    ASSERT_EQ(list.runs.size(), 3u) << "the icon's run is gone with it";
+    const QuadBatch::Run& backdrop = list.runs[0];
+    float left = 0.0f;
+    for (std::size_t i = 0; i < backdrop.vertices.size(); ++i) {
+        const QuadBatch::Vertex& v = backdrop.vertices[i];
+        // Sampled where the whole backdrop would be.
+        EXPECT_NEAR(v.uv.x, v.position.x / 200.0f, 1e-5f);
+        EXPECT_NEAR(v.uv.y, v.position.y / 200.0f, 1e-5f);
+        if (i % 4 == 0) {
+            const glm::vec3 a = v.position;
+            const glm::vec3 c = backdrop.vertices[i + 2].position;
+            EXPECT_TRUE(c.x <= 50 || a.x >= 150 || c.y <= 50 || a.y >= 150)
+                << "a part at " << a.x << "," << a.y << " lies under the card";
+            left += (c.x - a.x) * (c.y - a.y);
+        }
+    }
+    EXPECT_NEAR(left, 200.0f * 200.0f - 100.0f * 100.0f, 1e-2f);
+    EXPECT_EQ(list.runs[1].texture, card.id);
+    ASSERT_EQ(list.runs[2].vertices.size(), 4u) << "what comes after the card stays whole";
+    EXPECT_EQ(list.runs[2].vertices[2].position, glm::vec3(130, 130, 0));
+
+    // Quads drawn in the order added (the world's pictures) are left as they come.
+    QuadBatch ordered;
+    ordered.Begin(glm::ortho(0.0f, kScreen.x, kScreen.y, 0.0f, -1.0f, 1.0f));
+    ordered.AddRect(glass, {0, 0, 200, 200}, {0, 0, 1, 1}, glm::vec4(0.5f));
+    ordered.AddRect(card, {50, 50, 100, 100}, {0, 0, 1, 1}, glm::vec4(1.0f));
+    EXPECT_EQ(QuadBatch::WithoutHidden(ordered.End()).runs[0].vertices.size(), 4u);
 }
 
 }  // namespace

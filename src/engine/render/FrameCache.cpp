@@ -58,17 +58,32 @@ void FrameCache::Warm() {
     }
 }
 
-bool FrameCache::Present(std::uint64_t signature, glm::ivec2 size,
-                         const std::function<void()>& draw, RenderStats& stats) {
-    const bool same = _last == signature;
-    _last = signature;
-    _moving = same ? 0 : _moving + 1;
-    if (!same || _unavailable) {
+bool FrameCache::Present(Signatures signatures, glm::ivec2 size,
+                         const std::function<void(bool)>& under, const std::function<void()>& over,
+                         RenderStats& stats) {
+    const bool same = _last && _last->whole == signatures.whole;
+    const bool sameUnder = _last && _last->under == signatures.under;
+    _last = signatures;
+    // A copy in use under changing panels counts as a still screen.
+    _moving = same || sameUnder ? 0 : _moving + 1;
+    const auto draw = [&] {
+        under(false);
+        over();
+    };
+    if (_unavailable) {
+        draw();
+        return false;
+    }
+    if (!same) {
         _holds = false;
         if (_kept != 0 && (size != _size || _moving >= kMovingFramesKept)) {
             Release();
         }
-        draw();
+        // A browser canvas keeps no copies: its frames are shown as drawn.
+        if (!sameUnder || _windowKeeps || !ShowOverKept(size, under, over, stats)) {
+            _holdsUnder = false;
+            draw();
+        }
         return false;
     }
     if (_windowKeeps) {
@@ -79,20 +94,52 @@ bool FrameCache::Present(std::uint64_t signature, glm::ivec2 size,
     if (_holds && CopyTo(_window, stats)) {
         return true;
     }
+    // Second alike: kept whole, over the copy of what lies under the interface when there is one.
+    const bool overKept = _holdsUnder;
+    const auto keptDraw = [&] {
+        if (!overKept || !CopyTo(_window, stats)) {
+            under(false);
+        }
+        over();
+    };
+    if (!KeepAndShow(size, keptDraw, stats)) {
+        draw();
+        return false;
+    }
+    _holds = true;
+    _holdsUnder = false;
+    return false;
+}
+
+bool FrameCache::ShowOverKept(glm::ivec2 size, const std::function<void(bool)>& under,
+                              const std::function<void()>& over, RenderStats& stats) {
+    if (_holdsUnder && CopyTo(_window, stats)) {
+        over();
+        return true;
+    }
+    // Kept in full, so that it holds under any interface drawn over it.
+    if (!KeepAndShow(
+            size, [&] { under(true); }, stats)) {
+        return false;
+    }
+    _holdsUnder = true;
+    over();
+    return true;
+}
+
+bool FrameCache::KeepAndShow(glm::ivec2 size, const std::function<void()>& draw,
+                             RenderStats& stats) {
     GLint window = 0;
     GLint samples = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &window);
     glGetIntegerv(GL_SAMPLES, &samples);
     _window = static_cast<unsigned>(window);
-    if (Target(size, samples)) {
-        if (Keep(draw, _window) || CopyTo(_window, stats)) {
-            return false;
-        }
+    if (Target(size, samples) && (Keep(draw, _window) || CopyTo(_window, stats))) {
+        return true;
     }
     // No copy can be kept or shown here: this frame and the ones after are drawn in full.
     Release();
     _unavailable = true;
-    draw();
     return false;
 }
 
@@ -106,6 +153,7 @@ void FrameCache::Release() {
     _size = glm::ivec2(0);
     _samples = 0;
     _holds = false;
+    _holdsUnder = false;
 }
 
 bool FrameCache::Target(glm::ivec2 size, int samples) {
@@ -179,7 +227,6 @@ bool FrameCache::Keep(const std::function<void()>& draw, unsigned window) {
     glBlitFramebuffer(0, 0, _size.x, _size.y, 0, flip, _size.x, _size.y - flip, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, window);
-    _holds = true;
     return straight;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "engine/render/DrawKind.h"
@@ -59,6 +60,90 @@ bool Whole(float v) {
 
 bool Same(float a, float b) {
     return std::abs(a - b) <= kWhole;
+}
+
+// An opaque quad at least this large (in pixels) leaves out what lies under it: smaller ones
+// would cost more to test against than they save.
+constexpr float kCoverArea = 2048.0f;
+
+float Area(const glm::vec4& box) {
+    return (box.z - box.x) * (box.w - box.y);
+}
+
+// Whether a quad (top-left, top-right, bottom-right, bottom-left) is an upright rectangle
+// with its texture laid straight along it, as flat rectangles are added.
+bool Upright(const QuadBatch::Vertex* quad) {
+    return quad[0].position.x < quad[2].position.x && quad[0].position.y < quad[2].position.y &&
+           quad[0].position.y == quad[1].position.y && quad[1].position.x == quad[2].position.x &&
+           quad[2].position.y == quad[3].position.y && quad[3].position.x == quad[0].position.x &&
+           quad[0].uv.y == quad[1].uv.y && quad[1].uv.x == quad[2].uv.x &&
+           quad[2].uv.y == quad[3].uv.y && quad[3].uv.x == quad[0].uv.x;
+}
+
+// Whether two boxes (min x, min y, max x, max y) share more than an edge.
+bool Overlap(const glm::vec4& a, const glm::vec4& b) {
+    return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w;
+}
+
+// What of the boxes `parts` lies outside `cover`, as boxes that do not overlap.
+std::vector<glm::vec4> Uncovered(const std::vector<glm::vec4>& parts, const glm::vec4& cover) {
+    std::vector<glm::vec4> left;
+    for (const glm::vec4& p : parts) {
+        if (!Overlap(p, cover)) {
+            left.push_back(p);
+            continue;
+        }
+        const float top = std::max(p.y, cover.y);
+        const float bottom = std::min(p.w, cover.w);
+        const glm::vec4 pieces[] = {{p.x, p.y, p.z, top},
+                                    {p.x, bottom, p.z, p.w},
+                                    {p.x, top, std::max(p.x, cover.x), bottom},
+                                    {std::min(p.z, cover.z), top, p.z, bottom}};
+        for (const glm::vec4& piece : pieces) {
+            if (piece.z > piece.x && piece.w > piece.y) {
+                left.push_back(piece);
+            }
+        }
+    }
+    return left;
+}
+
+// A large opaque quad, the run it lies in and its place in the run.
+struct Cover {
+    glm::vec4 box;
+    std::size_t run;
+    std::size_t quad;
+};
+
+// What shows of the box of quad `quad` of run `run` under the covers drawn after it; none when
+// no cover overlaps it, so it stays as it came.
+std::optional<std::vector<glm::vec4>> ShownParts(const glm::vec4& box,
+                                                 const std::vector<Cover>& covers, std::size_t run,
+                                                 std::size_t quad) {
+    std::optional<std::vector<glm::vec4>> parts;
+    for (const Cover& c : covers) {
+        const bool after = c.run > run || (c.run == run && c.quad > quad);
+        if (after && Overlap(box, c.box)) {
+            parts = Uncovered(parts.value_or(std::vector<glm::vec4>{box}), c.box);
+        }
+    }
+    return parts;
+}
+
+// Adds to `run` the part `box` of the upright `quad`, sampled as it was in the whole.
+void AddPart(QuadBatch::Run& run, const QuadBatch::Vertex* quad, const glm::vec4& box) {
+    const glm::vec2 p0(quad[0].position), p1(quad[2].position);
+    const glm::vec2 t0(quad[0].uv), t1(quad[2].uv);
+    const auto uvAt = [&](glm::vec2 at) { return t0 + (at - p0) / (p1 - p0) * (t1 - t0); };
+    const float z = quad[0].position.z;
+    const glm::vec4 color = quad[0].color;
+    const glm::vec2 a(box.x, box.y);
+    const glm::vec2 b(box.z, box.w);
+    run.vertices.push_back({{a.x, a.y, z}, uvAt({a.x, a.y}), color});
+    run.vertices.push_back({{b.x, a.y, z}, uvAt({b.x, a.y}), color});
+    run.vertices.push_back({{b.x, b.y, z}, uvAt({b.x, b.y}), color});
+    run.vertices.push_back({{a.x, b.y, z}, uvAt({a.x, b.y}), color});
+    run.boxes.push_back(box);
 }
 
 }  // namespace
@@ -326,6 +411,43 @@ void QuadBatch::DrawOccluders(const QuadList& list, RenderStats& stats) {
 
 QuadBatch::QuadList QuadBatch::End() {
     return std::exchange(_list, {});
+}
+
+QuadBatch::QuadList QuadBatch::WithoutHidden(const QuadList& list) {
+    QuadList shown = list;
+    std::vector<Run>& runs = shown.runs;
+    std::vector<Cover> covers;
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        for (std::size_t q = 0; runs[r].opaque && q < runs[r].boxes.size(); ++q) {
+            if (Area(runs[r].boxes[q]) >= kCoverArea && Upright(&runs[r].vertices[q * 4])) {
+                covers.push_back({runs[r].boxes[q], r, q});
+            }
+        }
+    }
+    if (covers.empty()) {
+        return shown;
+    }
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        Run& run = runs[r];
+        const std::vector<Vertex> vertices = std::move(run.vertices);
+        const std::vector<glm::vec4> boxes = std::move(run.boxes);
+        run.vertices.clear();
+        run.boxes.clear();
+        for (std::size_t q = 0; q < boxes.size(); ++q) {
+            const Vertex* quad = &vertices[q * 4];
+            const std::optional<std::vector<glm::vec4>> parts =
+                Upright(quad) ? ShownParts(boxes[q], covers, r, q) : std::nullopt;
+            if (!parts) {
+                run.vertices.insert(run.vertices.end(), quad, quad + 4);
+                run.boxes.push_back(boxes[q]);
+            }
+            for (const glm::vec4& part : parts.value_or(std::vector<glm::vec4>{})) {
+                AddPart(run, quad, part);
+            }
+        }
+    }
+    std::erase_if(runs, [](const Run& run) { return run.vertices.empty(); });
+    return shown;
 }
 
 void QuadBatch::Draw(const QuadList& list, RenderStats& stats) {

@@ -1,7 +1,8 @@
 // Textured, tinted quads collected into runs of one texture, one draw call a run: the interface,
 // captions, immediate drawings and the pictures standing in the 3D world. Flat interface quads
 // may join an earlier run of their texture when nothing drawn since overlaps them, which keeps
-// the picture the same and saves the draw calls software rasterisers pay dearly for. Quads are
+// the picture the same and saves the draw calls software rasterisers pay dearly for; of flat
+// quads, the parts a later opaque quad covers can be left out, as they would not show. Quads are
 // collected into a plain list first and drawn from it after, so a frame can be compared with
 // the last before anything is drawn. A run whose every quad shows its texels one for one on the
 // screen's pixels is sampled without filtering, which gives the same pixels for less work.
@@ -69,6 +70,10 @@ public:
                       const glm::vec4& color, float clipRight, const GpuTexture* middle);
     // The quads collected since Begin.
     QuadList End();
+    // `list` without the parts of its flat quads (collected to be regrouped) that a large opaque
+    // quad drawn after them covers: they could not show. Made for drawing, after the frame
+    // was compared with the last, so a frame shown from its copy pays nothing for it.
+    static QuadList WithoutHidden(const QuadList& list);
     // Draws `list` with blending on (opaque runs without it), one draw call a run.
     void Draw(const QuadList& list, RenderStats& stats);
     // Marks where `list`'s opaque runs will cover the picture at the nearest depth, colour

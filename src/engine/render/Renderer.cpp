@@ -46,6 +46,16 @@ void AddWorld(FrameSignature& signature, const WorldRenderer::Frame& world) {
     AddQuads(signature, world.sprites);
 }
 
+// Everything that decides the pixels under the interface: the size, the clear and the world.
+void AddUnder(FrameSignature& signature, const Renderer::Frame& frame) {
+    signature.Add(frame.size);
+    signature.Add(frame.clear);
+    signature.Add(frame.world.has_value());
+    if (frame.world) {
+        AddWorld(signature, *frame.world);
+    }
+}
+
 }  // namespace
 
 bool Renderer::Init(bool windowKeepsItsFrame) {
@@ -73,7 +83,8 @@ void Renderer::Render(Scene* scene, const glm::ivec2& framebuffer) {
     bool reused = false;
     if (_path == RenderPath::Shortcuts) {
         reused = _cache.Present(
-            Signature(frame), frame.size, [&] { Draw(frame, cost); }, cost);
+            Signatures(frame), frame.size, [&](bool whole) { DrawUnder(frame, cost, whole); },
+            [&] { DrawOver(frame, cost); }, cost);
     } else {
         Draw(frame, cost);
     }
@@ -122,19 +133,25 @@ CoverageProbe::Shares Renderer::MeasureCoverage(Scene* scene, const glm::ivec2& 
 }
 
 std::uint64_t Renderer::Signature(const Frame& frame) {
+    return Signatures(frame).whole;
+}
+
+FrameCache::Signatures Renderer::Signatures(const Frame& frame) {
+    // One pass: what lies under the interface first, then the interface.
     FrameSignature signature;
-    signature.Add(frame.size);
-    signature.Add(frame.clear);
-    signature.Add(frame.world.has_value());
-    if (frame.world) {
-        AddWorld(signature, *frame.world);
-    }
+    AddUnder(signature, frame);
+    const std::uint64_t under = signature.value();
     AddQuads(signature, frame.canvases);
     AddQuads(signature, frame.gui);
-    return signature.value();
+    return {signature.value(), under};
 }
 
 void Renderer::Draw(const Frame& frame, RenderStats& stats) {
+    DrawUnder(frame, stats, false);
+    DrawOver(frame, stats);
+}
+
+void Renderer::DrawUnder(const Frame& frame, RenderStats& stats, bool whole) {
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, frame.size.x, frame.size.y);
     glClearColor(frame.clear.r, frame.clear.g, frame.clear.b, frame.clear.a);
@@ -145,15 +162,22 @@ void Renderer::Draw(const Frame& frame, RenderStats& stats) {
     // bits is a slow masked pass on software rasterisers.
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     if (frame.world) {
-        _quads.DrawOccluders(frame.canvases, stats);
-        _quads.DrawOccluders(frame.gui, stats);
+        if (!whole) {
+            _quads.DrawOccluders(frame.canvases, stats);
+            _quads.DrawOccluders(frame.gui, stats);
+        }
         _world.Draw(*frame.world, _quads, stats);
     }
+}
+
+void Renderer::DrawOver(const Frame& frame, RenderStats& stats) {
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, frame.size.x, frame.size.y);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    _quads.Draw(frame.canvases, stats);
-    _quads.Draw(frame.gui, stats);
+    _quads.Draw(QuadBatch::WithoutHidden(frame.canvases), stats);
+    _quads.Draw(QuadBatch::WithoutHidden(frame.gui), stats);
 }
 
 }  // namespace engine

@@ -54,6 +54,8 @@ public:
     Frame Collect(Scene* scene, const glm::ivec2& framebuffer);
     // A fingerprint of every value in `frame` that decides its pixels.
     static std::uint64_t Signature(const Frame& frame);
+    // That fingerprint, and the one of what decides the pixels under `frame`'s interface.
+    static FrameCache::Signatures Signatures(const Frame& frame);
     // Draw calls and triangles of the last frame (one shown from the copy counts the copy
     // alone), and the frames drawn and reused so far.
     const RenderStats& lastFrame() const { return _stats; }
@@ -63,6 +65,10 @@ public:
 
 private:
     void Draw(const Frame& frame, RenderStats& stats);
+    // The frame up to the interface, cleared first, where the interface leaves it to be seen
+    // or, `whole`, everywhere; then the interface over it.
+    void DrawUnder(const Frame& frame, RenderStats& stats, bool whole);
+    void DrawOver(const Frame& frame, RenderStats& stats);
     // Pictures, models and shader programs made so far.
     long Made() const;
 
