@@ -16,8 +16,9 @@ cmake --build build -j"$jobs"
 (cd build && xvfb-run -a -s "-screen 0 1800x1800x24 -noreset" tests/ruva_tests)
 
 # Without the window, renderer and sound backends the game, its art and every test that needs
-# no window still build and pass.
-cmake -S . -B build-headless -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUVA_DESKTOP=OFF -DRUVA_BENCH=OFF >/dev/null
+# no window still build and pass. Built without debug information, which a small machine would
+# spend minutes on: a failure here is looked into in the build above.
+cmake -S . -B build-headless -DCMAKE_BUILD_TYPE=Release -DRUVA_DESKTOP=OFF -DRUVA_BENCH=OFF >/dev/null
 cmake --build build-headless -j"$jobs"
 (cd build-headless && ctest --output-on-failure -j"$jobs")
 
